@@ -1,0 +1,1 @@
+# The assets made at build time: a job of holeshot-forge, then its sources and tables.

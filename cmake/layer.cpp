@@ -1,0 +1,1 @@
+// Gives every layer at least one source.
