@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "base/result.h"
+
+namespace base {
+
+/// A value of the wrong kind, with the way to it. Thrown while reading; ReadJson catches it.
+struct JsonError {
+    std::string problem;
+    std::string path;
+};
+
+/// One value of a parsed document. Asking for the wrong kind throws JsonError.
+class JsonReader {
+public:
+    explicit JsonReader(const nlohmann::ordered_json& value) : value(&value) {}
+
+    bool IsNull() const;
+    bool IsText() const;
+    bool IsObject() const;
+
+    bool Bool() const;
+    std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    /// A number whose size is `limit` at most.
+    double Number(double limit) const;
+    const std::string& Text() const;
+    /// This value as JSON text.
+    std::string Raw() const;
+
+    /// Reads the member if the object has it.
+    void Member(std::string_view key, const std::function<void(JsonReader)>& read) const;
+    void ForEachMember(const std::function<void(const std::string&, JsonReader)>& read) const;
+    void ForEachElement(const std::function<void(JsonReader)>& read) const;
+
+private:
+    const nlohmann::ordered_json* value;
+};
+
+/// Parses `text` and hands its root to `read`. Fails on bad syntax, excessive nesting or JsonError.
+Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read);
+
+}  // namespace base

@@ -1,0 +1,87 @@
+#include "base/json.h"
+
+#include <gmock/gmock.h>
+
+#include "base/date_time.h"
+#include "base/ordered_map.h"
+
+namespace {
+
+NAMED_ENUM(Drive, Front, Rear, All = 5);
+
+struct Wheel {
+    float width = 0.1f;
+
+    RECORD_FIELDS(width)
+};
+
+struct Vehicle {
+    std::string name;
+    Drive drive = Drive::Front;
+
+    RECORD_FIELDS(name, drive)
+};
+
+struct Car : Vehicle {
+    std::optional<std::vector<int>> orders;
+    base::OrderedMap<Drive, Wheel> wheels;
+    std::array<int, 3> tickets{7, 7, 7};
+    std::vector<bool> flags;
+
+    DERIVED_RECORD_FIELDS(Vehicle, orders, wheels, tickets, flags)
+};
+
+TEST(Json, WritesInheritedFieldsOrderedMapsAndShortestFloats)
+{
+    Car car{{"a \"b\"", Drive::All}};
+    car.wheels[Drive::Rear] = {};
+    car.wheels[Drive::Front] = {16777216};
+    car.flags = {true};
+
+    const std::string text = base::ToJson(car);
+    EXPECT_EQ(text, R"({"name":"a \"b\"","drive":5,"orders":null,"wheels":{"Rear":{"width":0.1},)"
+                    R"("Front":{"width":16777216}},"tickets":[7,7,7],"flags":[true]})");
+    EXPECT_TRUE(*base::FromJson<Car>(text) == car);
+
+    const std::string named = base::ToJson(car, {.enumsByName = true, .omitAbsent = true});
+    EXPECT_THAT(named, testing::HasSubstr(R"("drive":"All","wheels")"));
+    EXPECT_TRUE(*base::FromJson<Car>(named) == car);
+}
+
+TEST(Json, KeepsAbsentApartFromEmptyAndFillsInDefaults)
+{
+    const Car car = *base::FromJson<Car>(R"({"orders":[],"tickets":[1],"name":null,"other":1})");
+    EXPECT_EQ(car.orders, std::vector<int>());
+    EXPECT_THAT(car.tickets, testing::ElementsAre(1, 7, 7));
+    EXPECT_FALSE(base::FromJson<Car>("{}")->orders);
+    EXPECT_FALSE(car == Car{});
+}
+
+TEST(Json, RefusesBadInputAndSaysWhere)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "invalid JSON"},
+        {R"({"name":"x")", "invalid JSON"},
+        {"[]", "expected an object"},
+        {R"({"drive":"Sideways"})", "at /drive"},
+        {R"({"orders":[1,2.5]})", "at /orders/1"},
+        {R"({"orders":[4294967296]})", "at /orders/0"},
+        {R"({"wheels":{"Rear":{"width":1e39}}})", "at /wheels/Rear/width"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, error] : cases) {
+        const auto car = base::FromJson<Car>(text);
+        ASSERT_FALSE(car) << text;
+        EXPECT_THAT(car.Error(), testing::HasSubstr(error));
+    }
+}
+
+TEST(Json, FloatsReadBackExactly)
+{
+    for (const float value : {0.1f, 1 / 3.0f, -1e-30f, std::numeric_limits<float>::max()}) {
+        EXPECT_EQ(*base::FromJson<float>(base::ToJson(value)), value);
+    }
+    EXPECT_EQ(*base::FromJson<double>(base::ToJson(0.1 + 0.2)), 0.1 + 0.2);
+}
+
+}  // namespace
