@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/durable_file.h"
+#include "engine/storage/sections.h"
+
+namespace engine {
+
+/// JSON sections by key in one file, which every write replaces atomically.
+///
+/// Beside "save.json" lies "save.previous.json", the good state before the last write. Whatever
+/// cannot be read is put in the folder "damaged" and gives way to the previous state.
+class SaveFile {
+public:
+    /// Takes the JSON of a section; false if it is unreadable.
+    using Reader = std::function<bool(std::string_view json)>;
+
+    /// Keeps its sections in memory only.
+    SaveFile() = default;
+    explicit SaveFile(std::filesystem::path path, Flush flush = Flush::Wait);
+
+    bool Has(std::string_view key) const { return sections.contains(key); }
+
+    /// Hands the section to `read`; if that refuses it, the previous file's. False if there is no
+    /// readable section of that key.
+    bool Read(std::string_view key, const Reader& read);
+
+    /// Stores all the given sections or, on the disk, none. After a failure they are still read
+    /// back, and go out with the next write that succeeds.
+    bool Write(Sections changed);
+    bool Write(std::string_view key, std::string json);
+    bool Erase(std::string_view key);
+
+    /// Keeps a copy of a section, as it stands, in the folder "damaged".
+    void SetAside(std::string_view key);
+
+private:
+    /// Unreadable data that must be safe before the file may be replaced.
+    struct Casualty {
+        std::string name;
+        std::string contents;
+    };
+
+    std::filesystem::path PreviousPath() const;
+    std::filesystem::path DamagedPath(std::string_view name, int number) const;
+    std::optional<Sections> LoadOrMoveAside(const std::filesystem::path& file);
+    std::error_code MoveAside(const std::filesystem::path& file) const;
+    std::error_code CopyAside(const Casualty& casualty) const;
+    std::error_code SecureCasualties();
+    bool Store();
+
+    std::filesystem::path path;
+    Flush flush = Flush::Wait;
+    Sections sections;
+    std::vector<Casualty> damagedSections;
+    std::vector<std::filesystem::path> damagedFiles;
+    bool fileIsGood = false;  ///< The file on disk deserves to become the previous one.
+};
+
+}  // namespace engine
