@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "base/record.h"
+#include "core/model/enumerations.h"
+
+namespace modes {
+
+/// The ladder races won at each length.
+struct LadderData {
+    std::array<int, 4> raceCounter{};
+
+    void IncrementRace(core::RaceLength length) { ++raceCounter.at(base::Index(length)); }
+    int GetRaceCounter(core::RaceLength length) const
+    {
+        return raceCounter.at(base::Index(length));
+    }
+
+    RECORD_FIELDS(raceCounter)
+};
+
+}  // namespace modes
