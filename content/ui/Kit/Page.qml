@@ -1,0 +1,27 @@
+import QtQuick
+import Kit
+
+// A screen with a backdrop and a title. Its children go into the area under the title.
+Screen {
+    default property alias content: body.data
+    property alias title: titleItem.text
+    property alias subtitle: titleItem.subtitle
+    property alias titleText: titleItem
+    property alias backdrop: backdropItem
+    // Items at the right of the title line: tabs, timers, an info button.
+    property alias header: headerRow.data
+    property real bottomMargin: Theme.margin
+
+    Backdrop { id: backdropItem }
+    Title { id: titleItem; x: Theme.margin; y: Theme.topBarHeight + Theme.gap }
+    Row {
+        id: headerRow
+        anchors { right: body.right; verticalCenter: titleItem.verticalCenter }
+        spacing: Theme.gap
+    }
+    Item {
+        id: body
+        anchors { fill: parent; margins: Theme.margin; bottomMargin: parent.bottomMargin }
+        anchors.topMargin: titleItem.y + titleItem.height + Theme.gap
+    }
+}

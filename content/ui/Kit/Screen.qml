@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+// A view that covers its parent and draws nothing itself. Hidden until it is shown.
+View {
+    anchors.fill: parent
+    visible: false
+}

@@ -1,0 +1,148 @@
+#include "engine/ui/items/picture_cache.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QFont>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <span>
+
+#include "base/content.h"
+#include "base/table.h"
+
+namespace ui {
+
+namespace {
+
+constexpr QLatin1String kGlyphPrefix("Glyphs/");
+constexpr QLatin1String kBytesPrefix("base64:");
+constexpr qsizetype kCacheBytes = 96 << 20;
+
+const QHash<QString, char32_t>& GlyphCodes()
+{
+    static const auto codes = [] {
+        QHash<QString, char32_t> byName;
+        for (const base::TableRow& row : base::LoadTable("data/ui/glyphs.csv")) {
+            byName.insert(QString::fromStdString(row.Text("name")),
+                          QString::fromStdString(row.Text("code")).toUInt(nullptr, 16));
+        }
+        return byName;
+    }();
+    return codes;
+}
+
+QImage DrawGlyph(const QString& name, int side)
+{
+    const char32_t code = GlyphCodes().value(name);
+    if (code == 0) return {};
+    QFont font("Material Design Icons");
+    font.setPixelSize(side);
+    QPainterPath outline;
+    // The font's square has an eighth of its height below the baseline.
+    outline.addText(0, side * 0.875, font, QString::fromUcs4(&code, 1));
+
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, Qt::white);
+    return image;
+}
+
+QImage ReadScaled(QImageReader& reader, QSize size, Qt::AspectRatioMode mode)
+{
+    const QSize scaled = reader.size().scaled(size, mode);
+    if (scaled.isEmpty()) return {};
+    if (reader.format() == "svg") reader.setScaledSize(scaled);
+    const QImage image = reader.read().convertedTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    return image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+std::string PictureFile(const std::string& path)
+{
+    for (const char* extension : {".svg", ".png", ".webp"}) {
+        if (const auto file = base::FindContent("icons/" + path + extension)) return *file;
+    }
+    return {};
+}
+
+QImage Load(const QString& path, QSize size, Qt::AspectRatioMode mode)
+{
+    if (path.startsWith(kGlyphPrefix)) {
+        return DrawGlyph(path.mid(kGlyphPrefix.size()), std::min(size.width(), size.height()));
+    }
+    if (path.startsWith(kBytesPrefix)) {
+        QByteArray bytes = QByteArray::fromBase64(path.mid(kBytesPrefix.size()).toLatin1());
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        return ReadScaled(reader, size, mode);
+    }
+    QImageReader reader(QString::fromStdString(PictureFile(path.toStdString())));
+    const QImage image = reader.fileName().isEmpty() ? QImage() : ReadScaled(reader, size, mode);
+    if (image.isNull()) qWarning("There is no picture \"%s\"", qUtf8Printable(path));
+    return image;
+}
+
+QImage Trimmed(const QImage& whole, const PictureStyle& style)
+{
+    QRect kept(QPoint(), whole.size().boundedTo(style.size));
+    kept.moveCenter(whole.rect().center());
+    QImage image = whole.copy(kept & whole.rect());
+    if (style.cut == 0 || image.isNull()) return image;
+
+    const QPoint end(image.width(), image.height());
+    const QPoint across(style.cut, 0);
+    const QPoint down(0, style.cut);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygon({QPoint(), across, down}));
+    painter.drawPolygon(QPolygon({end, end - across, end - down}));
+    return image;
+}
+
+QImage Tinted(QImage image, QRgb tint)
+{
+    const QRgb factor = qPremultiply(tint);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb& pixel : std::span(row, std::size_t(image.width()))) {
+            pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                          qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage CachedPicture(const QString& path, const PictureStyle& style)
+{
+    // Called by the render thread, but only while the main thread waits for it.
+    static QCache<QString, QImage> cache(kCacheBytes);
+    const QString key = QString::asprintf("%dx%d %d %d %x ", style.size.width(),
+                                          style.size.height(), style.fit, style.cut, style.tint) +
+                        path;
+    if (const QImage* known = cache.object(key)) return *known;
+
+    const QImage image =
+        style.tint == PictureStyle::kUntinted
+            ? Trimmed(Load(path, style.size, style.fit), style)
+            : Tinted(CachedPicture(path, {style.size, style.fit, style.cut}), style.tint);
+    cache.insert(key, new QImage(image), image.sizeInBytes() + key.size());
+    return image;
+}
+
+void CheckGlyphName(const QString& path)
+{
+    if (path.startsWith(kGlyphPrefix) && !GlyphCodes().contains(path.mid(kGlyphPrefix.size()))) {
+        qWarning("There is no picture \"%s\"", qUtf8Printable(path));
+    }
+}
+
+}  // namespace ui

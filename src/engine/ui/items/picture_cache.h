@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace ui {
+
+/// How a picture is to be drawn, in screen pixels.
+struct PictureStyle {
+    static constexpr QRgb kUntinted = 0xFFFFFFFF;
+
+    QSize size;
+    Qt::AspectRatioMode fit = Qt::KeepAspectRatio;  ///< What overflows `size` is cropped.
+    int cut = 0;                                    ///< Off the top left and bottom right corners.
+    QRgb tint = kUntinted;
+};
+
+/// The picture at a resource path; null, with a warning, when there is none. "Glyphs/<name>" is a
+/// white glyph of the icon font, and "base64:<text>" holds the bytes of a picture file itself.
+QImage CachedPicture(const QString& path, const PictureStyle& style);
+
+/// Warns when `path` asks for a glyph that content/data/ui/glyphs.csv does not list.
+void CheckGlyphName(const QString& path);
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#include "engine/ui/items/picture_item.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <algorithm>
+
+#include "engine/ui/items/picture_cache.h"
+
+namespace ui {
+
+void PictureItem::SetPicture(const QString& path)
+{
+    if (picture == path) return;
+    picture = path;
+    CheckGlyphName(picture);
+    Q_EMIT pictureChanged();
+    update();
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    DrawnItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue) update();
+}
+
+QImage PictureItem::ImageToDraw() const
+{
+    static constexpr Qt::AspectRatioMode kModes[] = {
+        Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+    const QSize pixels = (size() * PixelsPerUnit()).toSize();
+    if (picture.isEmpty() || pixels.isEmpty() || !(fill > 0)) return {};
+    return CachedPicture(picture,
+                         {pixels, kModes[fit], qRound(cut * PixelsPerUnit()), color.rgba()});
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (!isVisible()) return node;
+    const QImage image = ImageToDraw();
+    if (image.isNull()) {
+        delete node;
+        return nullptr;
+    }
+
+    auto* imageNode = node ? static_cast<QSGImageNode*>(node) : window()->createImageNode();
+    if (!node || uploadedImageKey != image.cacheKey()) {
+        uploadedImageKey = image.cacheKey();
+        imageNode->setOwnsTexture(true);
+        imageNode->setTexture(
+            window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        imageNode->setFiltering(QSGTexture::Linear);
+    }
+
+    QRectF whole(QPointF(), fit == Contain ? QSizeF(image.size()) / PixelsPerUnit() : size());
+    whole.moveCenter(boundingRect().center());
+    QRectF drawn = whole;
+    const qreal empty = 1 - std::min(fill, 1.0);
+    drawn.adjust(0, fillsUpward ? drawn.height() * empty : 0,
+                 fillsUpward ? 0 : -drawn.width() * empty, 0);
+
+    const QTransform toImage =
+        QTransform::fromScale(image.width() / whole.width(), image.height() / whole.height());
+    imageNode->setRect(drawn);
+    imageNode->setSourceRect(toImage.mapRect(drawn.translated(-whole.topLeft())));
+    imageNode->setTextureCoordinatesTransform(mirror ? QSGImageNode::MirrorHorizontally
+                                                     : QSGImageNode::NoTransform);
+    return imageNode;
+}
+
+}  // namespace ui
