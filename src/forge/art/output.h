@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+class QImage;
+
+namespace forge {
+
+// Each of these makes the file's folder, and throws if the file cannot be written.
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+void WritePicture(const std::filesystem::path& file, const QImage& picture);
+/// `color` gives the display colour of each pixel, counted from the lower left as in a texture.
+void WritePicture(const std::filesystem::path& file, glm::ivec2 size,
+                  const std::function<glm::vec3(glm::ivec2)>& color);
+
+}  // namespace forge

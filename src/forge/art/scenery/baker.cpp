@@ -1,0 +1,229 @@
+#include "forge/art/scenery/baker.h"
+
+#include <algorithm>
+#include <map>
+
+#include <glm/geometric.hpp>
+
+#include "forge/art/scenery/baked_mesh.h"
+
+namespace forge {
+namespace {
+
+constexpr float kStretchLength = 100;
+constexpr float kLandmarkStretchLength = 400;
+/// Added to a landmark's bounds, so that it is not culled for lying beyond the camera's range.
+constexpr float kLandmarkRange = 2200;
+/// Marks lie below this height and take their light from the light map.
+constexpr float kMarkHeight = 0.001f;
+
+vec3 OpenLight(const Lighting& lighting, vec3 normal, float sunShare = 1)
+{
+    return glm::mix(lighting.bounce, lighting.sky, normal.y / 2 + 0.5f) +
+           lighting.sun * sunShare * std::max(0.f, glm::dot(normal, lighting.toSun));
+}
+
+vec3 LampLight(const Lamp& lamp, vec3 position, vec3 normal)
+{
+    const vec3 offset = lamp.position - position;
+    const float squared = glm::dot(offset, offset);
+    const float left = 1 - squared / (lamp.reach * lamp.reach);
+    if (left <= 0) return vec3(0);
+    const float facing = glm::dot(offset, normal) / std::sqrt(squared + 0.01f);
+    return lamp.light * (left * left * left * std::max(0.f, facing * 0.85f + 0.15f));
+}
+
+vec3 CornerLight(const Lighting& lighting, const Face& face, const Corner& corner)
+{
+    const bool mark = face.layer == Layer::Overlay && corner.position.y < kMarkHeight;
+    if (face.selfLit || mark) return vec3(1);
+    if (face.layer == Layer::Ground)
+        return OpenLight(lighting, corner.normal) / OpenLight(lighting, kAxisY);
+
+    const vec3 flip{1, face.layer == Layer::Reflection ? -1 : 1, 1};
+    const vec3 position = corner.position * flip;
+    const vec3 normal = face.layer == Layer::Cutout ? kAxisY : corner.normal;
+    vec3 light = OpenLight(lighting, normal);
+    for (const Lamp& lamp : lighting.lamps)
+        if (std::abs(lamp.position.z - position.z) < lamp.reach)
+            light += LampLight(lamp, position, normal);
+    const float nearGround = 1 - glm::smoothstep(0.f, 0.7f, position.y);
+    return light * (1 - 0.5f * nearGround * (1 - std::abs(normal.y)));
+}
+
+BakedVertex Bake(const Lighting& lighting, const Face& face, const Corner& corner)
+{
+    vec3 color = ToDisplay(corner.color * CornerLight(lighting, face, corner));
+    const bool added = face.layer == Layer::Glow || face.layer == Layer::Reflection;
+    if (added || face.layer == Layer::Overlay) color *= corner.alpha;
+    return {{corner.position.x, corner.position.y, corner.position.z},
+            {corner.spread.x, corner.spread.y},
+            face.detail == Detail::Landmark ? 0.f : 1.f,
+            {corner.uv.x, corner.uv.y},
+            {color.r, color.g, color.b, added ? 0 : corner.alpha}};
+}
+
+BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
+{
+    BakedStretch stretch{.firstFace = firstFace};
+    vec3 low(1e9f), high(-1e9f);
+    for (const Face* face : faces) {
+        for (int quality = std::max(0, int(face->detail) - 1); quality < kQualityLevels; ++quality)
+            ++stretch.faces[size_t(quality)];
+        for (const Corner& corner : face->corners) {
+            low = glm::min(low, corner.position - glm::length(corner.spread));
+            high = glm::max(high, corner.position + glm::length(corner.spread));
+        }
+    }
+    if (faces.front()->detail == Detail::Landmark) {
+        low -= vec3(0, 0, kLandmarkRange);
+        high += vec3(0, 0, kLandmarkRange);
+    }
+    stretch.low = {low.x, low.y, low.z};
+    stretch.high = {high.x, high.y, high.z};
+    return stretch;
+}
+
+template <class T>
+void Append(std::string& bytes, const T& value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// How much of the ground something covers, from 0 to 1 for each pixel of a light map.
+class Cover {
+public:
+    explicit Cover(const GroundArea& area)
+        : area(area), values(size_t(area.pixels.x * area.pixels.y))
+    {
+    }
+
+    float operator[](size_t index) const { return values[index]; }
+
+    /// Adds the face's shadow in light that comes from a direction.
+    void Cast(const Face& face, vec3 toLight, const Atlas& atlas)
+    {
+        std::array<vec2, 4> at;
+        for (size_t i = 0; i < at.size(); ++i) {
+            const vec3 point = face.corners[i].position;
+            const vec3 ground = point - toLight * (point.y / toLight.y);
+            at[i] = (vec2(ground.x, ground.z) - area.low) / area.size * vec2(area.pixels) - 0.5f;
+        }
+        for (const size_t i : {1u, 2u})
+            Fill({at[0], at[i], at[i + 1]}, [&](vec3 share) {
+                if (face.layer == Layer::Solid) return 1.f;
+                return atlas.Opacity(face.corners[0].uv * share.x + face.corners[i].uv * share.y +
+                                     face.corners[i + 1].uv * share.z);
+            });
+    }
+
+    void Blur(int radius)
+    {
+        const int count = int(values.size());
+        for (const int step : {1, area.pixels.x, 1, area.pixels.x}) {
+            std::vector<float> blurred(values.size());
+            for (int offset = -radius * step; offset <= radius * step; offset += step)
+                for (int i = std::max(0, -offset); i < std::min(count, count - offset); ++i)
+                    blurred[size_t(i)] += values[size_t(i + offset)] / float(2 * radius + 1);
+            values = std::move(blurred);
+        }
+    }
+
+private:
+    template <class Opacity>
+    void Fill(const std::array<vec2, 3>& p, const Opacity& opacity)
+    {
+        const auto cross = [](vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; };
+        const float whole = cross(p[1] - p[0], p[2] - p[0]);
+        if (std::abs(whole) < 1e-4f) return;
+        const glm::ivec2 low = glm::max(glm::ceil(glm::min(p[0], glm::min(p[1], p[2]))), 0.f);
+        const glm::ivec2 high =
+            glm::min(glm::floor(glm::max(p[0], glm::max(p[1], p[2]))), vec2(area.pixels - 1));
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) {
+                const vec2 at(x, y);
+                const float a = cross(p[1] - at, p[2] - at) / whole;
+                const float b = cross(p[2] - at, p[0] - at) / whole;
+                if (a < 0 || b < 0 || a + b > 1) continue;
+                float& value = values[size_t(y * area.pixels.x + x)];
+                if (value < 1) value = std::max(value, opacity(vec3(a, b, 1 - a - b)));
+            }
+    }
+
+    GroundArea area;
+    std::vector<float> values;
+};
+
+void AddLampPool(std::vector<vec3>& light, const Lamp& lamp, const GroundArea& area)
+{
+    const vec2 pixelSize = area.size / vec2(area.pixels);
+    const vec2 centre = vec2(lamp.position.x, lamp.position.z) - area.low;
+    const glm::ivec2 low = glm::max((centre - lamp.reach) / pixelSize, 0.f);
+    const glm::ivec2 high = glm::min((centre + lamp.reach) / pixelSize, vec2(area.pixels - 1));
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) {
+            const vec2 at = area.low + (vec2(x, y) + 0.5f) * pixelSize;
+            light[size_t(y * area.pixels.x + x)] += LampLight(lamp, {at.x, 0, at.y}, kAxisY);
+        }
+}
+
+}  // namespace
+
+std::string BakeLayer(const Scenery& scenery, Layer layer)
+{
+    std::map<std::pair<bool, int>, std::vector<const Face*>> groups;
+    for (const Face& face : scenery.faces) {
+        if (face.layer != layer) continue;
+        const bool landmark = face.detail == Detail::Landmark;
+        const float length = landmark ? kLandmarkStretchLength : kStretchLength;
+        groups[{landmark, int(std::lround(face.corners[0].position.z / length))}].push_back(&face);
+    }
+    if (groups.empty()) return {};
+
+    BakedMeshHeader header{.stretches = uint32_t(groups.size())};
+    std::string stretches, vertices;
+    for (auto& [key, faces] : groups) {
+        std::ranges::stable_sort(faces, {}, &Face::detail);
+        Append(stretches, Describe(faces, header.faces));
+        header.faces += uint32_t(faces.size());
+        for (const Face* face : faces)
+            for (const Corner& corner : face->corners)
+                Append(vertices, Bake(scenery.lighting, *face, corner));
+    }
+    std::string bytes;
+    Append(bytes, header);
+    return bytes + stretches + vertices;
+}
+
+std::vector<vec3> BakeGroundLight(const Scenery& scenery, const GroundArea& area)
+{
+    constexpr float kContactHeight = 2.5f;
+    const Lighting& lighting = scenery.lighting;
+    Cover shadow(area), contact(area);
+    for (const Face& face : scenery.faces) {
+        const bool casts = face.layer == Layer::Solid || face.layer == Layer::Cutout;
+        if (!casts || face.detail > Detail::Medium) continue;
+        if (lighting.sun != vec3(0)) shadow.Cast(face, lighting.toSun, scenery.atlas);
+        if (face.corners[0].position.y < kContactHeight) contact.Cast(face, kAxisY, scenery.atlas);
+    }
+    shadow.Blur(1);
+    contact.Blur(std::max(2, int(0.3f * float(area.pixels.x) / area.size.x)));
+
+    std::vector<vec3> light(size_t(area.pixels.x * area.pixels.y));
+    for (size_t index = 0; index < light.size(); ++index)
+        light[index] = OpenLight(lighting, kAxisY, 1 - shadow[index]);
+    for (const Lamp& lamp : lighting.lamps)
+        AddLampPool(light, lamp, area);
+
+    // The outermost pixels light all the ground beyond the map, so they must be plain.
+    const vec3 open = OpenLight(lighting, kAxisY);
+    for (size_t index = 0; index < light.size(); ++index) {
+        const glm::ivec2 at{int(index) % area.pixels.x, int(index) / area.pixels.x};
+        const glm::ivec2 inside = glm::min(at, area.pixels - 1 - at);
+        light[index] = glm::mix(open, light[index] * std::max(0.2f, 1 - contact[index] * 1.1f),
+                                glm::smoothstep(4.f, 24.f, float(std::min(inside.x, inside.y))));
+    }
+    return light;
+}
+
+}  // namespace forge
