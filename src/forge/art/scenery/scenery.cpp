@@ -68,6 +68,11 @@ Surface Neon(uint32_t rgb, float brightness)
     return {.color = Linear(rgb) * brightness, .selfLit = true};
 }
 
+Surface HotNeon(uint32_t rgb, float whiteness)
+{
+    return {.color = Linear(rgb) * 1.35f + whiteness, .selfLit = true};
+}
+
 Scenery::Scope::Scope(Scenery& scenery, const glm::mat4& place, Detail detail)
     : scenery(scenery), outerPlace(scenery.place), outerDetail(scenery.detail)
 {

@@ -44,6 +44,9 @@ Surface Paint(uint32_t rgb);
 /// A surface that shines by itself.
 Surface Neon(uint32_t rgb, float brightness = 1);
 
+/// A lamp so bright that its colour pales by `whiteness`.
+Surface HotNeon(uint32_t rgb, float whiteness);
+
 /// What the ground is made of.
 struct Soil {
     uint32_t rgb;

@@ -89,7 +89,7 @@ vec3 WithMountains(vec3 sky, vec3 d, const Range& range)
     if (d.y > range.height) return sky;
     const float along = Bearing(d) * float(range.peaks);
     const float profile = FractalNoise({along, float(range.peaks)}, 6, range.peaks);
-    const float crest = range.height * glm::clamp((profile - 0.22f) * 1.7f, 0.05f, 1.f);
+    const float crest = range.height * glm::clamp((profile - 0.1f) * 1.35f, 0.05f, 1.f);
     const float cover = smoothstep(0.f, 0.0012f, crest - d.y);
     if (cover == 0) return sky;
 
@@ -174,7 +174,7 @@ vec3 Airport(vec3 d)
                               {1, Linear(0x18469C)}});
     sky += vec3(0.25f * Halo(d, kAirportSun, 0.2f) + 9 * Halo(d, kAirportSun, 0.015f));
     sky = WithClouds(sky, d, {{1.3f, 1.3f}, 0.54f, 0.09f, vec3(1), Linear(0xB2C2DC), kAirportSun});
-    sky = WithMountains(sky, d, {20, 0.14f, Linear(0x8A9FBC), Linear(0x6480AC), haze, 0.066f});
+    sky = WithMountains(sky, d, {31, 0.19f, Linear(0x8A9FBC), Linear(0x6480AC), haze, 0.085f});
     return WithMountains(sky, d, {28, 0.04f, Linear(0x6E9490), Linear(0x587E8C), haze});
 }
 

@@ -37,19 +37,20 @@ void BladeSign(Scenery& s, float side, float z)
     const uint32_t rgb = s.dice.Pick(kNeons);
     const float height = s.dice.Between(6.5f, 10);
     const vec2 size{height / 4, height};
-    const auto at = s.At({side * (kFrontage - size.x / 2 - 0.4f), 0, z}, 180);
-    const vec3 centre{0, s.dice.Between(5.5f, 9) + height / 2, 0};
-    s.Box(centre - vec3(0, height / 2 + 0.25f, 0.3f), {size.x + 0.4f, height + 0.5f, 0.4f},
-          Neon(rgb, 0.8f));
-    s.Panel(centre, size + 0.16f, Neon(rgb, 0.02f));
+    const vec3 centre{side * (kFrontage - size.x / 2 - 0.4f), s.dice.Between(5.5f, 9) + height / 2,
+                      z};
     const Tile letters = s.atlas.Column(s.dice.Pick(kBladeNames));
-    s.Panel(centre + kAxisZ * 0.1f, size,
-            Surface{.color = Linear(rgb) * 1.4f + 0.25f, .selfLit = true}.With(letters).On(
-                Layer::Overlay));
+    s.Box(centre - kAxisY * (height / 2 + 0.25f), {size.x + 0.4f, height + 0.5f, 0.4f},
+          Neon(rgb, 0.8f));
     s.Light(centre, rgb, 1.1f, 20);
-    const auto optional = s.From(Detail::Low);
-    s.Panel(centre + kAxisZ * 0.3f, {size.x * 4, height * 1.9f},
-            Neon(rgb, 0.3f).With(s[Picture::Halo]).On(Layer::Glow).Reflected(2.2f));
+    for (const float yaw : {0.f, 180.f}) {
+        const auto face = s.At(centre, yaw);
+        s.Panel(kAxisZ * 0.3f, size + 0.16f, Neon(rgb, 0.02f));
+        s.Panel(kAxisZ * 0.4f, size, HotNeon(rgb, 0.25f).With(letters).On(Layer::Overlay));
+        const auto optional = s.From(Detail::Low);
+        s.Panel(kAxisZ * 0.6f, {size.x * 4, height * 1.9f},
+                Neon(rgb, 0.3f).With(s[Picture::Halo]).On(Layer::Glow).Reflected(2.4f));
+    }
 }
 
 void ShopFront(Scenery& s, float width)
@@ -130,7 +131,11 @@ void LightTunnel(Scenery& s)
         const float share = (z - kTunnel.x) / (kTunnel.y - kTunnel.x);
         const uint32_t rgb = share < 0.33f ? kCyan : share < 0.66f ? 0xA070FF : kPink;
         for (size_t i = 0; i + 1 < std::size(frame); ++i) {
-            s.Beam({frame[i], z}, {frame[i + 1], z}, 0.24f, Neon(rgb, 1.6f).Reflected(0.45f));
+            s.Beam({frame[i], z}, {frame[i + 1], z}, 0.16f, HotNeon(rgb, 0.25f));
+            const vec3 along{frame[i + 1] - frame[i], 0};
+            const vec3 across = glm::normalize(vec3(-along.y, along.x, 0)) * 1.5f;
+            s.Quad(vec3(frame[i], z - 0.2f) - across / 2.f, across, along,
+                   Neon(rgb, 0.4f).With(s[Picture::Halo].Stretched()).On(Layer::Glow).Reflected(1));
             s.Beam({frame[i] * 1.04f, z + 0.4f}, {frame[i + 1] * 1.04f, z + 0.4f}, 0.6f,
                    Neon(rgb, 0.05f));
         }
@@ -146,13 +151,13 @@ void Bridge(Scenery& s)
     for (const float z : {kBridge.x + span / 4, kBridge.y - span / 4}) {
         for (const float side : kSides) {
             const vec3 top{side * 2, kPylonHeight, z};
-            s.Beam({side * 15, 0, z}, top, 3, Neon(0x8078C0, 0.6f));
+            s.Beam({side * 15, 0, z}, top, 3, Neon(0x8078C0, 0.25f));
             s.Beam({side * 13.8f, 0, z - 1.7f}, top - vec3(side, 0, 1.7f), 0.5f, Neon(kPink, 1.4f));
             for (float reach = -112; reach <= 112; reach += 16)
-                s.Beam({side * 11, 0, z + reach}, top - kAxisY * (26 - std::abs(reach) / 5), 0.2f,
-                       Neon(kCyan, 0.9f));
+                s.Beam({side * 11, 0, z + reach}, top - kAxisY * (26 - std::abs(reach) / 5), 0.13f,
+                       HotNeon(kCyan, 0.1f));
         }
-        s.Box({0, 26, z}, {20, 2.6f, 2.6f}, Neon(0x8078C0, 0.45f));
+        s.Box({0, 26, z}, {20, 2.6f, 2.6f}, Neon(0x8078C0, 0.2f));
         s.Glare({0, kPylonHeight + 2, z}, 0xFF3030, 5);
     }
 }
@@ -162,7 +167,7 @@ void BigWheel(Scenery& s)
     constexpr int kCabins = 20;
     constexpr float kRadius = 56;
     const auto far = s.From(Detail::Landmark);
-    const auto at = s.At({-105, 0, kBridge.y - 10}, 160);
+    const auto at = s.At({-95, 0, kBridge.x + 270}, 160);
     const vec3 hub{0, kRadius + 8, 0};
     const auto rim = [&](int i) { return hub + vec3(OnCircle(float(i) / kCabins) * kRadius, 0); };
     for (int i = 0; i < kCabins; ++i) {
@@ -194,7 +199,7 @@ void Roadside(Scenery& s, float side)
         if (Within(z, kTunnel, 6)) continue;
         if (!Within(z, kBridge, 20)) Palm(s, {side * 10.4f, 0, z + 16});
         const auto at = s.Beside(side, 8.6f, z);
-        StreetLamp(s, 0xFFE2B8, 1.9f);
+        StreetLamp(s, 0xFFE2B8, 3.4f);
     }
     for (float z = kMapStart; z < kMapEnd;) {
         const float width = s.dice.Between(18, 30);
@@ -203,7 +208,7 @@ void Roadside(Scenery& s, float side)
     }
     for (float z = kMapStart; z < kMapEnd + 300; z += s.dice.Between(70, 120)) {
         const float distance =
-            Within(z, kBridge, 40) ? s.dice.Between(300, 480) : s.dice.Between(62, 170);
+            Within(z, kBridge, 40) ? s.dice.Between(210, 420) : s.dice.Between(62, 170);
         Tower(s, {side * distance, 0, z}, s.dice.Between(90, 210));
     }
 }
@@ -212,8 +217,8 @@ void Roadside(Scenery& s, float side)
 
 void BuildCity(Scenery& s)
 {
-    s.lighting = {.sky = Linear(0x7870B8), .bounce = Linear(0x604878)};
-    s.Ground({-kFrontage, kMapStart - 300}, {kFrontage, kMapEnd + 600}, {0x54545E, 0, 0, 0.5f});
+    s.lighting = {.sky = Linear(0x6468A8), .bounce = Linear(0x604878)};
+    s.Ground({-kFrontage, kMapStart - 300}, {kFrontage, kMapEnd + 600}, {0x44464E, 0, 0, 0.4f});
     for (const float side : kSides) {
         s.Ground({side * kFrontage, kMapStart - 300}, {side * 900, kMapEnd + 600},
                  {0x242C50, 0, 1, 1});

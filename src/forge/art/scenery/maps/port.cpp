@@ -91,6 +91,11 @@ void Ship(Scenery& s, vec3 centre, uint32_t rgb)
     };
     s.Skin({32, 4}, hull, Paint(0xFFFFFF),
            [rgb](vec2 uv) { return Linear(uv.y < 0.2f ? 0xA83028 : rgb); });
+    for (const float side : kSides) {
+        const auto flank = s.At({side * (kBeam / 2 + 0.1f), 0, -10}, side * 90);
+        Lettering(s, {0, 6, 0}, 26, s.dice.Pick(kLines), Paint(kWhite));
+        s.Panel({0, kDeck - 0.4f, 0}, {110, 0.5f}, Paint(kWhite));
+    }
     s.Box({0, kDeck - 1, -72}, {24, 24, 14}, Paint(kWhite));
     s.Box({0, kDeck + 23, -71}, {32, 3, 10}, Paint(kWhite));
     for (float y = kDeck + 12; y < kDeck + 25; y += 4)

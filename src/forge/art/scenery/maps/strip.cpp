@@ -39,8 +39,7 @@ void Rubber(Scenery& s, float x)
     }
     for (int launch = 0; launch < 3; ++launch) {
         const auto veering = s.At({x + s.dice.Around(0.3f), 0, s.dice.Around(3)}, s.dice.Around(2));
-        for (float z = 0; z < 18; z += 3)
-            s.Mark({0, 0, z}, {0.32f, 3}, Worn(0x08080A, 0.5f - z / 36).With(streaks));
+        s.Mark({0, 0, 4}, {0.5f, 24}, Worn(0x08080A, 0.9f).With(s[Picture::Halo]));
     }
 }
 
@@ -104,8 +103,11 @@ void DistanceBoards(Scenery& s)
         for (const float side : kSides) {
             const auto post = s.At({side * (kClearHalfWidth + 1.6f), 0, board.z - 2}, 180);
             s.Box({0, 0, -0.15f}, {0.14f, 2.4f, 0.14f}, Paint(kSteel));
-            Sign(s, {0, 2.7f, 0}, 2.6f, board.text, Neon(kWhite), Neon(0x12151E));
-            s.Box({0, 2.2f, 0}, {2.8f, 0.11f, 0.12f}, Neon(kAccent));
+            for (const float yaw : {0.f, 180.f}) {
+                const auto face = s.At({0, 0, -0.15f}, yaw);
+                Sign(s, {0, 2.7f, 0.06f}, 2.6f, board.text, Neon(kWhite), Neon(0x12151E));
+            }
+            s.Box({0, 2.2f, -0.15f}, {2.8f, 0.11f, 0.24f}, Neon(kAccent));
         }
     }
 }
@@ -114,8 +116,11 @@ void Flag(Scenery& s, uint32_t rgb)
 {
     s.Box({-0.45f, 0, 0}, {0.05f, 5, 0.05f}, Paint(kSteel));
     Sheet(s, {-0.42f, 1.6f, 0}, {0.45f, 1.6f, 0}, 3.3f, Paint(rgb));
-    s.Panel({0, 3.25f, 0.03f}, {0.72f, 2.9f},
-            Paint(kWhite).With(s.atlas.Column("RACE")).On(Layer::Overlay));
+    for (const float yaw : {0.f, 180.f}) {
+        const auto face = s.At({}, yaw);
+        s.Panel({0, 3.25f, 0.03f}, {0.72f, 2.9f},
+                Paint(kWhite).With(s.atlas.Column("RACE")).On(Layer::Overlay));
+    }
 }
 
 void Tent(Scenery& s, uint32_t rgb)

@@ -26,10 +26,12 @@ void BuildRoom(Scenery& s, const Soil& floor, const Surface& walls, const Surfac
 
 void Tube(Scenery& s, vec3 centre, vec2 size, uint32_t rgb, float power)
 {
-    s.Panel(centre, size, Surface{.color = Linear(rgb) * 1.3f + 0.12f, .selfLit = true});
+    const vec3 along = size.x > size.y ? kAxisX * size.x : kAxisY * size.y;
+    const vec3 across = size.x > size.y ? kAxisY * -size.y : kAxisX * size.x;
+    s.Quad(centre - across * 1.5f - along / 2.f, across * 3.f, along,
+           HotNeon(rgb, 0.12f).With(s[Picture::Line].Stretched()).On(Layer::Overlay));
     const Surface glow = Neon(rgb, 0.22f).With(s[Picture::Halo]).On(Layer::Glow);
     s.Panel(centre + kAxisZ * 0.03f, size * 1.5f + 0.9f, glow);
-    const vec3 along = size.x > size.y ? kAxisX * size.x : kAxisY * size.y;
     const int lamps = 1 + int(glm::length(along) / 1.2f);
     for (int lamp = 0; lamp < lamps; ++lamp)
         s.Light(centre + along * ((float(lamp) + 0.5f) / float(lamps) - 0.5f) + kAxisZ * 0.8f, rgb,
@@ -42,8 +44,7 @@ void NeonSign(Scenery& s, vec3 centre, float width, std::string_view text, uint3
 {
     s.Panel(centre, vec2(1.7f, 0.8f) * width,
             Neon(rgb, 0.16f).With(s[Picture::Halo]).On(Layer::Glow));
-    Lettering(s, centre + kAxisZ * 0.04f, width, text,
-              Surface{.color = Linear(rgb) * 1.3f + 0.03f, .selfLit = true}.Reflected(0.4f), true);
+    Lettering(s, centre + kAxisZ * 0.04f, width, text, HotNeon(rgb, 0.03f).Reflected(0.22f), true);
     s.Light(centre + kAxisZ * 1.2f, rgb, 0.8f, width);
 }
 

@@ -121,11 +121,13 @@ void Slats(Scenery& s, float from, float to)
 void BuildDealer(Scenery& s)
 {
     s.lighting = {.sky = Linear(0x68708C), .bounce = Linear(0x50566C)};
-    BuildRoom(s, {0x444854, 0, 1, 0.12f}, Paint(0x484E60), Paint(0x20242E));
+    // Turned so that the sign hangs behind the car in the usual view.
+    const auto turned = s.At({}, 38);
+    BuildRoom(s, {0x383A44, 0, 1, 0.12f}, Paint(0x484E60), Paint(0x20242E));
     KeyLight(s, 0xF0F4FF, 1.9f);
-    s.Mark({}, vec2(7.8f), Paint(0x787E8C).With(s[Picture::Disc]).On(Layer::Overlay, 0.55f));
-    FloorRing(s, 3.6f, 0.05f, Neon(kAccent, 1.4f).On(Layer::Glow));
-    FloorRing(s, 3.6f, 0.16f, Neon(kAccent, 0.05f).On(Layer::Glow));
+    s.Mark({}, vec2(7.8f), Paint(0x5C606C).With(s[Picture::Disc]).On(Layer::Overlay, 0.55f));
+    FloorRing(s, 3.6f, 0.04f, Neon(kAccent, 0.6f).On(Layer::Overlay));
+
     FloorRing(s, 4, 0.02f, Neon(kIce, 0.35f).On(Layer::Glow));
     for (const Wall wall : kWalls) {
         const auto at = AtWall(s, wall);
@@ -151,10 +153,10 @@ void BuildDealer(Scenery& s)
 
 void BuildGarage(Scenery& s)
 {
-    s.lighting = {.sky = Linear(0x606478), .bounce = Linear(0x504C54)};
+    s.lighting = {.sky = Linear(0x787C90), .bounce = Linear(0x605C64)};
     BuildRoom(s, {0x747478, 0, 0.5f, 0.1f}, Paint(0xA86850).With(s[Picture::Brick], {2.6f, 1.9f}),
               Paint(0x383840));
-    KeyLight(s, 0xFFEEDC, 0.9f);
+    KeyLight(s, 0xFFEEDC, 1.4f);
     CeilingLamps(s, 0xFFE0B8);
     SteelFrame(s, 0x384050);
     OilStains(s);
@@ -185,10 +187,10 @@ void BuildGarage(Scenery& s)
 
 void BuildUpgradeShop(Scenery& s)
 {
-    s.lighting = {.sky = Linear(0x687490), .bounce = Linear(0x505868)};
+    s.lighting = {.sky = Linear(0x8490A8), .bounce = Linear(0x606878)};
     BuildRoom(s, {0x586474, 0, 0.8f, 0.12f},
               Paint(0x788498).With(s[Picture::Corrugated], {1.8f, 0}), Paint(0x303440));
-    KeyLight(s, 0xE8F0FF, 1.2f);
+    KeyLight(s, 0xE8F0FF, 2.2f);
     CeilingLamps(s, 0xD8E8FF);
     SteelFrame(s, 0x282E3C);
     const Surface hazard =
