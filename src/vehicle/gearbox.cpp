@@ -13,6 +13,8 @@ constexpr float kDownshiftShare = 0.55f;
 /// An automatic changes up this far short of the limiter at the latest, or it would never get
 /// there.
 constexpr float kLimiterMarginRpm = 40;
+/// Keeps an automatic from hunting between gears when the wheels spin up at every change.
+constexpr float kLeastSecondsInGear = 0.25f;
 
 float ShaftRpm(const TransmissionSettings& settings, int gear, float wheelSpeed)
 {
@@ -30,10 +32,12 @@ std::string Gearbox::GearName() const
 void Gearbox::Step(const Settings& settings, Input& input, float wheelSpeed, float dt)
 {
     shiftTimeLeft = std::max(0.f, shiftTimeLeft - dt);
+    timeInGear = IsShifting() ? 0 : timeInGear + dt;
 
     int target = std::exchange(input.shiftInto, std::nullopt).value_or(gear);
     if (std::exchange(input.shiftUp, false)) ++target;
-    if (target == gear && gear > 0 && settings.transmission.automatic && !IsShifting()) {
+    if (target == gear && gear > 0 && settings.transmission.automatic &&
+        timeInGear > kLeastSecondsInGear) {
         target = AutomaticChoice(settings, wheelSpeed);
     }
     target = std::clamp(target, -1, settings.transmission.TopGear());
@@ -51,6 +55,7 @@ void Gearbox::Shift(const Settings& settings, int target, float wheelSpeed)
         shiftTimeLeft += transmission.lateShiftDelay * overRev;
     }
     gear = target;
+    timeInGear = 0;
 }
 
 int Gearbox::AutomaticChoice(const Settings& settings, float wheelSpeed) const

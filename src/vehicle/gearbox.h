@@ -11,6 +11,7 @@ namespace vehicle {
 struct Gearbox {
     int gear = 0;
     float shiftTimeLeft = 0;  ///< s.
+    float timeInGear = 0;     ///< Since drive returned (s).
 
     bool IsShifting() const { return shiftTimeLeft > 0; }
     /// "R", "N", "1", "2" and so on.

@@ -138,8 +138,8 @@ std::uint64_t Vehicle::StateHash() const
     for (const double value : std::initializer_list<double>{
              pose.x, pose.z, pose.heading, speed, acceleration, engine.speed, engine.boost,
              engine.nitroBurnt, engine.fuelCutLeft, static_cast<double>(Gear()),
-             drivetrain.gearbox.shiftTimeLeft, drivetrain.wheelSpeed, suspension.squat,
-             suspension.squatRate, suspension.transfer}) {
+             drivetrain.gearbox.shiftTimeLeft, drivetrain.gearbox.timeInGear, drivetrain.wheelSpeed,
+             suspension.squat, suspension.squatRate, suspension.transfer}) {
         hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 1099511628211u;
         hash ^= hash >> 32;
     }
