@@ -1,0 +1,32 @@
+#include "cars/model/part_stage_data.h"
+
+#include <algorithm>
+
+namespace cars {
+
+const StageData* PartStageData::GetStageData(ValueType valueType) const
+{
+    const auto found = std::ranges::find(stageDatas, valueType, &StageData::valueType);
+    return found == stageDatas.end() ? nullptr : &*found;
+}
+
+PartStageData CompleteStage(const std::vector<PartStageData>& stages, int stage)
+{
+    const PartStageData& asked = stages.at(stage);
+    PartStageData completed = asked;
+    for (int lower = 0; lower < stage; ++lower) {
+        for (const StageData& change : stages[lower].stageDatas) {
+            if (asked.ContainsStageData(change.valueType)) continue;
+            const auto earlier =
+                std::ranges::find(completed.stageDatas, change.valueType, &StageData::valueType);
+            if (earlier == completed.stageDatas.end()) {
+                completed.stageDatas.push_back(change);
+            } else {
+                *earlier = change;
+            }
+        }
+    }
+    return completed;
+}
+
+}  // namespace cars
