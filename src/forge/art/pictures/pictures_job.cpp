@@ -1,0 +1,19 @@
+#include "forge/art/job.h"
+#include "forge/art/pictures/catalogue.h"
+#include "forge/art/pictures/piece_library.h"
+
+namespace forge {
+namespace {
+
+void ForgePictures(const std::filesystem::path& output)
+{
+    const PieceLibrary library = PieceLibrary::Load();
+    for (const Picture& picture : PictureCatalogue()) {
+        WriteAsset(output / "icons" / (picture.path + ".svg"), library.Compose(picture));
+    }
+}
+
+const JobRegistration kRegistration("pictures", ForgePictures);
+
+}  // namespace
+}  // namespace forge
