@@ -1,4 +1,5 @@
 #include "forge/art/job.h"
+#include "forge/art/output.h"
 #include "forge/art/pictures/catalogue.h"
 #include "forge/art/pictures/piece_library.h"
 
@@ -9,7 +10,7 @@ void ForgePictures(const std::filesystem::path& output)
 {
     const PieceLibrary library = PieceLibrary::Load();
     for (const Picture& picture : PictureCatalogue()) {
-        WriteAsset(output / "icons" / (picture.path + ".svg"), library.Compose(picture));
+        WriteBytes(output / "icons" / (picture.path + ".svg"), library.Compose(picture));
     }
 }
 
