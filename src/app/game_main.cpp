@@ -1,1 +1,49 @@
-int main() {}
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "app/window_size.h"
+#include "base/log.h"
+#include "engine/audio/audio_output.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+int Play(const app::GameOptions& options, const std::string& scene)
+{
+    if (!engine::scenes::Exists(scene)) throw std::runtime_error("no such scene: " + scene);
+    engine::OpenAudioDevice();
+    app::Game game(options);
+    base::log::AlsoWriteTo(options.dataFolder / "holeshot.log");
+    engine::scenes::LoadUncovered(scene);
+    return game.Runtime().Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    app::GameOptions options{.dataFolder = engine::Storage::DefaultFolder()};
+    std::string scene(app::kBootScene);
+    std::string size = "1280x720";
+
+    CLI::App commandLine("Holeshot, a street and drag-racing game.", "holeshot");
+    commandLine.set_version_flag("--version", "Holeshot " HOLESHOT_VERSION);
+    commandLine.add_option("--data-dir", options.dataFolder,
+                           "Folder for the save and the settings");
+    commandLine.add_option("--server", options.server, "Address of the server to play online on");
+    commandLine.add_option("--scene", scene, "Scene to start in");
+    commandLine.add_flag("--fullscreen", options.runtime.fullscreen, "Fill the screen");
+    commandLine.add_option("--size", size, "Size of the window, as WIDTHxHEIGHT");
+
+    try {
+        commandLine.parse(argc, argv);
+        options.runtime.size = app::ParseWindowSize(size);
+        return Play(options, scene);
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "holeshot: {}\n", error.what());
+        return 1;
+    }
+}

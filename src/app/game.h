@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/host/runtime.h"
+#include "engine/storage/storage.h"
+
+namespace app {
+
+inline constexpr std::string_view kBootScene = "Boot";
+
+struct GameOptions {
+    /// Where the player's data lives; empty keeps it in memory.
+    std::filesystem::path dataFolder;
+    /// Address of the backend; empty for the one built in.
+    std::string server;
+    engine::RuntimeOptions runtime;
+};
+
+/// The whole game, put together: storage, platform services, engine and the managers that live
+/// for the process. It has no scene until one is loaded. Throws what keeps it from starting.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    engine::Runtime& Runtime() { return runtime; }
+
+private:
+    std::unique_ptr<engine::Storage> storage;
+    engine::Runtime runtime;
+};
+
+}  // namespace app
