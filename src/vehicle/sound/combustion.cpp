@@ -30,7 +30,7 @@ Plumbing PlumbingOf(Layout layout)
         case Layout::CrossPlane:
             return {"01001011", 0.5f, 1.3f};
         case Layout::Flat:
-            return {"0011", 0.62f, 1.4f};
+            return {"0011", 0.7f, 1.25f};
         default:
             return {"0", 1, 1};
     }
