@@ -40,8 +40,13 @@ QObject* ParentOf(QObject* object)
     if (object->isQuickItemType()) {
         if (auto* parent = static_cast<QQuickItem*>(object)->parentItem()) return parent;
     } else if (auto* node = qobject_cast<QQuick3DObject*>(object); node && node->parentItem()) {
-        // A 3D view's hidden root node does not lead back to the view, but ownership does.
         if (!node->parentItem()->inherits("QQuick3DSceneRootNode")) return node->parentItem();
+        // A 3D view's hidden root node does not lead back to the view, but ownership does: the
+        // owner is the view, or an item that passes its children on to the view inside it.
+        for (QObject* sibling : object->parent() ? object->parent()->children() : QObjectList()) {
+            auto* view = qobject_cast<QQuick3DViewport*>(sibling);
+            if (view && view->scene() == node->parentItem()) return view;
+        }
     }
     return object->parent();
 }

@@ -10,6 +10,7 @@
 #include "engine/host/guarded.h"
 #include "engine/scene/detail/hierarchy.h"
 #include "engine/scene/detail/object_state.h"
+#include "engine/scene/detail/qt_internals.h"
 #include "engine/scene/detail/script.h"
 
 namespace engine {
@@ -108,13 +109,24 @@ Lifecycle::Components Lifecycle::CreateComponents(QObject* object)
 Ref<Component> Lifecycle::Add(QObject* object, std::unique_ptr<Component> component)
 {
     auto& siblings = ObjectState::Of(object)->components;
-    if (auto* item = qobject_cast<QQuickItem*>(object); item && siblings.empty()) {
-        QObject::connect(item, &QQuickItem::visibleChanged, [] {
-            if (current && current->switchDepth == 0) current->switchedByQml = true;
-        });
-    }
+    if (siblings.empty()) WatchVisibility(object);
     component->self = Object(object);
     return all.emplace_back(siblings.emplace_back(std::move(component)).get());
+}
+
+void Lifecycle::WatchVisibility(QObject* object)
+{
+    const auto notice = [] {
+        if (current && current->switchDepth == 0) current->switchedByQml = true;
+    };
+    // An item hears when an ancestor is switched, but a 3D node does not.
+    QObject* above = object;
+    for (; auto* node = qobject_cast<QQuick3DNode*>(above); above = ParentOf(above)) {
+        QObject::connect(node, &QQuick3DNode::visibleChanged, object, notice);
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(above)) {
+        QObject::connect(item, &QQuickItem::visibleChanged, object, notice);
+    }
 }
 
 void Lifecycle::BindFields(Component& component)

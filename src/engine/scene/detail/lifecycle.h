@@ -47,6 +47,7 @@ public:
 private:
     Components CreateComponents(QObject* object);
     Ref<Component> Add(QObject* object, std::unique_ptr<Component> component);
+    static void WatchVisibility(QObject* object);
     static void BindFields(Component& component);
     static bool ShouldBeEnabled(const Ref<Component>& component);
     static void SortByOrder(Components& components);
