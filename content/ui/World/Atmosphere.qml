@@ -1,9 +1,7 @@
 import QtQuick
-import QtQuick3D
-import Holeshot
 
 // The air and the ground light that all the scenery of one map or stage shares.
-Node {
+QtObject {
     // The forged scenery whose light map lies on the ground.
     property string place: "Dealer"
     // What that light map covers, as the forge baked it: least x and z, then width and length.
@@ -15,20 +13,4 @@ Node {
     property color sunGlint: "black"
     // 0 for a polished floor, 1 for open ground.
     property real unevenness: 0
-
-    readonly property Texture groundLight: Texture {
-        source: Render.file(`scenery/${place}/light.jpg`)
-        tilingModeHorizontal: Texture.ClampToEdge
-        tilingModeVertical: Texture.ClampToEdge
-    }
-    readonly property Texture atlas: Texture {
-        source: Render.file("scenery/atlas.png")
-        generateMipmaps: true
-        mipFilter: Render.quality >= Render.High ? Texture.Linear : Texture.Nearest
-    }
-    readonly property Texture grain: Texture {
-        source: Render.file("scenery/grain.png")
-        generateMipmaps: true
-        mipFilter: atlas.mipFilter
-    }
 }

@@ -17,6 +17,11 @@ Model {
         return Qt.vector3d(color.r, color.g, color.b)
     }
 
+    component Mipmapped: Texture {
+        generateMipmaps: true
+        mipFilter: Render.quality >= Render.High ? Texture.Linear : Texture.Nearest
+    }
+
     SceneryGeometry {
         id: faces
         path: `scenery/${root.place}/${root.kind}.faces`
@@ -27,9 +32,21 @@ Model {
     receivesShadows: false
     geometry: faces.empty ? null : faces
     materials: CustomMaterial {
-        property TextureInput atlas: TextureInput { texture: root.atmosphere.atlas }
-        property TextureInput grain: TextureInput { texture: root.atmosphere.grain }
-        property TextureInput groundLight: TextureInput { texture: root.atmosphere.groundLight }
+        // Each input owns its Texture, as Qt 6.4 crashes if a texture outlives an input that uses
+        // it. The renderer still loads each picture only once.
+        property TextureInput atlas: TextureInput {
+            texture: Mipmapped { source: Render.file("scenery/atlas.png") }
+        }
+        property TextureInput grain: TextureInput {
+            texture: Mipmapped { source: Render.file("scenery/grain.png") }
+        }
+        property TextureInput groundLight: TextureInput {
+            texture: Texture {
+                source: Render.file(`scenery/${root.atmosphere.place}/light.jpg`)
+                tilingModeHorizontal: Texture.ClampToEdge
+                tilingModeVertical: Texture.ClampToEdge
+            }
+        }
         property vector4d groundArea: root.atmosphere.groundArea
         property vector3d haze: root.display(root.atmosphere.haze)
         property real hazeDensity: root.atmosphere.hazeDensity

@@ -204,11 +204,11 @@ void BuildUpgradeShop(Scenery& s)
         const auto at = AtWall(s, wall);
         Tube(s, {0, 3.85f, 0.45f}, {20, 0.05f}, kCyan, 0.3f);
         if (wall == Wall::Back || wall == Wall::Front) {
-            NeonSign(s, {0, 3, 0.1f}, 5, "TUNING", kAccent);
+            NeonSign(s, {-6.6f, 3.38f, 0.1f}, 3.2f, "TUNING", kAccent);
             for (const float x : {-2.25f, -0.75f, 0.75f, 2.25f})
                 ToolChest(s, x, kAccent);
             for (const float side : kSides)
-                LightBox(s, {side * 1.3f, 1.8f, 0.2f}, 1.9f, Picture::Screen);
+                LightBox(s, {side * 1.45f, 2.2f, 0.2f}, 2.6f, Picture::Screen);
             WheelWall(s, -6.6f);
             Shelves(s, 6.8f, 0.62f, [&] { Carton(s); });
             EngineOnStand(s, {-9.2f, 0, 1.5f}, 0xD03828);
@@ -248,15 +248,15 @@ void BuildPaintShop(Scenery& s)
             Cylinder(s, {}, 0.14f, 0.26f, Paint(s.dice.Pick(spectrum)));
             Cylinder(s, {0, 0.26f, 0}, 0.145f, 0.04f, Paint(0xD8DCE4));
         });
-        float x = -8.5f;
+        float x = -2.9f;
         for (const uint32_t rgb : spectrum) {
-            s.Quad({x - 0.35f, 0.7f, 0.05f}, kAxisX * 0.36f, {0.6f, 3.2f, 0},
+            s.Quad({x - 0.35f, 0.7f, 0.05f}, kAxisX * 0.62f, {0.6f, 3.2f, 0},
                    Neon(rgb, 0.7f).Reflected(0.35f));
-            x += 0.47f;
+            x += 0.76f;
         }
-        s.Box({0, 0.7f, 0.03f}, {6.4f, 3.2f, 0.06f}, Paint(0x282C3C));
-        const bool end = wall == Wall::Back || wall == Wall::Front;
-        NeonSign(s, {0, 2.4f, 0.12f}, 5, end ? "PAINT LAB" : "CUSTOM", end ? 0xFF3CA0 : kCyan);
+        s.Box({-6.8f, 0.7f, 0.03f}, {4.6f, 3.2f, 0.06f}, Paint(0x282C3C));
+        NeonSign(s, {-6.8f, 2.9f, 0.12f}, 3, "CUSTOM", kCyan);
+        NeonSign(s, {-6.8f, 2, 0.2f}, 4.2f, "PAINT LAB", 0xFF3CA0);
         Drum(s, {-2.6f, 0, 0.6f}, s.dice.Pick(spectrum));
         Drum(s, {-1.9f, 0, 0.6f}, s.dice.Pick(spectrum));
     }
