@@ -32,15 +32,13 @@ Model {
     receivesShadows: false
     geometry: faces.empty ? null : faces
     materials: CustomMaterial {
-        // Each input owns its Texture, as Qt 6.4 crashes if a texture outlives an input that uses
-        // it. The renderer still loads each picture only once.
-        property TextureInput atlas: TextureInput {
+        property TextureInput atlas: Sampler {
             texture: Mipmapped { source: Render.file("scenery/atlas.png") }
         }
-        property TextureInput grain: TextureInput {
+        property TextureInput grain: Sampler {
             texture: Mipmapped { source: Render.file("scenery/grain.png") }
         }
-        property TextureInput groundLight: TextureInput {
+        property TextureInput groundLight: Sampler {
             texture: Texture {
                 source: Render.file(`scenery/${root.atmosphere.place}/light.jpg`)
                 tilingModeHorizontal: Texture.ClampToEdge

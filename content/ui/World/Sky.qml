@@ -16,7 +16,7 @@ Model {
     castsShadows: false
     receivesShadows: false
     materials: CustomMaterial {
-        property TextureInput panorama: TextureInput {
+        property TextureInput panorama: Sampler {
             texture: Texture {
                 source: Render.file(`skies/${root.name}.jpg`)
                 tilingModeVertical: Texture.ClampToEdge
