@@ -1,5 +1,5 @@
 find_package(Threads REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Quick3D Svg Network WebSockets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Gui Qml Quick Quick3D Svg Network WebSockets)
 find_package(Qt6Keychain REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)

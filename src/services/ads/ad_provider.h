@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
+#include "base/callback.h"
 #include "base/enum_names.h"
 
 namespace services {
@@ -17,10 +17,10 @@ struct AdSettings {
     bool retryFailedInterstitials = false;
 };
 
-/// Hears what an ad provider does. `error` is empty unless the event is a failure.
+/// Hears what an ad provider does. The text is the reason of a failure, and otherwise empty.
 struct AdListener {
-    std::function<void(bool success, std::string_view error)> initialized;
-    std::function<void(AdKind kind, AdEvent event, std::string_view error)> happened;
+    base::Callback<bool, std::string_view> initialized;
+    base::Callback<AdKind, AdEvent, std::string_view> happened;
 };
 
 /// A source of full-screen ads. A show uses up the loaded ad of its kind.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/callback.h"
+#include "base/record.h"
 
 namespace services {
 
@@ -15,6 +17,8 @@ struct Notification {
     std::string body;
     double intervalSeconds = 0;  ///< Until it is shown, and between the shows of a repeating one.
     bool repeats = false;
+
+    RECORD_FIELDS(identifier, title, body, intervalSeconds, repeats)
 };
 
 /// Reminders that the device shows later, outside the game's window.
@@ -23,13 +27,16 @@ public:
     virtual ~NotificationService() = default;
 
     /// The answer may come at once or on a later frame.
-    virtual void ReadPermission(std::function<void(NotificationPermission)> answer) = 0;
+    virtual void ReadPermission(base::Callback<NotificationPermission> answer) = 0;
     virtual void RequestPermission() = 0;
 
     /// Replaces a scheduled notification of the same identifier. False if it was refused.
     virtual bool Schedule(const Notification& notification) = 0;
     virtual void Cancel(std::string_view identifier) = 0;
     virtual std::vector<Notification> Scheduled() const = 0;
+
+    /// Called about once a second, for a service that has no timer of its own.
+    virtual void Poll() {}
 };
 
 }  // namespace services
