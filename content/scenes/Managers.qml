@@ -1,4 +1,20 @@
 import QtQuick
+import Kit
 
-// What lives for the process, in front of every scene.
-Item {}
+// What lives for the whole run of the game, in front of every scene.
+Item {
+    anchors.fill: parent
+
+    Item { Script.type: "PlayerManager" }
+    Item { Script.type: "ServicesManager" }
+    Item { Script.type: "ComunicationWithDatabase" }
+    Item { Script.type: "NotificationManager" }
+    Item {
+        Script.type: "AudioManager"
+        property var backgroundMusic: ["Music/Menu", "Music/Race", "Music/Desert"]
+        property var helpers: [
+            "ClickNormal", "ClickCancel", "ClickBuy", "OpenPopup", "ClosePopup", "OpenLootbox",
+            "ClickInstall", "ClickRace", "Error", "Sell", "Shift", "RaceLose", "RaceWin"
+        ].map(type => ({ type: type, clip: "Effects/" + type }))
+    }
+}

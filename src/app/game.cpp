@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "race/model/race_builder.h"
 
 namespace app {
 namespace {
@@ -16,14 +17,23 @@ std::unique_ptr<engine::Storage> OpenStorage(const std::filesystem::path& folder
     return *std::move(storage);
 }
 
+std::unique_ptr<services::Shell> MakeShell(bool usesDesktop)
+{
+    return usesDesktop ? services::MakeDesktopShell() : std::make_unique<services::DetachedShell>();
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : storage(OpenStorage(options.dataFolder)), runtime(options.runtime)
+    : storage(OpenStorage(options.dataFolder)),
+      platform(MakeShell(options.usesDesktop)),
+      runtime(options.runtime)
 {
     engine::Template::Load("Managers")
         .FillingParent()
         .Instantiate(engine::scenes::PersistentRoot());
+    race::RaceBuilder::Clear();
+    engine::scenes::Revealed().Add([] { race::RaceBuilder::loadingDone = true; });
     runtime.Step(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/host/runtime.h"
 #include "engine/storage/storage.h"
+#include "services/platform.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ struct GameOptions {
     std::filesystem::path dataFolder;
     /// Address of the backend; empty for the one built in.
     std::string server;
+    /// Whether links, the clipboard and reminders reach the real desktop.
+    bool usesDesktop = false;
     engine::RuntimeOptions runtime;
 };
 
@@ -30,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<engine::Storage> storage;
+    services::Platform platform;
     engine::Runtime runtime;
 };
 

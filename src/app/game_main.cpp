@@ -23,7 +23,7 @@ int Play(const app::GameOptions& options, const std::string& scene)
 
 int main(int argc, char** argv)
 {
-    app::GameOptions options{.dataFolder = engine::Storage::DefaultFolder()};
+    app::GameOptions options{.dataFolder = engine::Storage::DefaultFolder(), .usesDesktop = true};
     std::string scene(app::kBootScene);
     std::string size = "1280x720";
 

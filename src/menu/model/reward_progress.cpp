@@ -1,12 +1,12 @@
 #include "menu/model/reward_progress.h"
 
-#include "base/clock.h"
+#include "core/model/stored_time.h"
 
 namespace menu {
 
 std::string DailyRewardPlayerData::Yesterday()
 {
-    return (base::UtcNow() - std::chrono::days(1)).TicksText();
+    return core::TicksFromNow(-std::chrono::days(1));
 }
 
 }  // namespace menu

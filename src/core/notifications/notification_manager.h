@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "base/enum_names.h"
+#include "core/abstract_singleton.h"
+#include "services/notifications/notification_service.h"
+
+namespace core {
+
+/// The kinds of reminder. The name is the identifier, so a new one replaces the last of its kind.
+NAMED_ENUM(NotificationType, AdOffer, DailyReward, SpecialEvent, RaceSeries, DailyBattle, Courier,
+           General);
+
+/// Schedules the game's reminders. Without the player's permission every request is dropped.
+class NotificationManager : public AbstractSingleton<NotificationManager> {
+public:
+    /// `General` has no text of its own: see `SentRepeatNotification`.
+    void SendNotification(NotificationType notificationType, float triggerInSeconds,
+                          bool cancel = false);
+    void CancelNotification(NotificationType notificationType);
+
+    /// Schedules the daily invitation to race online, once in a run of the game.
+    void SentRepeatNotification();
+
+private:
+    void OnRegistered() override;
+    engine::Routine PollService();
+    void ReadSettings();
+    bool IsAuthorised();
+
+    /// As last read: what the player answers to a prompt counts from the next start.
+    std::optional<services::NotificationPermission> settings;
+    bool sendRepeatNotification = false;
+};
+
+/// The notification manager, which exists in every scene.
+inline NotificationManager& Notifications()
+{
+    return NotificationManager::Required();
+}
+
+}  // namespace core

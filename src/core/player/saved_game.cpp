@@ -1,0 +1,114 @@
+#include "core/player/saved_game.h"
+
+#include <algorithm>
+
+#include "base/json.h"
+#include "base/log.h"
+#include "core/player/save_repair.h"
+#include "engine/storage/save_file.h"
+
+namespace core {
+namespace {
+
+/// Calls `visit` with the record of that section, if there is one.
+template <class Game, class Visit>
+void WithSection(Game& game, std::string_view key, Visit visit)
+{
+    if (key == "Cars") visit(game.cars);
+    if (key == "Profile") visit(game.profile);
+    if (key == "RaceSeries") visit(game.raceSriesData);
+    if (key == "Ladder") visit(game.ladderData);
+    if (key == "SpecialEvents") visit(game.specialEvents);
+    if (key == "Career") visit(game.careerData);
+    if (key == "DailyBattle") visit(game.dailyBattle);
+    if (key == "Jobs") visit(game.jobsDatas);
+    if (key == SavedGame::kRateSection) visit(game.rateData);
+}
+
+bool LoadSection(SavedGame& game, std::string_view key, engine::SaveFile& file)
+{
+    SavedGame::Reading reading{};
+    const bool found = file.Read(key, [&](std::string_view json) {
+        reading = game.ReadSection(key, json);
+        return reading != SavedGame::Reading::Unreadable;
+    });
+    if (reading == SavedGame::Reading::Partial) {
+        base::log::Warning("Some of the section \"{}\" is beyond repair and is set aside", key);
+        file.SetAside(key);
+    }
+    return found;
+}
+
+void RestartTutorial(SavedGame& game, engine::SaveFile& file)
+{
+    // More than a tutorial can earn: the flag was lost to damage, and the rest is worth keeping.
+    if (game.cars.Count() > 1 || game.profile.rank > 0) {
+        base::log::Warning("The save has progress but no finished tutorial, and is set aside");
+        file.SetAside("Profile");
+        file.SetAside("Cars");
+    }
+    game.profile = Profile::Fresh();
+    game.cars = {};
+}
+
+}  // namespace
+
+SavedGame SavedGame::Load(engine::SaveFile& file)
+{
+    SavedGame game;
+    for (const std::string_view key : kPlayerSections) {
+        const bool found = LoadSection(game, key, file);
+        if (key == "Profile" && found && !game.profile.tutorialComplete)
+            RestartTutorial(game, file);
+    }
+    LoadSection(game, kRateSection, file);
+    return game;
+}
+
+void SavedGame::Store(std::span<const std::string_view> keys, engine::SaveFile& file) const
+{
+    engine::Sections changed;
+    for (const std::string_view key : kPlayerSections) {
+        if (std::ranges::count(keys, key) > 0) changed.emplace(key, *SectionJson(key));
+    }
+    if (!changed.empty()) file.Write(std::move(changed));
+}
+
+std::vector<menu::JobsDataPlayer> SavedGame::FreshJobs()
+{
+    std::vector<menu::JobsDataPlayer> jobs;
+    for (const menu::JobsType type : base::EnumValues<menu::JobsType>()) {
+        jobs.push_back({.type = type});
+    }
+    return jobs;
+}
+
+std::optional<std::string> SavedGame::SectionJson(std::string_view key) const
+{
+    std::optional<std::string> json;
+    WithSection(*this, key, [&](const auto& record) { json = base::ToJson(record); });
+    return json;
+}
+
+SavedGame::Reading SavedGame::ReadSection(std::string_view key, std::string_view json)
+{
+    if (base::Trim(json) == "null" && key != "SpecialEvents") return Reading::Unreadable;
+
+    Reading reading = Reading::Unreadable;
+    WithSection(*this, key, [&]<class Record>(Record& record) {
+        base::Result<Record> parsed = base::FromJson<Record>(json);
+        if (!parsed) {
+            base::log::Warning("Cannot read the section \"{}\": {}", key, parsed.Error());
+            return;
+        }
+        record = std::move(*parsed);
+        reading = Reading::Complete;
+        if constexpr (std::same_as<Record, Cars>) {
+            if (RemoveUnusableCars(record)) reading = Reading::Partial;
+        }
+        Repair(record);
+    });
+    return reading;
+}
+
+}  // namespace core

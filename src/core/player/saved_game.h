@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/cars.h"
+#include "core/model/profile.h"
+#include "menu/model/jobs_data.h"
+#include "menu/model/rate_data.h"
+#include "modes/model/career_data.h"
+#include "modes/model/daily_battle_data.h"
+#include "modes/model/ladder_data.h"
+#include "modes/model/race_sries_data.h"
+#include "modes/model/special_events_data.h"
+
+namespace engine {
+class SaveFile;
+}
+
+namespace core {
+
+/// Everything that the game remembers of a player. Each record is one section of the local save
+/// and, but for "Rate", of the cloud copy. A default one is a new player's.
+struct SavedGame {
+    static constexpr std::array<std::string_view, 8> kPlayerSections = {
+        "Cars",          "Profile", "RaceSeries",  "Ladder",
+        "SpecialEvents", "Career",  "DailyBattle", "Jobs"};
+    static constexpr std::string_view kRateSection = "Rate";
+
+    enum class Reading {
+        Unreadable,  ///< The record is unchanged.
+        Complete,
+        Partial,  ///< Something beyond repair, such as a car without an engine, was left out.
+    };
+
+    Cars cars;
+    Profile profile = Profile::Fresh();
+    modes::RaceSriesData raceSriesData;
+    modes::LadderData ladderData;
+    std::optional<modes::SpecialEventsData> specialEvents;
+    modes::CareerData careerData;
+    modes::DailyBattleData dailyBattle;
+    std::vector<menu::JobsDataPlayer> jobsDatas = FreshJobs();  ///< By `JobsType`.
+    menu::RateData rateData;
+
+    static std::vector<menu::JobsDataPlayer> FreshJobs();
+
+    /// Sections that are absent or unreadable keep their defaults. A tutorial is never resumed: its
+    /// profile and cars give way to new ones. Nothing is written.
+    static SavedGame Load(engine::SaveFile& file);
+
+    /// Writes, in one step, those of the keys that are among `kPlayerSections`.
+    void Store(std::span<const std::string_view> keys, engine::SaveFile& file) const;
+
+    /// Nothing for a key that names no section.
+    std::optional<std::string> SectionJson(std::string_view key) const;
+
+    /// Replaces one record. Missing fields take their defaults, and values that the game could not
+    /// work with are brought into range.
+    Reading ReadSection(std::string_view key, std::string_view json);
+};
+
+}  // namespace core

@@ -1,0 +1,31 @@
+#include "race/model/race_builder.h"
+
+namespace race {
+
+Racer RaceBuilder::player;
+std::optional<Racer> RaceBuilder::opponent;
+bool RaceBuilder::perfectLaunchMode = false;
+bool RaceBuilder::perfectLaunch = false;
+bool RaceBuilder::loadingDone = false;
+modes::RaceRewardsHolder RaceBuilder::raceRewardsHolder;
+core::GameType RaceBuilder::gameType = core::GameType::None;
+core::RaceLength RaceBuilder::raceLength{};
+
+void RaceBuilder::Reset()
+{
+    opponent.reset();
+    perfectLaunchMode = false;
+    gameType = core::GameType::None;
+}
+
+void RaceBuilder::Clear()
+{
+    Reset();
+    player = {};
+    perfectLaunch = false;
+    loadingDone = false;
+    raceRewardsHolder = {};
+    raceLength = {};
+}
+
+}  // namespace race

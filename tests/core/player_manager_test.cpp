@@ -1,0 +1,223 @@
+#include "core/player/player_manager.h"
+
+#include <fstream>
+
+#include "base/json.h"
+#include "core/model/stored_time.h"
+#include "core/player/saved_game.h"
+#include "engine/host/display.h"
+#include "engine/storage/storage.h"
+#include "plain_car.h"
+#include "support/game_test.h"
+#include "support/temporary_folder.h"
+
+namespace core {
+namespace {
+
+using namespace std::chrono_literals;
+using cars::CarComponentType;
+using menu::JobsType;
+using tests::PlainCar;
+
+/// A game on a data folder, which can be started any number of times.
+class SavedPlayer : public testing::Test {
+protected:
+    void Start()
+    {
+        game.reset();
+        support::DriverOptions options;
+        options.game.dataFolder = folder.Path();
+        game.emplace(options);
+    }
+
+    void StartWith(std::string_view save)
+    {
+        game.reset();
+        std::ofstream(folder.Path() / "save.json") << save;
+        Start();
+    }
+
+    bool Exists(std::string_view file) const { return exists(folder.Path() / file); }
+
+    support::TemporaryFolder folder;
+    std::optional<support::Driver> game;
+    const std::string twoCars =
+        R"("Cars":)" + base::ToJson(Cars{"A", {{"A", PlainCar()}, {"B", PlainCar()}}});
+};
+
+TEST_F(SavedPlayer, AFirstStartMakesANewPlayerAndWritesNothing)
+{
+    Start();
+    EXPECT_THAT(Player().GetProfile().playerName, testing::MatchesRegex("Racer#[1-9][0-9]{3}"));
+    EXPECT_EQ(Player().GetJobsDataPlayers().size(), 30);
+    EXPECT_EQ(engine::display::FrameCap(), 30);
+
+    Player().Save({"Rate", "Nonsense"});
+    EXPECT_FALSE(Exists("save.json"));
+}
+
+TEST_F(SavedPlayer, ExactlyTheSavedSectionsSurviveARestart)
+{
+    Start();
+    Profile& profile = Player().GetProfile();
+    profile.tutorialComplete = true;
+    profile.coinsAmount = 1234.1f;
+    profile.settings.fps30 = false;
+    for (const char* vin : {"Z", "A", "M"}) {
+        Player().AdNewCar(PlainCar(99.9f), vin, true);
+    }
+    Player().GetCars().GetCar("A").GetEngine().orderComponents.emplace();
+    Player().GetCareerData().UpdateData();
+    Player().GetRateData().showFirstTime = true;
+    const SavedGame before = Player().GetSavedGame();
+    Player().Save({"Profile", "Nonsense", "Cars", "SpecialEvents"});
+    Player().SaveRate();
+
+    Start();
+    EXPECT_TRUE(Player().GetProfile() == before.profile);
+    EXPECT_TRUE(Player().GetCars() == before.cars);
+    EXPECT_EQ(Player().GetCars().cars.front().first, "Z");
+    EXPECT_FALSE(Player().GetRateData().CalculateRace());
+    EXPECT_EQ(Player().GetCareerData().raceCount, 0);
+    EXPECT_EQ(Player().GetSpecialEventsData(), nullptr);
+    EXPECT_EQ(engine::display::FrameCap(), 60);
+    EXPECT_FALSE(Exists("damaged"));
+}
+
+TEST_F(SavedPlayer, AnUnfinishedTutorialResetsOnlyTheProfileAndTheCars)
+{
+    StartWith("{" + twoCars + R"(,"Profile":{"coinsAmount":7},"Career":{"raceCount":1}})");
+    EXPECT_EQ(Player().CoinsAmonut(), 2000);
+    EXPECT_EQ(Player().GetCars().Count(), 0);
+    EXPECT_EQ(Player().GetCareerData().raceCount, 1);
+    EXPECT_TRUE(Exists("damaged/save.Cars.1.json")) << "no tutorial gives two cars";
+}
+
+TEST_F(SavedPlayer, TheCarsOutliveAMissingOrUnreadableProfile)
+{
+    for (const char* profile : {"", R"(,"Profile":{"rank":"high"})"}) {
+        StartWith("{" + twoCars + profile + "}");
+        EXPECT_EQ(Player().GetCars().Count(), 2);
+        EXPECT_EQ(Exists("damaged/save.Profile.1.json"), *profile != 0);
+    }
+}
+
+class PlayerRules : public support::GameTest {
+protected:
+    PlayerRules() { player.AdNewCar(PlainCar(), "A", true); }
+
+    PlayerManager& player = Player();
+    Inventory& inventory = player.GetProfile().inventory;
+};
+
+TEST_F(PlayerRules, ASecondManagerGivesWayToTheFirst)
+{
+    const engine::Object second = Instantiate(R"(Item { Script.type: "PlayerManager" })");
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Player().GetCars().Count(), 1);
+}
+
+TEST_F(PlayerRules, AQuestStopsAtEachGoalUntilClaimedAndEndsBeforeItsLastLevel)
+{
+    const menu::JobsData::Helper quest{.numberOfLevels = 3, .baseMultiplicator = 5, .exponent = 2};
+    const menu::JobsDataPlayer& record = player.GetJobsDataPlayer(JobsType::UseNitro);
+    int badges = 0;
+    player.questReached.Add([&] { ++badges; });
+
+    for (const double goal : {5, 20}) {
+        EXPECT_FALSE(player.UpdateJobs(JobsType::UseNitro, goal - 0.5, &quest));
+        EXPECT_TRUE(player.UpdateJobs(JobsType::UseNitro, 100, &quest));
+        EXPECT_FALSE(player.UpdateJobs(JobsType::UseNitro, 1, &quest));
+        EXPECT_EQ(record.progress, goal);
+        EXPECT_TRUE(player.CheckJobsToClaim());
+        player.ClaimJobs(JobsType::UseNitro, 2, 15);
+    }
+    EXPECT_FALSE(player.UpdateJobs(JobsType::UseNitro, 1000, &quest));
+    EXPECT_FALSE(player.CheckJobsToClaim());
+    EXPECT_EQ(badges, 2);
+    EXPECT_EQ(player.BraskCoinsAmonut(), 9);
+    EXPECT_EQ(player.GetProfile().rank, 1);
+    EXPECT_TRUE(engine::LocalSave().Has("Jobs") && engine::LocalSave().Has("Profile"));
+}
+
+TEST_F(PlayerRules, EveryQuestCanBeReachedButTheOneWithoutADefinition)
+{
+    for (const JobsType type : base::EnumValues<JobsType>()) {
+        EXPECT_EQ(player.UpdateJobs(type, 100), type != JobsType::Reserved) << base::EnumName(type);
+    }
+    EXPECT_EQ(player.GetJobsDataPlayer(JobsType::Reserved).progress, 0);
+    EXPECT_EQ(player.GetJobsDataPlayer(JobsType::JoinDiscord).progress, 1);
+}
+
+TEST_F(PlayerRules, PromotionsFallDueAtTheirThresholdsAndShowOnce)
+{
+    struct Case {
+        bool (PlayerManager::*rule)() const;
+        int PlayerManager::*counter;
+        int threshold;
+        bool PlayerManager::*shown;
+    };
+    using P = PlayerManager;
+    const Case cases[] = {
+        {&P::CanShowFuellPopup, &P::countLoseRace, 10, &P::showFuellPopup},
+        {&P::CanShowJoinDiscord, &P::countRace, 25, &P::showJoinDiscord},
+        {&P::CanShowAdOffer, &P::countEnter, 5, &P::showAdOffer},
+        {&P::CanShowParkingPopup, &P::countShowroomEnter, 5, &P::showParkingPopup},
+        {&P::CanShowCourierPopup, &P::countUpgradeEnter, 5, &P::showCourierPopup},
+    };
+    player.AdNewCar(PlainCar(), "B", false);
+    player.GetCars().AdOrderComponent(CarComponentType::Turbo, "0");
+    for (const auto& [rule, counter, threshold, shown] : cases) {
+        player.*counter = threshold - 1;
+        EXPECT_FALSE((player.*rule)());
+        player.*counter = threshold;
+        EXPECT_TRUE((player.*rule)());
+        player.*shown = true;
+        EXPECT_FALSE((player.*rule)());
+    }
+}
+
+TEST_F(PlayerRules, ARunningRefillClockIsLeftAlone)
+{
+    const cars::BoughtCar& car = player.GetCars().GetCurrentCar();
+    for (const double secondsLeft : {600, 300, 600}) {
+        player.ReduceFuellAmount(10);
+        EXPECT_EQ(SecondsUntil(car.nextRefillDate), secondsLeft);
+        Clock().Advance(5min);
+    }
+    EXPECT_EQ(car.fuellAmount, 70);
+}
+
+TEST_F(PlayerRules, AStoredEngineIsSoldOrFittedOnlyOnce)
+{
+    inventory.engineTickets = 2;
+    inventory.AdEngineData(CarComponentType::B16A);
+    inventory.AdEngineData(CarComponentType::B16A);
+
+    EXPECT_TRUE(player.SellEngine(500, CarComponentType::B16A));
+    EXPECT_TRUE(player.InstallNewEngine({}, CarComponentType::B16A));
+    EXPECT_FALSE(player.SellEngine(500, CarComponentType::B16A));
+    EXPECT_FALSE(player.InstallNewEngine({}, CarComponentType::B16A));
+
+    EXPECT_EQ(player.CoinsAmonut(), 2500);
+    EXPECT_EQ(player.GetCars().GetCurrentCar().engines.size(), 2);
+    EXPECT_EQ(inventory.engineTickets, 1);
+    EXPECT_TRUE(inventory.engineDatas.empty());
+}
+
+TEST_F(PlayerRules, ACourierSpeedsUpTheOrdersOfEveryCar)
+{
+    cars::BoughtCar parked = PlainCar();
+    parked.AdOrderComponent(CarComponentType::Nos, TicksFromNow(20h));
+    player.AdNewCar(parked, "B", false);
+    const auto* order = player.GetCars().GetCar("B").GetOrderComponent(CarComponentType::Nos);
+
+    player.UpgradeCourier(CourierType::CourierOne);
+    EXPECT_EQ(SecondsUntil(order->finishOrderTime), 8 * 3600);
+    player.UpgradeCourier(CourierType::CourierTwo);
+    EXPECT_EQ(SecondsUntil(order->finishOrderTime), -60);
+}
+
+}  // namespace
+}  // namespace core
