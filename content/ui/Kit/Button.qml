@@ -14,11 +14,14 @@ Tappable {
     property alias textItem: label
     property alias iconItem: glyph
     property real padding: 30
+    // Kept free at the right, for children.
+    property real trailingRoom: 0
 
     readonly property real iconRoom: glyph.picture ? iconSize + (text ? 8 : 0) : 0
-    readonly property real textRoom: Math.max(0, Math.min(label.implicitWidth, width - iconRoom - 32))
+    readonly property real labelWidth: iconRoom + label.implicitWidth
+    readonly property real textRoom: Math.max(0, Math.min(labelWidth, width - trailingRoom - 32) - iconRoom)
 
-    implicitWidth: Math.max(Theme.touchSize, iconRoom + label.implicitWidth + 2 * padding)
+    implicitWidth: Math.max(Theme.touchSize, labelWidth + trailingRoom + 2 * padding)
     implicitHeight: Theme.buttonHeight
 
     Plate {
@@ -29,7 +32,7 @@ Tappable {
     }
     Icon {
         id: glyph
-        x: Math.round((root.width - root.iconRoom - root.textRoom) / 2)
+        x: Math.round((root.width - root.trailingRoom - root.iconRoom - root.textRoom) / 2)
         y: Math.round((root.height - height) / 2)
         color: label.color
     }

@@ -7,6 +7,7 @@ Tappable {
 
     property var options: []
     property int value: 0
+    readonly property int count: options.length
     readonly property string text: options[value] ?? ""
 
     function open() {
@@ -48,7 +49,7 @@ Tappable {
                 x: below.x
                 y: Math.min(below.y, menu.height - height - Theme.gap)
                 width: root.width
-                height: Math.min(root.options.length, 6.5) * Theme.touchSize + 12
+                height: Math.min(root.count, 6.5) * Theme.touchSize + 12
                 cut: 8
                 color: "#222B42"
                 color2: "#161D2E"

@@ -9,7 +9,7 @@ Button {
                                   : down ? Qt.darker(tint, 1.2)
                                   : hovered ? Qt.lighter(tint, 1.1) : tint
 
-    implicitWidth: Math.max(180, iconRoom + textItem.implicitWidth + 2 * padding)
+    implicitWidth: Math.max(180, labelWidth + trailingRoom + 2 * padding)
     opacity: interactable ? 1 : 0.6
     textColor: !interactable ? Theme.softText : tint.g > 0.65 ? Theme.night : Theme.text
     plate.color: Qt.tint(face, "#26FFD9A0")

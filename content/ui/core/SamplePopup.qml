@@ -1,0 +1,13 @@
+import QtQuick
+import Kit
+
+CharacterPopup {
+    Script.type: "SamplePopup"
+
+    viewName: "SamplePopup"
+    title: qsTr("The rules")
+    frameWidth: 900
+    buttons: PrimaryButton { id: okButton; text: qsTr("OK") }
+
+    Paragraph { id: infoText }
+}

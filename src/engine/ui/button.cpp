@@ -1,0 +1,117 @@
+#include "engine/ui/button.h"
+
+#include "engine/ui/item_events.h"
+#include "engine/ui/items/pointer_item.h"
+
+namespace ui {
+
+void Button::SetInteractable(bool interactable) const
+{
+    Set("interactable", interactable);
+}
+
+bool Button::IsInteractable() const
+{
+    return Get<bool>("interactable");
+}
+
+bool Button::IsDown() const
+{
+    return Get<bool>("down");
+}
+
+void Button::Click() const
+{
+    Call("click");
+}
+
+base::Event<>& Button::OnClick() const
+{
+    return SignalEvent(*this, "clicked");
+}
+
+base::Event<>& Button::OnPointerDown() const
+{
+    return SignalEvent(*this, "pressed");
+}
+
+base::Event<>& Button::OnPointerUp() const
+{
+    return SignalEvent(*this, "released");
+}
+
+base::Event<>& Button::OnPointerEnter() const
+{
+    return SignalEvent(*this, "entered");
+}
+
+base::Event<>& Button::OnPointerExit() const
+{
+    return SignalEvent(*this, "exited");
+}
+
+base::Event<>& Button::OnDragBegin() const
+{
+    return SignalEvent(*this, "dragStarted");
+}
+
+base::Event<>& Button::OnDragEnd() const
+{
+    return SignalEvent(*this, "dragEnded");
+}
+
+bool Toggle::IsOn() const
+{
+    return Get<bool>("checked");
+}
+
+void Toggle::SetOn(bool on) const
+{
+    Set("checked", on);
+}
+
+void Toggle::SetOnWithoutNotify(bool on) const
+{
+    SetWithoutNotify(*this, "checked", on);
+}
+
+void Toggle::SetGroup(const ToggleGroup& group) const
+{
+    if (auto* item = qobject_cast<PointerItem*>(Native())) {
+        item->SetGroup(qobject_cast<QQuickItem*>(group.Native()));
+    }
+}
+
+base::Event<bool>& Toggle::OnValueChanged() const
+{
+    return ChangeEvent<bool>(*this, "checked");
+}
+
+std::vector<Toggle> ToggleGroup::Toggles() const
+{
+    std::vector<Toggle> toggles;
+    for (PointerItem* member : PointerItem::MembersOf(qobject_cast<QQuickItem*>(Native()))) {
+        toggles.emplace_back(member);
+    }
+    return toggles;
+}
+
+Toggle ToggleGroup::ActiveToggle() const
+{
+    for (const Toggle& toggle : Toggles()) {
+        if (toggle.IsOn()) return toggle;
+    }
+    return {};
+}
+
+void ToggleGroup::SetAllOff() const
+{
+    ActiveToggle().SetOn(false);
+}
+
+void ToggleGroup::SetAllowSwitchOff(bool allow) const
+{
+    Set("allowSwitchOff", allow);
+}
+
+}  // namespace ui
