@@ -7,4 +7,5 @@ IconButton {
     icon: "chevron-left"
     iconSize: 36
     goesBack: true
+    soundType: "ClickCancel"
 }

@@ -6,7 +6,10 @@ Screen {
     id: root
 
     default property alias content: column.data
-    property alias buttons: buttonRow.data
+    // The buttons along the foot.
+    property alias actions: buttonRow.data
+    // When set, a first button with this text does what the close button does.
+    property string cancelText
     property alias title: heading.text
     property alias titleText: heading
     property alias backButton: closeItem
@@ -19,6 +22,8 @@ Screen {
 
     viewCategory: "Popup"
     showPreset: "Fade/Popup"
+    soundTypeIn: "OpenPopup"
+    soundTypeOut: "ClosePopup"
     raisesOnShow: true
     z: Theme.popupLayer
 
@@ -67,6 +72,7 @@ Screen {
             iconSize: 28
             textColor: hovered ? Theme.text : Theme.steel
             goesBack: true
+            soundType: "ClickCancel"
         }
         Column { id: column; x: 32; y: 94; width: parent.width - 64; spacing: 16 }
         Row {
@@ -74,6 +80,16 @@ Screen {
             anchors.horizontalCenter: parent.horizontalCenter
             y: column.y + column.height + 26
             spacing: Theme.gap
+
+            Loader {
+                active: root.cancelText !== ""
+                visible: active
+                sourceComponent: SecondaryButton {
+                    text: root.cancelText
+                    soundType: "None"
+                    onClicked: closeItem.click()
+                }
+            }
         }
     }
 }

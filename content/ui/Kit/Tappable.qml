@@ -5,6 +5,8 @@ import Kit
 PointerArea {
     Script.type: "BraskButton"
 
+    property string soundType: "ClickNormal"
+
     scale: down ? 0.96 : 1
     opacity: interactable ? 1 : Theme.disabledOpacity
 }

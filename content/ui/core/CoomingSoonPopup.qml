@@ -6,7 +6,7 @@ Popup {
 
     viewName: "CoomingSoonPopup"
     title: qsTr("Coming soon")
-    buttons: DiscordButton {}
+    actions: DiscordButton {}
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -8,7 +8,7 @@ Popup {
     property alias questionText: questionItem
     property alias actionButton: actionItem
 
-    buttons: PrimaryButton { id: actionItem; visible: text !== "" }
+    actions: PrimaryButton { id: actionItem; visible: text !== "" }
 
     Paragraph { id: questionItem; visible: text !== ""; font.pixelSize: 20 }
 }

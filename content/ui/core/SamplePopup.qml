@@ -7,7 +7,7 @@ CharacterPopup {
     viewName: "SamplePopup"
     title: qsTr("The rules")
     frameWidth: 900
-    buttons: PrimaryButton { id: okButton; text: qsTr("OK") }
+    actions: PrimaryButton { id: okButton; text: qsTr("OK") }
 
     Paragraph { id: infoText }
 }

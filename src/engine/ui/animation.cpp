@@ -1,7 +1,5 @@
 #include "engine/ui/animation.h"
 
-#include "engine/ui/item_events.h"
-
 namespace ui {
 
 void Feedback::Play() const
@@ -21,13 +19,12 @@ bool Feedback::IsPlaying() const
 
 base::Event<>& Feedback::OnFinished() const
 {
-    return SignalEvent(*this, "finished");
+    return Signal<>("finished");
 }
 
 void Animator::Play(std::string_view state) const
 {
-    if (!*this) return;
-    QMetaObject::invokeMethod(Native(), "play", Q_ARG(QString, QString::fromUtf8(state)));
+    Call("play", state);
 }
 
 std::string Animator::CurrentState() const
@@ -42,9 +39,7 @@ void Animator::SetSpeed(float factor) const
 
 void Animator::SetParameter(std::string_view name, float value) const
 {
-    if (!*this) return;
-    QMetaObject::invokeMethod(Native(), "setParameter", Q_ARG(QString, QString::fromUtf8(name)),
-                              Q_ARG(double, value));
+    Call("setParameter", name, value);
 }
 
 void Animator::SetRunning(bool running) const
@@ -64,12 +59,12 @@ int Countdown::Remaining() const
 
 base::Event<>& Countdown::OnTick() const
 {
-    return SignalEvent(*this, "ticked");
+    return Signal<>("ticked");
 }
 
 base::Event<>& Countdown::OnFinished() const
 {
-    return SignalEvent(*this, "finished");
+    return Signal<>("finished");
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
 
-#include "engine/ui/item_events.h"
+#include "engine/ui/change_event.h"
 #include "engine/ui/items/pointer_item.h"
 
 namespace ui {
@@ -27,37 +27,37 @@ void Button::Click() const
 
 base::Event<>& Button::OnClick() const
 {
-    return SignalEvent(*this, "clicked");
+    return Signal<>("clicked");
 }
 
 base::Event<>& Button::OnPointerDown() const
 {
-    return SignalEvent(*this, "pressed");
+    return Signal<>("pressed");
 }
 
 base::Event<>& Button::OnPointerUp() const
 {
-    return SignalEvent(*this, "released");
+    return Signal<>("released");
 }
 
 base::Event<>& Button::OnPointerEnter() const
 {
-    return SignalEvent(*this, "entered");
+    return Signal<>("entered");
 }
 
 base::Event<>& Button::OnPointerExit() const
 {
-    return SignalEvent(*this, "exited");
+    return Signal<>("exited");
 }
 
 base::Event<>& Button::OnDragBegin() const
 {
-    return SignalEvent(*this, "dragStarted");
+    return Signal<>("dragStarted");
 }
 
 base::Event<>& Button::OnDragEnd() const
 {
-    return SignalEvent(*this, "dragEnded");
+    return Signal<>("dragEnded");
 }
 
 bool Toggle::IsOn() const

@@ -1,10 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
-#include <QtQuick/private/qquickpositioners_p.h>
 #include <QQuickItem>
 #include <algorithm>
-
-#include "engine/ui/item_events.h"
 
 namespace ui {
 
@@ -12,12 +9,11 @@ namespace {
 
 void LayOut(QObject* item)
 {
-    auto* positioner = qobject_cast<QQuickBasePositioner*>(item);
-    if (!positioner) return;
-    for (QQuickItem* child : positioner->childItems()) {
+    if (!item || !item->inherits("QQuickBasePositioner")) return;
+    for (QQuickItem* child : static_cast<QQuickItem*>(item)->childItems()) {
         LayOut(child);
     }
-    positioner->forceLayout();
+    QMetaObject::invokeMethod(item, "forceLayout");
 }
 
 }  // namespace
@@ -97,7 +93,7 @@ void ScrollView::SetContentLength(float length) const
 
 base::Event<>& ScrollView::OnScrolled() const
 {
-    return SignalEvent(*this, IsHorizontal() ? "contentXChanged" : "contentYChanged");
+    return Signal<>(IsHorizontal() ? "contentXChanged" : "contentYChanged");
 }
 
 void LayoutGroup::SetSpacing(float spacing) const

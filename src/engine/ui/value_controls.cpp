@@ -1,9 +1,8 @@
 #include "engine/ui/value_controls.h"
 
-#include <QStringList>
 #include <algorithm>
 
-#include "engine/ui/item_events.h"
+#include "engine/ui/change_event.h"
 
 namespace ui {
 
@@ -98,22 +97,17 @@ base::Event<std::string>& Input::OnValueChanged() const
 
 base::Event<>& Input::OnSubmit() const
 {
-    return SignalEvent(*this, "accepted");
+    return Signal<>("accepted");
 }
 
 base::Event<>& Input::OnEndEdit() const
 {
-    return SignalEvent(*this, "editingFinished");
+    return Signal<>("editingFinished");
 }
 
 void Dropdown::SetOptions(const std::vector<std::string>& options) const
 {
-    if (!*this) return;
-    QStringList texts;
-    for (const std::string& option : options) {
-        texts.append(QString::fromStdString(option));
-    }
-    Native()->setProperty("options", texts);
+    Set("options", options);
     SetValue(GetValue());
 }
 

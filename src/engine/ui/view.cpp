@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/item_events.h"
 #include "engine/ui/items/view_item.h"
 
 namespace ui {
@@ -64,12 +63,12 @@ void View::SetHideAnimation(const ViewAnimation& animation) const
 
 base::Event<>& View::OnShown() const
 {
-    return SignalEvent(*this, "shown");
+    return Signal<>("shown");
 }
 
 base::Event<>& View::OnHidden() const
 {
-    return SignalEvent(*this, "hidden");
+    return Signal<>("hidden");
 }
 
 }  // namespace ui

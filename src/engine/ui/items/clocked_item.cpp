@@ -1,33 +1,22 @@
 #include "engine/ui/items/clocked_item.h"
 
-#include <QPointer>
+#include "engine/time/time.h"
 
 namespace ui {
-
-namespace {
-QList<QPointer<ClockedItem>>& Running()
-{
-    static QList<QPointer<ClockedItem>> items;
-    return items;
-}
-}  // namespace
 
 void ClockedItem::SetClocked(bool on)
 {
     if (clocked == on) return;
     clocked = on;
-    if (on) {
-        Running().append(this);
-    } else {
-        Running().removeOne(this);
-    }
+    ticks.DropTies();
+    if (on) engine::StartRoutine(&ticks, Tick());
 }
 
-void ClockedItem::AdvanceAll(qreal seconds, qreal realSeconds)
+engine::Routine ClockedItem::Tick()
 {
-    Running().removeAll(nullptr);
-    for (const QPointer<ClockedItem>& item : QList(Running())) {
-        if (item && item->clocked) item->Advance(seconds, realSeconds);
+    while (true) {
+        co_await engine::NextFrame();
+        Advance(engine::time::Delta(), engine::time::RealDelta());
     }
 }
 

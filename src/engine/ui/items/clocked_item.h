@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include "engine/time/routine.h"
+
 namespace ui {
 
 /// An item that the engine's clock advances once a frame, for as long as it asks for that.
@@ -9,15 +11,16 @@ class ClockedItem : public QQuickItem {
 public:
     using QQuickItem::QQuickItem;
 
-    /// `seconds` follows the time scale and `realSeconds` does not.
-    static void AdvanceAll(qreal seconds, qreal realSeconds);
-
 protected:
     void SetClocked(bool on);
     bool IsClocked() const { return clocked; }
+    /// `seconds` follows the time scale and `realSeconds` does not.
     virtual void Advance(qreal seconds, qreal realSeconds) = 0;
 
 private:
+    engine::Routine Tick();
+
+    base::Owner ticks;
     bool clocked = false;
 };
 

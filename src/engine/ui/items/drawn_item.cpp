@@ -1,13 +1,10 @@
 #include "engine/ui/items/drawn_item.h"
 
 #include <QQuickWindow>
-#include <algorithm>
+
+#include "engine/host/display.h"
 
 namespace ui {
-
-namespace {
-constexpr QSizeF kDesignSize(1280, 720);
-}
 
 DrawnItem::DrawnItem(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -31,9 +28,8 @@ void DrawnItem::geometryChange(const QRectF& current, const QRectF& previous)
 
 qreal DrawnItem::PixelsPerUnit() const
 {
-    const qreal fit = std::min(window()->width() / kDesignSize.width(),
-                               window()->height() / kDesignSize.height());
-    return std::max(0.25, fit) * window()->effectiveDevicePixelRatio();
+    const qreal fit = engine::display::PixelSize().y / engine::display::Size().y;
+    return fit * window()->effectiveDevicePixelRatio();
 }
 
 }  // namespace ui

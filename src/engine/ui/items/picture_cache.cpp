@@ -7,10 +7,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <span>
 
-#include "base/content.h"
 #include "base/table.h"
+#include "engine/scene/pictures.h"
 
 namespace ui {
 
@@ -61,14 +62,6 @@ QImage ReadScaled(QImageReader& reader, QSize size, Qt::AspectRatioMode mode)
     return image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-std::string PictureFile(const std::string& path)
-{
-    for (const char* extension : {".svg", ".png", ".webp"}) {
-        if (const auto file = base::FindContent("icons/" + path + extension)) return *file;
-    }
-    return {};
-}
-
 QImage Load(const QString& path, QSize size, Qt::AspectRatioMode mode)
 {
     if (path.startsWith(kGlyphPrefix)) {
@@ -80,10 +73,10 @@ QImage Load(const QString& path, QSize size, Qt::AspectRatioMode mode)
         QImageReader reader(&buffer);
         return ReadScaled(reader, size, mode);
     }
-    QImageReader reader(QString::fromStdString(PictureFile(path.toStdString())));
-    const QImage image = reader.fileName().isEmpty() ? QImage() : ReadScaled(reader, size, mode);
-    if (image.isNull()) qWarning("There is no picture \"%s\"", qUtf8Printable(path));
-    return image;
+    const auto file = engine::FindPicture(path.toStdString());
+    if (!file) return {};
+    QImageReader reader(QString::fromStdString(*file));
+    return ReadScaled(reader, size, mode);
 }
 
 QImage Trimmed(const QImage& whole, const PictureStyle& style)
@@ -123,7 +116,6 @@ QImage Tinted(QImage image, QRgb tint)
 
 QImage CachedPicture(const QString& path, const PictureStyle& style)
 {
-    // Called by the render thread, but only while the main thread waits for it.
     static QCache<QString, QImage> cache(kCacheBytes);
     const QString key = QString::asprintf("%dx%d %d %d %x ", style.size.width(),
                                           style.size.height(), style.fit, style.cut, style.tint) +
@@ -138,11 +130,13 @@ QImage CachedPicture(const QString& path, const PictureStyle& style)
     return image;
 }
 
-void CheckGlyphName(const QString& path)
+bool PictureExists(const QString& path)
 {
-    if (path.startsWith(kGlyphPrefix) && !GlyphCodes().contains(path.mid(kGlyphPrefix.size()))) {
-        qWarning("There is no picture \"%s\"", qUtf8Printable(path));
-    }
+    if (path.startsWith(kBytesPrefix)) return true;
+    if (path.startsWith(kGlyphPrefix)) return GlyphCodes().contains(path.mid(kGlyphPrefix.size()));
+    static QSet<QString> found;
+    if (!found.contains(path) && engine::FindPicture(path.toStdString())) found.insert(path);
+    return found.contains(path);
 }
 
 }  // namespace ui

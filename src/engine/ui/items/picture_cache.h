@@ -15,11 +15,11 @@ struct PictureStyle {
     QRgb tint = kUntinted;
 };
 
-/// The picture at a resource path; null, with a warning, when there is none. "Glyphs/<name>" is a
+/// The picture at a resource path; null when there is none. "Glyphs/<name>" is a
 /// white glyph of the icon font, and "base64:<text>" holds the bytes of a picture file itself.
 QImage CachedPicture(const QString& path, const PictureStyle& style);
 
-/// Warns when `path` asks for a glyph that content/data/ui/glyphs.csv does not list.
-void CheckGlyphName(const QString& path);
+/// The glyphs that exist are those of content/data/ui/glyphs.csv.
+bool PictureExists(const QString& path);
 
 }  // namespace ui

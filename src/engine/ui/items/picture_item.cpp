@@ -4,6 +4,7 @@
 #include <QSGImageNode>
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/ui/items/picture_cache.h"
 
 namespace ui {
@@ -12,7 +13,9 @@ void PictureItem::SetPicture(const QString& path)
 {
     if (picture == path) return;
     picture = path;
-    CheckGlyphName(picture);
+    if (!path.isEmpty() && !PictureExists(path)) {
+        base::log::Error("missing picture: {}", path.toStdString());
+    }
     Q_EMIT pictureChanged();
     update();
 }

@@ -5,7 +5,7 @@
 #include <QStyleHints>
 #include <utility>
 
-#include "engine/ui/items/hit_test.h"
+#include "engine/ui/items/back_key.h"
 
 namespace ui {
 
@@ -16,36 +16,6 @@ QList<PointerItem*>& GroupedToggles()
     static QList<PointerItem*> toggles;
     return toggles;
 }
-
-/// Turns a window's Escape key, and a phone's back key, into a click on its back control.
-class BackKeyFilter : public QObject {
-public:
-    static void Watch(QQuickWindow* window)
-    {
-        static QPointer<QQuickWindow> watched;
-        if (std::exchange(watched, window) == window) return;
-        window->installEventFilter(new BackKeyFilter(window));
-    }
-
-private:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool isBackKey = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back;
-        if (!isBackKey || key->isAutoRepeat()) return false;
-
-        QQuickItem* root = static_cast<QQuickWindow*>(watched)->contentItem();
-        QQuickItem* control = FindTopmost(root, [root](QQuickItem* item) {
-            const auto* area = qobject_cast<PointerItem*>(item);
-            return area && area->GoesBack() && IsUncovered(root, item);
-        });
-        if (control) static_cast<PointerItem*>(control)->click();
-        return control != nullptr;
-    }
-};
 
 }  // namespace
 
@@ -197,7 +167,7 @@ void PointerItem::wheelEvent(QWheelEvent* event)
 void PointerItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange && data.window) BackKeyFilter::Watch(data.window);
+    if (change == ItemSceneChange && data.window) WatchBackKey(data.window);
     const bool hidden = change == ItemVisibleHasChanged && !data.boolValue;
     if (hidden && std::exchange(hovered, false)) Q_EMIT hoveredChanged();
 }

@@ -1,9 +1,12 @@
 #include "engine/ui/items/view_item.h"
 
-#include <QtQuick/private/qquickitem_p.h>
 #include <QMatrix4x4>
 #include <algorithm>
 #include <cmath>
+
+#include "base/log.h"
+#include "engine/scene/detail/hierarchy.h"
+#include "engine/scene/object.h"
 
 namespace ui {
 
@@ -21,7 +24,7 @@ QList<ViewItem*>& AllViews()
 ViewPreset PresetNamed(const QString& name)
 {
     const std::optional<ViewPreset> preset = FindViewPreset(name.toStdString());
-    if (!preset) qWarning("There is no view preset \"%s\"", qUtf8Printable(name));
+    if (!preset) base::log::Error("missing view preset: {}", name.toStdString());
     return preset.value_or(ViewPreset{});
 }
 
@@ -88,7 +91,7 @@ ViewAnimation& ViewItem::HideAnimation()
 
 bool ViewItem::IsSwitchedOn() const
 {
-    return QQuickItemPrivate::get(this)->explicitVisible;
+    return engine::detail::IsSwitchedOn(const_cast<ViewItem*>(this));
 }
 
 void ViewItem::show()
@@ -103,7 +106,7 @@ void ViewItem::show()
     Enter(Phase::Showing);
     if (stillOpaque) phaseSeconds = animations.show.moveDelaySeconds + animations.show.seconds;
     Reveal(ShareOf(animations.show, phaseSeconds), animations.show);
-    setVisible(true);
+    engine::Object(this).SetActive(true);
 }
 
 void ViewItem::hide()
@@ -138,7 +141,7 @@ void ViewItem::Advance(qreal, qreal realSeconds)
         const qreal share = ShareOf(animations.hide, phaseSeconds);
         if (share < 1) return Reveal(1 - share, animations.hide);
         Enter(Phase::Still);
-        setVisible(false);
+        engine::Object(this).SetActive(false);
         Q_EMIT hidden();
     } else if (phaseSeconds >= autoHideSeconds) {
         hide();
