@@ -1,0 +1,18 @@
+#pragma once
+
+#include "forge/art/cars/body/body_form.h"
+#include "forge/art/cars/body/cabin.h"
+
+namespace forge::cars {
+
+/// Turns a marking's coordinates into metres in the plane of its view.
+Vec2 Locate(const BodyForm& form, Marking::View view, Vec2 point);
+
+/// Carves the style's lamps, grilles and vents into the shell, and returns what is laid over it.
+Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const BodyForm& form,
+                      const std::vector<Marking>& markings);
+
+/// The shut lines and handles of the doors.
+Surface DrawDoors(const Surface& shell, const Cabin& cabin, const BodyForm& form, Finish handle);
+
+}  // namespace forge::cars

@@ -1,0 +1,142 @@
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQmlInfo>
+#include <QQuick3DGeometry>
+#include <QVector3D>
+
+#include "forge/art/cars/car_builder.h"
+#include "forge/art/cars/packed_mesh.h"
+
+namespace forge::cars {
+namespace {
+
+QVector3D ToQt(Vec3 vector)
+{
+    return {vector.x, vector.y, vector.z};
+}
+
+template <class T>
+QByteArray Bytes(const std::vector<T>& values)
+{
+    return {reinterpret_cast<const char*>(values.data()),
+            static_cast<qsizetype>(values.size() * sizeof(T))};
+}
+
+/// Gives the geometry one subset for each slot up to the last one used, so that a slot's number is
+/// its place in the model's materials.
+void Fill(QQuick3DGeometry& geometry, const Surface& surface)
+{
+    using Attribute = QQuick3DGeometry::Attribute;
+    PackedMesh mesh = Pack(surface);
+    geometry.clear();
+    geometry.setStride(sizeof(PackedVertex));
+    for (const auto& [semantic, offset] :
+         {std::pair(Attribute::PositionSemantic, offsetof(PackedVertex, position)),
+          std::pair(Attribute::NormalSemantic, offsetof(PackedVertex, normal)),
+          std::pair(Attribute::ColorSemantic, offsetof(PackedVertex, color)),
+          std::pair(Attribute::TexCoord0Semantic, offsetof(PackedVertex, surface)),
+          std::pair(Attribute::TexCoord1Semantic, offsetof(PackedVertex, effect))}) {
+        geometry.addAttribute(semantic, static_cast<int>(offset), Attribute::F32Type);
+    }
+    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    geometry.setVertexData(Bytes(mesh.vertices));
+    geometry.setIndexData(Bytes(mesh.indices));
+    geometry.setBounds(ToQt(mesh.lowest), ToQt(mesh.highest));
+
+    size_t offset = 0;
+    for (const std::uint32_t count : mesh.slotIndexCounts) {
+        if (offset == mesh.indices.size()) break;
+        geometry.addSubset(static_cast<int>(offset), static_cast<int>(count), ToQt(mesh.lowest),
+                           ToQt(mesh.highest));
+        offset += count;
+    }
+    geometry.update();
+}
+
+QVariantMap Describe(const Axle& axle)
+{
+    return {{"hub", ToQt(axle.Hub())}, {"radius", axle.radius}, {"width", axle.tyreWidth}};
+}
+
+}  // namespace
+
+/// The meshes and measures of the car model named by `carName`, for the car template.
+class CarShape : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString carName MEMBER carName WRITE SetCarName NOTIFY changed)
+    Q_PROPERTY(QVariantMap measures MEMBER measures NOTIFY changed)
+    Q_PROPERTY(QQuick3DGeometry* body MEMBER body CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* driver MEMBER driver CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* frontWheel MEMBER frontWheel CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* rearWheel MEMBER rearWheel CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* frontCalliper MEMBER frontCalliper CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* rearCalliper MEMBER rearCalliper CONSTANT)
+
+public:
+    CarShape() { Publish(CarModel{.form = BodyForm({})}); }
+
+    void SetCarName(const QString& name)
+    {
+        const CarStyle* style = FindCarStyle(name.toStdString());
+        if (!style) {
+            qmlWarning(this) << "no car model is named " << name;
+            return;
+        }
+        const CarModel car = BuildCar(*style);
+        Fill(*body, car.body);
+        Fill(*driver, car.driver);
+        Fill(*frontWheel, car.frontWheel);
+        Fill(*rearWheel, car.rearWheel);
+        Fill(*frontCalliper, car.frontCalliper);
+        Fill(*rearCalliper, car.rearCalliper);
+        carName = name;
+        Publish(car);
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QQuick3DGeometry* NewGeometry()
+    {
+        auto* geometry = new QQuick3DGeometry;
+        geometry->setParent(this);
+        return geometry;
+    }
+
+    void Publish(const CarModel& car)
+    {
+        const BodyForm& form = car.form;
+        measures = {{"length", form.shape.length},
+                    {"width", form.shape.width},
+                    {"height", form.shape.height},
+                    {"noseZ", form.noseZ},
+                    {"front", Describe(form.front)},
+                    {"rear", Describe(form.rear)},
+                    {"exhaust", ToQt(car.exhaust)},
+                    {"tailLamp", ToQt(car.tailLamp)},
+                    {"rearPlate", ToQt(car.rearPlate)},
+                    {"hasFrontPlate", car.frontPlate.has_value()},
+                    {"frontPlate", ToQt(car.frontPlate.value_or(Vec3(0)))}};
+        Q_EMIT changed();
+    }
+
+    QString carName;
+    QVariantMap measures;
+    QQuick3DGeometry* body = NewGeometry();
+    QQuick3DGeometry* driver = NewGeometry();
+    QQuick3DGeometry* frontWheel = NewGeometry();
+    QQuick3DGeometry* rearWheel = NewGeometry();
+    QQuick3DGeometry* frontCalliper = NewGeometry();
+    QQuick3DGeometry* rearCalliper = NewGeometry();
+};
+
+static void RegisterCarShape()
+{
+    qmlRegisterType<CarShape>("Holeshot", 1, 0, "CarShape");
+}
+Q_COREAPP_STARTUP_FUNCTION(RegisterCarShape)
+
+}  // namespace forge::cars
+
+#include "car_shape.moc"

@@ -1,0 +1,226 @@
+#include <array>
+
+#include "forge/art/cars/fittings/fittings.h"
+#include "forge/art/cars/modelling/solids.h"
+
+namespace forge::cars {
+namespace {
+
+/// A wing from the centre line to `tip`, which is its trailing edge's outer end.
+Surface Aerofoil(Vec3 tip, float chord, float rise, Finish finish)
+{
+    constexpr std::array kSection = {Vec2(0, 0),      Vec2(0.45f, -0.03f), Vec2(0.9f, 0.03f),
+                                     Vec2(1, -0.02f), Vec2(0.85f, -0.09f), Vec2(0.4f, -0.13f),
+                                     Vec2(0, -0.02f), Vec2(0, 0)};
+    Grid grid;
+    for (const float share : {0.f, 0.5f, 1.f}) {
+        auto& row = grid.emplace_back();
+        for (const Vec2& point : kSection) {
+            row.emplace_back(tip.x * share, tip.y + point.y * chord - point.x * rise,
+                             tip.z + point.x * chord - 0.05f * (1 - share * share));
+        }
+    }
+    return Loft(grid, finish);
+}
+
+Surface EndPlate(Vec3 tip, float chord, float height, Finish finish)
+{
+    const Vec2 corner(tip.z - 0.02f, tip.y + height * 0.25f);
+    return Prism(
+        {corner, corner + Vec2(chord * 0.8f, -0.02f), corner + Vec2(chord + 0.05f, -height * 0.6f),
+         corner + Vec2(chord * 0.8f, -height), corner + Vec2(0.05f, -height * 0.85f)},
+        tip.x - 0.004f, tip.x + 0.012f, finish);
+}
+
+/// A blade from the deck up to a wing.
+Surface Pylon(const Workshop& shop, float x, Vec3 tip, float thickness, Finish finish)
+{
+    const Vec3 foot = shop.OnTop(x, tip.z + 0.26f);
+    return Prism({{foot.z - 0.08f, foot.y - 0.06f},
+                  {foot.z + 0.09f, foot.y - 0.04f},
+                  {tip.z + 0.16f, tip.y - 0.04f},
+                  {tip.z + 0.05f, tip.y - 0.03f}},
+                 x - thickness / 2, x + thickness / 2, finish);
+}
+
+Vec3 WingTip(const BodyForm& form, float span, float height, float overhang)
+{
+    return {form.HalfWidthAt(form.tailZ + 0.3f) * span, form.SpineY(form.tailZ + 0.2f) + height,
+            form.tailZ - overhang};
+}
+
+void RaceWing(Workshop& shop)
+{
+    const Vec3 tip = WingTip(shop.form, 1, 0.3f, -0.04f);
+    shop.parts.Add(Aerofoil(tip, 0.34f, 0.06f, Finish::TrimOne));
+    shop.parts.Add(EndPlate(tip, 0.36f, 0.2f, Finish::TrimOne));
+    shop.parts.Add(Pylon(shop, tip.x * 0.42f, tip, 0.02f, Finish::Black));
+}
+
+void LowWing(Workshop& shop)
+{
+    const Vec3 tip = WingTip(shop.form, 0.88f, 0.13f, -0.1f);
+    shop.parts.Add(Aerofoil(tip, 0.24f, 0.03f, Finish::TrimOne));
+    shop.parts.Add(EndPlate(tip, 0.22f, 0.06f, Finish::TrimOne));
+    shop.parts.Add(Pylon(shop, tip.x * 0.55f, tip, 0.03f, Finish::TrimOne));
+}
+
+/// A body-coloured wing that stands on its own end plates.
+void HoopWing(Workshop& shop)
+{
+    const Vec3 tip = WingTip(shop.form, 0.8f, 0.2f, -0.12f);
+    shop.parts.Add(Aerofoil(tip, 0.28f, 0.035f, Finish::Paint));
+    const Vec3 foot = shop.OnTop(tip.x, tip.z + 0.3f);
+    shop.parts.Add(Prism({{tip.z + 0.14f, foot.y - 0.08f},
+                          {tip.z + 0.48f, foot.y - 0.04f},
+                          {tip.z + 0.28f, tip.y - 0.01f},
+                          {tip.z - 0.01f, tip.y + 0.015f}},
+                         tip.x - 0.02f, tip.x + 0.02f, Finish::Paint));
+}
+
+/// A lip that rises from the deck's rear edge.
+void DeckLip(Workshop& shop, float height, float reach, Finish finish)
+{
+    const BodyForm& form = shop.form;
+    const float edgeZ = form.tailZ + 0.06f + form.shape.tailRound;
+    Grid grid;
+    for (const float share : {0.f, 0.3f, 0.6f, 0.85f, 0.97f, 1.f}) {
+        const float x = share * form.TopHalfWidth(edgeZ + 0.1f);
+        const float lift = share < 1 ? 1 : 0;
+        const auto at = [&](float z, float above) {
+            return form.Bend({x, form.TopY(x, z) + above, z});
+        };
+        grid.push_back({at(edgeZ + 0.2f, -0.004f), at(edgeZ + 0.06f, height * 0.3f * lift),
+                        at(edgeZ - reach * lift, height * lift),
+                        at(edgeZ - reach * lift, height * lift - 0.014f), at(edgeZ, -0.03f)});
+    }
+    const Vec3 inside(0, form.SpineY(edgeZ) - 0.05f, edgeZ + 0.1f);
+    shop.parts.Add(Loft(grid, inside, [finish](int, int column) {
+        return Cell{finish, column < 2 ? 0 : column};
+    }));
+}
+
+void RoofSpoiler(Workshop& shop)
+{
+    Grid grid;
+    for (const Vec3& edge : shop.cabin.roofEnd) {
+        grid.push_back({edge + Vec3(0, 0.004f, 0.1f), edge + Vec3(0, 0.006f, -0.05f),
+                        edge + Vec3(0, -0.008f, -0.24f), edge + Vec3(0, -0.03f, -0.23f),
+                        edge + Vec3(0, -0.09f, -0.05f)});
+    }
+    grid.emplace_back(grid[0].size(), shop.cabin.roofEnd.back() + Vec3(0.012f, -0.04f, 0));
+    shop.parts.Add(Loft(grid, shop.cabin.roofEnd.front() - Vec3(0, 0.04f, 0), [](int, int column) {
+        return Cell{Finish::TrimOne, column < 2 ? 0 : column};
+    }));
+}
+
+void Splitter(Workshop& shop)
+{
+    const float y = shop.form.SillY(shop.form.noseZ) - 0.012f;
+    Grid grid;
+    const auto addRib = [&](Vec3 root, Vec3 out) {
+        root.y = y;
+        grid.push_back({root - out + Vec3(0, 0.04f, 0), root + out + Vec3(0, 0.008f, 0),
+                        root + out - Vec3(0, 0.014f, 0), root - out * 2.f - Vec3(0, 0.014f, 0)});
+    };
+    for (const float share : {0.f, 0.25f, 0.5f, 0.7f, 0.82f, 0.91f}) {
+        addRib(shop.OnNose({share, 0.04f}), glm::normalize(Vec3(share * share, 0, 1)) * 0.06f);
+    }
+    const float archZ = shop.form.front.z + shop.form.front.archRadius + 0.03f;
+    addRib({shop.form.halfWidth - 0.02f, 0, std::min(archZ, grid.back()[1].z)}, {0.04f, 0, 0});
+    shop.parts.Add(Loft(grid, {0, y, 0}, [](int, int column) {
+        return Cell{Finish::TrimOne, column};
+    }));
+}
+
+void Skirts(Workshop& shop)
+{
+    const BodyForm& form = shop.form;
+    const float y = form.shape.clearance;
+    const float frontZ = form.front.z - form.front.archRadius - 0.02f;
+    const float rearZ = form.rear.z + form.rear.archRadius + 0.02f;
+    shop.parts.Add(
+        Prism({{frontZ, y - 0.015f}, {frontZ, y + 0.018f}, {rearZ, y + 0.04f}, {rearZ, y - 0.015f}},
+              form.halfWidth - 0.18f, form.halfWidth + form.shape.flare * 0.4f, Finish::TrimOne));
+}
+
+void Diffuser(Workshop& shop)
+{
+    for (const float share : {0.1f, 0.3f, 0.5f}) {
+        const Vec3 top = shop.OnTail({share, 0.16f});
+        const float low = shop.form.shape.clearance + 0.03f;
+        shop.parts.Add(Prism({{top.z - 0.03f, top.y},
+                              {top.z - 0.02f, low},
+                              {top.z + 0.5f, low},
+                              {top.z + 0.3f, top.y}},
+                             top.x - 0.008f, top.x + 0.008f, Finish::Black));
+    }
+}
+
+void Fin(Workshop& shop)
+{
+    const Vec3 roof = shop.cabin.roofEnd.front();
+    const float endZ = shop.form.tailZ + 0.25f;
+    const float deckY = shop.form.SpineY(endZ) - 0.05f;
+    shop.parts.Add(Prism({{roof.z + 0.1f, roof.y},
+                          {endZ, glm::mix(deckY, roof.y, 0.8f)},
+                          {endZ, deckY},
+                          {roof.z, deckY}},
+                         0, 0.012f, Finish::TrimOne));
+}
+
+/// The wings, side pods, air box and wishbones of a single-seater.
+void Formula(Workshop& shop)
+{
+    const BodyForm& form = shop.form;
+    const float span = form.shape.width / 2;
+    const Vec3 frontTip(span - 0.06f, 0.2f, form.noseZ - 0.5f);
+    shop.parts.Add(Aerofoil(frontTip - Vec3(0, 0.07f, -0.16f), 0.36f, 0.02f, Finish::TrimOne));
+    shop.parts.Add(Aerofoil(frontTip + Vec3(0, 0.03f, 0), 0.2f, 0.08f, Finish::Paint));
+    shop.parts.Add(EndPlate(frontTip + Vec3(0, 0.05f, 0), 0.5f, 0.22f, Finish::Paint));
+
+    const Vec3 rearTip(0.52f, form.shape.height - 0.04f, form.tailZ);
+    shop.parts.Add(Aerofoil(rearTip, 0.22f, 0.1f, Finish::Paint));
+    shop.parts.Add(Aerofoil(rearTip + Vec3(0, -0.12f, 0.16f), 0.3f, 0.02f, Finish::TrimOne));
+    shop.parts.Add(EndPlate(rearTip - Vec3(0, 0.1f, 0), 0.5f, 0.52f, Finish::TrimOne));
+    shop.parts.Add(Pylon(shop, 0.01f, rearTip + Vec3(0, -0.12f, 0.16f), 0.03f, Finish::Black));
+
+    const Vec3 head = shop.cabin.driverHead;
+    const Vec3 pod(form.halfWidth + 0.06f, 0.33f, head.z - 0.45f);
+    shop.parts.Add(Blob(pod, {0.62f, 0.44f, 1.8f}, 0.5f, Finish::Paint, 16));
+    shop.parts.Add(
+        Blob(pod + Vec3(0.08f, 0.06f, 0.74f), {0.34f, 0.18f, 0.3f}, 0.7f, Finish::Void, 8));
+    shop.parts.Add(Box({span * 0.4f, 0.085f, pod.z}, {span * 0.8f, 0.025f, 2.1f}, Finish::Black));
+    shop.parts.Add(
+        Blob({0, head.y - 0.14f, head.z - 0.85f}, {0.3f, 0.7f, 1.45f}, 0.25f, Finish::Paint));
+    shop.parts.Add(
+        Blob({0, head.y + 0.17f, head.z - 0.5f}, {0.22f, 0.17f, 0.6f}, 0.5f, Finish::TrimOne, 8));
+    shop.parts.Add(Tube({shop.OnTop(0, head.z + 0.7f), head + Vec3(0, 0.11f, 0.45f),
+                         head + Vec3(0.2f, 0.11f, 0.25f), head + Vec3(0.26f, 0.06f, -0.1f),
+                         head + Vec3(0.22f, -0.25f, -0.36f)},
+                        0.02f, Finish::Black));
+}
+
+constexpr std::array kFittings = {
+    Fitting{"raceWing", RaceWing},
+    Fitting{"lowWing", LowWing},
+    Fitting{"hoopWing", HoopWing},
+    Fitting{"lip", [](Workshop& shop) { DeckLip(shop, 0.03f, 0.06f, Finish::TrimOne); }},
+    Fitting{"ducktail", [](Workshop& shop) { DeckLip(shop, 0.085f, 0.08f, Finish::Paint); }},
+    Fitting{"dragWing", [](Workshop& shop) { DeckLip(shop, 0.13f, 0.4f, Finish::TrimOne); }},
+    Fitting{"roofSpoiler", RoofSpoiler},
+    Fitting{"splitter", Splitter},
+    Fitting{"skirts", Skirts},
+    Fitting{"diffuser", Diffuser},
+    Fitting{"fin", Fin},
+    Fitting{"formula", Formula},
+};
+
+}  // namespace
+
+std::span<const Fitting> AeroFittings()
+{
+    return kFittings;
+}
+
+}  // namespace forge::cars

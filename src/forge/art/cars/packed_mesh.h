@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "forge/art/cars/modelling/surface.h"
+
+namespace forge::cars {
+
+/// One vertex as car.vert reads it.
+struct PackedVertex {
+    Vec3 position;
+    Vec3 normal;
+    glm::vec4 color;
+    Vec2 surface;  ///< Metalness and roughness.
+    Vec2 effect;   ///< Glow and pattern.
+};
+
+/// Indexed triangles, counter-clockwise from outside, sorted by material slot.
+struct PackedMesh {
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::array<std::uint32_t, kSlotCount> slotIndexCounts{};
+    Vec3 lowest{0};
+    Vec3 highest{0};
+};
+
+PackedMesh Pack(const Surface& surface);
+
+}  // namespace forge::cars
