@@ -119,7 +119,7 @@ Surface BuildCalliper(const Axle& axle, const RimStyle& rim)
     std::vector<Vec2> points;
     for (const float angle : {-0.55f, -0.2f, 0.2f, 0.55f}) {
         for (const float share : {0.56f, 0.82f}) {
-            const Vec3 point = Polar(0, axle.rimRadius * share, facing * 0.85f + angle);
+            const Vec3 point = Polar(0, axle.rimRadius * share, facing + angle);
             points.emplace_back(point.z, point.y);
         }
     }

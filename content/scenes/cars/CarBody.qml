@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick3D
+import Holeshot
+
+// What there is to see of a parked car. Metres; nose along +z, left side +x, origin on the ground
+// between the axles. The body's slots are paint, fixed finishes, trim one, trim two and glass.
+Node {
+    id: car
+
+    property alias carName: shape.carName
+    // 0 to 1: how brightly the brake lamps burn.
+    property real braking: 0
+
+    readonly property alias measures: shape.measures
+    readonly property real length: measures.length
+    readonly property real width: measures.width
+    readonly property real height: measures.height
+    readonly property real wheelbase: measures.front.hub.z - measures.rear.hub.z
+    readonly property real noseZ: measures.noseZ
+    readonly property real tailZ: noseZ - length
+    readonly property real frontWheelRadius: measures.front.radius
+    readonly property real rearWheelRadius: measures.rear.radius
+
+    readonly property alias chassis: chassis
+    readonly property alias bodyMesh: bodyMesh
+    readonly property alias plateNumber: plateNumber
+    readonly property alias myDiver: myDiver
+    readonly property alias opponentDriver: opponentDriver
+    readonly property list<Model> wheelsMesh: [flWheel.rim, frWheel.rim, rlWheel.rim, rrWheel.rim]
+    readonly property list<Model> brakeMesh: [flWheel.calliper, frWheel.calliper, rlWheel.calliper, rrWheel.calliper]
+
+    component Driver: Model {
+        property alias color: suit._Color
+
+        visible: false
+        materials: [suit, trappings]
+
+        CarMaterial { id: suit; groundShade: 1 }
+        CarMaterial { id: trappings; fixedFinish: true }
+    }
+
+    CarShape { id: shape }
+    CarMaterial { id: paint; _Color: "#C8161D" }
+    CarMaterial { id: fixed; fixedFinish: true; braking: car.braking; groundShade: 0.8 }
+    CarMaterial { id: trimOne; _Color: "#15171B" }
+    CarMaterial { id: trimTwo; _Color: "#F0F0EA" }
+    CarMaterial {
+        id: glass
+        _Color: "#04070A"
+        _Transprnt: 0.1
+        _RefIntensity: 0.8
+        clearCoat: 2.2
+        roughness: 0
+        sourceBlend: CustomMaterial.One
+        destinationBlend: CustomMaterial.OneMinusSrcAlpha
+    }
+
+    Texture {
+        id: plateFace
+        sourceItem: Rectangle {
+            width: 256
+            height: 64
+            color: "#F4F4EE"
+            border { color: "#14161B"; width: 3 }
+
+            Text {
+                id: plateNumber
+                anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+                text: "KELDRAVON"
+                textFormat: Text.PlainText
+                color: "#14161B"
+                font { family: "Play"; bold: true; pixelSize: 50 }
+                fontSizeMode: Text.Fit
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    Node {
+        id: chassis
+        objectName: "Chassis"
+
+        Model { id: bodyMesh; geometry: shape.body; materials: [paint, fixed, trimOne, trimTwo, glass] }
+        Driver { id: myDiver; geometry: shape.driver; color: "#FF4A1C" }
+        Driver { id: opponentDriver; geometry: shape.driver; color: "#E4E9F2" }
+        CarPlate { face: plateFace; position: car.measures.rearPlate; eulerRotation.y: 180 }
+        CarPlate { face: plateFace; position: car.measures.frontPlate; visible: car.measures.hasFrontPlate }
+    }
+
+    component FrontWheel: CarWheel {
+        axle: car.measures.front
+        fixedMaterial: fixed
+        rim.geometry: shape.frontWheel
+        calliper.geometry: shape.frontCalliper
+    }
+    component RearWheel: CarWheel {
+        axle: car.measures.rear
+        fixedMaterial: fixed
+        rim.geometry: shape.rearWheel
+        calliper.geometry: shape.rearCalliper
+    }
+
+    FrontWheel { id: flWheel; objectName: "FL_WheelController"; left: true }
+    FrontWheel { id: frWheel; objectName: "FR_WheelController"; left: false }
+    RearWheel { id: rlWheel; objectName: "RL_WheelController"; left: true }
+    RearWheel { id: rrWheel; objectName: "RR_WheelController"; left: false }
+
+    Model {
+        source: "#Rectangle"
+        position: Qt.vector3d(0, 0.012, (car.noseZ + car.tailZ) / 2)
+        eulerRotation.x: -90
+        scale: Qt.vector3d(shadow.size.x / 100, shadow.size.y / 100, 1)
+        // Drawn before the glass, the smoke and the glows on the ground.
+        depthBias: 100
+        materials: CustomMaterial {
+            id: shadow
+
+            property real margin: 0.5
+            property vector2d size: Qt.vector2d(car.width + 2 * margin, car.length + 2 * margin - 0.15)
+
+            shadingMode: CustomMaterial.Unshaded
+            sourceBlend: CustomMaterial.One
+            destinationBlend: CustomMaterial.OneMinusSrcAlpha
+            vertexShader: "shaders/shadow.vert"
+            fragmentShader: "shaders/shadow.frag"
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick3D
+
+// A surface of a car. All of them share one shader, so changing paint compiles nothing.
+CustomMaterial {
+    property color _Color: "white"
+    // The colour that a pearl finish turns to where it faces away.
+    property color _PearlColor: "white"
+    // Below 0 the surface is opaque; 0 to 1 is glass from blacked out to clear.
+    property real _Transprnt: -1
+    property real _RefIntensity: 1
+    property real pearl: 0
+    property real metalness: 0
+    property real roughness: 0.35
+    property real clearCoat: 1
+    // 0 none, 1 carbon, 2 wood, 3 flake, 4 holographic.
+    property int grain: 0
+    // Takes its look from the mesh: lamps, grilles, chrome, rubber.
+    property bool fixedFinish: false
+    property real braking: 0
+    property real groundShade: 0.45
+
+    // The reflection mode, and the panorama that the race mode mixes in.
+    property string keyword: "Cubemap_Assigned"
+    property string _Cube: "Reflexion/City"
+    property real outdoors: keyword === "Both_T" ? 1 : 0
+    property real stripLights: ({ Cubemap_T: 3.2, Cubemap_Assigned: 2.4 })[keyword] ?? 0.8
+    property TextureInput cityLights: TextureInput {
+        texture: Texture {
+            source: `../../icons/${_Cube}.svg`
+            tilingModeVertical: Texture.ClampToEdge
+        }
+    }
+
+    cullMode: Material.NoCulling
+    vertexShader: "shaders/car.vert"
+    fragmentShader: "shaders/car.frag"
+}

@@ -1,0 +1,98 @@
+// Every surface of a car. The scene's lights and probe give half of the light; the other half, and
+// the sharp reflections that show a body's shape, come from the surroundings described here.
+VARYING vec3 carPoint;
+VARYING vec3 carNormal;
+VARYING vec3 tint;
+VARYING vec4 look;  // Metalness, roughness, glow and pattern of a fixed finish.
+
+float band(float value, float centre, float halfWidth, float blur)
+{
+    return 1.0 - smoothstep(halfWidth - blur, halfWidth + blur, abs(value - centre));
+}
+
+// Repeating lines that fade to their average where they are too fine to draw.
+float lines(float phase, float share)
+{
+    float blur = fwidth(phase);
+    return mix(band(fract(phase), 0.5, share * 0.5, blur * 0.7), share, smoothstep(0.25, 0.6, blur));
+}
+
+float noise(vec3 cell)
+{
+    return fract(sin(dot(cell, vec3(12.99, 78.23, 37.72))) * 43758.55);
+}
+
+// A dark floor, a horizon, and strip lights overhead.
+vec3 surroundings(vec3 ray, float blur, vec3 city)
+{
+    float sky = smoothstep(-blur, blur, ray.y - 0.02);
+    float floorLight = 0.035 + 0.1 * max(-ray.y, 0.0);
+    float wall = 0.22 + 1.15 * exp(-4.5 * max(ray.y, 0.0));
+    float strips = band(abs(ray.x), 0.42, 0.15, blur + 0.02) * smoothstep(0.3 - blur, 0.5 + blur, ray.y);
+    vec3 light = vec3(0.92, 0.96, 1.0) * (mix(floorLight, wall, sky) + strips * stripLights);
+    return mix(light, light * 0.6 + city * 2.2, outdoors * sky);
+}
+
+float finishPattern(float pattern)
+{
+    float across = abs(carNormal.x) > 0.85 ? carPoint.z : carPoint.x;
+    float up = abs(carNormal.y) > 0.85 ? carPoint.z : carPoint.y;
+    if (pattern < 0.5) return 1.0;
+    if (pattern < 1.5) return max(lines(across * 17.0 + up * 26.0, 0.24), lines(across * 17.0 - up * 26.0, 0.24));
+    if (pattern < 2.5) return lines(up * 22.0, 0.3);
+    if (pattern < 3.5) return lines(across * 21.0, 0.26);
+    if (pattern < 4.5) return 1.0;
+    return 1.0 - 0.8 * lines(carPoint.x * 20.0, 0.2);
+}
+
+vec3 paintColor(float facing)
+{
+    vec3 color = mix(_Color.rgb, _PearlColor.rgb, pearl * smoothstep(0.1, 0.75, 1.0 - facing));
+    if (grain == 1) {  // Woven carbon.
+        vec3 weave = carPoint * 34.0;
+        float tow = lines(weave.z + weave.y + weave.x, 0.5);
+        color *= 0.25 + 1.1 * abs(tow - lines(weave.z - weave.y - weave.x, 0.5));
+    } else if (grain == 2) {  // Wood.
+        float rings = carPoint.y * 15.0 + carPoint.x * 11.0 + 0.5 * sin(carPoint.z * 2.3 + carPoint.y * 9.0);
+        color *= 1.0 - 0.45 * lines(rings, 0.3) - 0.25 * lines(rings * 3.7 + sin(carPoint.z * 5.0), 0.4);
+    } else if (grain == 3) {  // Metal flake.
+        float flake = step(0.92, noise(floor(carPoint * 170.0)));
+        color += (color + 0.15) * 2.0 * flake * facing;
+    } else if (grain == 4) {  // Holographic film.
+        color *= 0.6 + 0.4 * cos(facing * 11.0 + carPoint.z * 1.5 + vec3(0.0, 2.1, 4.2));
+    }
+    return color;
+}
+
+void MAIN()
+{
+    vec3 normal = normalize(VAR_WORLD_NORMAL);
+    vec3 view = normalize(CAMERA_POSITION - VAR_WORLD_POSITION);
+    float facing = clamp(dot(normal, view), 0.0, 1.0);
+    vec3 ray = reflect(-view, normal);
+    float edge = fwidth(ray.y) + 0.012;
+    vec2 bearing = vec2(ray.z * 0.5 + VAR_WORLD_POSITION.z * 0.012, ray.y * 1.4);
+    vec3 city = textureLod(cityLights, bearing, 0.0).rgb;
+
+    vec3 color = tint * (fixedFinish ? vec3(finishPattern(look.w)) : paintColor(facing));
+    float metal = fixedFinish ? look.x : metalness;
+    float rough = fixedFinish ? look.y : roughness;
+    float coat = fixedFinish ? 1.0 - smoothstep(0.2, 0.75, rough) * 0.97 : clearCoat * tint.r;
+    float glow = look.z * (abs(look.w - 4.0) < 0.5 ? 1.0 + 2.5 * braking : 1.0);
+
+    // The inside of the bodywork is its dark lining, and little light reaches the sills.
+    float lit = gl_FrontFacing ? mix(groundShade, 1.0, smoothstep(0.05, 0.7, carPoint.y)) : 0.0;
+    float skyLight = 0.34 + 0.36 * normal.y + 0.2 * facing;
+    vec3 sheen = surroundings(ray, edge + rough * rough * 2.2, city) * 0.62 + rough * 0.55 * facing * facing;
+    float fresnel = 0.045 + 0.6 * pow(1.0 - facing, 4.0);
+    vec3 reflection = surroundings(ray, edge, city) * fresnel * coat * _RefIntensity;
+    float haze = 0.05 * rough * (1.0 - rough) * (1.0 - coat) * (sheen.g + 0.4) * 2.0;
+
+    float opacity = _Transprnt < 0.0 ? 1.0 : 0.97 - 0.82 * pow(_Transprnt, 0.6);
+    BASE_COLOR = vec4(color * 0.5 * lit, gl_FrontFacing || opacity == 1.0 ? opacity : opacity * 0.4);
+    METALNESS = metal;
+    ROUGHNESS = max(rough, 0.22);
+    SPECULAR_AMOUNT = 0.25 * coat * lit;
+    EMISSIVE_COLOR = (color * mix(vec3(skyLight * 0.62), sheen * 0.8, metal) + reflection + haze) * lit
+                     + color * glow * float(gl_FrontFacing);
+}
