@@ -106,24 +106,10 @@ Node {
     RearWheel { id: rlWheel; objectName: "RL_WheelController"; left: true }
     RearWheel { id: rrWheel; objectName: "RR_WheelController"; left: false }
 
-    Model {
-        source: "#Rectangle"
+    Glow {
         position: Qt.vector3d(0, 0.012, (car.noseZ + car.tailZ) / 2)
-        eulerRotation.x: -90
-        scale: Qt.vector3d(shadow.size.x / 100, shadow.size.y / 100, 1)
-        // Drawn before the glass, the smoke and the glows on the ground.
+        size: Qt.size(car.width + 2 * margin, car.length + 2 * margin - 0.15)
+        // Drawn before the glass, the smoke and the lights on the ground.
         depthBias: 100
-        materials: CustomMaterial {
-            id: shadow
-
-            property real margin: 0.5
-            property vector2d size: Qt.vector2d(car.width + 2 * margin, car.length + 2 * margin - 0.15)
-
-            shadingMode: CustomMaterial.Unshaded
-            sourceBlend: CustomMaterial.One
-            destinationBlend: CustomMaterial.OneMinusSrcAlpha
-            vertexShader: "shaders/shadow.vert"
-            fragmentShader: "shaders/shadow.frag"
-        }
     }
 }

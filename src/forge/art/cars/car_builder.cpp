@@ -11,7 +11,7 @@
 #include "forge/art/cars/modelling/solids.h"
 #include "forge/art/cars/wheel.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// Words that change how the body itself is built, where other fittings are bolted on afterwards.
@@ -104,4 +104,4 @@ CarModel BuildCar(const CarStyle& style)
             .frontPlate = frontPlate};
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

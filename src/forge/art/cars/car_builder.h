@@ -5,7 +5,7 @@
 
 #include "forge/art/cars/body/body_form.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// The meshes of one car, and the places where its template hangs plates and effects.
 struct CarModel {
@@ -25,4 +25,4 @@ bool IsFitting(std::string_view name);
 
 CarModel BuildCar(const CarStyle& style);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

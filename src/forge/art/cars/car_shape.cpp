@@ -7,7 +7,7 @@
 #include "forge/art/cars/car_builder.h"
 #include "forge/art/cars/packed_mesh.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 QVector3D ToQt(Vec3 vector)
@@ -137,6 +137,6 @@ static void RegisterCarShape()
 }
 Q_COREAPP_STARTUP_FUNCTION(RegisterCarShape)
 
-}  // namespace forge::cars
+}  // namespace forge::car_art
 
 #include "car_shape.moc"

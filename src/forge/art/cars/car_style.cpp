@@ -7,7 +7,7 @@
 #include "base/table.h"
 #include "forge/art/cars/car_builder.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 using base::TableRow;
@@ -154,4 +154,4 @@ const CarStyle* FindCarStyle(std::string_view name)
     return found == CarStyles().end() ? nullptr : &*found;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

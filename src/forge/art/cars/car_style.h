@@ -7,7 +7,7 @@
 #include "base/record.h"
 #include "forge/art/cars/modelling/outline.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// The figures that shape a body. Lengths are metres unless they are said to be a share.
 struct Proportions {
@@ -90,4 +90,4 @@ struct CarStyle {
 const std::vector<CarStyle>& CarStyles();
 const CarStyle* FindCarStyle(std::string_view name);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

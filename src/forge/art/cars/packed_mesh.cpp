@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 void Append(PackedMesh& mesh, const Face& face)
@@ -44,4 +44,4 @@ PackedMesh Pack(const Surface& surface)
     return mesh;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

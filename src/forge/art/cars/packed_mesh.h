@@ -8,7 +8,7 @@
 
 #include "forge/art/cars/modelling/surface.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// One vertex as car.vert reads it.
 struct PackedVertex {
@@ -30,4 +30,4 @@ struct PackedMesh {
 
 PackedMesh Pack(const Surface& surface);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -4,7 +4,7 @@
 
 #include "forge/art/cars/modelling/solids.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 constexpr int kSides = 28;
@@ -127,4 +127,4 @@ Surface BuildCalliper(const Axle& axle, const RimStyle& rim)
     return Prism(ConvexHull(points), x - 0.01f, x + 0.026f, Finish::Paint);
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

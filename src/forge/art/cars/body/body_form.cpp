@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 constexpr float kCrownMetres = 0.04f;
@@ -101,4 +101,4 @@ Vec3 BodyForm::Bend(Vec3 point) const
             point.y, point.z + sweep * across};
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -2,7 +2,7 @@
 
 #include "forge/art/cars/car_style.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 struct Axle {
     float z;
@@ -45,4 +45,4 @@ public:
     Axle rear;
 };
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -7,7 +7,7 @@
 #include "forge/art/cars/modelling/projector.h"
 #include "forge/art/cars/modelling/solids.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 // Rows of the cabin's grid, from the foot of the windscreen to the foot of the rear window.
@@ -300,4 +300,4 @@ Surface BuildDriver(Vec3 head)
     return driver;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

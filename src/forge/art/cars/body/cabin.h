@@ -2,7 +2,7 @@
 
 #include "forge/art/cars/body/body_form.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// The left half of everything above the belt line, and the places that other parts go by.
 struct Cabin {
@@ -25,4 +25,4 @@ Surface FurnishCabin(Surface& shell, const BodyForm& form, const Cabin& cabin,
 /// A helmeted figure at the wheel; helmet and suit are in the paint slot.
 Surface BuildDriver(Vec3 head);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

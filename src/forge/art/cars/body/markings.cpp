@@ -4,7 +4,7 @@
 
 #include "forge/art/cars/modelling/projector.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 using View = Marking::View;
@@ -187,4 +187,4 @@ Surface DrawDoors(const Surface& shell, const Cabin& cabin, const BodyForm& form
     return doors;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -3,7 +3,7 @@
 #include "forge/art/cars/body/body_form.h"
 #include "forge/art/cars/body/cabin.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// Turns a marking's coordinates into metres in the plane of its view.
 Vec2 Locate(const BodyForm& form, Marking::View view, Vec2 point);
@@ -15,4 +15,4 @@ Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const BodyForm& form,
 /// The shut lines and handles of the doors.
 Surface DrawDoors(const Surface& shell, const Cabin& cabin, const BodyForm& form, Finish handle);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

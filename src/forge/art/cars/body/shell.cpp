@@ -6,7 +6,7 @@
 #include "forge/art/cars/modelling/projector.h"
 #include "forge/art/cars/modelling/solids.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// One contour line around the body.
@@ -198,4 +198,4 @@ Surface CutArches(Surface& shell, const BodyForm& form, Finish lip)
     return arches;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

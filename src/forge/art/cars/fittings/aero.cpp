@@ -3,7 +3,7 @@
 #include "forge/art/cars/fittings/fittings.h"
 #include "forge/art/cars/modelling/solids.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// A wing from the centre line to `tip`, which is its trailing edge's outer end.
@@ -223,4 +223,4 @@ std::span<const Fitting> AeroFittings()
     return kFittings;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

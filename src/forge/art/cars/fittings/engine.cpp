@@ -3,7 +3,7 @@
 #include "forge/art/cars/fittings/fittings.h"
 #include "forge/art/cars/modelling/solids.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// An open pipe whose mouth is at the origin, facing +x.
@@ -133,4 +133,4 @@ std::span<const Fitting> EngineFittings()
     return kFittings;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

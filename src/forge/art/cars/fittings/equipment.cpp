@@ -5,7 +5,7 @@
 #include "forge/art/cars/modelling/projector.h"
 #include "forge/art/cars/modelling/solids.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 void Mirror(Workshop& shop, Vec3 size, float squareness, Finish finish)
@@ -231,4 +231,4 @@ std::span<const Fitting> EquipmentFittings()
     return kFittings;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -4,7 +4,7 @@
 
 #include "forge/art/cars/body/markings.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// Rays along the centre line would graze the edge of the half body.
@@ -48,4 +48,4 @@ const Fitting* FindFitting(std::string_view name)
     return nullptr;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

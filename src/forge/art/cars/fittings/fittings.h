@@ -6,7 +6,7 @@
 #include "forge/art/cars/body/body_form.h"
 #include "forge/art/cars/body/cabin.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// A body that is having parts bolted on. All of it is the left half, to be mirrored.
 struct Workshop {
@@ -37,4 +37,4 @@ std::span<const Fitting> EngineFittings();
 
 const Fitting* FindFitting(std::string_view name);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

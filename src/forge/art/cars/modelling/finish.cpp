@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 using enum Pattern;
@@ -52,4 +52,4 @@ std::optional<Finish> FinishNamed(std::string_view name)
     return static_cast<Finish>(found - kLooks.begin());
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

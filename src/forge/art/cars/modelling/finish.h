@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// The material slots of a car's meshes. Everything that the player cannot recolour shares `Fixed`.
 enum class Slot : std::uint8_t { Paint, Fixed, TrimOne, TrimTwo, Glass };
@@ -60,4 +60,4 @@ struct Look {
 const Look& LookOf(Finish finish);
 std::optional<Finish> FinishNamed(std::string_view name);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <numeric>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 constexpr float kShortestEdgeMetres = 1e-4f;
@@ -122,4 +122,4 @@ Outline Inset(const Outline& outline, float distance)
     return inset;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

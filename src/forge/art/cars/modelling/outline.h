@@ -4,7 +4,7 @@
 
 #include "forge/art/cars/modelling/surface.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// A convex shape in a plane, in either winding.
 using Outline = std::vector<Vec2>;
@@ -34,4 +34,4 @@ Outline Rounded(const Outline& outline, float radius);
 Outline Clipped(const Outline& outline, const HalfPlane& keep);
 Outline Inset(const Outline& outline, float distance);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 constexpr float kOnBorderMetres = 2e-5f;
@@ -146,4 +146,4 @@ Surface Projector::Emboss(const Surface& surface, const Outline& outline, float 
     return Displaced(LitParts(surface, *this, outline), *this, outline, height, finish, finish);
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

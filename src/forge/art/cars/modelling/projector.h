@@ -2,7 +2,7 @@
 
 #include "forge/art/cars/modelling/outline.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 /// Throws flat outlines onto a curved surface, to cut openings into it or lay details over it.
 struct Projector {
@@ -35,4 +35,4 @@ struct Projector {
                    Finish finish) const;
 };
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// A point and a panel: the corners that share one normal.
@@ -188,4 +188,4 @@ Surface Aimed(const Surface& solid, Vec3 position, Vec3 direction)
     return solid.Transformed({{axis, 0}, {up, 0}, {across, 0}, {position, 1}});
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -6,7 +6,7 @@
 
 #include "forge/art/cars/modelling/outline.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -43,4 +43,4 @@ Surface Prism(const Outline& outline, float fromX, float toX, Finish finish);
 /// Turns a solid built along +x to point along `direction`, and puts it at `position`.
 Surface Aimed(const Surface& solid, Vec3 position, Vec3 direction);
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

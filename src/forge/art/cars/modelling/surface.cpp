@@ -4,7 +4,7 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
-namespace forge::cars {
+namespace forge::car_art {
 namespace {
 
 /// Where a ray crosses the plane of a triangle, as the weights of `b` and `c` and a distance.
@@ -108,4 +108,4 @@ std::optional<Vertex> Surface::Cast(Vec3 origin, Vec3 direction) const
     return hit;
 }
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -11,7 +11,7 @@
 
 #include "forge/art/cars/modelling/finish.h"
 
-namespace forge::cars {
+namespace forge::car_art {
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
@@ -49,4 +49,4 @@ struct Surface {
     std::optional<Vertex> Cast(Vec3 origin, Vec3 direction) const;
 };
 
-}  // namespace forge::cars
+}  // namespace forge::car_art

@@ -1,7 +1,7 @@
-VARYING vec2 place;
+VARYING vec2 uv;
 
 void MAIN()
 {
-    place = (UV0 - 0.5) * size;
+    uv = UV0;
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
 }
