@@ -55,6 +55,8 @@ public:
     void TapAt(glm::vec2 point);
     void Drag(glm::vec2 from, glm::vec2 to, float seconds = 0.2f);
     void TurnWheel(glm::vec2 point, int notches);
+    /// Where the latest press or drag was.
+    glm::vec2 Pointer() const { return pointer; }
 
     /// Replaces the text of the field that has the focus.
     void Type(std::string_view text);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "support/driver.h"
+
+namespace playtest {
+
+struct JourneyOptions {
+    support::DriverOptions driver;
+    std::filesystem::path screenshotFolder;  ///< Empty takes none.
+};
+
+/// Plays a journey and prints why it failed, if it did. Each `start` or `restart` line ends the
+/// game as a kill would and runs it in a new process, so nothing but the data folder carries over.
+bool PlayJourney(const std::filesystem::path& file, JourneyOptions options);
+
+}  // namespace playtest

@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+
+#include "app/window_size.h"
+#include "playtest/command.h"
+#include "playtest/journey.h"
+
+int main(int argc, char** argv)
+{
+    playtest::JourneyOptions options;
+    app::GameOptions& game = options.driver.game;
+    std::filesystem::path file;
+    std::string size = "1280x720";
+    bool window = false;
+
+    CLI::App commandLine("Plays a journey against the real game.", "holeshot-playtest");
+    commandLine.add_option("journey", file, "The script to play")->required();
+    commandLine.add_flag("--window", window, "Draw in a window, with 3D");
+    commandLine.add_option("--size", size, "Size of the window, as WIDTHxHEIGHT");
+    commandLine.add_option("--seed", options.driver.seed, "Seed of the game's random numbers");
+    commandLine.add_option("--fps", options.driver.framesPerSecond, "Frames in a second of play")
+        ->check(CLI::Range(5, 240));
+    commandLine.add_option("--shots", options.screenshotFolder, "Folder for the screenshots");
+    commandLine.add_option("--data-dir", game.dataFolder, "Data folder to use and keep");
+    commandLine.add_option("--server", game.server, "Address of the server to play online on");
+    commandLine.footer("Commands:\n" + playtest::ListCommands());
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        game.runtime.windowless = !window;
+        game.runtime.size = app::ParseWindowSize(size);
+        return playtest::PlayJourney(file, options) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "holeshot-playtest: {}\n", error.what());
+        return 1;
+    }
+}
