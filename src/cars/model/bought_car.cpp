@@ -63,11 +63,9 @@ void WithWearing(Car& car, CarComponentType component, Action action)
 template <class Car>
 FieldPointer<Car> CarFieldOf(Car& car, ValueType type)
 {
-    for (auto* field : {EngineFieldOf(car.GetEngine(), CarComponentType::Engine, type),
-                        FieldOf(car.gearbox, type), FieldOf(car.brakes, type),
-                        FieldOf(car.tires, type), FieldOf(car.chassis, type),
-                        FieldOf(car.suspension, type), FieldOf(car.differential, type)}) {
-        if (field) return field;
+    using enum CarComponentType;
+    for (const auto component : {Engine, Gearbox, Brakes, Tires, Chassis, Suspension, Drivetrain}) {
+        if (auto* field = ComponentFieldOf(car, component, type)) return field;
     }
     return nullptr;
 }
@@ -253,6 +251,11 @@ const BoughtPartMap* BoughtCar::FindParts(CarComponentType type) const
         default:
             return CheckIfEngineComponentExist(type) ? &GetEngine().engineParts.at(type) : nullptr;
     }
+}
+
+BoughtPartMap* BoughtCar::FindParts(CarComponentType type)
+{
+    return const_cast<BoughtPartMap*>(std::as_const(*this).FindParts(type));
 }
 
 BoughtParts BoughtCar::GetPartStageData(CarComponentType type, PartType partType) const

@@ -91,6 +91,8 @@ struct BoughtCar {
     // Parts, stages and tuning.
     /// The parts of a component or of a section of the engine; null when the car has no such thing.
     const BoughtPartMap* FindParts(CarComponentType type) const;
+    BoughtPartMap* FindParts(CarComponentType type);
+    /// No stage for a part that the car lacks.
     BoughtParts GetPartStageData(CarComponentType type, PartType partType) const;
     /// Fits a stage and sets one value to the given figure or text.
     void UpdatePart(CarComponentType type, PartType partType, ValueType valueType, int stage,

@@ -1,7 +1,6 @@
 #include "cars/model/bought_components.h"
 
 #include <algorithm>
-#include <array>
 
 #include "cars/model/value_fields.h"
 
@@ -10,10 +9,6 @@ namespace {
 
 constexpr int kTopSuspensionStage = 3;
 constexpr int kTopSuspensionArmsStage = 4;
-
-/// The values that the suspension shares with its tune.
-constexpr std::array kSpringValues{ValueType::Bump_Force, ValueType::Rebound_Force,
-                                   ValueType::Spring_Force, ValueType::Length};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/enum_names.h"
 
 namespace cars {
@@ -18,6 +20,11 @@ NAMED_ENUM(CarComponentType, None, TopEnd, BottomEnd, Electrical, Fuelling, Exah
            ALH, AJM, ASZ, ARL, BPX, BKD, CNHA, V27TDI, V30TDI, V30BTDI, V40TDI, V50TDI, V60TDI, BWJ,
            BUB, CJXG, LS1, LS2, LS3, LS4, LS6, LS7, LT1, LT2, LT4, LT5, RO2, RO3, RO4, cc125, cc600,
            cc660, cc1000, LS9, LSX, LSA, LSV, V10LF);
+
+/// The components that stay with the car when its engine is swapped.
+inline constexpr std::array kCarComponents{
+    CarComponentType::Gearbox,    CarComponentType::Brakes, CarComponentType::Suspension,
+    CarComponentType::Drivetrain, CarComponentType::Tires,  CarComponentType::Chassis};
 
 constexpr bool IsForcedInduction(CarComponentType type)
 {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/rounding.h"
+#include "cars/model/value_fields.h"
+
 namespace cars {
 
 const StageData* PartStageData::GetStageData(ValueType valueType) const
@@ -27,6 +30,22 @@ PartStageData CompleteStage(const std::vector<PartStageData>& stages, int stage)
         }
     }
     return completed;
+}
+
+double SumOfSteps(const std::vector<PartStageData>& stages, ValueType type, int lastStage)
+{
+    double sum = 0;
+    for (int stage = 0; stage <= lastStage && stage < std::ssize(stages); ++stage) {
+        const StageData* change = stages[stage].GetStageData(type);
+        if (change) sum += SignedStep(change->valueAction, change->valueFloat);
+    }
+    return sum;
+}
+
+float RoundSum(double value)
+{
+    constexpr int kDecimals = 3;
+    return static_cast<float>(base::RoundToDecimals(value, kDecimals));
 }
 
 }  // namespace cars

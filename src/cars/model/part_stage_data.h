@@ -11,6 +11,9 @@
 
 namespace cars {
 
+/// No part has more stages.
+inline constexpr int kMostStages = 5;
+
 /// One change that an upgrade stage makes. Amounts are steps from the stage below, not totals.
 struct StageData {
     ValueType valueType{};
@@ -41,6 +44,11 @@ using EnginePartTables = base::OrderedMap<CarComponentType, PartTable>;
 
 /// A copy of a stage, followed by the latest change of each value that only lower stages list.
 PartStageData CompleteStage(const std::vector<PartStageData>& stages, int stage);
+
+/// What a part's stages up to and including `lastStage` add to a value.
+double SumOfSteps(const std::vector<PartStageData>& stages, ValueType type, int lastStage);
+/// Drops the noise of adding up floats from a stock figure and its steps.
+float RoundSum(double value);
 
 /// The stock and the highest figure of one value; an aid for whoever balances the cars.
 struct ValueDataForCheck {

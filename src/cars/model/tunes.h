@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "base/record.h"
@@ -9,6 +10,10 @@ namespace cars {
 
 /// Every gear list starts with reverse and neutral, so gear n is at index n + 1.
 inline constexpr int kFirstGearIndex = 2;
+
+/// Every forward gear of every gear set that is sold lies between these.
+inline constexpr float kLeastGearRatio = 0.3f;
+inline constexpr float kMostGearRatio = 6;
 
 /// One gear set that a car owns.
 struct GearboxSwap {
@@ -23,9 +28,11 @@ struct GearboxSwap {
 /// The data asset of a gear list as sold, laid out like GearboxSwap::gears, for final drive 4.
 struct GearingProfile {
     std::vector<float> gears;
-
-    RECORD_FIELDS(gears)
 };
+
+/// The values that the suspension shares with its tune.
+inline constexpr std::array kSpringValues{ValueType::Bump_Force, ValueType::Rebound_Force,
+                                          ValueType::Spring_Force, ValueType::Length};
 
 /// The suspension settings that the player can adjust.
 struct SuspensionTune {

@@ -165,6 +165,28 @@ FieldPointer<Engine> EngineFieldOf(Engine& engine, CarComponentType section, Val
     return field;
 }
 
+/// The field that the stages of one component or engine section of a car change, or null.
+template <class Car>
+FieldPointer<Car> ComponentFieldOf(Car& car, CarComponentType component, ValueType type)
+{
+    switch (component) {
+        case CarComponentType::Gearbox:
+            return FieldOf(car.gearbox, type);
+        case CarComponentType::Brakes:
+            return FieldOf(car.brakes, type);
+        case CarComponentType::Suspension:
+            return FieldOf(car.suspension, type);
+        case CarComponentType::Drivetrain:
+            return FieldOf(car.differential, type);
+        case CarComponentType::Tires:
+            return FieldOf(car.tires, type);
+        case CarComponentType::Chassis:
+            return FieldOf(car.chassis, type);
+        default:
+            return EngineFieldOf(car.GetEngine(), component, type);
+    }
+}
+
 /// Keeps the condition of a component that wears within its durability.
 template <class Record>
 void CapCondition(Record& record)
