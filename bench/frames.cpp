@@ -1,0 +1,211 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "base/content.h"
+#include "base/text.h"
+#include "bench.h"
+#include "engine/render/node.h"
+#include "engine/render/quality.h"
+#include "engine/scene/template.h"
+#include "support/driver.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMaps[] = {"City", "Desert", "Airport", "Port"};
+constexpr std::string_view kStages[] = {"Dealer", "Garage", "UpgradeShop", "PaintShop"};
+constexpr std::string_view kQualityNames[] = {"very_low", "low", "medium", "high"};
+constexpr std::string_view kCars[] = {"Cars/Model/A_RS5", "Cars/Model/C_CorvetteC8"};
+
+constexpr float kMile = 1609.344f;
+constexpr int kFramesPerRace = 120;
+/// As many as the loading screen hides.
+constexpr int kWarmUpFrames = 4;
+
+constexpr std::string_view kStrip = R"(
+    Node {{ id: near; x: -2.6; z: -2.5 }}
+    Node {{ id: far; x: 2.6; z: -2.5 }}
+    VirtualCamera {{ id: chase; follow: near; lookAt: near
+                     followOffset: "0.9, 2, -6.4"; lookOffset: "0.9, 1.3, 5" }}
+    {0}Map {{ id: place; finishZ: 1609.344; startLights: 3 }})";
+
+constexpr std::string_view kBareStrip = R"(
+    Node { id: near; x: -2.6 }
+    Node { id: far }
+    VirtualCamera { follow: near; lookAt: near
+                    followOffset: "0.9, 2, -6.4"; lookOffset: "0.9, 1.3, 5" }
+    Sky { name: "Desert" }
+    SceneryLayer {
+        id: place; place: "Desert"; kind: "ground"
+        property Texture probe
+        atmosphere: Atmosphere { place: "Desert"; unevenness: 1 }
+    })";
+
+constexpr std::string_view kStage = R"(
+    Node {{ id: near }}
+    OrbitCamera {{}}
+    {0}Stage {{ id: place }})";
+
+struct FrameTimes {
+    double median = 0;  ///< ms
+    double p99 = 0;
+    double cpu = 0;  ///< Mean work of all threads (ms), which other programs disturb far less.
+};
+
+/// Scenery in a real window, with cars on it.
+class Set {
+public:
+    Set(support::Driver& driver, std::string_view nodes, int cars)
+        : driver(driver),
+          root(driver.Instantiate(fmt::format(
+              R"(import QtQuick; import QtQuick3D; import World
+                 import "../scenes/maps"; import "../scenes/stages"
+                 Viewport {{ probe: place.probe; {} }})",
+              nodes))),
+          lanes{root.Find("near"), root.Find("far")}
+    {
+        for (int car = 0; car < cars; ++car)
+            engine::Template::Load(kCars[car]).Instantiate(lanes[car]);
+        for (int frame = 0; frame < kWarmUpFrames; ++frame)
+            Frame();
+    }
+
+    ~Set()
+    {
+        root.Destroy();
+        driver.RunFrames();
+    }
+
+    /// The rival keeps a little ahead, where it has to be drawn.
+    void MoveCars(float z)
+    {
+        lanes[0].SetLocalPosition({-2.6f, 0, z});
+        lanes[1].SetLocalPosition({2.6f, 0, z + 2});
+    }
+
+    /// Drives a mile at a steady acceleration.
+    FrameTimes Race()
+    {
+        const std::clock_t start = std::clock();
+        std::vector<double> times;
+        for (int frame = 0; frame <= kFramesPerRace; ++frame) {
+            const float share = float(frame) / kFramesPerRace;
+            MoveCars(kMile * share * share);
+            times.push_back(Milliseconds([this] { Frame(); }));
+        }
+        const double cpu = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        return {Percentile(times, 0.5), Percentile(times, 0.99), cpu / double(times.size())};
+    }
+
+    void Frame()
+    {
+        driver.RunFrames();
+        driver.Runtime().Draw();
+    }
+
+private:
+    support::Driver& driver;
+    engine::Object root;
+    engine::Node lanes[2];
+};
+
+/// Counts the shader programs linked so far, by having Mesa write each one to a folder.
+class ShaderCount {
+public:
+    ShaderCount()
+    {
+        std::string name = fs::temp_directory_path() / "holeshot-shaders-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+        folder = name;
+        setenv("MESA_SHADER_CAPTURE_PATH", name.c_str(), 1);
+        setenv("QT_DISABLE_SHADER_DISK_CACHE", "1", 1);
+    }
+
+    ~ShaderCount() { fs::remove_all(folder); }
+
+    long Now() const { return std::distance(fs::directory_iterator(folder), {}); }
+
+private:
+    fs::path folder;
+};
+
+support::DriverOptions InAWindow()
+{
+    return {.game = {.runtime = {.stepped = true}}};
+}
+
+void ReportTimes(const std::string& name, const FrameTimes& times)
+{
+    Report(name + "_median", times.median, "ms");
+    Report(name + "_p99", times.p99, "ms");
+    Report(name + "_cpu", times.cpu, "ms");
+}
+
+void MeasureFrames()
+{
+    const ShaderCount shaders;
+    support::Driver driver(InAWindow());
+    long lateShaders = 0;
+    double worstMediumRatio = 0;
+    for (int index = 0; index < std::ssize(kQualityNames); ++index) {
+        const auto level = engine::QualityLevel(index);
+        engine::SetQuality(
+            {level, level == engine::QualityLevel::VeryLow, level >= engine::QualityLevel::Medium});
+        const FrameTimes bare = Set(driver, kBareStrip, 0).Race();
+        ReportTimes(fmt::format("bare_{}", kQualityNames[index]), bare);
+
+        for (const std::string_view map : kMaps) {
+            Set set(driver, fmt::format(kStrip, map), 2);
+            const long shadersAtStart = shaders.Now();
+            const FrameTimes times = set.Race();
+            lateShaders += shaders.Now() - shadersAtStart;
+
+            const std::string name = fmt::format("{}_{}", base::ToLower(map), kQualityNames[index]);
+            const double ratio = times.median / bare.median;
+            ReportTimes(name, times);
+            Report(name + "_ratio", ratio, "x");
+            if (level == engine::QualityLevel::Medium)
+                worstMediumRatio = std::max(worstMediumRatio, ratio);
+        }
+    }
+    Report("shaders_at_load", double(shaders.Now() - lateShaders), "programs");
+    Report("shaders_in_race", double(lateShaders), "programs");
+    Report("frame_ratio", worstMediumRatio, "x");
+}
+
+void PhotographScenery()
+{
+    constexpr float kBestPlaces[] = {-2.5f, 345, 60, 165};
+    const fs::path folder = base::ContentFolder().parent_path() / "docs/pictures";
+    fs::create_directories(folder);
+    support::Driver driver(InAWindow());
+    engine::SetQuality({engine::QualityLevel::High});
+
+    const auto photograph = [&](std::string_view name, const std::string& nodes, int cars,
+                                float z) {
+        std::optional<Set> set;
+        Report(base::ToLower(name) + "_load",
+               Milliseconds([&] { set.emplace(driver, nodes, cars); }), "ms");
+        if (cars > 1) set->MoveCars(z);
+        set->Frame();
+        driver.SaveScreenshot(folder / (base::ToLower(name) + ".jpg"));
+    };
+    for (size_t map = 0; map < std::size(kMaps); ++map)
+        photograph(kMaps[map], fmt::format(kStrip, kMaps[map]), 2, kBestPlaces[map]);
+    for (const std::string_view stage : kStages)
+        photograph(stage, fmt::format(kStage, stage), 1, 0);
+}
+
+const Registration kFrames("frames", "frame times of a race on each map (needs a display)",
+                           MeasureFrames);
+const Registration kScenery(
+    "scenery",
+    "load time of each map and stage; puts its picture in docs/pictures (needs a display)",
+    PhotographScenery);
+
+}  // namespace
+}  // namespace bench
