@@ -6,6 +6,9 @@
 #include "base/content.h"
 #include "base/text.h"
 #include "bench.h"
+#include "cars/design/asign_design.h"
+#include "cars/design/car_design_renderer.h"
+#include "cars/design/opponents_design.h"
 #include "engine/render/node.h"
 #include "engine/render/quality.h"
 #include "engine/scene/template.h"
@@ -19,7 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMaps[] = {"City", "Desert", "Airport", "Port"};
 constexpr std::string_view kStages[] = {"Dealer", "Garage", "UpgradeShop", "PaintShop"};
 constexpr std::string_view kQualityNames[] = {"very_low", "low", "medium", "high"};
-constexpr std::string_view kCars[] = {"Cars/Model/A_RS5", "Cars/Model/C_CorvetteC8"};
+constexpr cars::CarName kCars[] = {cars::CarName::C_CorvetteC8, cars::CarName::D_Charger};
 
 constexpr float kMile = 1609.344f;
 constexpr int kFramesPerRace = 120;
@@ -59,7 +62,7 @@ struct FrameTimes {
 /// Scenery in a real window, with cars on it.
 class Set {
 public:
-    Set(support::Driver& driver, std::string_view nodes, int cars)
+    Set(support::Driver& driver, std::string_view nodes, int carCount)
         : driver(driver),
           root(driver.Instantiate(fmt::format(
               R"(import QtQuick; import QtQuick3D; import World
@@ -68,8 +71,8 @@ public:
               nodes))),
           lanes{root.Find("near"), root.Find("far")}
     {
-        for (int car = 0; car < cars; ++car)
-            engine::Template::Load(kCars[car]).Instantiate(lanes[car]);
+        for (int lane = 0; lane < carCount; ++lane)
+            AddCar(lanes[lane], kCars[lane]);
         for (int frame = 0; frame < kWarmUpFrames; ++frame)
             Frame();
     }
@@ -95,6 +98,10 @@ public:
         for (int frame = 0; frame <= kFramesPerRace; ++frame) {
             const float share = float(frame) / kFramesPerRace;
             MoveCars(kMile * share * share);
+            for (const engine::Object& car : models) {
+                car.Set("tyreSmoke", share < 0.2f ? 1 : 0);
+                car.Find("nosParticleObject").SetActive(share > 0.4f && share < 0.6f);
+            }
             times.push_back(Milliseconds([this] { Frame(); }));
         }
         const double cpu = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
@@ -108,9 +115,20 @@ public:
     }
 
 private:
+    void AddCar(const engine::Node& lane, cars::CarName name)
+    {
+        const engine::Object car = models.emplace_back(
+            engine::Template::Load(fmt::format("Cars/Model/{}", base::EnumName(name)))
+                .Instantiate(lane));
+        cars::AsignDesign::AsignDesignCar(*car.GetComponent<cars::CarDesignRenderer>(),
+                                          cars::OpponentsDesign::Get().GetDesign(name, true),
+                                          false);
+    }
+
     support::Driver& driver;
     engine::Object root;
     engine::Node lanes[2];
+    std::vector<engine::Object> models;
 };
 
 /// Counts the shader programs linked so far, by having Mesa write each one to a folder.
@@ -185,12 +203,12 @@ void PhotographScenery()
     support::Driver driver(InAWindow());
     engine::SetQuality({engine::QualityLevel::High});
 
-    const auto photograph = [&](std::string_view name, const std::string& nodes, int cars,
+    const auto photograph = [&](std::string_view name, const std::string& nodes, int carCount,
                                 float z) {
         std::optional<Set> set;
         Report(base::ToLower(name) + "_load",
-               Milliseconds([&] { set.emplace(driver, nodes, cars); }), "ms");
-        if (cars > 1) set->MoveCars(z);
+               Milliseconds([&] { set.emplace(driver, nodes, carCount); }), "ms");
+        if (carCount > 1) set->MoveCars(z);
         set->Frame();
         driver.SaveScreenshot(folder / (base::ToLower(name) + ".jpg"));
     };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import World
 
 // A surface of a car. All of them share one shader, so changing paint compiles nothing.
 CustomMaterial {
@@ -25,7 +26,7 @@ CustomMaterial {
     property string _Cube: "Reflexion/City"
     property real outdoors: keyword === "Both_T" ? 1 : 0
     property real stripLights: ({ Cubemap_T: 3.2, Cubemap_Assigned: 2.4 })[keyword] ?? 0.8
-    property TextureInput cityLights: TextureInput {
+    property TextureInput cityLights: Sampler {
         texture: Texture {
             source: `../../icons/${_Cube}.svg`
             tilingModeVertical: Texture.ClampToEdge

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import World
 
 // A flat sheet of light or shade, lying on the ground with its far end towards -z. The shadow that
 // is always on show shares its shader with the flames, so the first nitro shot compiles nothing.
@@ -25,7 +26,7 @@ Model {
         property real margin: sheet.margin
         property color _Color: sheet.color
         property real seconds: sheet.seconds
-        property TextureInput picture: TextureInput { texture: Texture { source: sheet.picture } }
+        property TextureInput picture: Sampler { texture: Texture { source: sheet.picture } }
 
         shadingMode: CustomMaterial.Unshaded
         cullMode: Material.NoCulling

@@ -38,6 +38,20 @@ Node {
     Scenery { atmosphere: air }
     Scenery { atmosphere: air; place: "FinishGantry"; z: root.finishZ }
 
+    // Has the particle shaders compiled behind the loading screen, and not at the launch.
+    component Primer: Particles {
+        playing: seconds < 0.1
+        color: "#01000000"
+        rate: 400
+        maxParticles: 40
+        lifeSeconds: 0.2
+        y: 1
+        z: 6
+    }
+
+    Primer {}
+    Primer { additive: true }
+
     component Lamps: Scenery {
         property bool lit
         property color color: "#FFB020"
