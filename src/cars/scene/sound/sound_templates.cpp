@@ -34,7 +34,7 @@ const engine::TemplateProvider modelSounds("Cars/Sounds/", [](std::string_view r
 
 const engine::TemplateProvider swapSounds("EngineSound/", [](std::string_view rest) {
     const auto code = NameBeforeSuffix<CarComponentType>(rest);
-    if (!code || *code < CarComponentType::B16A) return engine::Template();
+    if (!code || !IsEngineCode(*code)) return engine::Template();
     const EngineSwap& swap = LoadEngineSwap(*code);
     return SoundOf(swap.engineType, swap.engineLayout, swap.cylindres, swap.size);
 });
