@@ -3,19 +3,17 @@
 #include <exception>
 
 #include "base/log.h"
-#include "cars/design/car_design_renderer.h"
 #include "cars/model/car_settings.h"
 #include "cars/scene/car_motion.h"
 #include "cars/scene/stage_table.h"
 #include "cars/scene/vehicle_controller.h"
+#include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "engine/render/particles.h"
 #include "race/model/race_builder.h"
 
 namespace cars {
 namespace {
 
-using Component = CarComponentType;
 using core::QualityType;
 using race::RaceBuilder;
 
@@ -47,7 +45,18 @@ bool IsTutorialOpponent(bool player)
 
 bool IsDiesel(const BoughtCar& car)
 {
-    return car.GetEngineType() == Component::DieselEgnie;
+    return car.GetEngineType() == CarComponentType::DieselEgnie;
+}
+
+bool IsElectric(const BoughtCar& car)
+{
+    return car.GetEngineType() == CarComponentType::ElectricEngine;
+}
+
+const BoughtCar& EquippedCar()
+{
+    const core::Cars& owned = core::Player().GetCars();
+    return owned.GetCar(owned.equippedCar);
 }
 
 ExhaustSmoke& SmokeOf(const VehicleController& vehicle)
@@ -64,20 +73,19 @@ void LimitSmokeParticles(const CarDesignRenderer& renderer)
 {
     if (Quality() < QualityType::Medium) return;
     for (const auto& smoke : renderer.exhaustSmokes) {
-        engine::Particles(smoke).SetMaxParticles(
-            Quality() == QualityType::Medium ? kMediumSmokeParticles : kHighSmokeParticles);
+        smoke.SetMaxParticles(Quality() == QualityType::Medium ? kMediumSmokeParticles
+                                                               : kHighSmokeParticles);
     }
 }
 
 /// A car whose looks cannot be applied still races.
-void Dress(VehicleController& vehicle, CarDesignRenderer& renderer, const BoughtCar& car,
+void Dress(VehicleController& vehicle, const CarDesignRenderer& renderer, const BoughtCar& car,
            bool player)
 {
     renderer.myDiver.SetActive(player);
     renderer.opponentDriver.SetActive(!player);
     try {
-        AsignCars::AsignDesignCar(renderer, car.carDesign,
-                                  car.GetEngineType() == Component::ElectricEngine);
+        AsignCars::AsignDesignCar(renderer, car.carDesign, IsElectric(car));
         AsignCars::AsignSuspensionTuneVisual(vehicle, car.suspension.suspensionTune);
         LimitSmokeParticles(renderer);
     } catch (const std::exception& failure) {
@@ -99,7 +107,7 @@ bool SetSootByInjectors(VehicleController& vehicle, const CarDesignRenderer& ren
         smoke.SetActive(true);
     }
     SmokeOf(vehicle).sootIntensity = kInjectorSoot.At(
-        car.GetPartStageData(Component::Fuelling, PartType::Injectors).equippedStage);
+        car.GetPartStageData(CarComponentType::Fuelling, PartType::Injectors).equippedStage);
     return true;
 }
 
@@ -108,7 +116,8 @@ void SetSootByDownpipe(VehicleController& vehicle, const BoughtCar& car)
     if (!IsDiesel(car)) return;
     ExhaustSmoke& smoke = SmokeOf(vehicle);
     smoke.maxSpeedMultiplier = 1;
-    const int stage = car.GetPartStageData(Component::Exahust, PartType::Downpipe).equippedStage;
+    const int stage =
+        car.GetPartStageData(CarComponentType::Exahust, PartType::Downpipe).equippedStage;
     if (!StageTable::IsStage(stage)) return;
     smoke.sootIntensity = kDownpipeSoot.At(stage);
     smoke.maxSizeMultiplier = kDownpipeSootSize.At(stage);
@@ -117,8 +126,8 @@ void SetSootByDownpipe(VehicleController& vehicle, const BoughtCar& car)
 }  // namespace
 
 void AsignCars::AsignCarBeforeCinematic(VehicleController& vehicle,
-                                        CarDesignRenderer& carDesignRenderer, const BoughtCar& car,
-                                        bool player)
+                                        const CarDesignRenderer& carDesignRenderer,
+                                        const BoughtCar& car, bool player)
 {
     Dress(vehicle, carDesignRenderer, car, player);
     vehicle.Tune([&](vehicle::Settings& settings) { ApplyChassis(settings, car, player); });
@@ -149,8 +158,9 @@ void AsignCars::AsignCarAfterCinematic(VehicleController& vehicle, const BoughtC
     SetSootByDownpipe(vehicle, car);
 }
 
-void AsignCars::AsignCarForRace(VehicleController& vehicle, CarDesignRenderer& carDesignRenderer,
-                                const BoughtCar& car, bool player)
+void AsignCars::AsignCarForRace(VehicleController& vehicle,
+                                const CarDesignRenderer& carDesignRenderer, const BoughtCar& car,
+                                bool player)
 {
     Dress(vehicle, carDesignRenderer, car, player);
     SetSootByDownpipe(vehicle, car);
@@ -166,6 +176,22 @@ void AsignCars::AsignCarForRace(VehicleController& vehicle, CarDesignRenderer& c
     base::log::Debug("S");
     vehicle.Tune(
         [](vehicle::Settings& settings) { settings.body.centreOfMassZ = kOneStepCentreOfMassZ; });
+}
+
+void AsignCars::AsignCarForDesignAndMyGarage(const CarDesignRenderer& carDesignRenderer,
+                                             VehicleController& vehicle,
+                                             const SuspensionTune* suspensionTune,
+                                             const CarDesign* carDesign)
+{
+    if (suspensionTune) AsignSuspensionTuneVisual(vehicle, *suspensionTune);
+    const BoughtCar& equipped = EquippedCar();
+    AsignDesignCar(carDesignRenderer, carDesign ? *carDesign : equipped.carDesign,
+                   IsElectric(equipped));
+}
+
+void AsignCars::AsignPlayerDesignCar(const CarDesignRenderer& carDesignRenderer)
+{
+    AsignDesignCar(carDesignRenderer, EquippedCar().carDesign, IsElectric(EquippedCar()));
 }
 
 void AsignCars::AsignSuspensionTuneVisual(VehicleController& vehicle,

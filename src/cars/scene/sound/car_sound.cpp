@@ -9,7 +9,6 @@
 namespace cars {
 namespace {
 
-using Component = CarComponentType;
 using vehicle::sound::Mix;
 
 constexpr float kPlayerVolume = 0.75f;
@@ -23,25 +22,26 @@ constexpr StageTable kSuperchargerVolume{0.1f, {0.12f, 0.15f, 0.17f, 0.2f, 0.22f
 constexpr StageTable kMidBoost{0.8f, {0.8f, 1, 1.2f, 1.35f, 1.5f}};
 constexpr StageTable kAggressiveness{0.15f, {0.15f, 0.35f, 0.5f, 0.75f, 1}};
 
-int Stage(const BoughtCar& car, Component component, PartType part)
+int Stage(const BoughtCar& car, CarComponentType component, PartType part)
 {
     return car.GetPartStageData(component, part).equippedStage;
 }
 
-void SetInduction(Mix& mix, Component system, float turboVolume, float superchargerVolume)
+void SetInduction(Mix& mix, CarComponentType system, float turboVolume, float superchargerVolume)
 {
-    if (system == Component::Turbo || system == Component::Procharger) mix.turbo = turboVolume;
-    if (system == Component::Supercharger) mix.supercharger = superchargerVolume;
+    if (system == CarComponentType::Turbo || system == CarComponentType::Procharger)
+        mix.turbo = turboVolume;
+    if (system == CarComponentType::Supercharger) mix.supercharger = superchargerVolume;
 }
 
 /// The stage that a forced-induction system is heard at. A turbo's case and wheel must match.
-int InductionStage(const BoughtCar& car, Component system)
+int InductionStage(const BoughtCar& car, CarComponentType system)
 {
-    if (system == Component::Turbo) {
+    if (system == CarComponentType::Turbo) {
         const int stage = Stage(car, system, PartType::Turbo_Case);
         return stage == Stage(car, system, PartType::Turbo_Wheel) ? stage : -1;
     }
-    if (system == Component::Supercharger && !car.FindParts(system)) {
+    if (system == CarComponentType::Supercharger && !car.FindParts(system)) {
         base::log::Error("Sunet Pulley {}, Motor: {}", car.carName, car.GetEngineName());
     }
     return Stage(car, system, PartType::Pulley);
@@ -70,21 +70,21 @@ void CarSound::SetSound(const BoughtCar& car, bool player)
 void CarSound::SetPlayerUpgrades(const BoughtCar& car)
 {
     Mix& mix = main->mix;
-    const Component system = car.GetEquipedEngineSystem();
+    const CarComponentType system = car.GetEquipedEngineSystem();
     const int induction = InductionStage(car, system);
     SetInduction(mix, system, kTurboVolume.At(induction), kSuperchargerVolume.At(induction));
 
-    if (car.GetEngineType() == Component::ElectricEngine) return;
+    if (car.GetEngineType() == CarComponentType::ElectricEngine) return;
     if (main->IsElectric()) {
         base::log::Error("Masina: {}\n\nMotor: {}\n\nTurbina: {}\n\nPlayer: True", car.carName,
                          car.GetEngineName(), system);
         return;
     }
-    const int camshaft = Stage(car, Component::TopEnd, PartType::Camshaft);
-    mix.midBoost = kMidBoost.At(Stage(car, Component::Exahust, PartType::Downpipe));
+    const int camshaft = Stage(car, CarComponentType::TopEnd, PartType::Camshaft);
+    mix.midBoost = kMidBoost.At(Stage(car, CarComponentType::Exahust, PartType::Downpipe));
     mix.aggressiveness = kAggressiveness.At(camshaft);
     mix.shake = camshaft == StageTable::kTopStage;
-    if (Stage(car, Component::Gearbox, PartType::Shifter) == StageTable::kTopStage) {
+    if (Stage(car, CarComponentType::Gearbox, PartType::Shifter) == StageTable::kTopStage) {
         mix.gearbox = kStraightCutVolume;
     }
 }
@@ -93,7 +93,7 @@ void CarSound::SetSound(const CarDefinition& car)
 {
     main->mix = {.volume = kPlayerVolume};
     SetInduction(main->mix, car.systemInstall, kTurboVolume.stock, kSuperchargerVolume.stock);
-    if (car.engineType == Component::ElectricEngine) return;
+    if (car.engineType == CarComponentType::ElectricEngine) return;
     main->mix.midBoost = kMidBoost.stock;
     main->mix.aggressiveness = kAggressiveness.stock;
 }
