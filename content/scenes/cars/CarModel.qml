@@ -7,8 +7,10 @@ import World
 CarBody {
     id: car
 
-    // 0 to 1, from the rear tyres.
+    // 0 to 1, from the driven tyres.
     property real tyreSmoke: 0
+    property bool frontWheelDrive: false
+    readonly property vector3d smokingHub: (frontWheelDrive ? measures.front : measures.rear).hub
     property color tyreSmokeColor: "white"
     // 0 to 1, and multipliers of the soot's size and speed.
     property real sootIntensity: 0
@@ -48,7 +50,7 @@ CarBody {
         leftBehind: true
     }
 
-    Script.type: "CarDesignRenderer"
+    Script.type: "CarDesignRenderer, VehicleController, CarMotion, SkidMarks, DetectPerformanceCollision"
 
     Node {
         parent: car.chassis
@@ -84,8 +86,8 @@ CarBody {
         leftBehind: true
     }
 
-    TyreSmoke { position: Qt.vector3d(car.measures.rear.hub.x, 0.2, car.measures.rear.hub.z - 0.3) }
-    TyreSmoke { position: Qt.vector3d(-car.measures.rear.hub.x, 0.2, car.measures.rear.hub.z - 0.3) }
+    TyreSmoke { position: Qt.vector3d(car.smokingHub.x, 0.2, car.smokingHub.z - 0.3) }
+    TyreSmoke { position: Qt.vector3d(-car.smokingHub.x, 0.2, car.smokingHub.z - 0.3) }
 
     Glow {
         id: lights

@@ -80,8 +80,7 @@ void CarMotion::ShowEffects() const
     const vehicle::Vehicle& car = controller->Simulation();
     const float smoke = (car.Wheelspin() - kFirstSmoke) / (kThickestSmoke - kFirstSmoke);
     Self().Set("tyreSmoke", std::clamp(smoke, 0.f, 1.f));
-    Self().Set("frontWheelsDriven", controller->Settings().torqueBias < vehicle::kRearWheelDrive);
-    Self().Set("rearWheelsDriven", controller->Settings().torqueBias > vehicle::kFrontWheelDrive);
+    Self().Set("frontWheelDrive", controller->Settings().torqueBias == vehicle::kFrontWheelDrive);
     Self().Set("braking", car.input.brakes);
 
     const float load = car.EngineLoad();

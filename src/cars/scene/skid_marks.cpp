@@ -2,6 +2,7 @@
 
 #include "cars/scene/vehicle_controller.h"
 #include "engine/render/quality.h"
+#include "engine/scene/template.h"
 
 namespace cars {
 namespace {
@@ -42,8 +43,9 @@ void SkidMarks::BeginTrails(const VehicleController& controller)
         if (settings.torqueBias == undriven) continue;
 
         const engine::Node wheel = Self().Find(fmt::format("{}_WheelController", corner));
-        const engine::Node mark =
-            skidMark.With("width", settings.wheels.width).Instantiate(Self().Parent());
+        const engine::Node mark = engine::Template::Load("cars/SkidMark")
+                                      .With("width", settings.wheels.width)
+                                      .Instantiate(Self().Parent());
         mark.SetPosition(ContactPatch(wheel));
         mark.SetRotation(controller.Node().Rotation());
         trails.push_back({wheel, mark});

@@ -4,7 +4,6 @@
 
 #include "engine/render/node.h"
 #include "engine/scene/component.h"
-#include "engine/scene/template.h"
 
 namespace cars {
 
@@ -22,11 +21,8 @@ private:
     void OnLateUpdate() override;
     void BeginTrails(const VehicleController& controller);
 
-    engine::Template skidMark;
     std::vector<Trail> trails;
     int skidsLeft = 8;  ///< Bounds the number of marks in a scene.
-
-    SCENE_FIELDS(skidMark)
 };
 
 }  // namespace cars
