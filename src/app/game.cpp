@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "race/model/race_builder.h"
+#include "services/backend/backend_client.h"
+#include "services/secrets/secret_store.h"
 
 namespace app {
 namespace {
@@ -22,13 +24,27 @@ std::unique_ptr<services::Shell> MakeShell(bool usesDesktop)
     return usesDesktop ? services::MakeDesktopShell() : std::make_unique<services::DetachedShell>();
 }
 
+/// Each data folder has secrets of its own.
+std::unique_ptr<services::SecretStore> OpenSecrets(const GameOptions& options)
+{
+    if (options.dataFolder.empty() || !options.usesDesktop) {
+        return std::make_unique<services::MemorySecretStore>();
+    }
+    return services::OpenSystemSecretStore(std::filesystem::canonical(options.dataFolder));
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options)
     : storage(OpenStorage(options.dataFolder)),
       platform(MakeShell(options.usesDesktop)),
+      backend(OpenSecrets(options)),
       runtime(options.runtime)
 {
+    if (!options.server.empty()) {
+        backend.client->Connect(
+            services::MakeHttpTransport({options.server, options.allowInsecureServer}));
+    }
     engine::Template::Load("Managers")
         .FillingParent()
         .Instantiate(engine::scenes::PersistentRoot());

@@ -6,7 +6,9 @@
 
 #include "engine/host/runtime.h"
 #include "engine/storage/storage.h"
+#include "services/backend/backend_access.h"
 #include "services/platform.h"
+#include "vorn/core/package.h"
 
 namespace app {
 
@@ -17,9 +19,11 @@ struct GameOptions {
     std::filesystem::path dataFolder;
     /// Address of the backend; empty for the one built in.
     std::string server;
-    /// Whether links, the clipboard and reminders reach the real desktop.
+    /// Whether links, the clipboard, reminders and secrets reach the real desktop.
     bool usesDesktop = false;
     engine::RuntimeOptions runtime;
+    /// Lets plain http carry credentials to a server on another machine.
+    bool allowInsecureServer = false;
 };
 
 /// The whole game, put together: storage, platform services, engine and the managers that live
@@ -34,6 +38,8 @@ public:
 private:
     std::unique_ptr<engine::Storage> storage;
     services::Platform platform;
+    services::BackendAccess backend;
+    vorn::Package package;
     engine::Runtime runtime;
 };
 

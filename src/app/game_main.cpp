@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     commandLine.add_option("--data-dir", options.dataFolder,
                            "Folder for the save and the settings");
     commandLine.add_option("--server", options.server, "Address of the server to play online on");
+    commandLine.add_flag("--allow-insecure-server", options.allowInsecureServer,
+                         "Allow an unencrypted connection to a server on another machine");
     commandLine.add_option("--scene", scene, "Scene to start in");
     commandLine.add_flag("--fullscreen", options.runtime.fullscreen, "Fill the screen");
     commandLine.add_option("--size", size, "Size of the window, as WIDTHxHEIGHT");

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
+#include "services/backend/backend_access.h"
 #include "services/backend/backend_client.h"
-#include "services/platform.h"
 
 namespace support {
 

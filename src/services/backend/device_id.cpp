@@ -2,7 +2,7 @@
 
 #include <QSysInfo>
 
-#include "services/platform.h"
+#include "services/backend/backend_access.h"
 #include "services/secrets/secret_store.h"
 
 namespace services {

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "services/backend/backend_access.h"
 #include "services/backend/backend_client.h"
-#include "services/platform.h"
 #include "vorn/core/completion.h"
 #include "vorn/core/records/common/cloud_function.h"
 #include "vorn/core/records/common/function_utils.h"

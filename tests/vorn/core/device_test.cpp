@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/scene/pictures.h"
-#include "services/platform.h"
+#include "services/backend/backend_access.h"
 #include "services/secrets/secret_store.h"
 #include "support/game_test.h"
 #include "vorn/core/config/avatar_utils.h"

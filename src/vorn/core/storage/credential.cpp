@@ -1,6 +1,6 @@
 #include "vorn/core/storage/credential.h"
 
-#include "services/platform.h"
+#include "services/backend/backend_access.h"
 #include "services/secrets/secret_store.h"
 #include "vorn/core/storage/device_storage.h"
 
