@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "support/game_test.h"
 #include "support/scripted_backend.h"
 #include "vorn/core/records/custom_data/standard_custom_data.h"
@@ -32,6 +33,10 @@ private:
     }
 };
 
+const engine::TemplateProvider blankScenes("Blank/", [](std::string_view) {
+    return engine::Template::FromText("import QtQuick; Item {}");
+});
+
 using Modules = support::GameTest;
 
 TEST_F(Modules, AreMadeOnceAndSignOutInTheOrderOfTheirNeeds)
@@ -58,9 +63,8 @@ TEST_F(Modules, EachHasARunnerThatOutlivesScenes)
     stopped.StartRoutine(engine::CallAfter(5, [&] { ran += "stopped"; }));
     stopped.StopAllRoutines();
 
-    engine::scenes::LoadUncovered(app::kBootScene);
-    RunFrames(2);
-    engine::scenes::Root().Destroy();
+    LoadScene("Blank/First");
+    LoadScene("Blank/Second");
     RunSeconds(6);
     EXPECT_EQ(ran, "kept");
     EXPECT_EQ(&VornModule::Get<Probe<'a'>>().RoutineRunner(), &kept);

@@ -66,6 +66,7 @@ TEST(PackedJson, RefusesEveryTruncationAndEveryWrongCount)
     }
     EXPECT_FALSE(Decompress("{}"));
     EXPECT_FALSE(Decompress(packed, 16));
+    EXPECT_FALSE(Decompress(WithCount(packed, 6), 16));
 
     const long before = PeakKilobytes();
     for (const std::uint32_t count : {18u, 60u << 20, 0x7FFFFFFFu, 0xFFFFFFFFu}) {

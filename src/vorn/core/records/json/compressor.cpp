@@ -44,27 +44,29 @@ std::size_t ReadCount(std::string_view block)
     return count;
 }
 
-base::Result<std::string> Inflate(std::string_view gzip, std::size_t count)
+base::Result<std::string> Inflate(std::string_view gzip, std::size_t count, std::size_t maxBytes)
 {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
     const StreamGuard guard(&stream, inflateEnd);
     SetInput(stream, gzip);
 
-    // The spare byte lets a stream of exactly `count` bytes run on to its checksum.
-    const std::size_t capacity = count + 1;
+    // Output beyond the count is dropped, but the stream is run to its end, where its checksum is.
     std::string text;
+    std::string excess(kFirstBufferBytes, '\0');
     int status = Z_OK;
-    while (status == Z_OK && stream.total_out < capacity) {
-        if (stream.avail_out == 0) {
-            text.resize(std::min(capacity, std::max(kFirstBufferBytes, 2 * text.size())));
+    while (status == Z_OK) {
+        if (stream.total_out >= count) {
+            SetOutput(stream, excess, 0);
+        } else if (stream.avail_out == 0) {
+            text.resize(std::min(count, std::max(kFirstBufferBytes, 2 * text.size())));
             SetOutput(stream, text, stream.total_out);
         }
         status = inflate(&stream, Z_NO_FLUSH);
+        if (stream.total_out > maxBytes) return base::Failure{"too long"};
     }
-    if (status != Z_OK && status != Z_STREAM_END) return base::Failure{"damaged gzip data"};
+    if (status != Z_STREAM_END) return base::Failure{"damaged gzip data"};
     if (stream.total_out < count) return base::Failure{"shorter than its count"};
-    text.resize(count);
     return text;
 }
 
@@ -104,7 +106,7 @@ base::Result<std::string> Decompress(std::string_view packed, std::size_t maxByt
     const auto gzip = std::string_view(*block).substr(kCountBytes);
     // Some writers make no gzip stream at all for the empty text.
     if (count == 0 && gzip.empty()) return std::string();
-    return Inflate(gzip, count);
+    return Inflate(gzip, count, maxBytes);
 }
 
 }  // namespace vorn::Compressor
