@@ -1,0 +1,32 @@
+#include "core/decorations/trigger_animations.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/boot/preloader_manager.h"
+#include "core/screens/ui_view_helper.h"
+
+namespace core {
+
+REGISTER_COMPONENT(TriggerAnimations);
+REGISTER_COMPONENT(MapController);
+
+void TriggerAnimations::ShowView(ViewNameType nameType)
+{
+    UIViewHelper::ShowHideView(categoryType, nameType, true);
+}
+
+void TriggerAnimations::PlaySound()
+{
+    Audio().PlaySFXOpenLootBox();
+}
+
+void TriggerAnimations::FinishStartAnimation()
+{
+    preloaderManager->FinishAnimation();
+}
+
+void TriggerAnimations::PlayAnimationSound()
+{
+    preloaderManager->PlayAnimationSound();
+}
+
+}  // namespace core

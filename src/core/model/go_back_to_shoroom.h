@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/record.h"
+#include "cars/model/car_name.h"
+#include "cars/model/car_type.h"
+#include "core/model/enumerations.h"
+
+namespace core {
+
+/// Brings the player back to the same car at the dealer after a test drive.
+struct GoBackToShoroom {
+    static constexpr std::string_view kPreferenceKey = "GoBackToShowroom";
+
+    int indexCar = 0;
+    cars::CarName carName{};
+    cars::CarType carClass{};
+    GameType gameType{};
+
+    RECORD_FIELDS(indexCar, carName, carClass, gameType)
+};
+
+}  // namespace core

@@ -1,0 +1,60 @@
+#include "core/popups/in_game_notification.h"
+
+#include "core/screens/ui_manager.h"
+
+namespace core {
+
+REGISTER_COMPONENT(InGameNotification);
+
+void InGameNotification::SetNotification(std::string_view message)
+{
+    if (IsActive()) return;
+    notificationText.SetText(message);
+    Show();
+    StartRoutine(HideLater());
+}
+
+void InGameNotification::SetNotification(InGameNotificationType type)
+{
+    SetNotification(GetNotificationText(type));
+}
+
+engine::Routine InGameNotification::HideLater()
+{
+    co_await engine::RealSeconds(waitUntilHide);
+    Hide();
+}
+
+std::string_view InGameNotification::GetNotificationText(InGameNotificationType type)
+{
+    using enum InGameNotificationType;
+    static constexpr std::pair<InGameNotificationType, std::string_view> kTexts[] = {
+        {Not_Enough_Coins, "You don't have enough Zeda Rezaz!"},
+        {Not_Enoguh_Brask_Coins, "You don't have enough Duzir Eridi!"},
+        {Tune_Suspension,
+         "You don't have max upgrade or equipped suspension! Need to have max stage on each part "
+         "at suspension."},
+        {CarDiscount, "You don't have car discounts!"},
+        {InvalidInput, "Invalid inputs."},
+        {InvalidPassword, "Passwords are not the same."},
+        {RegistationComplete, "You are registered successfully."},
+    };
+    for (const auto& [known, text] : kTexts) {
+        if (known == type) return text;
+    }
+    return "";
+}
+
+void ShowToast(std::string_view message)
+{
+    if (!UIManager::Instance()) return;
+    const auto toast = Views().GetView<InGameNotification>(ViewNameType::In_Game_Notification);
+    if (toast) toast->SetNotification(message);
+}
+
+void ShowToast(InGameNotificationType type)
+{
+    ShowToast(InGameNotification::GetNotificationText(type));
+}
+
+}  // namespace core

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/model/enumerations.h"
+#include "core/screens/view_componenet.h"
+#include "engine/ui/text.h"
+
+namespace core {
+
+/// The scene's one toast. A message that comes while another shows is lost.
+class InGameNotification : public ViewComponenet {
+public:
+    void SetNotification(std::string_view message);
+    void SetNotification(InGameNotificationType type);
+    static std::string_view GetNotificationText(InGameNotificationType type);
+
+private:
+    engine::Routine HideLater();
+
+    ui::Text notificationText;
+    float waitUntilHide = 2.5f;  ///< Seconds.
+
+    SCENE_FIELDS(notificationText)
+    OPTIONAL_SCENE_FIELDS(waitUntilHide)
+};
+
+/// Hands the message to the present scene's toast; a scene without screens has none.
+void ShowToast(std::string_view message);
+void ShowToast(InGameNotificationType type);
+
+}  // namespace core

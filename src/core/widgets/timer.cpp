@@ -1,0 +1,62 @@
+#include "core/widgets/timer.h"
+
+#include "cars/model/value_format.h"
+
+namespace core {
+
+REGISTER_COMPONENT(Timer);
+REGISTER_COMPONENT(TimerWithImage);
+
+void Timer::SetTimer(double seconds, TimerType timerType)
+{
+    time = seconds;
+    type = timerType;
+    if (time > 0) ShowTime();
+}
+
+void Timer::SetTimer(double seconds, TimerType timerType, base::Callback<> onFinish)
+{
+    finish = std::move(onFinish);
+    SetTimer(seconds, timerType);
+}
+
+void Timer::ReduceTimer(double valueToReduce)
+{
+    time -= valueToReduce;
+    if (time <= 0) finish();
+}
+
+std::string Timer::TimerFormat(double seconds)
+{
+    return cars::ValueFormat::ValueInTimerFormat(seconds);
+}
+
+void Timer::OnUpdate()
+{
+    if (time <= 0) return;
+    time -= engine::time::Delta();
+    ShowTime();
+    if (time <= 0) finish();
+}
+
+void Timer::ShowTime()
+{
+    timeText.SetText(havePrefix ? prefix + ' ' + TimerFormat(time) : TimerFormat(time));
+}
+
+void TimerWithImage::SetTimer(float seconds, base::Callback<> onFinish)
+{
+    finish = std::move(onFinish);
+    startTime = time = seconds;
+}
+
+void TimerWithImage::OnUpdate()
+{
+    if (time <= 0) return;
+    time -= engine::time::Delta();
+    timeText.SetText(std::to_string(static_cast<int>(time)));
+    imageTimer.SetFill(time / startTime);
+    if (time <= 0) finish();
+}
+
+}  // namespace core
