@@ -152,7 +152,7 @@ TEST_F(Widgets, InputDropdownAndColorPickerTakeThePlayersChoice)
 TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking)
 {
     Build(R"(ScrollView { id: list; width: 300; height: 300; spacing: 0; emptyText: "Nothing"
-        Repeater { model: 10; CardButton { height: 100; onClicked: list.objectName = "clicked" } } })");
+        Repeater { id: rows; model: 10; CardButton { height: 100; onClicked: list.objectName = "clicked" } } })");
     const auto list = Get<ScrollView>("list");
     EXPECT_FALSE(Shows("Nothing"));
     Drag({100, 280}, {100, 40});
@@ -162,7 +162,7 @@ TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking)
 
     list.SetPosition(1);
     EXPECT_EQ(list.GetOffset(), 700);
-    list.Content().Children().back().Set("model", 0);
+    root.Find("rows").Set("model", 0);
     RunFrames(2);
     EXPECT_TRUE(Shows("Nothing"));
 }

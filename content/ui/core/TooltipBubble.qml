@@ -3,6 +3,8 @@ import Kit
 
 // Hangs below the pointer; see TooltipTrigger.
 View {
+    id: root
+
     Script.type: "Tooltip"
 
     property int characterWrapLimit: 40
@@ -29,7 +31,7 @@ View {
         Heading { id: headerText; font.pixelSize: 20; color: Theme.accentLight }
         Paragraph {
             id: contentText
-            width: lines.parent.limitsWidth ? 340 : undefined
+            width: root.limitsWidth ? 340 : implicitWidth
             font.pixelSize: 16
         }
     }
