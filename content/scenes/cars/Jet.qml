@@ -6,6 +6,7 @@ import Holeshot
 Node {
     id: jet
 
+    property bool playing: true
     property int kind: Glow.Flame
     property size size
     property color color
