@@ -15,6 +15,8 @@ constexpr float kDownshiftShare = 0.55f;
 constexpr float kLimiterMarginRpm = 40;
 /// Keeps an automatic from hunting between gears when the wheels spin up at every change.
 constexpr float kLeastSecondsInGear = 0.25f;
+/// The share of its speed that an engine loses in an ordinary upshift. Wider steps baulk longer.
+constexpr float kUsualDrop = 0.3f;
 
 float ShaftRpm(const TransmissionSettings& settings, int gear, float wheelSpeed)
 {
@@ -52,7 +54,9 @@ void Gearbox::Shift(const Settings& settings, int target, float wheelSpeed)
     if (!transmission.automatic && gear > 0 && target > gear) {
         // An over-revved lever baulks: the synchronisers have more speed to shed.
         const float overRev = settings.engine.OverRev(ShaftRpm(transmission, gear, wheelSpeed));
-        shiftTimeLeft += transmission.lateShiftDelay * overRev;
+        const float drop = 1 - transmission.OverallRatio(target) / transmission.OverallRatio(gear);
+        shiftTimeLeft += transmission.lateShiftDelay * overRev *
+                         std::max(1.f, drop * drop / (kUsualDrop * kUsualDrop));
     }
     gear = target;
     timeInGear = 0;

@@ -58,7 +58,7 @@ struct TransmissionSettings {
     std::vector<float> gears{-3.2f, 0, 3.3f, 2.1f, 1.5f, 1.15f, 0.92f, 0.76f};
     float finalDrive = 4;
     float shiftDuration = 0.3f;    ///< Without drive between two forward gears (s).
-    float lateShiftDelay = 0.25f;  ///< Added to a shift made by hand at the limiter (s).
+    float lateShiftDelay = 0.25f;  ///< Added to a usual shift made by hand at the limiter (s).
     float upshiftRpm = 6750;       ///< Where an automatic changes up.
     bool automatic = false;        ///< An automatic leaves neutral only when asked to.
     bool sequential = true;        ///< When false, an automatic may skip gears on the way down.

@@ -78,9 +78,9 @@ CarBody {
         position: car.measures.exhaust
         color: Qt.rgba(0.04, 0.04, 0.04, 0.3 + 0.55 * car.sootIntensity)
         playing: car.sootIntensity > 0
-        rate: 12 + 24 * car.sootIntensity
+        rate: 18 + 26 * car.sootIntensity
         lifeSeconds: 0.9
-        startSize: 0.16
+        startSize: 0.34
         endSize: 0.5 + 0.25 * car.sootSize
         velocity: Qt.vector3d(0, 0.5, -1.8 * car.sootSpeed)
         leftBehind: true
