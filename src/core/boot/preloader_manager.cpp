@@ -1,5 +1,8 @@
 #include "core/boot/preloader_manager.h"
 
+#include "cars/design/opponents_design.h"
+#include "cars/model/car_assets.h"
+#include "cars/model/car_definition.h"
 #include "core/analytics/services_manager.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
@@ -8,6 +11,23 @@
 #include "race/model/race_builder.h"
 
 namespace core {
+namespace {
+
+std::string FirstColor(const cars::CarDesignData& surface)
+{
+    return surface.colors.empty() ? "" : surface.colors.front();
+}
+
+/// A stock car in the colours of the model's first design.
+cars::BoughtCar BuildTutorialCar(cars::CarName model)
+{
+    const cars::CarDesign& design = cars::OpponentsDesign::Get().GetDesign(model, true);
+    return cars::LoadCarDefinition(model).BuildCar(
+        FirstColor(design.body.at(0)), FirstColor(design.brake), FirstColor(design.wheels),
+        design.colorTrimOne, design.colorTrimTwo, design.windScreenValue);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(PreloaderManager);
 
@@ -39,12 +59,11 @@ void PreloaderManager::SetUpTutorial() const
          {AnalyticsParameterName::Tutorial_StartMap, Player().tutorialMap}});
 
     using race::RaceBuilder;
-    RaceBuilder::player = {
-        .racerName = "Zaver's Brother",
-    };
+    RaceBuilder::player = {.racerName = "Zaver's Brother",
+                           .racerCar = BuildTutorialCar(tutorialPlayerCar)};
     RaceBuilder::player.racerCar.frictionType = FrictionType::Track;
     RaceBuilder::opponent = race::Racer{.racerName = "Rariva",
-
+                                        .racerCar = BuildTutorialCar(tutorialOpponentCar),
                                         .status = "Lieutenant",
                                         .teamID = 9};
     RaceBuilder::raceLength = RaceLength::Half_Mile;
