@@ -1,0 +1,40 @@
+// Commands that prepare the save of a player who is past the tutorial.
+
+#include "cars/design/opponents_design.h"
+#include "cars/model/prepared_car.h"
+#include "cars/model/vin_generator.h"
+#include "core/player/saved_game.h"
+#include "engine/storage/storage.h"
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+constexpr cars::CarName kStarterCar = cars::CarName::M_MX5o;
+
+/// Adds the car that the words name, and equips it.
+void StoreWithCar(core::SavedGame game, const Arguments& words)
+{
+    const auto model =
+        words.Count() > 0 ? base::EnumFromName<cars::CarName>(words.Text(0)) : kStarterCar;
+    if (!model) throw std::invalid_argument("there is no such model");
+    const float stages = words.Count() > 1 ? static_cast<float>(words.Number(1)) : 0;
+
+    cars::BoughtCar car = cars::PrepareCar(*model, {.stages = stages},
+                                           cars::OpponentsDesign::Get().GetDesign(*model, true));
+    car.VIN = cars::VINGenerator::GetVin(car.year, car.VINGenerator);
+    game.cars.equippedCar = car.VIN;
+    game.cars.cars.emplace(car.VIN, car);
+    game.Store(core::SavedGame::kPlayerSections, engine::LocalSave());
+}
+
+const Command givenPlayer("given player", "[MODEL [STAGES]]", [](Play&, const Arguments& words) {
+    StoreWithCar({.profile = {.playerName = "Racer#1234", .tutorialComplete = true}}, words);
+});
+
+const Command givenCar("given car", "MODEL [STAGES]", [](Play&, const Arguments& words) {
+    StoreWithCar(core::SavedGame::Load(engine::LocalSave()), words);
+});
+
+}  // namespace
+}  // namespace playtest
