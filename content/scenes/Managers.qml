@@ -1,5 +1,7 @@
 import QtQuick
 import Kit
+import core
+import services
 
 // What lives for the whole run of the game, in front of every scene.
 Item {
@@ -17,4 +19,14 @@ Item {
             "ClickInstall", "ClickRace", "Error", "Sell", "Shift", "RaceLose", "RaceWin"
         ].map(type => ({ type: type, clip: "Effects/" + type }))
     }
+    Item {
+        Script.type: "AdsManager"
+        property bool debugMode: false
+        property real adsDelay: 2
+        property Item localAds: adCard
+    }
+
+    ReviewCard { z: 0 }
+    AdBrake {}
+    AdCard { id: adCard }
 }
