@@ -140,7 +140,9 @@ void ReadEffect(const TableRow& row, std::vector<PartRow>& parts)
     PartEffect effect{.value = row.Get<cars::ValueType>("value"),
                       .basis = row.Get<EffectBasis>("basis"),
                       .total = row.Get<float>("total")};
-    if (effect.basis == EffectBasis::Headroom) effect.limit = row.Get<float>("limit");
+    if (effect.basis == EffectBasis::Headroom || row.Has("limit")) {
+        effect.limit = row.Get<float>("limit");
+    }
     if (!CanChange(component, effect.value)) row.Fail("value", "is not a value of this component");
     if (std::ranges::count(part->effects, effect.value, &PartEffect::value) > 0) {
         row.Fail("value", "is in an earlier row of this part too");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ struct PartEffect {
     cars::ValueType value{};
     EffectBasis basis{};
     float total = 0;
-    float limit = 0;
+    std::optional<float> limit;
 };
 
 /// A row of parts.csv, with its rows of part_effects.csv.

@@ -22,9 +22,9 @@ float TotalOf(const PartEffect& effect, float stock)
 {
     switch (effect.basis) {
         case EffectBasis::Stock:
-            return stock * effect.total / 100;
+            return std::max(stock * effect.total / 100, effect.limit.value_or(-INFINITY));
         case EffectBasis::Headroom:
-            return std::abs(effect.limit - stock) * effect.total / 100;
+            return std::abs(*effect.limit - stock) * effect.total / 100;
         default:
             return effect.total;
     }
