@@ -1,0 +1,26 @@
+#include "cars/checks/general.h"
+
+#include "cars/model/vin_generator.h"
+#include "core/cards/top_bar.h"
+#include "core/player/player_manager.h"
+
+namespace cars {
+
+std::string General::GenerateCarVIN(int year, std::string_view vinGenerator)
+{
+    std::string vin;
+    do {
+        vin = VINGenerator::GetVin(year, vinGenerator);
+    } while (core::Player().CheckExistingCarVIN(vin));
+    return vin;
+}
+
+void General::ReduceCurrency(bool coins, float amount, core::TopBar& topBar)
+{
+    float& balance = coins ? core::Player().CoinsAmonut() : core::Player().BraskCoinsAmonut();
+    const float before = balance;
+    balance -= amount;
+    (coins ? topBar.CoinsCounting() : topBar.BraskCoinsCounting()).StartCount(before, balance);
+}
+
+}  // namespace cars

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cars/model/car_value.h"
+
+namespace core {
+class TopBar;
+}
+
+namespace cars {
+
+/// Small steps that every screen which sells something shares.
+struct General {
+    /// A VIN that none of the player's cars has.
+    static std::string GenerateCarVIN(int year, std::string_view vinGenerator);
+    static float CalculateCarTorque(float power, float rpm) { return TorqueOf(power, rpm); }
+    /// Takes Zeda Rezaz (`coins`) or Duzir Eridi, and counts the bar's figure down. It neither
+    /// checks the balance nor saves.
+    static void ReduceCurrency(bool coins, float amount, core::TopBar& topBar);
+};
+
+}  // namespace cars
