@@ -167,6 +167,26 @@ TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking)
     EXPECT_TRUE(Shows("Nothing"));
 }
 
+TEST_F(Widgets, APanelBlocksWhatItCoversButNotTheControlOrListThatItIsIn)
+{
+    Build(R"(ScrollView { id: list; width: 300; height: 300
+                 Tappable { id: row; width: 300; height: 900; Panel { anchors.fill: parent } } }
+             Panel { x: 200; width: 100; height: 300 })");
+    int clicks = 0;
+    Get<Button>("row").OnClick().Add([&] { ++clicks; });
+    TapAt({250, 100});
+    TurnWheel({250, 100}, -3);
+    RunSeconds(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Get<ScrollView>("list").GetOffset(), 0);
+
+    TapAt({100, 100});
+    TurnWheel({100, 100}, -3);
+    RunSeconds(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(Get<ScrollView>("list").GetOffset(), 0);
+}
+
 TEST_F(Widgets, AnAnimatorRaisesCuesOnceAndMovesOnToTheNextState)
 {
     Build(R"(StateAnimator { id: animator; property int cues: 0

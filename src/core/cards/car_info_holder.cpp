@@ -1,5 +1,6 @@
 #include "core/cards/car_info_holder.h"
 
+#include "cars/model/car_assets.h"
 #include "cars/model/car_definition.h"
 #include "cars/model/convert_car_class.h"
 #include "cars/model/get_car_values.h"
@@ -19,11 +20,6 @@ std::string PowerPerTone(float power, float weight)
 }
 
 }  // namespace
-
-ui::Sprite CarSprite(cars::CarName carName)
-{
-    return fmt::format("Cars/Picture/{}", carName);
-}
 
 ui::Sprite RankSprite(int rank)
 {
@@ -96,7 +92,7 @@ void CarInfoHolder::SetData(std::string_view racerName, cars::CarName carName, i
 {
     racerNameText.SetLiteral(racerName);
     carNameText.SetText(cars::ConvertCarName::Convert(carName));
-    carImage.SetSprite(CarSprite(carName));
+    carImage.SetSprite(cars::CarPicturePath(carName));
     carImage.SetColor(base::kWhite);
     rankImage.SetSprite(RankSprite(rank));
     rankImage.SetColor(base::kWhite);
@@ -120,7 +116,7 @@ void CarInfoHolder::InvisibleData(const ui::Sprite& carSprite)
 void CarInfoHolder::ShowCar(cars::CarName carName, cars::CarType carClass, int points, float power,
                             float weight)
 {
-    SetData(CarSprite(carName), cars::ConvertCarName::Convert(carName),
+    SetData(cars::CarPicturePath(carName), cars::ConvertCarName::Convert(carName),
             cars::ConvertCarClass::ConvertWithoutClass(carClass), std::to_string(points),
             PowerPerTone(power, weight));
 }

@@ -17,7 +17,6 @@ struct CarDefinition;
 
 namespace core {
 
-ui::Sprite CarSprite(cars::CarName carName);
 /// `rank` counts from 0.
 ui::Sprite RankSprite(int rank);
 std::string WithPowerPerToneUnit(std::string_view powerPerTone);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QQuickItem>
 
+#include "base/text.h"
 #include "engine/ui/rich_text.h"
 
 namespace ui {
@@ -10,6 +11,8 @@ namespace ui {
 namespace {
 
 constexpr char kSourceProperty[] = "sourceText";
+/// Stands in for a tab, which the toolkit makes far too wide.
+constexpr std::string_view kIndent = "\u2003";
 constexpr int kPlainFormat = Qt::PlainText;
 constexpr int kStyledFormat = 4;  // Text.StyledText
 
@@ -25,7 +28,8 @@ QObject* LabelOf(QObject* item)
 void Text::SetText(std::string_view richText) const
 {
     const std::optional<std::string> styled = ToStyledText(richText);
-    Show(richText, styled ? *styled : richText, styled.has_value());
+    const std::string shown = base::ReplaceAll(styled ? *styled : richText, "\t", kIndent);
+    Show(richText, shown, styled.has_value());
 }
 
 void Text::SetLiteral(std::string_view text) const
@@ -37,7 +41,7 @@ void Text::Show(std::string_view source, std::string_view shown, bool styled) co
 {
     if (!*this) return;
     QObject* label = LabelOf(Native());
-    label->setProperty(kSourceProperty, styled ? QString::fromUtf8(source) : QVariant());
+    label->setProperty(kSourceProperty, shown != source ? QString::fromUtf8(source) : QVariant());
     // A literal text must never be read as styled, not even for a moment.
     if (!styled) label->setProperty("textFormat", kPlainFormat);
     Set("text", std::string(shown));

@@ -24,6 +24,10 @@ void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     DrawnItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged && data.boolValue) update();
+    if (change != ItemSceneChange || !data.window) return;
+    for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged}) {
+        connect(data.window, resized, this, &QQuickItem::update, Qt::UniqueConnection);
+    }
 }
 
 QImage PictureItem::ImageToDraw() const

@@ -17,6 +17,23 @@ QList<PointerItem*>& GroupedToggles()
     return toggles;
 }
 
+template <class Test>
+bool HasAncestor(const QQuickItem& item, Test test)
+{
+    const QQuickItem* parent = item.parentItem();
+    return parent && (test(*parent) || HasAncestor(*parent, test));
+}
+
+bool IsControl(const QQuickItem& item)
+{
+    return item.property("tappable").toBool();
+}
+
+bool IsList(const QQuickItem& item)
+{
+    return item.inherits("QQuickFlickable");
+}
+
 }  // namespace
 
 PointerItem::PointerItem(QQuickItem* parent) : QQuickItem(parent)
@@ -103,6 +120,9 @@ void PointerItem::Release(bool isClick)
 
 void PointerItem::mousePressEvent(QMouseEvent* event)
 {
+    // A panel that is the face of a control must not keep presses from it.
+    if (!tappable && HasAncestor(*this, IsControl)) return event->ignore();
+
     // A press anywhere else ends typing.
     QQuickItem* focused = window()->activeFocusItem();
     if (focused && focused->flags().testFlag(ItemAcceptsInputMethod)) focused->setFocus(false);
@@ -160,8 +180,8 @@ void PointerItem::hoverLeaveEvent(QHoverEvent*)
 
 void PointerItem::wheelEvent(QWheelEvent* event)
 {
-    // Controls leave the wheel to the list around them; a blocker keeps it from lists below.
-    event->setAccepted(!tappable);
+    // The wheel may reach a list around the area, but none that the area covers.
+    event->setAccepted(!tappable && !HasAncestor(*this, IsList));
 }
 
 void PointerItem::itemChange(ItemChange change, const ItemChangeData& data)
