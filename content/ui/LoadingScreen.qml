@@ -6,7 +6,7 @@ Item {
     id: root
 
     property real progress: 0
-    property int tipIndex: 0
+    readonly property int tipIndex: Math.floor(Math.random() * tips.length)
     readonly property var tips: [
         qsTr("Hold the needle in the green zone as the lights run down for a perfect launch."),
         qsTr("A perfect shift is worth more than a few horsepower."),
@@ -16,7 +16,6 @@ Item {
     ]
 
     anchors.fill: parent
-    onVisibleChanged: if (!visible) tipIndex = (tipIndex + 1) % tips.length
 
     Backdrop {}
     Picture {

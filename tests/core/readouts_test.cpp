@@ -54,6 +54,34 @@ TEST_F(Readouts, ATimerShowsItsTimeAndFinishesOnlyWhenThatRunsOut)
     EXPECT_EQ(finishes, 2);
 }
 
+TEST_F(Readouts, ARingTimerEmptiesAndFinishesOnce)
+{
+    Build("TimerRing { id: ring }");
+    int finishes = 0;
+    Get<TimerWithImage>("ring").SetTimer(10, [&] { ++finishes; });
+    RunSeconds(2.5f);
+    EXPECT_EQ(TextOf("timeText"), "7");
+    EXPECT_NEAR(root.Find("ring").As<ui::Image>().GetFill(), 0.75f, 0.01f);
+    RunSeconds(9);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Readouts, AGlowSwingsBetweenItsTwoColors)
+{
+    const engine::Object sign = Instantiate(R"(import QtQuick3D
+        import Holeshot
+        View3D { property Material glow: PrincipledMaterial {}
+            Model { id: meshRenderer; Script.type: "ChangeEmission"
+                    property var colors: ["red", "blue"]; materials: glow } })");
+    const auto redAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        return sign.Get<engine::Object>("glow").Get<glm::vec3>("emissiveFactor").x;
+    };
+    EXPECT_NEAR(redAfter(0.1f), 0, 0.1f);
+    EXPECT_NEAR(redAfter(2.9f), 1, 0.1f);
+    EXPECT_NEAR(redAfter(3), 0, 0.1f);
+}
+
 TEST_F(Readouts, TheTypewriterNeverSplitsATagOrACharacterAndAlwaysEnds)
 {
     Build(R"(Label { id: story; Script.type: "TextWriterCustom" })");
