@@ -117,6 +117,9 @@ PartRow ReadPart(const TableRow& row)
     if (!cars::IsChoice(part.part) && std::ssize(part.stages) != stages) {
         row.Fail("stages", fmt::format("needs {} names", stages));
     }
+    if (cars::IsChoice(part.part) && std::ssize(part.stages) >= cars::kMostStages) {
+        row.Fail("stages", "leaves no stage for the model's own choice");
+    }
     return part;
 }
 
