@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <QTimer>
 #include <stdexcept>
 
 #include "engine/scene/scenes.h"
@@ -33,6 +34,15 @@ std::unique_ptr<services::SecretStore> OpenSecrets(const GameOptions& options)
     return services::OpenSystemSecretStore(std::filesystem::canonical(options.dataFolder));
 }
 
+/// Frames stop while the window is minimised, which is when reminders matter most.
+std::unique_ptr<QTimer> PollReminders(services::Platform& platform)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->callOnTimeout([&platform] { platform.notifications->Poll(); });
+    timer->start(std::chrono::seconds(5));
+    return timer;
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options)
@@ -50,6 +60,7 @@ Game::Game(const GameOptions& options)
         .Instantiate(engine::scenes::PersistentRoot());
     race::RaceBuilder::Clear();
     engine::scenes::Revealed().Add([] { race::RaceBuilder::loadingDone = true; });
+    if (options.usesDesktop) reminderTimer = PollReminders(platform);
     runtime.Step(0);
 }
 

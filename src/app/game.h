@@ -10,6 +10,8 @@
 #include "services/platform.h"
 #include "vorn/core/package.h"
 
+class QTimer;
+
 namespace app {
 
 inline constexpr std::string_view kBootScene = "Boot";
@@ -41,6 +43,7 @@ private:
     services::BackendAccess backend;
     vorn::Package package;
     engine::Runtime runtime;
+    std::unique_ptr<QTimer> reminderTimer;
 };
 
 }  // namespace app

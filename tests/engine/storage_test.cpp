@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "base/log.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -104,7 +105,9 @@ TEST_F(SaveFileTest, WhatAFailedWriteHeldGoesOutWithTheNext)
     SaveFile save(path);
     const fs::path obstacle = folder.Path() / "save.json.new";
     fs::create_directory(obstacle);
+    base::log::Capture warnings(base::log::Level::Warning);
     EXPECT_FALSE(save.Write("Cars", "[3]"));
+    EXPECT_EQ(warnings.Take().size(), 1);
     fs::remove(obstacle);
     EXPECT_TRUE(save.Write("Profile", "[3]"));
     EXPECT_EQ(StateAfterRestart(), "[3][3]");

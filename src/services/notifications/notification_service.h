@@ -35,7 +35,7 @@ public:
     virtual void Cancel(std::string_view identifier) = 0;
     virtual std::vector<Notification> Scheduled() const = 0;
 
-    /// Called about once a second, for a service that has no timer of its own.
+    /// Called every few seconds at least, for a service that has no timer of its own.
     virtual void Poll() {}
 };
 
