@@ -46,6 +46,9 @@ TEST(Task, OwesThePassedTiersThatWereNotGranted)
     EXPECT_THAT(task.GetNotRewardedObject()->BundledItems, ElementsAre("second", "third"));
     EXPECT_TRUE(task.IsRewardAvailable());
 
+    task.Weight = 3;
+    EXPECT_EQ(task.Copy<VornClanTask>(), task);
+
     task.TaskState->MarkRewardsAsGranted();
     EXPECT_FALSE(task.IsRewardAvailable());
     task.MarkAsNotRewarded();

@@ -12,6 +12,7 @@
 #include "vorn/core/records/common/int_filter.h"
 #include "vorn/core/records/custom_data/custom_data.h"
 #include "vorn/core/records/custom_data/custom_data_bases.h"
+#include "vorn/core/records/json/json_plugin.h"
 #include "vorn/core/records/rewards/reward.h"
 
 namespace vorn {
@@ -96,14 +97,11 @@ struct VornTask : ICustomData<VornTaskCustomData> {
     std::optional<RewardObject> GetNotRewardedObject() const;
     void MarkAsNotRewarded();
 
-    /// The task's common fields as a task of another kind. Tasks are values: plain assignment
-    /// copies one whole.
+    /// A copy as a task of any kind, with the fields that both kinds have. Each kind has its own.
     template <std::derived_from<VornTask> T>
     T Copy() const
     {
-        T copy;
-        static_cast<VornTask&>(copy) = *this;
-        return copy;
+        return JsonPlugin::FromJson<T>(JsonPlugin::ToJson(*this)).value();
     }
 
     RECORD_FIELDS(ID, Title, Description, Tag, PoolID, Type, Steps, IsLockedByLevel, LockLevel,
@@ -119,6 +117,12 @@ protected:
 struct VornProfileTask : VornTask {
     int Weight = 1;  ///< Relative chance of being drawn.
 
+    template <std::derived_from<VornTask> T>
+    T Copy() const
+    {
+        return JsonPlugin::FromJson<T>(JsonPlugin::ToJson(*this)).value();
+    }
+
     DERIVED_RECORD_FIELDS(VornTask, Weight)
 };
 
@@ -130,6 +134,12 @@ struct VornClanTask : VornTask {
 
     std::optional<ClanEventContainer> GetClanEvents() const;
     std::optional<RewardObject> GetNotRewardedObjectForProfile() const;
+
+    template <std::derived_from<VornTask> T>
+    T Copy() const
+    {
+        return JsonPlugin::FromJson<T>(JsonPlugin::ToJson(*this)).value();
+    }
 
     DERIVED_RECORD_FIELDS(VornTask, Weight, ProfileReward, ClanEvents)
 };
