@@ -197,7 +197,7 @@ void MeasureFrames()
 
 void PhotographScenery()
 {
-    constexpr float kBestPlaces[] = {-2.5f, 345, 60, 165};
+    constexpr float kBestPlaces[] = {-2.5f, 345, 60, 575};
     const fs::path folder = base::ContentFolder().parent_path() / "docs/pictures";
     fs::create_directories(folder);
     support::Driver driver(InAWindow());

@@ -129,7 +129,7 @@ void RunwayEdge(Scenery& s, float side)
     RoadLine(s, side * (kRunwayHalfWidth - 1), 0.8f, {kMapStart, kMapEnd}, kWhite);
     RoadLine(s, side * (kApronEdge + 5), 0.4f, {kMapStart, kMapEnd}, 0xF5C518);
     for (float z = 80; z < kMapEnd; z += 12)
-        TrafficCone(s, {side * kClearHalfWidth, 0, z});
+        TrafficCone(s, {side * (kClearHalfWidth + 0.3f), 0, z});
     for (float z = 90; z < kMapEnd; z += 150)
         for (const float x : {9.5f, 11.5f, 13.5f})
             RoadLine(s, side * x, 1.1f, {z, z + 30}, kWhite);
@@ -220,8 +220,10 @@ void BuildAirport(Scenery& s)
         RoadLine(s, 0, 0.06f, {-kRunwayHalfWidth, kRunwayHalfWidth}, 0x38383C);
     }
     BuildStrip(s, kWhite);
-    BuildStartCrowd(s);
+    BuildCrowds(s);
     Barriers(s, {-60, 75}, kWhite, 0xD84020, 2);
+    for (const float z : kFinishLines)
+        Barriers(s, {z - 40, z + 30}, kWhite, 0xD84020, 2);
     Buildings(s);
     Aircraft(s);
     for (const float z : {95.f, 640.f, 1180.f})

@@ -48,7 +48,7 @@ void BladeSign(Scenery& s, float side, float z)
         s.Panel(kAxisZ * 0.3f, size + 0.16f, Neon(rgb, 0.02f));
         s.Panel(kAxisZ * 0.4f, size, HotNeon(rgb, 0.25f).With(letters).On(Layer::Overlay));
         const auto optional = s.From(Detail::Low);
-        s.Panel(kAxisZ * 0.6f, {size.x * 4, height * 1.9f},
+        s.Panel(kAxisZ * 0.6f, {size.x * 3, height * 1.6f},
                 Neon(rgb, 0.3f).With(s[Picture::Halo]).On(Layer::Glow).Reflected(2.4f));
     }
 }
@@ -59,7 +59,7 @@ void ShopFront(Scenery& s, float width)
     const uint32_t interiors[] = {0xFFD8A0, 0xFFC080, 0xC0E8FF, rgb};
     const uint32_t interior = s.dice.Pick(interiors);
     s.Panel({0, kShopHeight / 2, 0.1f}, {width, kShopHeight},
-            Neon(interior).With(s[Picture::Shops], {14, 0}).Reflected(0.3f));
+            Neon(interior).With(s[Picture::Shops], {14, 0}));
     s.Box({0, kShopHeight - 0.7f, 0.7f}, {width - 1, 0.5f, 1.4f}, Paint(0x303048));
     s.Box({0, kShopHeight - 0.8f, 1.4f}, {width - 1, 0.16f, 0.12f}, Neon(rgb, 1.3f));
     s.Light({0, 3, 2.5f}, interior, 0.9f, 13);
@@ -91,7 +91,7 @@ void Building(Scenery& s, float side, float z, float width)
     if (!s.dice.Chance(0.3f)) return;
     const auto screen = s.At({0, s.dice.Between(14, 18), 2.6f}, -side * 32);
     s.Box({0, -2.9f, -0.3f}, {10.4f, 5.8f, 0.4f}, Neon(0x0C0A18));
-    s.Panel({}, {10, 5.4f}, Neon(0xFFFFFF).With(s[Picture::Poster]).Reflected(0.5f));
+    s.Panel({}, {10, 5.4f}, Neon(0xFFFFFF).With(s[Picture::Poster]));
 }
 
 void Tower(Scenery& s, vec3 base, float height)
@@ -225,7 +225,7 @@ void BuildCity(Scenery& s)
         Roadside(s, side);
     }
     BuildStrip(s, kWhite);
-    BuildStartCrowd(s, kKerbHeight);
+    BuildCrowds(s, kKerbHeight);
     Barriers(s, {kMapStart, kMapEnd}, 0x9C9CAC, 0x787888, 2);
     s.Light({0, 7, -3}, 0xE0E8FF, 1.3f, 18);
     s.Light({0, 6, 22}, 0xFFF4E0, 1.5f, 14);

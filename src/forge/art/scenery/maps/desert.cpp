@@ -231,7 +231,7 @@ void BuildDesert(Scenery& s)
         GuardRail(s, side, {70, kMapEnd});
     }
     BuildStrip(s, 0xF5C518);
-    BuildStartCrowd(s);
+    BuildCrowds(s);
     Barriers(s, {-60, 70}, 0xE8E0D4, 0xD84020, 2);
     TelegraphLine(s, 13.5f);
     Railway(s);

@@ -13,8 +13,9 @@ constexpr uint32_t kLoads[] = {0xC84430, 0x2C74B4, 0xE8A430, 0xD8D8D0, 0x3C8C60,
 constexpr std::string_view kLines[] = {"OCEANIC", "CARGO", "POLARIS"};
 constexpr uint32_t kSodium = 0xFFC078;
 
-/// Rows of stacked containers, the first at `x` and the rest farther from the road.
-void Stack(Scenery& s, float x, float z, int rows, int tallest)
+/// Rows of stacked containers, the first at `x` and the rest farther from the road. Between two
+/// other stacks, the lower tiers of the back rows cannot be seen and are left out.
+void Stack(Scenery& s, float x, float z, int rows, int tallest, bool between)
 {
     const float side = x > 0 ? 1 : -1;
     int hidden = 0;
@@ -29,7 +30,7 @@ void Stack(Scenery& s, float x, float z, int rows, int tallest)
             const auto flank = s.At(base, -side * 90);
             Lettering(s, {0, 1.35f, 1.28f}, 6, s.dice.Pick(kLines), Paint(kWhite));
         }
-        hidden = std::max(hidden, tiers);
+        if (between) hidden = std::max(hidden, tiers);
     }
 }
 
@@ -99,7 +100,7 @@ void Ship(Scenery& s, vec3 centre, uint32_t rgb)
     s.Box({0, kDeck - 1, -72}, {24, 24, 14}, Paint(kWhite));
     s.Box({0, kDeck + 23, -71}, {32, 3, 10}, Paint(kWhite));
     for (float y = kDeck + 12; y < kDeck + 25; y += 4)
-        s.Box({0, y, -71.5f}, {24.4f, 1.1f, 14}, Neon(0xFFE0B0).With(s[Picture::Shops], {8, 0}));
+        s.Box({0, y, -72}, {24.4f, 1.1f, 14.4f}, Neon(0xFFE0B0).With(s[Picture::Shops], {8, 0}));
     Cylinder(s, {0, kDeck, -86}, 3.4f, 27, Paint(kAccent));
     for (float z = -54; z < 62; z += 13.5f)
         for (float x = -9.8f; x < 10; x += 4.9f) {
@@ -143,12 +144,17 @@ void Yard(Scenery& s)
     constexpr float kWarehouses[] = {330, 1010, 1690};
     for (const float z : kWarehouses)
         Warehouse(s, z);
-    int bay = 0;
-    for (float z = kMapStart; z < kMapEnd; z += 13) {
-        const auto near = [z](float warehouse) { return std::abs(z - warehouse) < 56; };
-        if (++bay % 6 == 0 || std::ranges::any_of(kWarehouses, near)) continue;
-        Stack(s, z < 70 ? -15.5f : -12.5f, z, 4, 5);
-        if (z > 50 && bay % 17 < 4) Stack(s, 13, z, 2, 2);
+    constexpr float kBayLength = 13;
+    const auto placeOf = [](int bay) { return kMapStart + float(bay) * kBayLength; };
+    const auto filled = [&](int bay) {
+        const auto near = [&](float warehouse) { return std::abs(placeOf(bay) - warehouse) < 56; };
+        return bay % 6 != 5 && std::ranges::none_of(kWarehouses, near);
+    };
+    for (int bay = 0; placeOf(bay) < kMapEnd; ++bay) {
+        if (!filled(bay)) continue;
+        const float z = placeOf(bay);
+        Stack(s, z < 70 ? -15.5f : -12.5f, z, 4, 5, filled(bay - 1) && filled(bay + 1));
+        if (z > 50 && (bay + 1) % 17 < 4) Stack(s, 13, z, 2, 2, false);
     }
 }
 
@@ -191,7 +197,7 @@ void BuildPort(Scenery& s)
     s.Ground({-kClearHalfWidth, kFrom}, {-1500, kTo}, {0x8C8888});
     s.Ground({kQuayEdge, kFrom}, {1500, kTo}, {0x2C4468, 0, 1, 1});
     BuildStrip(s, 0xF5C518);
-    BuildStartCrowd(s);
+    BuildCrowds(s);
     Barriers(s, {kMapStart, kMapEnd}, 0xC8C4C0, 0xF0C020, 3);
     for (const float side : kSides)
         for (float z = kMapStart + 12 + side * 11; z < kMapEnd; z += 44) {

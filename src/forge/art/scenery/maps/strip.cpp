@@ -10,6 +10,8 @@ constexpr float kStartArchZ = 22;
 constexpr float kArchHeight = 6.4f;
 constexpr float kArchHalfWidth = kClearHalfWidth + 1;
 
+constexpr uint32_t kTeamColours[] = {kAccent, kCharcoal, 0x1C64C8};
+
 struct Board {
     float z;
     std::string_view text;
@@ -132,6 +134,20 @@ void Tent(Scenery& s, uint32_t rgb)
     s.Lathe({}, {{0, 2.5f}, {2.1f, 2.25f}, {2.1f, 2.55f}, {0, 3.5f}}, 4, Paint(rgb));
 }
 
+void Spectators(Scenery& s, float side, vec2 fromTo)
+{
+    const Surface crowd = Paint(0xFFFFFF).With(s[Picture::Crowd]).On(Layer::Cutout);
+    for (float z = fromTo.x + 2; z < fromTo.y; z += 15) {
+        const auto spot = s.Beside(side, kClearHalfWidth + 1, z);
+        Flag(s, s.dice.Pick(kTeamColours));
+    }
+    for (float z = fromTo.x; z < fromTo.y; z += 7) {
+        const auto optional = s.From(s.dice.Chance(0.5f) ? Detail::Low : Detail::Medium);
+        const auto group = s.At({side * (kClearHalfWidth + 2.4f), 0, z}, side * 14 + 90);
+        s.Panel({0, 1, 0}, {7.5f, 2}, crowd);
+    }
+}
+
 }  // namespace
 
 void RoadLine(Scenery& s, float x, float width, vec2 fromTo, uint32_t rgb)
@@ -189,27 +205,21 @@ void BuildStrip(Scenery& s, uint32_t centreLine)
     Arch(s, "HOLESHOT", Neon(kAccent).With(s[Picture::Chevron], {1.8f, 0}).On(Layer::Overlay));
 }
 
-void BuildStartCrowd(Scenery& s, float floorHeight)
+void BuildCrowds(Scenery& s, float floorHeight)
 {
-    const uint32_t colours[] = {kAccent, kCharcoal, 0x1C64C8};
-    const Surface crowd = Paint(0xFFFFFF).With(s[Picture::Crowd], {7.5f, 0}).On(Layer::Cutout);
     const auto raised = s.At(kAxisY * floorHeight);
     for (const float side : kSides) {
+        Spectators(s, side, {-28, 60});
+        for (const float z : kFinishLines)
+            Spectators(s, side, {z - 26, z + 16});
         for (float z = -26; z < 64; z += 15) {
-            const auto spot = s.Beside(side, kClearHalfWidth + 1, z);
-            Flag(s, s.dice.Pick(colours));
-            Lettering(s, {2.5f * side, 0.48f - floorHeight, 0.99f}, 2.4f, "HOLESHOT",
-                      Paint(kCharcoal), true);
-        }
-        for (float z = -28; z < 56; z += 7) {
-            const auto optional = s.From(int(z) % 2 == 0 ? Detail::Low : Detail::Medium);
-            const auto group = s.At({side * (kClearHalfWidth + 2.4f), 0, z}, side * 14 + 90);
-            s.Panel({0, 1, 0}, {7.5f, 2}, crowd);
+            const auto spot = s.Beside(side, kClearHalfWidth + 0.01f, z + 2.5f);
+            Lettering(s, {0, 0.48f - floorHeight, 0}, 2.4f, "HOLESHOT", Paint(kCharcoal), true);
         }
         const auto optional = s.From(Detail::Low);
         for (const float z : {-16.f, 10.f, 36.f}) {
             const auto pitch = s.At({side * (kClearHalfWidth + 4), 0, z + side * 3});
-            Tent(s, s.dice.Pick(colours));
+            Tent(s, s.dice.Pick(kTeamColours));
         }
     }
 }

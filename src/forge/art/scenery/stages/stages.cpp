@@ -126,7 +126,7 @@ void BuildDealer(Scenery& s)
     BuildRoom(s, {0x383A44, 0, 1, 0.12f}, Paint(0x484E60), Paint(0x20242E));
     KeyLight(s, 0xF0F4FF, 1.9f);
     s.Mark({}, vec2(7.8f), Paint(0x5C606C).With(s[Picture::Disc]).On(Layer::Overlay, 0.55f));
-    FloorRing(s, 3.6f, 0.04f, Neon(kAccent, 0.6f).On(Layer::Overlay));
+    FloorRing(s, 3.6f, 0.04f, Neon(kAccent, 2.5f).On(Layer::Overlay));
 
     FloorRing(s, 4, 0.02f, Neon(kIce, 0.35f).On(Layer::Glow));
     for (const Wall wall : kWalls) {
@@ -204,7 +204,7 @@ void BuildUpgradeShop(Scenery& s)
         const auto at = AtWall(s, wall);
         Tube(s, {0, 3.85f, 0.45f}, {20, 0.05f}, kCyan, 0.3f);
         if (wall == Wall::Back || wall == Wall::Front) {
-            NeonSign(s, {-6.6f, 3.38f, 0.1f}, 3.2f, "TUNING", kAccent);
+            NeonSign(s, {-6.6f, 3.42f, 0.24f}, 3, "TUNING", kAccent);
             for (const float x : {-2.25f, -0.75f, 0.75f, 2.25f})
                 ToolChest(s, x, kAccent);
             for (const float side : kSides)
