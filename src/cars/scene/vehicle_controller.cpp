@@ -37,7 +37,8 @@ void VehicleController::OnBound()
 {
     Tune([this](vehicle::Settings& settings) {
         settings = TemplateSettings(LoadCarDefinition(carName));
-        settings.body.length = noseZ - tailZ;
+        // A template that has been given no model has no body to measure.
+        if (noseZ > tailZ) settings.body.length = noseZ - tailZ;
     });
 }
 
