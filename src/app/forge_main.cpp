@@ -17,8 +17,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // Jobs paint and set text, which needs an application but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Jobs paint and set text, which needs an application; only those that render 3D need a
+    // display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     try {
         job->second(base::GeneratedFolder());

@@ -42,14 +42,14 @@ Node {
     CarShape { id: shape }
     CarMaterial { id: paint; _Color: "#C8161D" }
     CarMaterial { id: fixed; fixedFinish: true; braking: car.braking; groundShade: 0.8 }
-    CarMaterial { id: trimOne; _Color: "#15171B" }
+    CarMaterial { id: trimOne; _Color: "#15171B"; clearCoat: 0.4 }
     CarMaterial { id: trimTwo; _Color: "#F0F0EA" }
     CarMaterial {
         id: glass
-        _Color: "#04070A"
+        _Color: "#03080E"
         _Transprnt: 0.1
-        _RefIntensity: 0.8
-        clearCoat: 2.2
+        _RefIntensity: 0.65
+        clearCoat: 1.5
         roughness: 0
         sourceBlend: CustomMaterial.One
         destinationBlend: CustomMaterial.OneMinusSrcAlpha

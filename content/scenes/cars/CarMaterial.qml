@@ -19,7 +19,7 @@ CustomMaterial {
     // Takes its look from the mesh: lamps, grilles, chrome, rubber.
     property bool fixedFinish: false
     property real braking: 0
-    property real groundShade: 0.45
+    property real groundShade: 0.35
 
     // The reflection mode, and the panorama that the race mode mixes in.
     property string keyword: "Cubemap_Assigned"

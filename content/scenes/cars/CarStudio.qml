@@ -13,9 +13,25 @@ View3D {
     property color trimOne
     property color trimTwo
     // Degrees from straight ahead of the car, and above the ground.
-    property real bearing: 52
+    property real bearing: 46
     property real elevation: 8
-    property real distance: 5.4 + car.length * 0.95 + Math.max(0, car.height - 1.45) * 2.6
+    property real distance: 5.1 + car.length * 0.97 + Math.max(0, car.height - 1.45) * 2.6
+
+    property vector3d focusPoint: Qt.vector3d(0, car.height * 0.38, car.noseZ - car.length * 0.445)
+
+    // A close look at the curves of a front wing, where a material shows best.
+    states: State {
+        name: "swatch"
+
+        PropertyChanges {
+            target: studio
+            carName: "P_997GT3RS"
+            bearing: 38
+            elevation: 20
+            distance: 3.4
+            focusPoint: Qt.vector3d(0.45, 0.66, 1.45)
+        }
+    }
 
     onPaintChanged: Object.assign(car.bodyMesh.materials[0], paint)
     onTrimOneChanged: car.bodyMesh.materials[2]._Color = trimOne
@@ -33,7 +49,7 @@ View3D {
     }
 
     Node {
-        position: Qt.vector3d(0, car.height * 0.4, (car.noseZ + car.tailZ) / 2 + 0.1)
+        position: studio.focusPoint
         eulerRotation: Qt.vector3d(-studio.elevation, studio.bearing, 0)
 
         PerspectiveCamera { z: studio.distance; fieldOfView: 16; clipNear: 1; clipFar: 40 }

@@ -25,11 +25,13 @@ float noise(vec3 cell)
 // A dark floor, a horizon, and strip lights overhead.
 vec3 surroundings(vec3 ray, float blur, vec3 city)
 {
-    float sky = smoothstep(-blur, blur, ray.y - 0.02);
-    float floorLight = 0.035 + 0.1 * max(-ray.y, 0.0);
-    float wall = 0.22 + 1.15 * exp(-4.5 * max(ray.y, 0.0));
-    float strips = band(abs(ray.x), 0.42, 0.15, blur + 0.02) * smoothstep(0.3 - blur, 0.5 + blur, ray.y);
-    vec3 light = vec3(0.92, 0.96, 1.0) * (mix(floorLight, wall, sky) + strips * stripLights);
+    float height = ray.y + 0.075;
+    float sky = smoothstep(-blur, blur, height);
+    float floorLight = 0.02 + 0.25 * max(-height - 0.15, 0.0);
+    float wall = 0.07 + 1.5 * exp(-7.0 * max(height, 0.0));
+    float overhead = smoothstep(0.36 - blur, 0.42 + blur, ray.y) * (1.25 - ray.y);
+    float strips = band(abs(ray.x), 0.56, 0.17, blur) * overhead * 1.6;
+    vec3 light = vec3(0.9, 0.95, 1.0) * (mix(floorLight, wall, sky) + strips * stripLights);
     return mix(light, light * 0.6 + city * 2.2, outdoors * sky);
 }
 
@@ -81,15 +83,17 @@ void MAIN()
     float glow = look.z * (abs(look.w - 4.0) < 0.5 ? 1.0 + 2.5 * braking : 1.0);
 
     // The inside of the bodywork is its dark lining, and little light reaches the sills.
-    float lit = gl_FrontFacing ? mix(groundShade, 1.0, smoothstep(0.05, 0.7, carPoint.y)) : 0.0;
-    float skyLight = 0.34 + 0.36 * normal.y + 0.2 * facing;
-    vec3 sheen = surroundings(ray, edge + rough * rough * 2.2, city) * 0.62 + rough * 0.55 * facing * facing;
-    float fresnel = 0.045 + 0.6 * pow(1.0 - facing, 4.0);
-    vec3 reflection = surroundings(ray, edge, city) * fresnel * coat * _RefIntensity;
-    float haze = 0.05 * rough * (1.0 - rough) * (1.0 - coat) * (sheen.g + 0.4) * 2.0;
+    float lit = gl_FrontFacing ? mix(groundShade, 1.0, smoothstep(0.1, 0.7, carPoint.y)) : 0.0;
+    float skyLight = 0.1 + 0.5 * smoothstep(-0.2, 0.5, normal.y) + 0.2 * facing * facing;
+    vec3 sheen = surroundings(ray, edge + rough * rough * 1.3, city) * 0.8 + 0.08 + rough * 0.9 * facing * facing;
+    float fresnel = 0.06 + 0.42 * pow(1.0 - facing, 4.0);
+    vec3 reflection = surroundings(ray, edge, city) * (fresnel + color * 0.16) * coat * _RefIntensity;
+    reflection += smoothstep(0.988 - edge * 0.1, 0.998, dot(ray, vec3(0.55, 0.62, -0.56))) * 0.7 * coat;
+    float haze = 0.03 * rough * (1.0 - rough) * (1.0 - coat) * (sheen.g + 0.4) * 2.0;
 
+    if (_Transprnt >= 0.0) reflection *= vec3(0.62, 0.82, 1.1);
     float opacity = _Transprnt < 0.0 ? 1.0 : 0.97 - 0.82 * pow(_Transprnt, 0.6);
-    BASE_COLOR = vec4(color * 0.5 * lit, gl_FrontFacing || opacity == 1.0 ? opacity : opacity * 0.4);
+    BASE_COLOR = vec4(color * 0.4 * lit, gl_FrontFacing || opacity == 1.0 ? opacity : opacity * 0.4);
     METALNESS = metal;
     ROUGHNESS = max(rough, 0.22);
     SPECULAR_AMOUNT = 0.25 * coat * lit;

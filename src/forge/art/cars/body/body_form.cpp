@@ -82,7 +82,7 @@ float BodyForm::SillY(float z) const
 float BodyForm::TopHalfWidth(float z) const
 {
     const float intoCorner = Share(z, tailZ + shape.tailCorner + 0.1f, tailZ + 0.05f);
-    return halfWidth - 0.035f - shape.shoulder -
+    return halfWidth - 0.04f - shape.shoulder * 0.8f -
            shape.tailCorner * (1 - std::sqrt(1 - Square(intoCorner)));
 }
 

@@ -46,15 +46,17 @@ std::vector<Vec2> Silhouette(const BodyForm& form)
     };
     const Vec2 cowl = onBody(shape.cowl);
     const Vec2 end = onBody(shape.cabinEnd);
-    const float arch = 0.012f + 0.06f * round;
+    const float roofLength = (shape.roofRear - shape.roofFront) * shape.length;
+    const float arch = 0.008f + 0.04f * round * std::min(roofLength, 1.4f);
     const Vec2 brow(form.Along(shape.roofFront), shape.height - arch * 0.8f);
     const Vec2 nape(form.Along(shape.roofRear), brow.y - shape.roofDrop);
-    const auto screen = [&](float share) { return Bowed(cowl, brow, 0.022f * round, share); };
+    const auto screen = [&](float share) { return Bowed(cowl, brow, 0.04f * round, share); };
     const auto roof = [&](float share) { return Bowed(brow, nape, arch, share); };
-    const auto back = [&](float share) { return Bowed(nape, end, 0.03f * round, share); };
+    const float backBulge = 0.042f * round * glm::distance(nape, end);
+    const auto back = [&](float share) { return Bowed(nape, end, backBulge, share); };
     const float screenEnd = 0.93f - 0.08f * round;
     const float roofMargin = 0.05f + 0.12f * round;
-    const float backStart = 0.1f + 0.06f * round;
+    const float backStart = 0.1f + 0.02f * round;
 
     std::vector<Vec2> line;
     for (const float share : {0.f, 0.09f, 0.38f, 0.66f, 0.95f, 1.f}) {
@@ -69,7 +71,7 @@ std::vector<Vec2> Silhouette(const BodyForm& form)
     for (const float share : {0.33f, 0.67f}) {
         line.push_back(Curve(roof(1 - roofMargin), nape, back(backStart), share));
     }
-    for (const float share : {0.f, 0.28f, 0.56f, 0.84f, 1.f}) {
+    for (const float share : {0.f, 0.26f, 0.52f, 0.8f, 1.f}) {
         line.push_back(back(glm::mix(backStart, 1.f, share)));
     }
     return line;

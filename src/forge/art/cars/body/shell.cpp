@@ -1,5 +1,6 @@
 #include "forge/art/cars/body/shell.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,16 +21,16 @@ struct Level {
 };
 
 constexpr std::array kLevels = {
-    Level{0.00f, 0, 0.030f, 0.0f, 0.035f, 0.00f, 0.130f, 0},
+    Level{0.00f, 0, 0.034f, 0.0f, 0.035f, 0.00f, 0.130f, 0},
     Level{0.11f, 0, 0.018f, 0.0f, 0.015f, 0.00f, 0.070f, 1},
-    Level{0.22f, 0, 0.020f, 1.0f, 0.025f, 0.00f, 0.035f, 1},
-    Level{0.42f, 0, 0.007f, 0.7f, 0.004f, 0.00f, 0.004f, 1},
-    Level{0.58f, 0, 0.002f, 0.35f, 0.000f, 0.08f, 0.000f, 1},
-    Level{0.80f, 0, 0.000f, 0.0f, 0.008f, 0.50f, 0.030f, 2},
-    Level{1.00f, 0, 0.028f, 0.0f, 0.020f, 1.00f, 0.042f, 2},
-    Level{1.00f, 0.36f, 0.033f, 0.0f, 0.026f, 1.15f, 0.046f, 2},
-    Level{1.00f, 0.70f, 0.035f, 0.0f, 0.030f, 1.25f, 0.048f, 2},
-    Level{1.00f, 1.00f, 0.035f, 0.0f, 0.030f, 1.30f, 0.050f, 2},
+    Level{0.22f, 0, 0.022f, 1.0f, 0.025f, 0.00f, 0.035f, 1},
+    Level{0.42f, 0, 0.004f, 0.8f, 0.004f, 0.00f, 0.004f, 1},
+    Level{0.60f, 0, 0.000f, 0.3f, 0.000f, 0.08f, 0.000f, 1},
+    Level{0.80f, 0, 0.006f, 0.0f, 0.008f, 0.50f, 0.030f, 2},
+    Level{1.00f, 0, 0.040f, 0.0f, 0.020f, 1.00f, 0.042f, 2},
+    Level{1.00f, 0.36f, 0.046f, 0.0f, 0.026f, 1.15f, 0.046f, 2},
+    Level{1.00f, 0.70f, 0.048f, 0.0f, 0.030f, 1.25f, 0.048f, 2},
+    Level{1.00f, 1.00f, 0.048f, 0.0f, 0.030f, 1.30f, 0.050f, 2},
 };
 
 /// Shares of the half width at which nose, top and tail are divided.
@@ -133,16 +134,27 @@ std::vector<Vec2> ArchLine(const BodyForm& form, const Axle& axle, float margin)
 }
 
 /// The point of the flank at (z, y). Beyond the body, the nearest one found towards the hub.
-Vec3 OnFlank(const Surface& shell, Vec2 point, const Axle& axle)
+Vertex OnFlank(const Surface& shell, Vec2 point, const Axle& axle)
 {
     const Vec2 hub(axle.z, axle.radius + 0.15f);
     for (float share = 0; share < 1; share += 0.04f) {
         const Vec2 probe = glm::mix(point, hub, share);
         if (const auto hit = shell.Cast({3, probe.y, probe.x}, {-1, 0, 0})) {
-            return {hit->position.x, share < 0.1f ? probe.y : point.y, probe.x};
+            return {{hit->position.x, share < 0.2f ? probe.y : point.y, probe.x}, hit->normal};
         }
     }
-    return {axle.hubX, point.y, point.x};
+    return {{axle.hubX, point.y, point.x}, {1, 0, 0}};
+}
+
+/// Shades a lip at its roots as the flank is shaded there, so that it swells out without a seam.
+void BlendInto(Surface& lip, const std::vector<Vertex>& roots)
+{
+    for (Face& face : lip.faces) {
+        for (Vertex& corner : face.corners) {
+            const auto root = std::ranges::find(roots, corner.position, &Vertex::position);
+            if (root != roots.end()) corner.normal = root->normal;
+        }
+    }
 }
 
 Surface ArchLip(const Surface& shell, const BodyForm& form, const Axle& axle, Finish lip)
@@ -150,22 +162,25 @@ Surface ArchLip(const Surface& shell, const BodyForm& form, const Axle& axle, Fi
     const float flare = form.shape.flare;
     const auto opening = ArchLine(form, axle, 0);
     const auto edge = ArchLine(form, axle, 0.022f);
-    const auto root = ArchLine(form, axle, 0.05f + flare * 0.6f);
+    const auto root = ArchLine(form, axle, 0.06f + flare);
     const float wellX = axle.hubX - axle.tyreWidth / 2 - 0.06f;
     Grid grid(5);
+    std::vector<Vertex> roots;
     for (size_t i = 0; i < opening.size(); ++i) {
-        const Vec3 outer = OnFlank(shell, root[i], axle);
-        const float bodyX = OnFlank(shell, opening[i], axle).x;
+        roots.push_back(OnFlank(shell, root[i], axle));
+        const float bodyX = OnFlank(shell, opening[i], axle).position.x;
         const float x = glm::mix(bodyX, form.halfWidth, 0.6f) + flare;
-        grid[0].push_back(outer - Vec3(0.002f, 0, 0));
+        grid[0].push_back(roots.back().position);
         grid[1].emplace_back(x - 0.002f, edge[i].y, edge[i].x);
         grid[2].emplace_back(x, opening[i].y, opening[i].x);
         grid[3].emplace_back(wellX, opening[i].y, opening[i].x);
         grid[4].emplace_back(wellX, form.shape.clearance, axle.z);
     }
-    return Loft(grid, {-5, axle.radius, axle.z}, [lip](int row, int) {
+    Surface arch = Loft(grid, {-5, axle.radius, axle.z}, [lip](int row, int) {
         return Cell{row < 2 ? lip : Finish::Void, row};
     });
+    if (lip == Finish::Paint) BlendInto(arch, roots);
+    return arch;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void Mirror(Workshop& shop, Vec3 size, float squareness, Finish finish)
     const float z = shop.cabin.pillarFoot.z - 0.26f;
     const float x = shop.cabin.pillarFoot.x + 0.02f;
     const Vec3 foot(x, shop.form.TopY(x, z) - 0.02f, z);
-    const Vec3 centre = foot + Vec3(0.06f + size.x / 2, 0.06f + size.y / 2, -0.02f);
+    const Vec3 centre = foot + Vec3(0.035f + size.x / 2, 0.045f + size.y / 2, -0.02f);
     Surface housing = Blob(centre, size, squareness, finish, 10);
     const Vec2 middle(centre.x, centre.y);
     const Vec2 reach = Vec2(size) * 0.38f;
@@ -201,7 +201,7 @@ void DragGear(Workshop& shop)
 constexpr std::array kFittings = {
     Fitting{"mirrors",
             [](Workshop& shop) {
-                Mirror(shop, {0.19f, 0.11f, 0.1f}, 0.4f, Finish::TrimOne);
+                Mirror(shop, {0.17f, 0.1f, 0.09f}, 0.4f, Finish::TrimOne);
             }},
     Fitting{"tallMirrors",
             [](Workshop& shop) {

@@ -1,0 +1,156 @@
+// Photographs every car and body material. This needs the 3D renderer, so its results are committed
+// and the build does not run it; docs/car-art.md gives the command.
+
+#include <set>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickView>
+
+#include "base/content.h"
+#include "base/table.h"
+#include "forge/art/job.h"
+
+namespace forge::car_art {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QSize kPictureSize(640, 320);
+constexpr QSize kSwatchSize(192, 144);
+constexpr QSize kSheetCell(280, 156);
+constexpr int kSheetColumns = 9;
+constexpr int kSupersampling = 3;
+constexpr int kQuality = 86;
+
+QColor ColorIn(const base::TableRow& row, std::string_view column)
+{
+    return QColor::fromString(row.Text(column));
+}
+
+/// The properties of a material, from its row of materials.csv.
+QVariantMap PaintOf(const base::TableRow& material)
+{
+    QVariantMap paint;
+    for (const char* color : {"_Color", "_PearlColor"}) {
+        paint[color] = ColorIn(material, color);
+    }
+    for (const char* figure : {"pearl", "metalness", "roughness", "clearCoat", "grain"}) {
+        paint[figure] = material.Get<double>(figure);
+    }
+    return paint;
+}
+
+void Save(const QImage& image, const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    QImageWriter writer(QString::fromStdString(file.string()));
+    writer.setQuality(kQuality);
+    if (!writer.write(image)) {
+        throw std::runtime_error(file.string() + ": " + writer.errorString().toStdString());
+    }
+}
+
+/// A window on content/scenes/cars/CarStudio.qml.
+class Studio {
+public:
+    Studio()
+    {
+        const fs::path scene = base::ContentFolder() / "scenes/cars/CarStudio.qml";
+        window.setSource(QUrl::fromLocalFile(QString::fromStdString(scene.string())));
+        if (!window.rootObject()) throw std::runtime_error("the car studio does not load");
+        if (QGuiApplication::platformName() == "offscreen") {
+            throw std::runtime_error("car pictures need a display: set QT_QPA_PLATFORM=xcb");
+        }
+        window.show();
+    }
+
+    void Set(const char* property, const QVariant& value)
+    {
+        window.rootObject()->setProperty(property, value);
+    }
+
+    QImage Shoot(QSize size)
+    {
+        window.rootObject()->setSize(size * kSupersampling);
+        const auto shot = window.rootObject()->grabToImage();
+        QEventLoop wait;
+        QObject::connect(shot.get(), &QQuickItemGrabResult::ready, &wait, &QEventLoop::quit);
+        wait.exec();
+        return shot->image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+private:
+    QQuickView window;
+};
+
+void Dress(Studio& studio, const base::TableRow& design, const base::Table& materials)
+{
+    const auto material = std::ranges::find_if(materials, [&](const base::TableRow& row) {
+        return row.Text("material") == design.Text("material");
+    });
+    if (material == materials.end()) design.Fail("material", "is not a body material");
+    QVariantMap paint = PaintOf(*material);
+    paint["_Color"] = ColorIn(design, "body");
+    if (design.Has("accent")) paint["_PearlColor"] = ColorIn(design, "accent");
+
+    studio.Set("carName", QString::fromStdString(design.Text("car")));
+    studio.Set("paint", paint);
+    for (const char* part : {"wheels", "brakes", "trimOne", "trimTwo"}) {
+        studio.Set(part, ColorIn(design, part));
+    }
+}
+
+QImage ContactSheet(const std::vector<std::pair<QString, QImage>>& pictures)
+{
+    const int rows = (static_cast<int>(pictures.size()) + kSheetColumns - 1) / kSheetColumns;
+    QImage sheet(kSheetColumns * kSheetCell.width(), rows * kSheetCell.height(),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(0x2A, 0x32, 0x44));
+    QPainter painter(&sheet);
+    painter.setPen(QColor(0xB4, 0xBD, 0xCC));
+    for (int i = 0; const auto& [name, picture] : pictures) {
+        const QRect cell(
+            {i % kSheetColumns * kSheetCell.width(), i / kSheetColumns * kSheetCell.height()},
+            kSheetCell);
+        painter.drawImage(cell.topLeft(),
+                          picture.scaledToWidth(cell.width(), Qt::SmoothTransformation));
+        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, name);
+        ++i;
+    }
+    return sheet;
+}
+
+void TakeCarPictures(const fs::path&)
+{
+    const fs::path content = fs::canonical(base::ContentFolder());
+    const base::Table materials = base::LoadTable("data/car_art/materials.csv");
+    Studio studio;
+
+    std::set<std::string> seen;
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const base::TableRow& design : base::LoadTable("data/car_art/designs.csv")) {
+        const std::string& car = design.Text("car");
+        if (!seen.insert(car).second) continue;
+        Dress(studio, design, materials);
+        pictures.emplace_back(QString::fromStdString(car), studio.Shoot(kPictureSize));
+        Save(pictures.back().second, content / "icons/Cars/Picture" / (car + ".webp"));
+    }
+    Save(ContactSheet(pictures), content.parent_path() / "docs/pictures/cars.webp");
+
+    studio.Set("state", "swatch");
+    for (const base::TableRow& material : materials) {
+        studio.Set("paint", PaintOf(material));
+        Save(studio.Shoot(kSwatchSize),
+             content / "icons/Cars/Swatches" / (material.Text("material") + ".webp"));
+    }
+}
+
+const JobRegistration kJob("car-pictures", TakeCarPictures);
+
+}  // namespace
+}  // namespace forge::car_art
