@@ -17,21 +17,6 @@ View3D {
     property real elevation: 8
     property real distance: 5.1 + car.length * 0.97 + Math.max(0, car.height - 1.45) * 2.6
 
-    property vector3d focusPoint: Qt.vector3d(0, car.height * 0.38, car.noseZ - car.length * 0.445)
-
-    // A close look at the curves of a front wing, where a material shows best.
-    states: State {
-        name: "swatch"
-
-        PropertyChanges {
-            target: studio
-            carName: "P_997GT3RS"
-            bearing: 38
-            elevation: 20
-            distance: 3.4
-            focusPoint: Qt.vector3d(0.45, 0.66, 1.45)
-        }
-    }
 
     onPaintChanged: Object.assign(car.bodyMesh.materials[0], paint)
     onTrimOneChanged: car.bodyMesh.materials[2]._Color = trimOne
@@ -49,11 +34,12 @@ View3D {
     }
 
     Node {
-        position: studio.focusPoint
+        position: Qt.vector3d(0, car.height * 0.38, car.noseZ - car.length * 0.445)
         eulerRotation: Qt.vector3d(-studio.elevation, studio.bearing, 0)
 
         PerspectiveCamera { z: studio.distance; fieldOfView: 16; clipNear: 1; clipFar: 40 }
-        DirectionalLight { eulerRotation: Qt.vector3d(-42, -18, 0); brightness: 1.15 }
+        DirectionalLight { eulerRotation: Qt.vector3d(-42, -18, 0); brightness: 1.5 }
+        DirectionalLight { eulerRotation: Qt.vector3d(-8, 25, 0); brightness: 0.55 }
     }
 
     CarBody { id: car }

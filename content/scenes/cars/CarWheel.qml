@@ -24,7 +24,7 @@ Node {
             eulerRotation.z: wheel.left ? 0 : 180
             materials: [rimPaint, wheel.fixedMaterial]
 
-            CarMaterial { id: rimPaint; _Color: "#C4C9CF"; metalness: 0.6; roughness: 0.45; groundShade: 1 }
+            CarMaterial { id: rimPaint; _Color: "#C4C9CF"; metalness: 0.35; roughness: 0.45; groundShade: 1 }
         }
     }
 

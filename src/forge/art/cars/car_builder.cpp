@@ -70,8 +70,8 @@ CarModel BuildCar(const CarStyle& style)
     }
     const Vec3 tailLamp = shop.OnTail({0.72f, 0.76f});
     const Vec3 exhaust = shop.exhausts.empty() ? shop.OnTail({0.5f, 0.1f}) : shop.exhausts.back();
-    const Vec3 rearPlate =
-        MountPlate(shop, &Workshop::OnTail, style.Has("chromeBumpers") ? 0.17f : 0.44f, -1);
+    const bool lowPlate = style.Has("chromeBumpers") || style.Has("spareWheel");
+    const Vec3 rearPlate = MountPlate(shop, &Workshop::OnTail, lowPlate ? 0.17f : 0.44f, -1);
     std::optional<Vec3> frontPlate;
     if (style.Has("frontPlate")) frontPlate = MountPlate(shop, &Workshop::OnNose, 0.4f, 1);
 

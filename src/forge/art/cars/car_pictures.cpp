@@ -1,4 +1,4 @@
-// Photographs every car and body material. This needs the 3D renderer, so its results are committed
+// Photographs every car. This needs the 3D renderer, so its results are committed
 // and the build does not run it; docs/car-art.md gives the command.
 
 #include <set>
@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
@@ -21,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr QSize kPictureSize(640, 320);
-constexpr QSize kSwatchSize(192, 144);
 constexpr QSize kSheetCell(280, 156);
 constexpr int kSheetColumns = 9;
 constexpr int kSupersampling = 3;
@@ -61,6 +61,8 @@ public:
     Studio()
     {
         const fs::path scene = base::ContentFolder() / "scenes/cars/CarStudio.qml";
+        window.engine()->addImportPath(
+            QString::fromStdString((base::ContentFolder() / "ui").string()));
         window.setSource(QUrl::fromLocalFile(QString::fromStdString(scene.string())));
         if (!window.rootObject()) throw std::runtime_error("the car studio does not load");
         if (QGuiApplication::platformName() == "offscreen") {
@@ -141,13 +143,6 @@ void TakeCarPictures(const fs::path&)
         Save(pictures.back().second, content / "icons/Cars/Picture" / (car + ".webp"));
     }
     Save(ContactSheet(pictures), content.parent_path() / "docs/pictures/cars.webp");
-
-    studio.Set("state", "swatch");
-    for (const base::TableRow& material : materials) {
-        studio.Set("paint", PaintOf(material));
-        Save(studio.Shoot(kSwatchSize),
-             content / "icons/Cars/Swatches" / (material.Text("material") + ".webp"));
-    }
 }
 
 const JobRegistration kJob("car-pictures", TakeCarPictures);

@@ -15,8 +15,8 @@ using Words = std::vector<std::string>;
 using Details = std::map<std::string, std::vector<Marking>>;
 
 constexpr float kMetresPerMillimetre = 0.001f;
-constexpr std::array<std::string_view, 7> kViewNames = {"front",  "rear", "side",  "nose",
-                                                        "bonnet", "deck", "stripe"};
+constexpr std::array<std::string_view, 6> kViewNames = {"front", "rear",   "side",
+                                                        "nose",  "bonnet", "stripe"};
 constexpr std::array<std::string_view, 4> kShapeNames = {"patch", "disc", "line", "inset"};
 
 template <class Choice, size_t kCount>

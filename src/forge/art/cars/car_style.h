@@ -50,7 +50,7 @@ struct Proportions {
 
 /// One stroke of a detail, such as the lens of a lamp. docs/car-art.md explains the coordinates.
 struct Marking {
-    enum class View { Front, Rear, Side, Nose, Bonnet, Deck, Stripe };
+    enum class View { Front, Rear, Side, Nose, Bonnet, Stripe };
     enum class Shape { Patch, Disc, Line, Inset };
 
     View view;

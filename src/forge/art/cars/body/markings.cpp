@@ -108,8 +108,7 @@ Vec2 Locate(const BodyForm& form, View view, Vec2 point)
                     form.noseZ - shape.noseSweep * 0.6f - shape.noseRake - point.y};
         case View::Bonnet:
             return {point.x * form.halfWidth, form.Along(point.y * shape.cowl)};
-        case View::Deck:
-            return {point.x * form.halfWidth, form.Along(glm::mix(1.f, shape.cabinEnd, point.y))};
+
         case View::Stripe:
             return {point.x * form.halfWidth, form.Along(point.y)};
     }

@@ -53,14 +53,14 @@ void RaceWing(Workshop& shop)
 {
     const Vec3 tip = WingTip(shop.form, 1, 0.3f, -0.04f);
     shop.parts.Add(Aerofoil(tip, 0.34f, 0.06f, Finish::TrimOne));
-    shop.parts.Add(EndPlate(tip, 0.36f, 0.2f, Finish::TrimOne));
+    shop.parts.Add(EndPlate(tip, 0.36f, 0.2f, Finish::Paint));
     shop.parts.Add(Pylon(shop, tip.x * 0.42f, tip, 0.02f, Finish::Black));
 }
 
 void LowWing(Workshop& shop)
 {
     const Vec3 tip = WingTip(shop.form, 0.88f, 0.13f, -0.1f);
-    shop.parts.Add(Aerofoil(tip, 0.24f, 0.03f, Finish::TrimOne));
+    shop.parts.Add(Aerofoil(tip, 0.24f, 0.03f, Finish::Paint));
     shop.parts.Add(EndPlate(tip, 0.22f, 0.06f, Finish::TrimOne));
     shop.parts.Add(Pylon(shop, tip.x * 0.55f, tip, 0.03f, Finish::TrimOne));
 }

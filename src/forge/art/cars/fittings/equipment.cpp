@@ -132,7 +132,7 @@ void SpareWheel(Workshop& shop)
                                  {0.37f, 0.14f, {Finish::Rubber, 1}},
                                  {0.37f, -0.1f, {Finish::Rubber, 1}}},
                                 20);
-    shop.parts.Add(Aimed(cover, shop.OnTail({0, 0.95f}), {0, 0, -1}));
+    shop.parts.Add(Aimed(cover, shop.OnTail({0, 0.9f}) + Vec3(0, 0.06f, 0), {0, 0, -1}));
 }
 
 void RoofLamps(Workshop& shop)

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "cars/model/car_assets.h"
+#include "cars/model/car_name.h"
+#include "engine/scene/pictures.h"
+#include "forge/art/cars/car_builder.h"
+#include "forge/art/cars/modelling/projector.h"
+#include "forge/art/cars/modelling/solids.h"
+#include "forge/art/cars/packed_mesh.h"
+
+namespace forge::car_art {
+namespace {
+
+float AreaOf(const Surface& surface)
+{
+    float area = 0;
+    for (const Face& face : surface.faces) {
+        area += glm::length(face.AreaNormal()) / 2;
+    }
+    return area;
+}
+
+TEST(Projector, CutsOnlyTheFacingSideAndLosesNothing)
+{
+    Surface box = Box({0, 0, 0}, {2, 2, 2}, Finish::Paint);
+
+    const Surface cut = Projector::Front(-5).Cut(box, Rectangle({0.5f, 0}, {3, 0.5f}));
+
+    EXPECT_NEAR(AreaOf(cut), 0.25f, 1e-4f);
+    EXPECT_NEAR(AreaOf(box), 24 - 0.25f, 1e-4f);
+    EXPECT_NEAR(box.Cast({0.7f, 0.2f, 3}, {0, 0, -1})->position.z, -1, 1e-4f);
+}
+
+TEST(CarArt, EveryModelHasAPictureAndASoundMeshWithinBudget)
+{
+    ASSERT_EQ(CarStyles().size(), base::EnumValues<cars::CarName>().size());
+    for (const cars::CarName name : base::EnumValues<cars::CarName>()) {
+        SCOPED_TRACE(base::EnumName(name));
+        EXPECT_TRUE(engine::FindPicture(cars::CarPicturePath(name)));
+        const CarStyle* style = FindCarStyle(base::EnumName(name));
+        ASSERT_TRUE(style);
+
+        const CarModel car = BuildCar(*style);
+        const PackedMesh body = Pack(car.body);
+        EXPECT_LT((body.indices.size() + 4 * Pack(car.rearWheel).indices.size()) / 3, 12500u);
+        EXPECT_TRUE(std::ranges::all_of(body.vertices, [](const PackedVertex& vertex) {
+            return std::isfinite(glm::length(vertex.position)) &&
+                   std::abs(glm::length(vertex.normal) - 1) < 0.01f;
+        }));
+        EXPECT_GT(body.lowest.y, 0);
+        EXPECT_LT(body.highest.y, style->shape.height + 0.2f);
+
+        // Neither bodywork nor a missing arch stands between a hub and the pavement.
+        for (const Axle& axle : {car.form.front, car.form.rear}) {
+            EXPECT_FALSE(car.body.Cast(axle.Hub() + Vec3(0, axle.radius - 0.01f, 0), {1, 0, 0}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace forge::car_art
