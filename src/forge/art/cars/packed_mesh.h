@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -24,8 +25,8 @@ struct PackedMesh {
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::array<std::uint32_t, kSlotCount> slotIndexCounts{};
-    Vec3 lowest{0};
-    Vec3 highest{0};
+    Vec3 lowest{std::numeric_limits<float>::max()};
+    Vec3 highest{std::numeric_limits<float>::lowest()};
 };
 
 PackedMesh Pack(const Surface& surface);
