@@ -190,6 +190,8 @@ void MeasureFrames()
                 worstMediumRatio = std::max(worstMediumRatio, ratio);
         }
     }
+    if (const auto errors = driver.TakeErrors(); !errors.empty())
+        throw std::runtime_error(errors.front());
     Report("shaders_at_load", double(shaders.Now() - lateShaders), "programs");
     Report("shaders_in_race", double(lateShaders), "programs");
     Report("frame_ratio", worstMediumRatio, "x");

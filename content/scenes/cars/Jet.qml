@@ -6,7 +6,9 @@ import Holeshot
 Node {
     id: jet
 
+    // What the particle clock asks of an effect.
     property bool playing: true
+    readonly property real lifeSeconds: 0.5
     property int kind: Glow.Flame
     property size size
     property color color

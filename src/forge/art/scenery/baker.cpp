@@ -12,8 +12,10 @@ namespace {
 
 constexpr float kStretchLength = 100;
 constexpr float kLandmarkStretchLength = 400;
-/// Added to a landmark's bounds, so that it is not culled for lying beyond the camera's range.
-constexpr float kLandmarkRange = 2200;
+/// Added to a landmark's bounds, so that it is not culled for lying beyond the camera's range:
+/// much for the view down the strip, and less for the rare look back.
+constexpr float kLandmarkRangeAhead = 2200;
+constexpr float kLandmarkRangeBehind = 300;
 /// Marks lie below this height and take their light from the light map.
 constexpr float kMarkHeight = 0.001f;
 
@@ -76,8 +78,8 @@ BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
         }
     }
     if (faces.front()->detail == Detail::Landmark) {
-        low -= vec3(0, 0, kLandmarkRange);
-        high += vec3(0, 0, kLandmarkRange);
+        low.z -= kLandmarkRangeAhead;
+        high.z += kLandmarkRangeBehind;
     }
     stretch.low = {low.x, low.y, low.z};
     stretch.high = {high.x, high.y, high.z};
