@@ -5,6 +5,7 @@
 #include "cars/model/car_type.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/template.h"
+#include "upgrades/model/material_data.h"
 
 namespace forge {
 namespace {
@@ -20,10 +21,29 @@ engine::Template ModelTemplate(std::string_view path)
     return engine::Template::Load("cars/CarModel").With("carName", std::string(path));
 }
 
-engine::Template MaterialTemplate(std::string_view name)
+const base::Table& Materials()
 {
     static const base::Table materials = base::LoadTable("data/car_art/materials.csv");
-    for (const base::TableRow& row : materials) {
+    return materials;
+}
+
+std::optional<upgrades::MaterialData> ReadMaterialData(std::string_view)
+{
+    upgrades::MaterialData data;
+    for (const base::TableRow& row : Materials()) {
+        const auto type = row.Get<cars::MaterialType>("material");
+        if (static_cast<size_t>(type) != data.materialData.size())
+            row.Fail("material", "is out of order");
+        std::vector<std::string> properties = {"_Color", "_PearlColor"};
+        properties.resize(row.GetInRange("colours", 0, 2));
+        data.materialData.push_back({type, row.Text("title"), row.Get<bool>("coins"), properties});
+    }
+    return data;
+}
+
+engine::Template MaterialTemplate(std::string_view name)
+{
+    for (const base::TableRow& row : Materials()) {
         if (row.Text("material") != name) continue;
         engine::Template material = engine::Template::Load("cars/CarMaterial");
         for (const char* color : {"_Color", "_PearlColor"}) {
@@ -68,6 +88,7 @@ std::optional<cars::OpponentsDesign> ReadDesigns(std::string_view)
 
 const engine::TemplateProvider kModels("Cars/Model/", ModelTemplate);
 const engine::TemplateProvider kMaterials("Cars/Materials/Edit/", MaterialTemplate);
+const engine::AssetProvider<upgrades::MaterialData> kMaterialData("MaterialData", ReadMaterialData);
 const engine::AssetProvider<cars::OpponentsDesign> kDesigns("OpponentsDesign", ReadDesigns);
 
 }  // namespace

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick3D
+import Kit
+import World
+import core
+import "../../../scenes/stages"
+
+// What the tuning and paint scenes share: the booth, the camera and the top bar. Its children are
+// the scene's screens.
+Item {
+    id: booth
+
+    default property alias screens: screenList.data
+    // How much of the right side the open screen covers; the car keeps clear of it.
+    property real coveredRight: 0
+
+    readonly property Node carParentTransform: turntable
+    readonly property Node cameraOrbit: orbit
+    readonly property Node cameraOrbitTouch: orbit
+    readonly property Node wheelParticle: smoke
+
+    component Smoke: Particles {
+        color: Qt.alpha(smoke.color, 0.5)
+        rate: 16
+        maxParticles: 40
+        lifeSeconds: 1.8
+        startSize: 0.4
+        endSize: 1.5
+        velocity: Qt.vector3d(0, 0.35, -0.9)
+    }
+
+    Viewport {
+        probe: stage.probe
+        smoothEdges: Render.quality >= Render.Medium
+
+        PaintShopStage { id: stage }
+        Node { id: turntable }
+        Node {
+            id: smoke
+
+            property color color: "white"
+            readonly property vector3d hub: orbit.target?.measures.rear.hub ?? Qt.vector3d(0, 0, 0)
+
+            visible: false
+            position: Qt.vector3d(0, 0.2, hub.z - 0.3)
+
+            Smoke { x: smoke.hub.x + 0.1 }
+            Smoke { x: -smoke.hub.x - 0.1 }
+        }
+        OrbitCamera {
+            id: orbit
+
+            readonly property real coveredShare: booth.coveredRight / Math.max(1, booth.width)
+
+            fieldOfView: 32 * Math.max(1, (target?.length ?? 0) / 4.8) / (1 - 0.8 * coveredShare)
+            targetAside: Qt.point(-0.84 * fieldOfView * coveredShare, 1.2)
+        }
+    }
+
+    Screens {
+        id: screenList
+
+        TopBar { Script.type: "MultipleGarageTopBar" }
+        InfoPopup {}
+    }
+}

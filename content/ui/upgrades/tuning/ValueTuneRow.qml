@@ -1,0 +1,13 @@
+import QtQuick
+import Kit
+
+// The row of one suspension or differential value.
+TuneRow {
+    property string valueType: "Camber"
+    property real minValue: 0
+    property real maxValue: 1
+    property bool integerValue: false
+
+    objectName: valueType
+    slider.stepSize: integerValue ? 1 : 0.01
+}

@@ -1,0 +1,74 @@
+#include "upgrades/customisation/customisation_scene.h"
+
+#include "cars/checks/check.h"
+#include "cars/checks/general.h"
+#include "core/audio/audio_manager.h"
+#include "core/cards/top_bar.h"
+#include "core/model/scene_names.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/detect_pointer_over_ui.h"
+#include "core/screens/ui_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+
+namespace upgrades {
+
+REGISTER_COMPONENT(CustomisationScene);
+
+core::MultipleGarageTopBar& CustomisationScene::TopBar()
+{
+    return *core::Views().GetView<core::MultipleGarageTopBar>(core::ViewNameType::Top_Bar);
+}
+
+void CustomisationScene::TakeBackButton(base::Callback<> action) const
+{
+    TopBar().onBack = std::move(action);
+}
+
+void CustomisationScene::AsignBackButton()
+{
+    TakeBackButton({this, &CustomisationScene::LoadBack});
+}
+
+bool CustomisationScene::TryPay(OptionPrice price) const
+{
+    using enum core::InGameNotificationType;
+    if (!cars::Check::CheckCurrency(price.currency, price.amount)) {
+        core::Audio().PlaySFX(core::SFXType::Error);
+        core::ShowToast(price.InCoins() ? Not_Enough_Coins : Not_Enoguh_Brask_Coins);
+        return false;
+    }
+    cars::General::ReduceCurrency(price.InCoins(), price.amount, TopBar());
+    core::Audio().PlaySFX(core::SFXType::ClickBuy);
+    return true;
+}
+
+void CustomisationScene::ShowTopBar()
+{
+    TopBar().UpdateMiddleAndShow();
+    AsignBackButton();
+}
+
+engine::Object CustomisationScene::SpawnCar(std::string_view path)
+{
+    const engine::Object model = engine::Template::Load(path).Instantiate(carParentTransform);
+    cameraOrbit->SetTarget(model);
+    return model;
+}
+
+void CustomisationScene::LoadBack()
+{
+    engine::scenes::Load(core::SceneNames::MAIN_SCENE);
+}
+
+bool CustomisationScene::CanOrbit() const
+{
+    return !core::DetectPointerOverUI::IsPointerOverUIElement();
+}
+
+void CustomisationScene::OnUpdate()
+{
+    if (cameraOrbit->Target()) cameraOrbitTouch->SetEnabled(CanOrbit());
+}
+
+}  // namespace upgrades

@@ -1,0 +1,86 @@
+#include "upgrades/customisation/multiple_garage_manager.h"
+
+#include "base/random.h"
+#include "core/ads/ads_manager.h"
+#include "core/model/cars.h"
+#include "core/model/scene_names.h"
+#include "core/player/player_manager.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "race/model/race_builder.h"
+
+namespace upgrades {
+namespace {
+
+using core::ViewNameType;
+
+/// Set by the hub: 0 to tune, anything else to paint.
+constexpr std::string_view kOpenPaintKey = "MultipleGarage";
+/// Present during a test drive that began here, and so ends here.
+constexpr std::string_view kGoBackToTuneKey = "GoBackToTune";
+constexpr int kVisitsPerAdBreak = 4;
+constexpr int kRaceLengthCount = 4;
+
+ViewNameType TakeFirstView()
+{
+    const bool backFromTestDrive = engine::Prefs().HasKey(kGoBackToTuneKey);
+    if (backFromTestDrive) engine::Prefs().DeleteKey(kGoBackToTuneKey);
+    const bool paint = !backFromTestDrive && engine::Prefs().GetInt(kOpenPaintKey) != 0;
+    return paint ? ViewNameType::Select_Paint_Category : ViewNameType::Select_Tune_Category;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MultipleGarageManager);
+
+void MultipleGarageManager::ShowHideTestDriveButton(bool show)
+{
+    testDriveButton->Self().SetActive(show);
+}
+
+void MultipleGarageManager::OnStart()
+{
+    ++core::Ads().counterMultipleGarage;
+    testDriveButton->Listen(this, &MultipleGarageManager::OnTestDriveButtonClicked);
+    ShowTopBar();
+    core::Views().Show(TakeFirstView());
+    GetPlayerCar();
+}
+
+void MultipleGarageManager::GetPlayerCar()
+{
+    const cars::BoughtCar& car = core::Player().GetCars().GetCurrentCar();
+    const engine::Object model = SpawnCar(
+        fmt::format("Cars/Model/{}/{}", base::EnumName(car.carClass), base::EnumName(car.carName)));
+    StartTuning(model, car.IsSuspnesionMaxUpgrade());
+    StartPainting(model);
+}
+
+void MultipleGarageManager::OnTestDriveButtonClicked()
+{
+    if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Tune,
+                                          ViewNameType::Tune_Gearbox)) {
+        core::Player().GetCars().UpdateGearboxSwapValues(CurrentGearboxSwap());
+    }
+    core::Player().UpdateJobs(menu::JobsType::TestDriveCars);
+    core::Player().Save({"Cars", "Jobs"});
+
+    using race::RaceBuilder;
+    RaceBuilder::player = race::Racer::ForPlayer();
+    RaceBuilder::gameType = core::GameType::TestDrive;
+    RaceBuilder::raceLength = static_cast<core::RaceLength>(base::RandomInt(0, kRaceLengthCount));
+    engine::Prefs().SetInt(kGoBackToTuneKey, 1);
+    engine::scenes::Load(core::SceneNames::GetRandomMap());
+}
+
+void MultipleGarageManager::LoadBack()
+{
+    if (core::Ads().counterMultipleGarage < kVisitsPerAdBreak)
+        return CustomisationScene::LoadBack();
+    core::Ads().ShowInterstitialFor(&core::AdsManager::counterMultipleGarage,
+                                    {this, [this] { CustomisationScene::LoadBack(); }});
+}
+
+}  // namespace upgrades

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "cars/model/car_component_type.h"
+#include "cars/model/car_design.h"
+#include "core/model/enumerations.h"
+
+namespace cars {
+struct BoughtCar;
+}
+
+namespace upgrades {
+
+/// What a paint or tuning option costs. `boughtValue` below is what the car was bought for.
+struct OptionPrice {
+    core::BuyType currency = core::BuyType::Coins;
+    float amount = 0;
+
+    bool InCoins() const { return currency == core::BuyType::Coins; }
+    bool operator==(const OptionPrice&) const = default;
+};
+
+OptionPrice DesignUnlockPrice(int boughtValue);
+OptionPrice BodyMaterialPrice(cars::MaterialType material, int boughtValue);
+/// For `Gearbox`, `Suspension` or `Drivetrain`.
+OptionPrice TuneUnlockPrice(cars::CarComponentType type, int boughtValue);
+
+/// Whether the car has the part that a design category paints.
+bool CanCarryDesign(const cars::BoughtCar& car, cars::DesignType type);
+
+/// The speed at which a gear meets the rev limiter, as the gearbox screen writes it.
+struct GearSpeed {
+    GearSpeed(float wheelRadius, float rpm, float gearRatio, float finalDrive);
+
+    /// For forward gear `number`, counted from 1.
+    std::string GearText(int number) const;
+    std::string MaxSpeedText() const;
+
+    float metresPerSecond;
+};
+
+}  // namespace upgrades

@@ -1,0 +1,173 @@
+// The design screens that edit a colour, the tint or the plate, and have nothing to buy or equip.
+
+#include "base/number_format.h"
+#include "cars/design/asign_design.h"
+#include "engine/ui/text.h"
+#include "upgrades/paint/design_screen.h"
+
+namespace upgrades {
+
+/// Colours an effect at the back of the car, which plays for as long as the screen is open.
+class EffectScreen : public DesignScreen {
+protected:
+    virtual engine::Object Effect() const = 0;
+    virtual std::string SavedColor() const = 0;
+
+private:
+    void Open() override
+    {
+        LookFrom(ViewPoint::Rear);
+        Effect().SetActive(true);
+        AsignColorPicker(SavedColor());
+    }
+
+    void UndoPreview() override
+    {
+        LookFrom(ViewPoint::Usual);
+        Effect().SetActive(false);
+    }
+};
+
+class NitroScreen : public EffectScreen {
+    engine::Object Effect() const override
+    {
+        return Painter().CarDesignRenderer().nosParticleObject;
+    }
+    std::string SavedColor() const override { return Owned().GetNitroColor(); }
+
+    void OnChangeColor(base::Color color) override
+    {
+        Painter().AsignNitroColor(ColorText(color));
+        Owned().SetNitroColor(ColorText(color));
+    }
+};
+
+class LightTrailScreen : public EffectScreen {
+    engine::Object Effect() const override
+    {
+        return Painter().CarDesignRenderer().lightTrailObject;
+    }
+    std::string SavedColor() const override { return Owned().GetLightTrailColor(); }
+
+    void OnChangeColor(base::Color color) override
+    {
+        Painter().AsignLightTrailColor(ColorText(color));
+        Owned().SetLightTrailColor(ColorText(color));
+    }
+};
+
+class WheelParticleScreen : public EffectScreen {
+    engine::Object Effect() const override { return Painter().WheelParticle(); }
+    std::string SavedColor() const override { return Owned().GetWheelParticleColor(); }
+
+    void OnChangeColor(base::Color color) override
+    {
+        Painter().AsignWheelParticle(ColorText(color));
+        Owned().SetWheelParticleColor(ColorText(color));
+    }
+};
+
+class BrakesScreen : public DesignScreen {
+    void Open() override
+    {
+        AsignColorPicker(Owned().GetDesign(cars::DesignType::Brakes)->colors.at(0));
+    }
+
+    void OnChangeColor(base::Color color) override
+    {
+        Painter().ChangeMaterialColor(color, cars::AsignDesign::kColorProperty);
+        Owned().ChangeBrakesColor(ColorText(color));
+    }
+};
+
+class WheelsScreen : public DesignScreen {
+    void Open() override
+    {
+        AsignColorPicker(Owned().GetDesign(cars::DesignType::Wheels)->colors.at(0));
+    }
+
+    void OnChangeColor(base::Color color) override
+    {
+        Painter().ChangeMaterialColor(color, cars::AsignDesign::kColorProperty);
+        Owned().ChangeWheelsColor(ColorText(color));
+    }
+};
+
+/// Colours the car's one or two trims; a trim that the car lacks has an empty colour.
+class TrimScreen : public TwoColorScreen {
+    void Open() override
+    {
+        ShowColorButtons(!SavedColor(0).empty() && !SavedColor(1).empty());
+        SelectColor(SavedColor(0).empty() ? 1 : 0);
+    }
+
+    std::string SavedColor(int index) const override { return Owned().GetTrimColor(index == 0); }
+
+    void OnChangeColor(base::Color color) override
+    {
+        Owned().SetTrimColor(selectedColor == 0, ColorText(color));
+        Painter().AsignTrim(selectedColor == 0, ColorText(color));
+    }
+};
+
+class GlassWindowScreen : public DesignScreen {
+    void OnBound() override
+    {
+        slider.OnValueChanged().Add({this, &GlassWindowScreen::OnValueChange});
+    }
+
+    void Open() override
+    {
+        slider.SetValue(Owned().GetWindScreenValue());
+        OnValueChange(slider.GetValue());
+    }
+
+    void OnValueChange(float value)
+    {
+        Painter().AsignGlassWindow(value);
+        Owned().SetWindScreenValue(value);
+        sliderValueText.SetText("Value: " + base::FormatFixed(value, 2));
+    }
+
+    ui::Text sliderValueText;
+    ui::Slider slider;
+
+    SCENE_FIELDS(sliderValueText, slider)
+};
+
+class PlateNumberScreen : public DesignScreen {
+    void OnBound() override
+    {
+        inputField.OnValueChanged().Add({this, &PlateNumberScreen::OnValueChange});
+    }
+
+    void Open() override
+    {
+        LookFrom(ViewPoint::Rear);
+        inputField.SetTextWithoutNotify(Owned().GetPlateNumber());
+    }
+
+    void UndoPreview() override { LookFrom(ViewPoint::Usual); }
+
+    void OnValueChange(const std::string& text)
+    {
+        Painter().AsignPlateNumber(text);
+        Owned().SetPlateNumber(text);
+    }
+
+    ui::Input inputField;
+
+    SCENE_FIELDS(inputField)
+};
+
+REGISTER_COMPONENT(EffectScreen);
+REGISTER_COMPONENT(NitroScreen);
+REGISTER_COMPONENT(LightTrailScreen);
+REGISTER_COMPONENT(WheelParticleScreen);
+REGISTER_COMPONENT(BrakesScreen);
+REGISTER_COMPONENT(WheelsScreen);
+REGISTER_COMPONENT(TrimScreen);
+REGISTER_COMPONENT(GlassWindowScreen);
+REGISTER_COMPONENT(PlateNumberScreen);
+
+}  // namespace upgrades
