@@ -8,6 +8,7 @@ import "../ui/upgrades/tuning"
 CarBooth {
     Script.type: "MultipleGarageManager"
     coveredRight: Math.max(tuning.coveredRight, paint.coveredRight)
+    workshop: tuning.showing
 
     TuneScreens { id: tuning }
     PaintScreens { id: paint }

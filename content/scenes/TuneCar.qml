@@ -7,6 +7,7 @@ import "../ui/upgrades/tuning"
 CarBooth {
     Script.type: "TuneManager"
     coveredRight: tuning.coveredRight
+    workshop: true
 
     TuneScreens { id: tuning }
     UnlockTunePopup {}

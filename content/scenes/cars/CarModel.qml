@@ -36,7 +36,7 @@ CarBody {
     }
 
     component Flame: Jet { size: Qt.size(0.3, 1.15); color: "#710000" }
-    component Trail: Jet { kind: Glow.Trail; size: Qt.size(0.2, 4.5); color: "#FF1C1C" }
+    component Trail: Jet { kind: Glow.Trail; size: Qt.size(0.3, 4.5); color: "#FF1C1C" }
     component TyreSmoke: Particles {
         color: Qt.alpha(car.tyreSmokeColor, 0.55)
         playing: car.tyreSmoke > 0.05
@@ -94,8 +94,8 @@ CarBody {
         visible: false
         kind: Glow.Picture
         picture: Assets.picture("Cars/Lights/0")
-        size: Qt.size(2, 2)
-        position: Qt.vector3d(0, 0.02, car.noseZ + 0.9)
+        size: Qt.size(1.7, 1.7)
+        position: Qt.vector3d(0, 0.02, car.noseZ + 0.8)
     }
 
     Glow {

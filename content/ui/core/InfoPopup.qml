@@ -6,7 +6,8 @@ Popup {
 
     viewName: "InfoPopup"
     title: qsTr("Good to know")
-    frameWidth: 760
+    // A long text spreads sideways, or it would outgrow the screen.
+    frameWidth: questionText.text.length > 800 ? 1160 : 760
 
     Paragraph { id: questionText }
 }

@@ -49,7 +49,7 @@ float finishPattern(float pattern)
 
 vec3 paintColor(float facing)
 {
-    vec3 color = mix(_Color.rgb, _PearlColor.rgb, pearl * smoothstep(0.1, 0.75, 1.0 - facing));
+    vec3 color = mix(_Color.rgb, _PearlColor.rgb, pearl * smoothstep(0.3, 0.9, 1.0 - facing));
     if (grain == 1) {  // Woven carbon.
         vec3 weave = carPoint * 34.0;
         float tow = lines(weave.z + weave.y + weave.x, 0.5);
@@ -94,9 +94,18 @@ void MAIN()
     if (_Transprnt >= 0.0) reflection *= vec3(0.62, 0.82, 1.1);
     float opacity = _Transprnt < 0.0 ? 1.0 : 0.97 - 0.82 * pow(_Transprnt, 0.6);
     BASE_COLOR = vec4(color * 0.4 * lit, gl_FrontFacing || opacity == 1.0 ? opacity : opacity * 0.4);
-    METALNESS = metal;
-    ROUGHNESS = max(rough, 0.22);
-    SPECULAR_AMOUNT = 0.25 * coat * lit;
+    METALNESS = metal * 0.8;
+    SPECULAR_AMOUNT = 0.0;
     EMISSIVE_COLOR = (color * mix(vec3(skyLight * 0.62), sheen * 0.8, metal) + reflection + haze) * lit
                      + color * glow * float(gl_FrontFacing);
+}
+
+// The scene only lights the colour. Its own highlights would veil the clear coat's.
+void IBL_PROBE()
+{
+    DIFFUSE += BASE_COLOR.rgb * textureLod(IBL_TEXTURE, NORMAL, IBL_MAXMIPMAP).rgb * IBL_EXPOSE;
+}
+
+void SPECULAR_LIGHT()
+{
 }

@@ -34,7 +34,7 @@ void MAIN()
         shade = body * 0.3;
     } else {
         float core = (1.0 - across) * (1.0 - across);
-        light = (color * core + vec3(0.4 * pow(core, 6.0))) * (1.0 - uv.y) * (1.0 - uv.y);
+        light = (color * core * 1.6 + vec3(0.4 * pow(core, 6.0))) * (1.0 - uv.y) * (1.0 - uv.y);
         shade = core * (1.0 - uv.y) * 0.25;
     }
     FRAGCOLOR = vec4(light, shade);

@@ -7,12 +7,13 @@ Screen {
     property alias subtitle: titleItem.subtitle
 
     Plate {
-        y: Theme.topBarHeight
-        width: 620
-        height: 92
-        horizontal: true
-        color: Theme.alpha(Theme.night, 0.85)
-        color2: Theme.alpha(Theme.night, 0)
+        x: -slant
+        y: titleItem.y - 4
+        width: titleItem.x + titleItem.width + 3 * slant
+        height: titleItem.height + 14
+        slant: height * Theme.lean
+        color: Theme.glassTop
+        color2: Theme.glassBottom
     }
     Title { id: titleItem; x: Theme.margin; y: Theme.topBarHeight + Theme.gap }
 }

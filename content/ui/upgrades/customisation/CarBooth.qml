@@ -13,6 +13,8 @@ Item {
     default property alias screens: screenList.data
     // How much of the right side the open screen covers; the car keeps clear of it.
     property real coveredRight: 0
+    // Tuning is done in the workshop, and painting in the booth.
+    property bool workshop: false
 
     readonly property Node carParentTransform: turntable
     readonly property Node cameraOrbit: orbit
@@ -30,10 +32,11 @@ Item {
     }
 
     Viewport {
-        probe: stage.probe
+        probe: booth.workshop ? workshopStage.probe : paintStage.probe
         smoothEdges: Render.quality >= Render.Medium
 
-        PaintShopStage { id: stage }
+        PaintShopStage { id: paintStage; visible: !booth.workshop }
+        UpgradeShopStage { id: workshopStage; visible: booth.workshop }
         Node { id: turntable }
         Node {
             id: smoke
@@ -52,8 +55,8 @@ Item {
 
             readonly property real coveredShare: booth.coveredRight / Math.max(1, booth.width)
 
-            fieldOfView: 32 * Math.max(1, (target?.length ?? 0) / 4.8) / (1 - 0.8 * coveredShare)
-            targetAside: Qt.point(-0.84 * fieldOfView * coveredShare, 1.2)
+            fieldOfView: 32 * Math.max(1, (target?.length ?? 0) / 4.8) / (1 - 0.62 * coveredShare)
+            targetAside: Qt.point(-0.76 * fieldOfView * coveredShare, (booth.workshop ? 2.4 : 1.6) - 5 * coveredShare)
         }
     }
 

@@ -6,6 +6,8 @@ import "../customisation"
 Item {
     readonly property real coveredRight: Math.max(gearbox.coveredRight, suspension.coveredRight, differential.coveredRight)
 
+    readonly property bool showing: categories.visible || gearbox.visible || suspension.visible || differential.visible
+
     component Category: CardButton {
         id: card
 
