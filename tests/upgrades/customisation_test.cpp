@@ -177,10 +177,10 @@ TEST_F(CustomisationTest, AForceCanBeSoftenedToStockAndOnlyAResetRaisesItAgain)
     EXPECT_EQ(car.suspension.suspensionTune.springForce, upgraded);
 }
 
-TEST_F(CustomisationTest, ATenSpeedGearboxResetsToItsOwnRatios)
+TEST_F(CustomisationTest, ASwappedGearboxResetsToItsOwnRatios)
 {
     cars::BoughtCar& car = Own(CarName::M_MX5o);
-    const cars::GearingProfile* sold = cars::FindGearingProfile(cars::GearboxName(10));
+    const cars::GearingProfile* sold = cars::FindGearingProfile(cars::GearboxName(7));
     ASSERT_TRUE(sold);
     car.gearbox.gearboxSwaps.push_back({.finalDrive = 3, .gears = sold->gears});
     car.gearbox.equippedGearbox = 1;

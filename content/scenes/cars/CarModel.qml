@@ -94,8 +94,10 @@ CarBody {
         visible: false
         kind: Glow.Picture
         picture: Assets.picture("Cars/Lights/0")
-        size: Qt.size(1.7, 1.7)
-        position: Qt.vector3d(0, 0.02, car.noseZ + 0.8)
+        size: Qt.size(1.25, 1.9)
+        position: Qt.vector3d(car.width / 2 + 0.9, 0.02, -0.1)
+        // Upright when seen from the front left.
+        eulerRotation.y: 28
     }
 
     Glow {

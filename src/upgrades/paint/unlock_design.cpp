@@ -61,8 +61,8 @@ const std::map<DesignType, Offer> kOffers = {
       "Unlock light trails design for current car?"}},
     {DesignType::Lights,
      {"Are you sure you want to unlock Lights?",
-      "  The 'Lights' upgrade turns your headlamps into a projector.\n\n  Choose the emblem that "
-      "they throw onto the floor of your garage.",
+      "  The 'Lights' upgrade fits a projector under your door mirror.\n\n  Choose the emblem that "
+      "it throws onto the floor of your garage.",
       "Unlock lights design for current car?"}},
     {DesignType::Neon,
      {"Are you sure you want to unlock Neon?",

@@ -55,6 +55,8 @@ Item {
 
             readonly property real coveredShare: booth.coveredRight / Math.max(1, booth.width)
 
+            // The usual view is raised, to show what lies on the floor.
+            viewPoints: [Qt.vector3d(0, 6, 6.4), Qt.vector3d(152, 9, 6.8), Qt.vector3d(90, 4, 7), Qt.vector3d(62, 2, 5), Qt.vector3d(42, 12, 7.3)]
             fieldOfView: 32 * Math.max(1, (target?.length ?? 0) / 4.8) / (1 - 0.62 * coveredShare)
             targetAside: Qt.point(-0.76 * fieldOfView * coveredShare, (booth.workshop ? 2.4 : 1.6) - 5 * coveredShare)
         }

@@ -94,11 +94,11 @@ Item {
         Script.type: "LightsScreen"
         viewName: "Paint_Lights"
         title: qsTr("Lights")
-        subtitle: qsTr("What the headlamps throw on the floor")
+        subtitle: qsTr("The emblem that greets you at the door")
 
         Repeater {
             id: lightsStickers
-            model: [qsTr("Beams"), qsTr("Bolt"), qsTr("Flame"), qsTr("Star"), qsTr("Skull"),
+            model: [qsTr("Plain"), qsTr("Bolt"), qsTr("Flame"), qsTr("Star"), qsTr("Skull"),
                     qsTr("Chevrons"), qsTr("Heart"), qsTr("Crown")]
 
             StickerButton { label: modelData; sticker: `Cars/Lights/${index}` }
