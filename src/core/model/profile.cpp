@@ -26,6 +26,23 @@ std::optional<std::size_t> BlueprintSlot(DropPrize kind)
 
 }  // namespace
 
+bool FirstTime::WasShown(ViewNameType popup) const
+{
+    return std::ranges::find(firstTimePopups, popup) != firstTimePopups.end();
+}
+
+bool FirstTime::MarkShown(ViewNameType popup)
+{
+    if (WasShown(popup)) return false;
+    firstTimePopups.push_back(popup);
+    return true;
+}
+
+float RankData::Progress() const
+{
+    return rank < Profile::kLastRank ? static_cast<float>(std::min(currentXp / neededXp, 1.0)) : 1;
+}
+
 Profile Profile::Fresh()
 {
     return {.playerName = fmt::format("Racer#{}", base::RandomInt(1000, 10'000))};

@@ -37,6 +37,10 @@ struct IapData {
 struct FirstTime {
     std::vector<ViewNameType> firstTimePopups;
 
+    bool WasShown(ViewNameType popup) const;
+    /// True the first time.
+    bool MarkShown(ViewNameType popup);
+
     RECORD_FIELDS(firstTimePopups)
 };
 
@@ -44,6 +48,9 @@ struct RankData {
     int rank = 0;
     int currentXp = 0;
     double neededXp = 0;  ///< For the next rank.
+
+    /// The share of the way to the next rank; 1 at the last.
+    float Progress() const;
 };
 
 /// Who the player is and what they hold, apart from cars.

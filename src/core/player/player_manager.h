@@ -141,6 +141,7 @@ public:
     int countUpgradeEnter = 0;
     int countShowroomEnter = 0;
     std::string tutorialMap;
+    menu::PlayTimeProgress playTime;
 
 private:
     void OnRegistered() override;

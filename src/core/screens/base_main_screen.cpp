@@ -1,6 +1,7 @@
 #include "core/screens/base_main_screen.h"
 
 #include "core/screens/ui_manager.h"
+#include "menu/bars/main_top_bar.h"
 
 namespace core {
 
@@ -10,6 +11,7 @@ void BaseMainScreen::ChangeScreen(ViewNameType viewToShow)
 {
     viewToHide = viewToShow;
     Views().Show(viewToShow);
+    menu::MainTopBar::Get().ChangeTopLeftButtons(true, {this, &BaseMainScreen::GoingBack});
 }
 
 void BaseMainScreen::GoingBack()

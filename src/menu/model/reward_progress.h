@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "base/enum_names.h"
@@ -21,6 +22,9 @@ struct DailyRewardPlayerData {
     int currentDay = 0;  ///< The next day to claim; `kDayCount` once the track is finished.
     std::string nextRewardDate = Yesterday();  ///< UTC ticks. The first reward is due at once.
 
+    bool IsFinished() const { return currentDay >= kDayCount; }
+    bool IsDue() const;
+
     RECORD_FIELDS(currentDay, nextRewardDate)
 
 private:
@@ -34,7 +38,26 @@ struct AdOfferPlayerData {
     int current = 0;       ///< The next step to take; `kStepCount` once all are taken.
     std::string nextDate;  ///< When the ladder renews, in UTC ticks; empty until first shown.
 
+    bool HasStepsLeft() const { return current < kStepCount; }
+    /// Dates the first period, or starts the next once this one is over. True if it did either.
+    bool RenewIfDue();
+
     RECORD_FIELDS(current, nextDate)
+};
+
+/// Which of the prizes for time spent in this run of the game are collected. It is never saved.
+struct PlayTimeProgress {
+    /// Seconds since the game started.
+    static constexpr std::array kThresholds = {300, 600, 1200, 1800};
+
+    int lastClaimed = -1;
+
+    /// How many prizes are due after this long.
+    static int ConvertTimeInRewards(double seconds);
+    bool HasUncollected(double seconds) const
+    {
+        return ConvertTimeInRewards(seconds) - 1 > lastClaimed;
+    }
 };
 
 }  // namespace menu

@@ -1,0 +1,45 @@
+import QtQuick
+import Kit
+import core
+import menu
+
+// The hub. Screens are drawn in the order of this file; popups lie over all of them.
+Item {
+    Script.type: "MainManager"
+
+    readonly property Item cameraController: map
+    readonly property Item dailyRewardsBadge: home.dailyRewardBadge
+    readonly property Item badgeQuest: home.questBadge
+
+    Screens {
+        Script.type: "UIManager, MainScreenSlider"
+
+        readonly property var surfaces: [tabs, topBar, bottomBar]
+
+        CareerMap { id: map }
+        BackButton { id: buttonBackMap; x: 16; y: 8; visible: false }
+        HubBackground { dim: home.visible ? 1 - home.reveal : 1 }
+        Item {
+            id: tabs
+            anchors.fill: parent
+
+            OnlineTab {}
+            RaceTab {}
+            HomeTab { id: home }
+            GarageTab {}
+            StoreTab {}
+        }
+        BottomBar { id: bottomBar }
+        MainTopBar { id: topBar }
+
+        // Screens that open in place of a tab.
+
+        // Screens that open over any of those.
+
+        // Popups.
+        SamplePopup {}
+        InfoPopup {}
+        CoomingSoonPopup {}
+    }
+    LoadingInterface { id: loadingInterface }
+}

@@ -1,0 +1,228 @@
+#include "menu/bars/main_top_bar.h"
+
+#include "cars/checks/check_condition.h"
+#include "core/model/cars.h"
+#include "core/model/scene_names.h"
+#include "core/player/player_manager.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "engine/scene/scenes.h"
+
+namespace menu {
+
+REGISTER_COMPONENT(MainTopBar);
+
+using core::Player;
+using core::UIViewHelper;
+using core::ViewCategoryType;
+using core::ViewNameType;
+using core::Views;
+
+namespace {
+
+constexpr std::array kShortcutPanels = {ViewNameType::RefillMain, ViewNameType::Parking,
+                                        ViewNameType::CarDamage, ViewNameType::Settings};
+
+/// The conditions at or below which the repair button calls for attention.
+constexpr std::pair<cars::CarComponentType, float> kWornOut[] = {
+    {cars::CarComponentType::Engine, 50},
+    {cars::CarComponentType::Gearbox, 20},
+    {cars::CarComponentType::Tires, 20},
+};
+
+bool IsOpen(ViewNameType panel)
+{
+    return Views().HasView(panel) && Views().GetView(panel)->IsActive();
+}
+
+void ShowSubView(std::string_view name, bool show)
+{
+    UIViewHelper::ShowHideView(ViewCategoryType::TopBarSubViews, name, show);
+}
+
+void SetShaking(const ui::Feedback& shake, bool shaking)
+{
+    shaking ? shake.Play() : shake.Stop();
+}
+
+}  // namespace
+
+MainTopBar& MainTopBar::Get()
+{
+    return *Views().GetView<MainTopBar>(ViewNameType::Top_Bar);
+}
+
+void MainTopBar::OnBound()
+{
+    cars::CheckCondition::refillNeeded.Add({this, &MainTopBar::OnRefillButtonClicked});
+    cars::CheckCondition::repairNeeded.Add({this, &MainTopBar::OnCarDamageButtonClicked});
+}
+
+void MainTopBar::Init()
+{
+    TopBar::Init();
+    CheckLeftTopButtons();
+    if (std::exchange(init, true)) return;
+    UpdateTobBar();
+    ChangeMiddle("");
+}
+
+void MainTopBar::OnEnable()
+{
+    TopBar::OnEnable();
+    refillButton->Listen(this, &MainTopBar::OnRefillButtonClicked);
+    parkingLotsButton->Listen(this, &MainTopBar::OnParkingSpotsButtonClicked);
+    carDamageButton->Listen(this, &MainTopBar::OnCarDamageButtonClicked);
+    settingsButton->Listen(this, &MainTopBar::OnSettingsButtonClicked);
+    // A shake does not start while the bar is switched off.
+    CheckLeftTopButtons();
+}
+
+void MainTopBar::SetData()
+{
+    Show();
+    ShowCorner(false);
+}
+
+void MainTopBar::UpdateTobBar()
+{
+    if (Player().GetCars().Count() == 0) return;
+    carInfoHolder->SetPlayerData(false);
+    UpdateParkingLotsText();
+    UpdatePerfectLaunchText();
+    UpdateCarDamage(Player().GetCars().equippedCar);
+}
+
+void MainTopBar::UpdatePerfectLaunchText()
+{
+    perfectLaunchText.SetText(std::to_string(Player().GetProfile().perfectLaunch));
+    perfectLauncTextFeel.Play();
+}
+
+void MainTopBar::UpdateParkingLotsText()
+{
+    garageSpotText.SetText(
+        fmt::format("{}/{}", Player().GetCars().Count(), Player().GetProfile().garageSpot));
+    garageSpotTextFeel.Play();
+    CheckGarageShake();
+}
+
+void MainTopBar::UpdateCarDamage(const std::string& carVin)
+{
+    carDamageText.SetText(fmt::format("{} %", Player().GetCars().GetCarTotalDamage(carVin)));
+}
+
+void MainTopBar::CheckLeftTopButtons()
+{
+    const core::Cars& owned = Player().GetCars();
+    if (owned.Count() == 0) return;
+    CheckGarageShake();
+    SetShaking(repairCarTweener, std::ranges::any_of(kWornOut, [&](const auto& limit) {
+                   return owned.GetCarDamage(limit.first, owned.equippedCar).current <=
+                          limit.second;
+               }));
+}
+
+void MainTopBar::CheckGarageShake()
+{
+    SetShaking(garageSpotTweener, Player().GetProfile().garageSpot == Player().GetCars().Count());
+}
+
+void MainTopBar::ChangeMiddle(std::string_view title)
+{
+    ChangeMiddle(title.empty() ? SubViews::Middle : SubViews::ScreenTitle, title);
+}
+
+void MainTopBar::ChangeMiddle(SubViews subViews, std::string_view middle)
+{
+    middleTitle = middle;
+    if (!middle.empty()) textMiddle.SetText(middle);
+    ShowSubView("Middle", subViews == SubViews::Middle);
+    ShowSubView("ScreenTitle", subViews == SubViews::ScreenTitle);
+}
+
+void MainTopBar::AdBackButtonFunction(base::Callback<> function, ViewNameType screenToShowOnBack)
+{
+    ShowCorner(true);
+    backDatas.push_back({middleTitle, std::move(function), screenToShowOnBack});
+}
+
+void MainTopBar::OnBackButtonClickedHandler()
+{
+    if (UIViewHelper::IsViewVisible(ViewCategoryType::Social, "PrivateChat")) {
+        return UIViewHelper::ShowHideView(ViewCategoryType::Social, "PrivateChat", false);
+    }
+    const bool inHub = engine::scenes::CurrentName() == core::SceneNames::MAIN_SCENE;
+    if (backDatas.empty()) {
+        if (!inHub) engine::scenes::Load(core::SceneNames::MAIN_SCENE);
+        return;
+    }
+    const BackData entry = std::move(backDatas.back());
+    backDatas.pop_back();
+    entry.backFunction();
+    ChangeMiddle(entry.middle);
+    if (entry.screenToShowOnBack != ViewNameType::None) Views().Show(entry.screenToShowOnBack);
+    if (inHub) ShowCorner(HasOpenScreens());
+}
+
+void MainTopBar::DisableEnableBackButtonForWheelSpin(bool enable)
+{
+    // The shortcuts too: a panel opened now could not be closed until the wheel has stopped.
+    for (const auto& button :
+         {backButton, refillButton, carDamageButton, parkingLotsButton, settingsButton}) {
+        button->MakeInteractable(enable);
+    }
+}
+
+void MainTopBar::ChangeTopLeftButtons(bool showBackButton, base::Callback<> onBack)
+{
+    onBackButtonClicked = std::move(onBack);
+    ShowCorner(showBackButton);
+}
+
+void MainTopBar::CheckLeftButtonsForExtraScreen()
+{
+    if (!HaveBackAction()) ShowCorner(false);
+}
+
+void MainTopBar::ShowCorner(bool backButtonShown)
+{
+    ShowSubView("Top_Bar_Back", backButtonShown);
+    ShowSubView("Top_Bar_Logo", !backButtonShown);
+}
+
+bool MainTopBar::MakeRoomFor(ViewNameType panel, std::string_view title)
+{
+    if (!Player().GetProfile().tutorialComplete || IsOpen(panel)) return false;
+    ViewNameType currentScreen = ViewNameType::None;
+    for (const ViewNameType other : kShortcutPanels) {
+        if (!IsOpen(other)) continue;
+        Views().Hide(other);
+        currentScreen = other;
+    }
+    AdBackButtonFunction([panel] { Views().Hide(panel); }, currentScreen);
+    ChangeMiddle(title);
+    return true;
+}
+
+void MainTopBar::OnRefillButtonClicked()
+{
+    if (MakeRoomFor(ViewNameType::RefillMain, "Refill")) Views().Show(ViewNameType::RefillMain);
+}
+
+void MainTopBar::OnSettingsButtonClicked()
+{
+    if (MakeRoomFor(ViewNameType::Settings, "Settings")) Views().Show(ViewNameType::Settings);
+}
+
+void MainTopBar::OnParkingSpotsButtonClicked()
+{
+    if (MakeRoomFor(ViewNameType::Parking, "Parking")) Views().Show(ViewNameType::Parking);
+}
+
+void MainTopBar::OnCarDamageButtonClicked()
+{
+    if (MakeRoomFor(ViewNameType::CarDamage, "Damage")) Views().Show(ViewNameType::CarDamage);
+}
+
+}  // namespace menu

@@ -1,0 +1,301 @@
+#include "menu/hub/main_manager.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/model/stored_time.h"
+#include "core/notifications/notification_manager.h"
+#include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "engine/audio/audio_output.h"
+#include "engine/storage/storage.h"
+#include "menu/bars/bottom_bar_main.h"
+#include "menu/bars/main_top_bar.h"
+#include "menu/map/map_camera_controller.h"
+#include "menu/model/rate_data.h"
+#include "menu/tabs/main_race_screen.h"
+#include "modes/model/career_data.h"
+#include "race/model/race_builder.h"
+
+namespace menu {
+
+REGISTER_COMPONENT(BadgeDailyRewards);
+REGISTER_COMPONENT(BadgeQuest);
+REGISTER_COMPONENT(MainManager);
+
+using core::GameType;
+using core::Player;
+using core::ViewNameType;
+using core::Views;
+
+namespace {
+
+constexpr std::string_view kWonLootBoxKey = "LootBox";
+constexpr std::string_view kFreeTeamTicketKey = "FreeTeamTicket";
+constexpr std::chrono::days kOneDay{1};
+constexpr float kTabReturnSeconds = 0.3f;
+constexpr float kHideMapSeconds = 1;
+constexpr double kRateIntervalSeconds = 600;
+constexpr int kRacesBeforeRate = 5;
+
+bool IsRatePromptDue()
+{
+    const RateData& rate = Player().GetRateData();
+    if (rate.pressOnRateButton) return false;
+    if (!rate.showFirstTime) return Player().countRaceForRate >= kRacesBeforeRate;
+    return engine::time::RealNow() >= kRateIntervalSeconds * std::max(Player().rateLevel, 1);
+}
+
+/// The box that the last race paid, while it is still unopened.
+std::optional<garage::LootBoxType> WonLootBox()
+{
+    const int stored = engine::Prefs().GetInt(kWonLootBoxKey, -1);
+    const auto& boxes = Player().GetProfile().inventory.lootBoxes;
+    if (stored < 0 || stored >= std::ssize(boxes) || boxes[stored] <= 0) return std::nullopt;
+    return static_cast<garage::LootBoxType>(stored);
+}
+
+bool IsVisible(ViewNameType name)
+{
+    return core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Main, name);
+}
+
+void SelectTab(int index)
+{
+    Views().GetView<BottomBarMain>(ViewNameType::Bottom_Bar_Main)->OnMainButtonClicked(index);
+}
+
+}  // namespace
+
+void MainManager::OnStart()
+{
+    if (engine::MasterVolume() == 0) engine::SetMasterVolume(1);
+    core::Notifications().SentRepeatNotification();
+    ++Player().countEnter;
+    buttonBackMap->AddListener({this, &MainManager::OnMapBackButtonClicked});
+    SetNeetToClaimJobs(Player().CheckJobsToClaim());
+    Player().questReached.Add({this, [this] { SetNeetToClaimJobs(true); }});
+    CheckVip();
+    CheckLuckyWheelFreeTeamTickets();
+    HandleEnterMain();
+    core::Audio().PlayBackgroundSound(Player().GetProfile().settings.music);
+}
+
+void MainManager::CheckVip()
+{
+    core::Profile& profile = Player().GetProfile();
+    if (!Player().isVip || core::SecondsUntil(profile.iapData.nextVipRewardDate) > 0) return;
+    ++profile.inventory.WOFTickets;
+    ++profile.inventory.LootBoxes(garage::LootBoxType::Uncommon);
+    ++profile.inventory.GasTickets(core::FuellType::Normal);
+    ++profile.inventory.repairCarTickets;
+    profile.iapData.nextVipRewardDate = core::TicksFromNow(kOneDay);
+    core::ShowToast("You've received the VIP reward for today! Come back tomorrow!");
+    Player().Save({"Profile"});
+}
+
+void MainManager::CheckLuckyWheelFreeTeamTickets()
+{
+    core::Profile& profile = Player().GetProfile();
+    if (profile.team != core::PlayerTeamNames::ThunderboltTitans) return;
+    if (core::SecondsUntil(engine::Prefs().GetString(kFreeTeamTicketKey)) > 0) return;
+    ++profile.inventory.WOFTickets;
+    Player().Save({"Profile"});
+    engine::Prefs().SetString(kFreeTeamTicketKey, core::TicksFromNow(kOneDay));
+}
+
+void MainManager::HandleEnterMain()
+{
+    Views().Show(ViewNameType::Background);
+    MainTopBar::Get().SetData();
+    if (!Player().GetProfile().tutorialComplete)
+        return Views().Show(ViewNameType::ChooseTeamScreen);
+
+    // The first screen comes before the popups: one of them is offered only over the home tab.
+    OpenFirstScreen();
+    PushIf(IsRatePromptDue(), ViewNameType::RatePopup);
+    ShowPromotionalScreens();
+    race::RaceBuilder::Reset();
+    HandlerForceView();
+}
+
+void MainManager::OpenFirstScreen()
+{
+    const auto reopen = [this](ViewNameType mode, std::string_view title) {
+        currentMainScreen = kRaceTab;
+        Views().GetView<MainRaceScreen>(ViewNameType::Main_Race)->ChangeScreen(mode, title);
+    };
+    switch (race::RaceBuilder::gameType) {
+        case GameType::QuickRace:
+            return reopen(ViewNameType::QuickRaceSinglePlayerMain, "Quick Race");
+        case GameType::RaceSeries:
+            return reopen(ViewNameType::RaceSeriesMain, "Race Series");
+        case GameType::Ladder:
+            return reopen(ViewNameType::LadderSinglePlayerMain, "Ladder");
+        case GameType::SpecialEvents:
+            return reopen(ViewNameType::SpecialEventsMain, "");
+        case GameType::Career:
+            return ReturnToCareer();
+        case GameType::QuickRaceMp:
+            currentMainScreen = kOnlineTab;
+            break;
+        default:
+            currentMainScreen = kHomeTab;
+    }
+    // The bar opens the current tab.
+    Views().Show(ViewNameType::Bottom_Bar_Main);
+}
+
+void MainManager::ReturnToCareer()
+{
+    EnterMap();
+    OnMapTeamClick(Player().GetCareerData().currentTeam);
+    OnBackFromMap = [] { SelectTab(kHomeTab); };
+    CheckCareerDialog();
+}
+
+void MainManager::ShowPromotionalScreens()
+{
+    PushIf(WonLootBox().has_value(), ViewNameType::WinLootBoxPopup);
+    if (race::RaceBuilder::gameType != GameType::Career) CheckDailyReward();
+    if (PushIf(Player().CanShowFuellPopup(), ViewNameType::FuellPopup)) return;
+    if (PushIf(Player().CanShowJoinDiscord(), ViewNameType::JoinDiscordPopup)) return;
+    PushIf(Player().CanShowAdOffer() && IsVisible(ViewNameType::Main_Home),
+           ViewNameType::AdOfferPopup);
+}
+
+void MainManager::CheckDailyReward()
+{
+    SetNeedToClaimDailyReward(Player().GetProfile().dailyReward.IsDue());
+    PushIf(needToClaimDailyReward, ViewNameType::DailyReward);
+}
+
+bool MainManager::PushIf(bool due, ViewNameType popup)
+{
+    if (due) forceView.push_back(popup);
+    return due;
+}
+
+void MainManager::HandlerForceView()
+{
+    if (forceView.empty()) return;
+    const ViewNameType popup = forceView.back();
+    if (!Views().HasView(popup)) return;
+    switch (popup) {
+        case ViewNameType::WinLootBoxPopup:
+            return engine::Prefs().DeleteKey(kWonLootBoxKey);
+        case ViewNameType::DailyReward:
+            return ShowDailyReward();
+        case ViewNameType::RatePopup:
+            ++Player().rateLevel;
+            Player().GetRateData().showFirstTime = true;
+            Player().SaveRate();
+            break;
+        case ViewNameType::FuellPopup:
+            Player().showFuellPopup = true;
+            break;
+        case ViewNameType::JoinDiscordPopup:
+            Player().showJoinDiscord = true;
+            break;
+        case ViewNameType::AdOfferPopup:
+            Player().showAdOffer = true;
+            break;
+        default:
+            return;
+    }
+    Views().Show(popup);
+}
+
+void MainManager::ShowDailyReward()
+{
+    Views().Show(ViewNameType::DailyReward);
+    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(ViewNameType::DailyReward); });
+    MainTopBar::Get().ChangeMiddle("Daily Reward");
+}
+
+void MainManager::SetNeedToClaimDailyReward(bool need)
+{
+    needToClaimDailyReward = need;
+    dailyRewardsBadge->ShowNotification(need);
+}
+
+void MainManager::SetNeetToClaimJobs(bool need)
+{
+    needToCalimJobs = need;
+    badgeQuest->ShowNotification(need);
+}
+
+void MainManager::ShowTab(ViewNameType tab)
+{
+    Views().Show(tab, ANIMATION_CATEGORY_BUTTON_PRESS, ANIMATION_SCALE);
+    Views().Show(ViewNameType::Bottom_Bar_Main);
+}
+
+void MainManager::HideTab(ViewNameType tab)
+{
+    Views().Hide(tab, ANIMATION_CATEGORY_BUTTON_PRESS, ANIMATION_SCALE);
+    Views().Hide(ViewNameType::Bottom_Bar_Main);
+}
+
+void MainManager::HideRaceScreenWithDealy(ViewNameType viewName)
+{
+    StartRoutine(engine::CallAfter(kTabReturnSeconds, [viewName] { ShowTab(viewName); }));
+}
+
+bool MainManager::CanSwipe() const
+{
+    return currentMainScreen != kStoreTab && IsVisible(ViewNameType::Bottom_Bar_Main) &&
+           !cameraController->canMove && !MainTopBar::Get().HasOpenScreens();
+}
+
+void MainManager::EnterMap()
+{
+    ShowMap();
+    Views().Hide(ViewNameType::Bottom_Bar_Main);
+}
+
+void MainManager::OnMapTeamClick(int /*team*/)
+{
+    LeaveMap();
+    MainTopBar::Get().AdBackButtonFunction({this, &MainManager::BackFromCareerScreen});
+}
+
+void MainManager::BackFromCareerScreen()
+{
+    ShowMap();
+    Views().Hide(ViewNameType::CareerScreen);
+}
+
+void MainManager::OnMapBackButtonClicked()
+{
+    OnBackFromMap();
+    LeaveMap();
+    Views().Show(ViewNameType::Bottom_Bar_Main);
+    MainTopBar::Get().ChangeTopLeftButtons(false, nullptr);
+}
+
+void MainManager::ShowMap()
+{
+    hideMapRoutine.Stop();
+    cameraController->canMove = true;
+    map.SetActive(true);
+    buttonBackMap->Self().SetActive(true);
+    Views().Hide(ViewNameType::Top_Bar);
+    Views().Hide(ViewNameType::Background);
+}
+
+/// The map stays until the background has faded in over it.
+void MainManager::LeaveMap()
+{
+    cameraController->canMove = false;
+    buttonBackMap->Self().SetActive(false);
+    Views().Show(ViewNameType::Top_Bar);
+    Views().Show(ViewNameType::Background);
+    hideMapRoutine.Stop();
+    hideMapRoutine =
+        StartRoutine(engine::CallAfter(kHideMapSeconds, {this, [this] { map.SetActive(false); }}));
+}
+
+void MainManager::CheckCareerDialog() {}
+
+}  // namespace menu

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/abstract_singleton.h"
+#include "core/model/view_names.h"
+
+namespace core {
+class BraskButton;
+class LoadingInterface;
+class RightTobBar;
+}  // namespace core
+
+namespace menu {
+
+class MapCameraController;
+
+/// The animation with which the hub's tabs come and go.
+inline constexpr std::string_view ANIMATION_CATEGORY_BUTTON_PRESS = "Scale";
+inline constexpr std::string_view ANIMATION_SCALE = "SimpleSlow";
+
+/// The red dot on a button behind which a reward waits.
+class BadgeDailyRewards : public engine::Component {
+public:
+    void ShowNotification(bool show) { notificationObj.SetActive(show); }
+
+private:
+    engine::Object notificationObj;
+
+    SCENE_FIELDS(notificationObj)
+};
+
+class BadgeQuest : public BadgeDailyRewards {};
+
+/// Runs the hub: what the player sees on arrival, the ring of five tabs and the career map.
+class MainManager : public core::AbstractSingleton<MainManager> {
+public:
+    static constexpr int kOnlineTab = 0;
+    static constexpr int kRaceTab = 1;
+    static constexpr int kHomeTab = 2;
+    static constexpr int kStoreTab = 4;
+    static constexpr std::array mainScreenTypes = {
+        core::ViewNameType::Main_Multiplayer, core::ViewNameType::Main_Race,
+        core::ViewNameType::Main_Home, core::ViewNameType::Main_Garage,
+        core::ViewNameType::Main_Store};
+
+    /// Show or hide a tab together with the bottom bar, around a screen that takes its place.
+    static void ShowTab(core::ViewNameType tab);
+    static void HideTab(core::ViewNameType tab);
+    /// Brings a tab back once the screen that stood in its place has gone.
+    void HideRaceScreenWithDealy(core::ViewNameType viewName);
+
+    /// True while a tab other than the store is on show with nothing opened over it. It follows
+    /// from the bars, so no screen has to switch it.
+    bool CanSwipe() const;
+
+    bool NeedToClaimDailyReward() const { return needToClaimDailyReward; }
+    void SetNeedToClaimDailyReward(bool need);
+    bool NeetToClaimJobs() const { return needToCalimJobs; }
+    void SetNeetToClaimJobs(bool need);
+    void ShowDailyReward();
+    void CheckVip();
+
+    void EnterMap();
+    void OnMapTeamClick(int team);
+    /// Opens the story chapter that is due, if there is one.
+    void CheckCareerDialog();
+
+    engine::Ref<core::LoadingInterface> loadingInterface;
+    engine::Ref<core::RightTobBar> questRightBar;
+    int currentMainScreen = kHomeTab;
+    /// Shows again the screen that opened the map.
+    base::Callback<> OnBackFromMap;
+
+private:
+    void OnStart() override;
+    void CheckLuckyWheelFreeTeamTickets();
+    void HandleEnterMain();
+    void OpenFirstScreen();
+    void ReturnToCareer();
+    void ShowPromotionalScreens();
+    void CheckDailyReward();
+    bool PushIf(bool due, core::ViewNameType popup);
+    void HandlerForceView();
+
+    void ShowMap();
+    void LeaveMap();
+    void BackFromCareerScreen();
+    void OnMapBackButtonClicked();
+
+    engine::Ref<BadgeDailyRewards> dailyRewardsBadge;
+    engine::Ref<BadgeQuest> badgeQuest;
+    engine::Object map;
+    engine::Ref<core::BraskButton> buttonBackMap;
+    engine::Ref<MapCameraController> cameraController;
+
+    bool needToCalimJobs = false;
+    bool needToClaimDailyReward = false;
+    engine::RoutineHandle hideMapRoutine;
+    std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
+
+    SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,
+                 cameraController)
+    OPTIONAL_SCENE_FIELDS(questRightBar)
+};
+
+/// The controller of the hub; throws in any other scene.
+inline MainManager& Hub()
+{
+    return MainManager::Required();
+}
+
+}  // namespace menu

@@ -1,0 +1,120 @@
+#include "menu/tabs/main_home_screen.h"
+
+#include "core/model/repetitive_text.h"
+#include "core/model/stored_time.h"
+#include "core/player/player_manager.h"
+#include "core/screens/right_tob_bar.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "core/widgets/timer.h"
+#include "menu/bars/main_top_bar.h"
+#include "menu/hub/main_manager.h"
+#include "menu/tabs/career_entry.h"
+
+namespace menu {
+
+REGISTER_COMPONENT(MainHomeScreen);
+
+using core::Player;
+using core::UIViewHelper;
+using core::ViewCategoryType;
+using core::ViewNameType;
+using core::Views;
+
+void MainHomeScreen::Init()
+{
+    ShowCareerProgress(careerPercentageText, careerBar);
+    ShowPlayer();
+    CheckAdOfferTimer();
+    CheckGameReward();
+}
+
+void MainHomeScreen::OnEnable()
+{
+    inventoryButton->Listen(this, &MainHomeScreen::OnInventoryButtonClicked);
+    socialClubButton->Listen(this, &MainHomeScreen::OnSocialClubButtonClicked);
+    adOfferButton->Listen(this, &MainHomeScreen::OnAdOfferButtonClicked);
+    profileButton->Listen(this, &MainHomeScreen::OnProfileButtonClicked);
+    luckyWheelButton->Listen(this, &MainHomeScreen::OnLuckyWheelButtonClicked);
+    questButton->Listen(this, &MainHomeScreen::OnQuestButtonClicked);
+    careerButton->Listen(this, &MainHomeScreen::OnCareerButtonClicked);
+    gameRewardButton->Listen(this, &MainHomeScreen::OnGameRewardButtonClicked);
+    dailyRewardButton->Listen(this, &MainHomeScreen::OnDailyRewardButtonClicked);
+}
+
+void MainHomeScreen::ShowPlayer()
+{
+    const core::Profile& profile = Player().GetProfile();
+    const core::RankData rank = profile.GetRankData();
+    heroCar->SetPlayerData(false);
+    playerNameText.SetLiteral(profile.playerName);
+    rankNameText.SetText(core::RepetitiveText::RANK_NAMES.at(rank.rank));
+    rankImage.SetSprite(core::RankSprite(rank.rank));
+    rankBar.SetFill(rank.Progress());
+}
+
+void MainHomeScreen::ChangeScreen(ViewNameType viewToShow)
+{
+    screen = viewToShow;
+    Views().Show(viewToShow);
+    MainManager::HideTab(viewName);
+    MainTopBar::Get().AdBackButtonFunction({this, &MainHomeScreen::OnCloseButtonClicked});
+}
+
+void MainHomeScreen::OnCloseButtonClicked()
+{
+    if (screen == ViewNameType::Jobs) {
+        UIViewHelper::ShowHideView(ViewCategoryType::Main, ViewNameType::RightBarQuest, false);
+        Views().Hide(ViewNameType::DailyReward);
+    }
+    Views().Hide(screen);
+    MainManager::ShowTab(viewName);
+    MainTopBar::Get().ChangeTopLeftButtons(false, nullptr);
+}
+
+void MainHomeScreen::OnSocialClubButtonClicked()
+{
+    Views().Show(ViewNameType::CoomingSoonPopup);
+}
+
+void MainHomeScreen::OnQuestButtonClicked()
+{
+    ChangeScreen(ViewNameType::Jobs);
+    UIViewHelper::ShowHideView(ViewCategoryType::Main, ViewNameType::RightBarQuest, true);
+    Hub().questRightBar->OnButtonClicked(0);
+}
+
+void MainHomeScreen::OnCareerButtonClicked()
+{
+    OpenCareerFrom(viewName);
+}
+
+void MainHomeScreen::OnDailyRewardButtonClicked()
+{
+    ChangeScreen(ViewNameType::DailyReward);
+    MainTopBar::Get().ChangeMiddle("Daily Reward");
+}
+
+void MainHomeScreen::CheckAdOfferTimer()
+{
+    AdOfferPlayerData& offer = Player().GetProfile().adOfferPlayerData;
+    if (offer.RenewIfDue()) Player().Save({"Profile"});
+    adOfferTimer->SetTimer(core::SecondsUntil(offer.nextDate), core::TimerType::None,
+                           {this, &MainHomeScreen::CheckAdOfferTimer});
+    CheckIfHasAdOffer();
+}
+
+void MainHomeScreen::CheckIfHasAdOffer()
+{
+    const bool stepsLeft = Player().GetProfile().adOfferPlayerData.HasStepsLeft();
+    freePrizeBadge.SetActive(stepsLeft);
+    adOfferButton->Self().SetActive(stepsLeft);
+    joinDiscordButtonObj.SetActive(!stepsLeft);
+}
+
+void MainHomeScreen::CheckGameReward()
+{
+    gameTimeRewardBadge.SetActive(Player().playTime.HasUncollected(engine::time::RealNow()));
+}
+
+}  // namespace menu
