@@ -6,7 +6,11 @@
 
 namespace core {
 
+/// A screen that is only shown and hidden by its name.
+class PlainView : public ViewComponenet {};
+
 REGISTER_COMPONENT(ViewComponenet);
+REGISTER_COMPONENT(PlainView);
 
 namespace {
 

@@ -5,7 +5,7 @@ import Kit
 Screen {
     id: root
 
-    Script.type: "ViewComponenet, Parallax"
+    Script.type: "PlainView, Parallax"
 
     // How far the street is darkened for the tiles in front of it, 0 to 1.
     property real dim: 0

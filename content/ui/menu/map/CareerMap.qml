@@ -23,7 +23,7 @@ Item {
     Picture {
         id: sheet
 
-        property vector2d centre
+        property point centre
         property real magnification: 7.2
 
         x: (root.width - width) / 2 - centre.x * magnification
