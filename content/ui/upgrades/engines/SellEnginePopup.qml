@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+EngineSale {
+    Script.type: "SellEnginePopup"
+
+    viewName: "SellEnginePopup"
+}

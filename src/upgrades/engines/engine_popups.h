@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "cars/model/car_component_type.h"
+#include "core/popups/base_brask_popup.h"
+#include "core/widgets/holder_price.h"
+
+namespace cars {
+struct BoughtCarEngines;
+}
+
+namespace upgrades {
+
+/// The facts of an engine.
+class InfoEnginePopup : public core::BaseBraskPopup {
+public:
+    /// A swap engine as it is new.
+    void SetData(cars::CarComponentType type);
+    /// An engine of an owned car, with its upgrades.
+    void SetData(const cars::BoughtCarEngines& engine);
+
+    /// The name of the fuel.
+    static std::string_view ConvertEngineType(cars::CarComponentType engineType);
+
+private:
+    std::vector<ui::Text> infoTexts;
+    ui::Image engineImage;
+
+    SCENE_FIELDS(infoTexts, engineImage)
+};
+
+/// Fits a stored engine to the equipped car for an engine ticket.
+class InstallEngineSwapPopup : public core::BaseBraskPopup {
+public:
+    void SetData(cars::CarComponentType engineCode);
+
+private:
+    void OnActionButtonClicked() override;
+    /// Tells the player when there is none.
+    static bool CheckIfHaveTickets();
+
+    ui::Image engineImage;
+    ui::Text ticketsText;
+    cars::CarComponentType type{};
+
+    SCENE_FIELDS(engineImage, ticketsText)
+};
+
+/// Sells a stored engine.
+class SellEnginePopup : public core::BaseBraskPopup {
+public:
+    void SetData(float price, const ui::Sprite& engineSprite, cars::CarComponentType engineCode);
+
+private:
+    void OnActionButtonClicked() override;
+
+    ui::Image engineImage;
+    engine::Ref<core::HolderPrice> holderPrice;
+    cars::CarComponentType type{};
+
+    SCENE_FIELDS(engineImage, holderPrice)
+};
+
+}  // namespace upgrades
