@@ -175,6 +175,12 @@ TEST_F(CustomisationTest, AForceCanBeSoftenedToStockAndOnlyAResetRaisesItAgain)
     EXPECT_EQ(car.suspension.suspensionTune.springForce, stock);
     Tap("Tune_Suspension > resetButton");
     EXPECT_EQ(car.suspension.suspensionTune.springForce, upgraded);
+
+    const engine::Node chassis = Model().Self().Find("Chassis");
+    const float ride = chassis.LocalPosition().y;
+    TapWithin("Length > slider", {0.999f, 0.5f});
+    RunFrames();
+    EXPECT_GT(chassis.LocalPosition().y, ride + 0.01f);
 }
 
 TEST_F(CustomisationTest, ASwappedGearboxResetsToItsOwnRatios)

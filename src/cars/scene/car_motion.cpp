@@ -16,6 +16,9 @@ constexpr float kSquatExaggeration = 1.4f;
 constexpr float kDeepestSquat = 0.055f;  ///< m.
 /// The tail sinks less than the nose rises.
 constexpr float kLiftPerSquat = 0.25f;
+/// Shorter or longer springs than the stock ones move the body by a share of the difference.
+constexpr float kRideHeightPerSpringLength = 0.3f;
+constexpr float kGreatestRideChange = 0.03f;  ///< m.
 /// The wheelspin at which tyres start to smoke, and at which they smoke their most.
 constexpr float kFirstSmoke = 0.12f;
 constexpr float kThickestSmoke = 0.5f;
@@ -29,6 +32,7 @@ void CarMotion::OnBound()
 {
     controller = Self().GetComponent<VehicleController>();
     chassis = Self().Find("Chassis");
+    stockSpringLength = controller->Settings().suspension.springLength;
     for (size_t i = 0; i < wheels.size(); ++i) {
         const engine::Node node = Self().Find(kWheelNames[i]);
         wheels[i] = {.node = node,
@@ -71,7 +75,10 @@ void CarMotion::RockBody() const
     const float squat = kDeepestSquat * std::tanh(kSquatExaggeration *
                                                   controller->Simulation().Squat() / kDeepestSquat);
     const float pitch = std::atan(2 * squat / controller->Settings().body.wheelbase);
-    chassis.SetLocalPosition({0, kLiftPerSquat * std::abs(squat), 0});
+    const float extraLength = controller->Settings().suspension.springLength - stockSpringLength;
+    const float ride = std::clamp(kRideHeightPerSpringLength * extraLength, -kGreatestRideChange,
+                                  kGreatestRideChange);
+    chassis.SetLocalPosition({0, ride + kLiftPerSquat * std::abs(squat), 0});
     chassis.SetEulerAngles({-pitch / vehicle::kRadiansPerDegree, 0, 0});
 }
 

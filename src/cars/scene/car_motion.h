@@ -39,6 +39,7 @@ private:
 
     engine::Ref<VehicleController> controller;
     engine::Node chassis;
+    float stockSpringLength = 0;  ///< m.
     std::array<Wheel, 4> wheels;
 };
 

@@ -76,7 +76,8 @@ float BodyForm::TopY(float x, float z) const
 float BodyForm::SillY(float z) const
 {
     return shape.clearance + 0.25f * shape.clearance * Share(z, front.z, noseZ) +
-           (0.04f + 0.45f * shape.clearance) * Share(z, rear.z + 0.2f, tailZ);
+           (0.3f * rear.radius + 0.2f * shape.clearance + rear.radius - front.radius) *
+               Share(z, rear.z + 0.2f, tailZ);
 }
 
 float BodyForm::TopHalfWidth(float z) const
