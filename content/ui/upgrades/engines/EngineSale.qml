@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import core
+import "../shop"
 
 // The layout that the two popups which sell an engine share.
 Popup {
@@ -8,17 +9,16 @@ Popup {
     property alias questionText: questionItem
     property alias engineImage: showcase.image
     property alias holderPrice: price
-    property alias actionButton: sellButton
 
     title: qsTr("Sell engine")
     frameWidth: 680
     cancelText: qsTr("Cancel")
-    actions: PrimaryButton { id: sellButton; text: qsTr("Sell"); soundType: "Sell" }
+    actions: PrimaryButton { id: actionButton; text: qsTr("Sell"); soundType: "Sell" }
 
     Row {
         spacing: 28
 
-        EngineShowcase { id: showcase }
+        Showcase { id: showcase }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 388

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../shop"
 
 Popup {
     Script.type: "InfoEnginePopup"
@@ -13,7 +14,7 @@ Popup {
     Row {
         spacing: 28
 
-        EngineShowcase { id: showcase; width: 250; height: facts.height }
+        Showcase { id: showcase; width: 250; height: facts.height }
         Column {
             id: facts
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../shop"
 
 Popup {
     Script.type: "InstallEngineSwapPopup"
@@ -15,7 +16,7 @@ Popup {
     Row {
         spacing: 28
 
-        EngineShowcase { id: showcase }
+        Showcase { id: showcase }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 388

@@ -1,9 +1,12 @@
 import QtQuick
 import Kit
 
-// An engine's picture in a lit frame, for the engine popups.
+// A picture in a lit frame, for the popups.
 Plate {
+    id: root
+
     property alias image: pictureItem
+    property real margin: 10
 
     implicitWidth: 200
     implicitHeight: 180
@@ -12,5 +15,5 @@ Plate {
     color2: Theme.alpha(Theme.accent, 0.24)
     borderColor: Theme.line
 
-    Picture { id: pictureItem; anchors { fill: parent; margins: 10 } }
+    Picture { id: pictureItem; anchors { fill: parent; margins: root.margin } }
 }

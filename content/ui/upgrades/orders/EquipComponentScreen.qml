@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+ComponentQuestion {
+    Script.type: "EquipComponentScreen"
+}

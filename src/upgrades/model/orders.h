@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "base/enum_names.h"
+#include "cars/model/car_component_type.h"
+#include "core/model/enumerations.h"
+
+namespace cars {
+struct BoughtCar;
+}
+
+// Forced induction and nitro are ordered for an engine, and arrive some time later. Whatever takes
+// a car acts on its fitted engine; nothing here charges or saves.
+
+namespace upgrades {
+
+/// Where a group stands: `Normal` for one that is not ordered, `Order` while it is on its way,
+/// `Install` when it is owned but another of its kind is equipped.
+NAMED_ENUM(UpgradeMainButtonStatsType, Normal, Order, Installed, Install, PlaceOrder);
+
+/// The price of the courier that halves delivery times, in Duzir Eridi.
+inline constexpr float kCourierPrice = 250;
+
+constexpr bool IsOrdered(cars::CarComponentType type)
+{
+    return cars::IsForcedInduction(type) || cars::IsNitro(type);
+}
+
+/// Whether the engine has the group; for a system, whether there is also one to deliver.
+bool IsOnOffer(const cars::BoughtCar& car, cars::CarComponentType type);
+UpgradeMainButtonStatsType StateOf(const cars::BoughtCar& car, cars::CarComponentType type);
+
+/// In Zeda Rezaz, before any reduction.
+float OrderPrice(const cars::BoughtCar& car, cars::CarComponentType type);
+/// The Platinum Panthers pay less.
+float OrderPriceForTeam(float price, core::PlayerTeamNames team);
+float DeliveryMinutes(float minutes, core::CourierType courier);
+/// "01h:30m:00s", or "Instant".
+std::string DeliveryTimeText(float minutes);
+
+/// False, with nothing changed, unless the system is on offer and neither owned nor on its way.
+bool PlaceOrder(cars::BoughtCar& car, cars::CarComponentType type, float minutes);
+/// Of the pending order; 0 or less when it is due or there is none.
+double MinutesToDelivery(const cars::BoughtCar& car, cars::CarComponentType type);
+/// The reward of an ad: brings the pending order forward, if there still is one.
+void SkipOrderTime(cars::BoughtCar& car, cars::CarComponentType type);
+/// Hands the system over, due or not. It is equipped only if none of its kind is.
+void DeliverOrder(cars::BoughtCar& car, cars::CarComponentType type);
+/// Switches to a system that the engine owns; false for anything else.
+bool EquipSystem(cars::BoughtCar& car, cars::CarComponentType type);
+
+}  // namespace upgrades

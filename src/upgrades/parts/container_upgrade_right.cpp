@@ -1,0 +1,77 @@
+#include "upgrades/parts/container_upgrade_right.h"
+
+#include "cars/model/car_settings.h"
+#include "cars/model/car_value.h"
+#include "core/player/player_manager.h"
+#include "upgrades/shop/upgrade_manager.h"
+
+namespace upgrades {
+
+REGISTER_COMPONENT(ContainerUpgradeRight);
+
+namespace {
+
+constexpr int kCurveSteps = 10;
+constexpr float kPowerHeadroom = 1.25f;
+constexpr float kRpmHeadroom = 1000;
+
+}  // namespace
+
+void ContainerUpgradeRight::OnEnable()
+{
+    actionButtons.at(0)->Listen(this, &ContainerUpgradeRight::OnEquipButtonClicked);
+}
+
+void ContainerUpgradeRight::UpdateButtons(bool isBought, bool isEquipped, base::Callback<> equip)
+{
+    onEquip = std::move(equip);
+    buyButton->Self().SetActive(!isBought);
+    actionButtons.at(0)->Self().SetActive(isBought && !isEquipped);
+    actionButtons.at(1)->Self().SetActive(isBought && isEquipped);
+}
+
+void ContainerUpgradeRight::UpdateBuyButton(StagePrice price)
+{
+    price = WithReductions(price, core::Player().GetProfile().team, core::Player().isVip);
+    buyButton->SetData(price.coinsPrice, price.braskCoinsPrice);
+}
+
+StagePrice ContainerUpgradeRight::GetBuyData() const
+{
+    const auto [coins, braskCoins] = buyButton->GetBuyData();
+    return {coins, braskCoins};
+}
+
+void ContainerUpgradeRight::AsignChartAxis() const
+{
+    const EngineOutput now = EngineOutput::Of(UpgradeManager::OwnedCar());
+    performanceChart.SetRange(0, now.rpm + kRpmHeadroom, 0,
+                              now.power * cars::kHorsepowerPerKilowatt * kPowerHeadroom);
+}
+
+void ContainerUpgradeRight::UpdateChart(EngineOutput previewed)
+{
+    if (!powerCurve) powerCurve = cars::TemplateSettings(Shop().Car()).engine.powerCurve;
+    DrawCurve("NewStats", previewed);
+    DrawCurve("CurrentStats", EngineOutput::Of(UpgradeManager::OwnedCar()));
+}
+
+/// The curve ends at its peak, which any later step repeats.
+void ContainerUpgradeRight::DrawCurve(std::string_view series, EngineOutput output) const
+{
+    performanceChart.Clear(series);
+    performanceChart.AddPoint(series, 0, 0);
+    float peak = 0;
+    float peakAt = 1;
+    for (int step = 1; step < kCurveSteps; ++step) {
+        const float revs = static_cast<float>(step) / kCurveSteps;
+        if (const float share = powerCurve->Evaluate(revs); share > peak) {
+            peak = share;
+            peakAt = revs;
+        }
+        performanceChart.AddPoint(series, peakAt * output.rpm,
+                                  peak * output.power * cars::kHorsepowerPerKilowatt);
+    }
+}
+
+}  // namespace upgrades

@@ -1,0 +1,115 @@
+#include "upgrades/shop/upgrade_manager.h"
+
+#include "cars/model/car_assets.h"
+#include "cars/model/workshop.h"
+#include "cars/scene/asign_cars.h"
+#include "cars/scene/vehicle_controller.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/popups/base_brask_popup.h"
+#include "core/screens/ui_manager.h"
+#include "engine/scene/template.h"
+#include "upgrades/model/upgrade_sub_category.h"
+#include "upgrades/shop/select_upgrade_category.h"
+#include "upgrades/shop/select_upgrade_sub_category.h"
+#include "upgrades/shop/upgrade_topbar.h"
+
+namespace upgrades {
+
+REGISTER_COMPONENT(UpgradeManager);
+
+using core::ViewNameType;
+using core::Views;
+
+cars::BoughtCar& UpgradeManager::OwnedCar()
+{
+    return core::Player().GetCars().GetCurrentCar();
+}
+
+UpgradeTopbar& UpgradeManager::Topbar()
+{
+    return *Views().GetView<UpgradeTopbar>(ViewNameType::Top_Bar);
+}
+
+void UpgradeManager::OnStart()
+{
+    // A start straight into this scene may come without a save.
+    if (core::Player().GetCars().Count() == 0) return;
+
+    ++core::Player().countUpgradeEnter;
+    car = &cars::LoadCarDefinition(OwnedCar().carName);
+    LoadEngineSwap();
+    PutCarOnStage();
+    Views().Show(currentScreen);
+    Views().Show(ViewNameType::Top_Bar);
+    if (!core::Player().GetProfile().tutorialComplete) StartTutorial();
+}
+
+void UpgradeManager::LoadEngineSwap()
+{
+    const cars::CarComponentType code = OwnedCar().GetEngineName();
+    engineSwap = cars::IsEngineCode(code) ? &cars::LoadEngineSwap(code) : nullptr;
+}
+
+void UpgradeManager::PutCarOnStage() const
+{
+    const cars::BoughtCar& owned = OwnedCar();
+    const engine::Object model = engine::Template::Load(fmt::format("Cars/Model/{}", owned.carName))
+                                     .Instantiate(carParentTransform);
+    cars::AsignCars::AsignCarForDesignAndMyGarage(*model.GetComponent<cars::CarDesignRenderer>(),
+                                                  *model.GetComponent<cars::VehicleController>(),
+                                                  &owned.suspension.suspensionTune, nullptr);
+    cameraOrbit->SetTarget(model.As<engine::Node>());
+}
+
+void UpgradeManager::StartTutorial()
+{
+    Views()
+        .GetView<SelectUpgradeCategory>(ViewNameType::Select_Upgrade_Category)
+        ->OnCategoryButtonClicked(OwnedCar().GetEngineType());
+    SelectUpgradeSubCategory::Find().OnCategoryButtonClicked(cars::CarComponentType::TopEnd);
+    Views()
+        .GetView<core::InfoPopup>(ViewNameType::InfoPopup)
+        ->SetData(
+            "  Ready to experience a whole new level of power on the road?\n\n"
+            "  It's time to take your car to the next stage with a performance upgrade! Unleash "
+            "the potential and feel the thrill like never before.");
+}
+
+const std::vector<cars::CarComponentType>& UpgradeManager::GetSelectedCategory() const
+{
+    return UpgradeSubCategory::Get().GetTypes(selectedCategory);
+}
+
+bool UpgradeManager::CheckIfSelectedCategoryIsSubCategory() const
+{
+    return UpgradeSubCategory::Get().CheckIfTypeExistInList(selectSubCategory);
+}
+
+const cars::PartTable& UpgradeManager::GetParts() const
+{
+    return cars::Workshop(OwnedCar()).GetParts(selectSubCategory);
+}
+
+const std::vector<cars::PartStageData>& UpgradeManager::GetAllPartsStageData(
+    cars::PartType partType) const
+{
+    return GetParts().at(partType);
+}
+
+void UpgradeManager::InstallNewEngine(int index)
+{
+    OwnedCar().equippedEngine = index;
+    LoadEngineSwap();
+    Topbar().UpdateTopBar();
+    core::Player().Save({"Cars"});
+}
+
+void UpgradeManager::ChangeScreen(ViewNameType screen)
+{
+    Views().Hide(currentScreen);
+    currentScreen = screen;
+    Views().Show(screen);
+}
+
+}  // namespace upgrades
