@@ -16,9 +16,11 @@ Clip {
 
     seconds: 0.3
     realTime: true
-    onProgressChanged: {
+    onSwellChanged: {
         if (target && punch !== 0)
             target.scale = 1 + punch * swell
+    }
+    onProgressChanged: {
         if (target && shake !== 0)
             target.rotation = shake * Math.sin(6 * Math.PI * progress) * (1 - progress)
     }
