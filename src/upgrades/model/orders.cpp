@@ -17,23 +17,11 @@ constexpr double kSecondsPerMinute = 60;
 constexpr float kTeamReductionPercent = 5;
 constexpr std::chrono::hours kAdSkip{3};
 
-/// What a courier would bring: one of the two, or neither.
-struct Parcel {
-    std::optional<cars::EngineNitro> nitro;
-    std::optional<cars::EngineSystem> system;
-
-    bool IsEmpty() const { return !nitro && !system; }
-};
-
-/// The model's system or, where it has none, that of the fitted swap engine.
 Parcel ParcelFor(const BoughtCar& car, CarComponentType type)
 {
-    const cars::CarDefinition& model = cars::LoadCarDefinition(car.carName);
-    const Parcel own{model.GetEngineNitro(type), model.GetEngineSystem(type)};
-    if (!own.IsEmpty() || !cars::IsEngineCode(car.GetEngineName())) return own;
-
-    const cars::EngineSwap& swap = cars::LoadEngineSwap(car.GetEngineName());
-    return {cars::FindSystem(swap.engineNitros, type), cars::FindSystem(swap.engineSystems, type)};
+    const CarComponentType code = car.GetEngineName();
+    return Parcel::For(cars::LoadCarDefinition(car.carName),
+                       cars::IsEngineCode(code) ? &cars::LoadEngineSwap(code) : nullptr, type);
 }
 
 bool Owns(const BoughtCar& car, CarComponentType type)
@@ -42,6 +30,15 @@ bool Owns(const BoughtCar& car, CarComponentType type)
 }
 
 }  // namespace
+
+Parcel Parcel::For(const cars::CarDefinition& model, const cars::EngineSwap* swap,
+                   CarComponentType type)
+{
+    const Parcel own{model.GetEngineNitro(type), model.GetEngineSystem(type)};
+    if (!own.IsEmpty() || !swap) return own;
+    return {cars::FindSystem(swap->engineNitros, type),
+            cars::FindSystem(swap->engineSystems, type)};
+}
 
 bool IsOnOffer(const BoughtCar& car, CarComponentType type)
 {

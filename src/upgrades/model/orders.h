@@ -4,11 +4,14 @@
 
 #include "base/enum_names.h"
 #include "cars/model/car_component_type.h"
+#include "cars/model/engine_systems.h"
 #include "core/model/enumerations.h"
 
 namespace cars {
 struct BoughtCar;
-}
+struct CarDefinition;
+struct EngineSwap;
+}  // namespace cars
 
 // Forced induction and nitro are ordered for an engine, and arrive some time later. Whatever takes
 // a car acts on its fitted engine; nothing here charges or saves.
@@ -26,6 +29,17 @@ constexpr bool IsOrdered(cars::CarComponentType type)
 {
     return cars::IsForcedInduction(type) || cars::IsNitro(type);
 }
+
+/// What a courier would bring: one of the two, or neither.
+struct Parcel {
+    std::optional<cars::EngineNitro> nitro;
+    std::optional<cars::EngineSystem> system;
+
+    /// The model's system or, where it has none, that of the fitted swap engine, if any.
+    static Parcel For(const cars::CarDefinition& model, const cars::EngineSwap* swap,
+                      cars::CarComponentType type);
+    bool IsEmpty() const { return !nitro && !system; }
+};
 
 /// Whether the engine has the group; for a system, whether there is also one to deliver.
 bool IsOnOffer(const cars::BoughtCar& car, cars::CarComponentType type);

@@ -20,7 +20,7 @@ Panel {
 
         Picture { id: imageCategoryBig; x: 110; y: -30; width: 260; height: 260; opacity: 0.06 }
     }
-    Picture { id: imageCategorySmall; x: (root.width - width) / 2; y: 34; width: 136; height: 136 }
+    Picture { id: imageCategorySmall; x: (root.width - width) / 2; y: 26; width: 134; height: 134 }
     Heading { id: engineNameText; x: 18; y: 8; width: root.width - 70; font.pixelSize: 26 }
     InfoCorner { id: infoButton; x: root.width - width }
     Item {
