@@ -35,7 +35,7 @@ Node {
         visible: false
         materials: [suit, trappings]
 
-        CarMaterial { id: suit; groundShade: 1 }
+        CarMaterial { id: suit; groundShade: 1; solid: true }
         CarMaterial { id: trappings; fixedFinish: true }
     }
 

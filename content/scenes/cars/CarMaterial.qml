@@ -9,6 +9,7 @@ CustomMaterial {
     property color _PearlColor: "white"
     // Below 0 the surface is opaque; 0 to 1 is glass from blacked out to clear.
     property real _Transprnt: -1
+    readonly property real cover: _Transprnt < 0 ? 1 : 0.97 - 0.82 * Math.pow(_Transprnt, 0.6)
     property real _RefIntensity: 1
     property real pearl: 0
     property real metalness: 0
@@ -18,6 +19,8 @@ CustomMaterial {
     property int grain: 0
     // Takes its look from the mesh: lamps, grilles, chrome, rubber.
     property bool fixedFinish: false
+    // Closed shapes have no inside to draw; a panel's inside is the car's dark lining.
+    property bool solid: fixedFinish
     property real braking: 0
     property real groundShade: 0.35
 
@@ -33,7 +36,7 @@ CustomMaterial {
         }
     }
 
-    cullMode: Material.NoCulling
+    cullMode: solid ? Material.BackFaceCulling : Material.NoCulling
     vertexShader: "shaders/car.vert"
     fragmentShader: "shaders/car.frag"
 }

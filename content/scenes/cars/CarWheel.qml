@@ -24,13 +24,13 @@ Node {
             eulerRotation.z: wheel.left ? 0 : 180
             materials: [rimPaint, wheel.fixedMaterial]
 
-            CarMaterial { id: rimPaint; _Color: "#C4C9CF"; metalness: 0.35; roughness: 0.45; groundShade: 1 }
+            CarMaterial { id: rimPaint; _Color: "#C4C9CF"; metalness: 0.35; roughness: 0.45; groundShade: 1; solid: true }
         }
     }
 
     Model {
         id: calliper
         eulerRotation.z: wheel.left ? 0 : 180
-        materials: CarMaterial { _Color: "#D0161D"; groundShade: 0.9 }
+        materials: CarMaterial { _Color: "#D0161D"; groundShade: 0.9; solid: true }
     }
 }

@@ -19,7 +19,9 @@ float lines(float phase, float share)
 
 float noise(vec3 cell)
 {
-    return fract(sin(dot(cell, vec3(12.99, 78.23, 37.72))) * 43758.55);
+    vec3 scattered = fract(cell * vec3(0.1031, 0.103, 0.0973));
+    scattered += dot(scattered, scattered.yzx + 33.33);
+    return fract((scattered.x + scattered.y) * scattered.z);
 }
 
 // A dark floor, a horizon, and strip lights overhead.
@@ -35,35 +37,48 @@ vec3 surroundings(vec3 ray, float blur, vec3 city)
     return mix(light, light * 0.6 + city * 2.2, outdoors * sky);
 }
 
-float finishPattern(float pattern)
+// A wave like a cosine with a period of 1.
+vec3 wave(vec3 phase)
+{
+    return smoothstep(0.0, 1.0, abs(fract(phase) * 2.0 - 1.0)) * 2.0 - 1.0;
+}
+
+// Every pattern is one or two sets of lines, given as (phase, share, phase, share). A software
+// renderer runs all branches, so these two only choose; the lines are drawn once.
+vec4 finishLines(float pattern)
 {
     float across = abs(carNormal.x) > 0.85 ? carPoint.z : carPoint.x;
     float up = abs(carNormal.y) > 0.85 ? carPoint.z : carPoint.y;
-    if (pattern < 0.5) return 1.0;
-    if (pattern < 1.5) return max(lines(across * 17.0 + up * 26.0, 0.24), lines(across * 17.0 - up * 26.0, 0.24));
-    if (pattern < 2.5) return lines(up * 22.0, 0.3);
-    if (pattern < 3.5) return lines(across * 21.0, 0.26);
-    if (pattern < 4.5) return 1.0;
-    return 1.0 - 0.8 * lines(carPoint.x * 20.0, 0.2);
+    vec2 single = pattern < 2.5 ? vec2(up * 22.0, 0.3)
+                : pattern < 3.5 ? vec2(across * 21.0, 0.26) : vec2(carPoint.x * 20.0, 0.2);
+    vec4 mesh = vec4(across * 17.0 + up * 26.0, 0.24, across * 17.0 - up * 26.0, 0.24);
+    return pattern < 1.5 ? mesh : single.xyxy;
 }
 
-vec3 paintColor(float facing)
+vec4 grainLines()
+{
+    vec3 weave = carPoint * 34.0;
+    vec3 bends = wave(vec3(carPoint.z * 0.37 + carPoint.y * 1.43, carPoint.z * 0.8, 0.0));
+    float rings = carPoint.y * 15.0 + carPoint.x * 11.0 + 0.5 * bends.x;
+    return grain == 1 ? vec4(weave.z + weave.y + weave.x, 0.5, weave.z - weave.y - weave.x, 0.5)
+                      : vec4(rings, 0.3, rings * 3.7 + bends.y, 0.4);
+}
+
+float finishPattern(float pattern, vec2 drawn)
+{
+    bool plain = pattern < 0.5 || abs(pattern - 4.0) < 0.5;
+    return plain ? 1.0 : pattern < 3.5 ? max(drawn.x, drawn.y) : 1.0 - 0.8 * drawn.x;
+}
+
+vec3 paintColor(float facing, vec2 drawn)
 {
     vec3 color = mix(_Color.rgb, _PearlColor.rgb, pearl * smoothstep(0.3, 0.9, 1.0 - facing));
-    if (grain == 1) {  // Woven carbon.
-        vec3 weave = carPoint * 34.0;
-        float tow = lines(weave.z + weave.y + weave.x, 0.5);
-        color *= 0.25 + 1.1 * abs(tow - lines(weave.z - weave.y - weave.x, 0.5));
-    } else if (grain == 2) {  // Wood.
-        float rings = carPoint.y * 15.0 + carPoint.x * 11.0 + 0.5 * sin(carPoint.z * 2.3 + carPoint.y * 9.0);
-        color *= 1.0 - 0.45 * lines(rings, 0.3) - 0.25 * lines(rings * 3.7 + sin(carPoint.z * 5.0), 0.4);
-    } else if (grain == 3) {  // Metal flake.
-        float flake = step(0.92, noise(floor(carPoint * 170.0)));
-        color += (color + 0.15) * 2.0 * flake * facing;
-    } else if (grain == 4) {  // Holographic film.
-        color *= 0.6 + 0.4 * cos(facing * 11.0 + carPoint.z * 1.5 + vec3(0.0, 2.1, 4.2));
-    }
-    return color;
+    float carbon = 0.25 + 1.1 * abs(drawn.x - drawn.y);
+    float wood = 1.0 - 0.45 * drawn.x - 0.25 * drawn.y;
+    float flake = grain == 3 ? 2.0 * step(0.92, noise(floor(carPoint * 170.0))) * facing : 0.0;
+    vec3 film = 0.6 + 0.4 * wave(facing * 1.75 + carPoint.z * 0.24 + vec3(0.0, 0.333, 0.667));
+    color *= grain == 4 ? film : vec3(grain == 1 ? carbon : grain == 2 ? wood : 1.0);
+    return color + (color + 0.15) * flake;
 }
 
 void MAIN()
@@ -76,7 +91,9 @@ void MAIN()
     vec2 bearing = vec2(ray.z * 0.5 + VAR_WORLD_POSITION.z * 0.012, ray.y * 1.4);
     vec3 city = textureLod(cityLights, bearing, 0.0).rgb;
 
-    vec3 color = tint * (fixedFinish ? vec3(finishPattern(look.w)) : paintColor(facing));
+    vec4 chosen = fixedFinish ? finishLines(look.w) : grainLines();
+    vec2 drawn = vec2(lines(chosen.x, chosen.y), lines(chosen.z, chosen.w));
+    vec3 color = tint * (fixedFinish ? vec3(finishPattern(look.w, drawn)) : paintColor(facing, drawn));
     float metal = fixedFinish ? look.x : metalness;
     float rough = fixedFinish ? look.y : roughness;
     float coat = fixedFinish ? 1.0 - smoothstep(0.2, 0.75, rough) * 0.97 : clearCoat * tint.r;
@@ -86,14 +103,14 @@ void MAIN()
     float lit = gl_FrontFacing ? mix(groundShade, 1.0, smoothstep(0.1, 0.7, carPoint.y)) : 0.0;
     float skyLight = 0.1 + 0.5 * smoothstep(-0.2, 0.5, normal.y) + 0.2 * facing * facing;
     vec3 sheen = surroundings(ray, edge + rough * rough * 1.3, city) * 0.8 + 0.08 + rough * 0.9 * facing * facing;
-    float fresnel = 0.06 + 0.42 * pow(1.0 - facing, 4.0);
+    float glancing = (1.0 - facing) * (1.0 - facing);
+    float fresnel = 0.06 + 0.42 * glancing * glancing;
     vec3 reflection = surroundings(ray, edge, city) * (fresnel + color * 0.16) * coat * _RefIntensity;
     reflection += smoothstep(0.988 - edge * 0.1, 0.998, dot(ray, vec3(0.55, 0.62, -0.56))) * 0.7 * coat;
     float haze = 0.03 * rough * (1.0 - rough) * (1.0 - coat) * (sheen.g + 0.4) * 2.0;
 
     if (_Transprnt >= 0.0) reflection *= vec3(0.62, 0.82, 1.1);
-    float opacity = _Transprnt < 0.0 ? 1.0 : 0.97 - 0.82 * pow(_Transprnt, 0.6);
-    BASE_COLOR = vec4(color * 0.4 * lit, gl_FrontFacing || opacity == 1.0 ? opacity : opacity * 0.4);
+    BASE_COLOR = vec4(color * 0.4 * lit, gl_FrontFacing || cover == 1.0 ? cover : cover * 0.4);
     METALNESS = metal * 0.8;
     SPECULAR_AMOUNT = 0.0;
     EMISSIVE_COLOR = (color * mix(vec3(skyLight * 0.62), sheen * 0.8, metal) + reflection + haze) * lit
@@ -104,6 +121,11 @@ void MAIN()
 void IBL_PROBE()
 {
     DIFFUSE += BASE_COLOR.rgb * textureLod(IBL_TEXTURE, NORMAL, IBL_MAXMIPMAP).rgb * IBL_EXPOSE;
+}
+
+void DIRECTIONAL_LIGHT()
+{
+    DIFFUSE += BASE_COLOR.rgb * LIGHT_COLOR * max(dot(NORMAL, TO_LIGHT_DIR), 0.0);
 }
 
 void SPECULAR_LIGHT()
