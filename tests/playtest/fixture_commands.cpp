@@ -36,5 +36,24 @@ const Command givenCar("given car", "MODEL [STAGES]", [](Play&, const Arguments&
     StoreWithCar(core::SavedGame::Load(engine::LocalSave()), words);
 });
 
+const Command givenRiches("given riches", "", [](Play&, const Arguments&) {
+    core::SavedGame game{.profile = {.rank = 20,
+                                     .playerName = "Racer#1234",
+                                     .garageSpot = 6,
+                                     .perfectLaunch = 5,
+                                     .tutorialComplete = true,
+                                     .coinsAmount = 5'000'000,
+                                     .braskCoinsAmount = 20'000}};
+    for (const auto kind : base::EnumValues<core::DropPrize>()) {
+        if (int* count = game.profile.ItemCount(kind)) *count = 30;
+    }
+    game.profile.inventory.lootBoxes.fill(3);
+    game.profile.inventory.AdEngineData(cars::CarComponentType::LS3);
+    StoreWithCar(game, Arguments({"T_SP100D"}));
+    for (const char* model : {"D_RAMR", "B_Chiron", "N_GTRR34"}) {
+        StoreWithCar(core::SavedGame::Load(engine::LocalSave()), Arguments({model, "2"}));
+    }
+});
+
 }  // namespace
 }  // namespace playtest

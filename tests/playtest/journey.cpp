@@ -12,7 +12,6 @@
 #include "base/json.h"
 #include "engine/scene/scenes.h"
 #include "playtest/command.h"
-#include "playtest/script.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -89,9 +88,8 @@ void PlayLines(std::span<const Line> lines, Play& play)
 
 }  // namespace
 
-bool PlayJourney(const std::filesystem::path& file, JourneyOptions options)
+bool PlayJourney(const std::vector<Line>& lines, JourneyOptions options)
 {
-    const std::vector<Line> lines = ReadScript(file);
     const support::TemporaryFolder scratch;
     auto& dataFolder = options.driver.game.dataFolder;
     if (dataFolder.empty()) dataFolder = scratch.Path() / "data";

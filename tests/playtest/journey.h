@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "playtest/script.h"
 #include "support/driver.h"
 
 namespace playtest {
@@ -13,6 +14,6 @@ struct JourneyOptions {
 
 /// Plays a journey and prints why it failed, if it did. Each `start` or `restart` line ends the
 /// game as a kill would and runs it in a new process, so nothing but the data folder carries over.
-bool PlayJourney(const std::filesystem::path& file, JourneyOptions options);
+bool PlayJourney(const std::vector<Line>& lines, JourneyOptions options);
 
 }  // namespace playtest

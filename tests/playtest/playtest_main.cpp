@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/window_size.h"
+#include "base/random.h"
 #include "playtest/command.h"
 #include "playtest/journey.h"
+#include "playtest/monkey.h"
 
 int main(int argc, char** argv)
 {
@@ -10,10 +12,14 @@ int main(int argc, char** argv)
     app::GameOptions& game = options.driver.game;
     std::filesystem::path file;
     std::string size = "1280x720";
+    int monkeySteps = 0;
     bool window = false;
 
     CLI::App commandLine("Plays a journey against the real game.", "holeshot-playtest");
-    commandLine.add_option("journey", file, "The script to play")->required();
+    auto* what = commandLine.add_option_group("What to play")->require_option(1);
+    what->add_option("journey", file, "A script");
+    what->add_option("--monkey", monkeySteps,
+                     "So many random actions, half from a new save and half from a rich one");
     commandLine.add_flag("--window", window, "Draw in a window, with 3D");
     commandLine.add_option("--size", size, "Size of the window, as WIDTHxHEIGHT");
     commandLine.add_option("--seed", options.driver.seed, "Seed of the game's random numbers");
@@ -28,7 +34,12 @@ int main(int argc, char** argv)
     try {
         game.runtime.windowless = !window;
         game.runtime.size = app::ParseWindowSize(size);
-        return playtest::PlayJourney(file, options) ? 0 : 1;
+        if (!file.empty()) return PlayJourney(playtest::ReadScript(file), options) ? 0 : 1;
+        base::SeedRandom(options.driver.seed);
+        for (const bool rich : {false, true}) {
+            if (!PlayJourney(playtest::MonkeyJourney(monkeySteps / 2, rich), options)) return 1;
+        }
+        return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "holeshot-playtest: {}\n", error.what());
         return 1;
