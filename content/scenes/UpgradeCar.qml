@@ -27,7 +27,7 @@ Item {
             property real aside: partsScreen.enabled && partsScreen.visible ? 1 : 0
 
             fieldOfView: (40 + 8 * aside) * Math.max(1, (target?.length ?? 0) / 5)
-            targetAside: Qt.point(-5 * aside, 4 - aside)
+            targetAside: Qt.point(-5 * aside, 5 - 2 * aside)
 
             Behavior on aside { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
         }

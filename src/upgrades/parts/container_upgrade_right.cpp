@@ -42,18 +42,20 @@ StagePrice ContainerUpgradeRight::GetBuyData() const
     return {coins, braskCoins};
 }
 
-void ContainerUpgradeRight::AsignChartAxis() const
-{
-    const EngineOutput now = EngineOutput::Of(UpgradeManager::OwnedCar());
-    performanceChart.SetRange(0, now.rpm + kRpmHeadroom, 0,
-                              now.power * cars::kHorsepowerPerKilowatt * kPowerHeadroom);
-}
-
 void ContainerUpgradeRight::UpdateChart(EngineOutput previewed)
 {
     if (!powerCurve) powerCurve = cars::TemplateSettings(Shop().Car()).engine.powerCurve;
+    const EngineOutput now = EngineOutput::Of(UpgradeManager::OwnedCar());
+    AsignChartAxis(now, previewed);
     DrawCurve("NewStats", previewed);
-    DrawCurve("CurrentStats", EngineOutput::Of(UpgradeManager::OwnedCar()));
+    DrawCurve("CurrentStats", now);
+}
+
+/// The axes keep still from stage to stage, unless a gain would leave the chart.
+void ContainerUpgradeRight::AsignChartAxis(EngineOutput now, EngineOutput previewed) const
+{
+    const float power = std::max(now.power * kPowerHeadroom, previewed.power);
+    performanceChart.SetRange(0, now.rpm + kRpmHeadroom, 0, power * cars::kHorsepowerPerKilowatt);
 }
 
 /// The curve ends at its peak, which any later step repeats.

@@ -22,13 +22,12 @@ public:
     void UpdateBuyButton(StagePrice price);
     StagePrice GetBuyData() const;
 
-    /// Fits the chart to the car as it is now.
-    void AsignChartAxis() const;
     void UpdateChart(EngineOutput previewed);
 
 private:
     void OnEnable() override;
     void OnEquipButtonClicked() { onEquip(); }
+    void AsignChartAxis(EngineOutput now, EngineOutput previewed) const;
     void DrawCurve(std::string_view series, EngineOutput output) const;
 
     engine::Ref<core::BuyButtonBoth> buyButton;

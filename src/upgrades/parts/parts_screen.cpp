@@ -100,7 +100,6 @@ void PartsScreen::AsignStageButtons()
             buttons[stage]->SetData("", {}, cars::kNoStage, {});
         }
     }
-    containerRight->AsignChartAxis();
     OnStageButtonClicked(std::max(stageData.equippedStage, 0));
 }
 

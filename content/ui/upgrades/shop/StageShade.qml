@@ -5,8 +5,8 @@ import Kit
 Rectangle {
     anchors.fill: parent
     gradient: Gradient {
-        GradientStop { position: 0.08; color: Theme.alpha(Theme.night, 0.8) }
-        GradientStop { position: 0.3; color: Theme.alpha(Theme.night, 0) }
+        GradientStop { position: 0.15; color: Theme.alpha(Theme.night, 0.85) }
+        GradientStop { position: 0.34; color: Theme.alpha(Theme.night, 0) }
         GradientStop { position: 0.6; color: Theme.alpha(Theme.night, 0) }
         GradientStop { position: 1; color: Theme.alpha(Theme.night, 0.85) }
     }
