@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/player/player_manager.h"
+#include "race/cameras/effects.h"
+#include "race/hud/interaction.h"
 
 namespace core {
 
@@ -10,6 +12,8 @@ REGISTER_COMPONENT(Hint);
 REGISTER_COMPONENT(TutorialHintsManager);
 
 namespace {
+
+constexpr int kGearHint = base::Index(Hint::Type::Gear);
 
 bool IsTutorialRace()
 {
@@ -31,13 +35,15 @@ void Hint::Hide()
 void TutorialHintsManager::ShowHint(int index)
 {
     if (!IsTutorialRace()) return;
-    tutorialHints.at(index).Show();
+    tutorialHints.at(index)->ShowForHint();
+    if (index == kGearHint) race::Effects::Required().PlayFreezeEffect(true);
 }
 
 void TutorialHintsManager::HideHint(int index)
 {
     if (!IsTutorialRace()) return;
-    tutorialHints.at(index).Hide();
+    if (index == kGearHint) race::Effects::Required().PlayFreezeEffect(false);
+    tutorialHints.at(index)->HideForHint();
 }
 
 }  // namespace core

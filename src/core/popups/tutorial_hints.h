@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "core/abstract_singleton.h"
-#include "engine/ui/view.h"
+
+namespace race {
+class AvatarInteraction;
+}
 
 namespace core {
 
@@ -25,14 +28,15 @@ private:
     SCENE_OPERATIONS(Show, Hide)
 };
 
-/// Shows the hints of the tutorial race, which are numbered like Hint::Type.
+/// Shows the hints of the tutorial race, which are numbered like Hint::Type. The race stands
+/// still while the hint to shift is up.
 class TutorialHintsManager : public AbstractSingleton<TutorialHintsManager> {
 public:
     void ShowHint(int index);
     void HideHint(int index);
 
 private:
-    std::vector<ui::View> tutorialHints;
+    std::vector<engine::Ref<race::AvatarInteraction>> tutorialHints;
 
     SCENE_FIELDS(tutorialHints)
 };

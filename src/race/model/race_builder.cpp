@@ -11,6 +11,11 @@ modes::RaceRewardsHolder RaceBuilder::raceRewardsHolder;
 core::GameType RaceBuilder::gameType = core::GameType::None;
 core::RaceLength RaceBuilder::raceLength{};
 
+void RaceBuilder::UseUpTicket()
+{
+    if (perfectLaunchMode) perfectLaunch = false;
+}
+
 void RaceBuilder::Reset()
 {
     opponent.reset();

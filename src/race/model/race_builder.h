@@ -19,6 +19,14 @@ struct RaceBuilder {
     static core::GameType gameType;
     static core::RaceLength raceLength;
 
+    static bool IsOnline() { return gameType == core::GameType::QuickRaceMp; }
+
+    /// Whether the player has to press the launch button.
+    static bool IsManualLaunch() { return perfectLaunchMode && !perfectLaunch; }
+
+    /// For a race that has ended or is left: a ticket that it used serves no other.
+    static void UseUpTicket();
+
     /// Forgets the opponent, the launch mode and the game type, as the hub does on entry.
     static void Reset();
 

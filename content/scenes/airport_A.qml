@@ -1,0 +1,8 @@
+import race
+import "maps"
+
+RaceScene {
+    map: scenery
+
+    AirportMap { id: scenery }
+}

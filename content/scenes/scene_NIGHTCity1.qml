@@ -1,0 +1,9 @@
+import race
+import "maps"
+
+RaceScene {
+    map: scenery
+    city: true
+
+    CityMap { id: scenery }
+}

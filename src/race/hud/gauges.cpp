@@ -1,0 +1,114 @@
+#include "race/hud/gauges.h"
+
+namespace race {
+namespace {
+
+constexpr RevDial::Scale kScales[] = {{AnalogGaugeType::RPM_6000, 6000},
+                                      {AnalogGaugeType::RPM_7000, 7000},
+                                      {AnalogGaugeType::RPM_8000, 8000},
+                                      {AnalogGaugeType::RPM_9000, 9000},
+                                      {AnalogGaugeType::RPM_10000, 10000}};
+
+// The dial's place on the circle that the arcs fill, in turns.
+constexpr float kDialStart = 0.123f;
+constexpr float kDialSpan = 0.754f;
+
+constexpr float kIndicatorHoldSeconds = 0.25f;
+constexpr float kIndicatorLeadRpm = 501;
+constexpr float kIndicatorGraceRpm = 100;
+
+}  // namespace
+
+REGISTER_COMPONENT(RevDial);
+REGISTER_COMPONENT(BraskAnalogGauge);
+REGISTER_COMPONENT(BraskDigitalGauge);
+
+RevDial::Scale RevDial::GetAnalogGaugeType(float maxRPM)
+{
+    for (const Scale& scale : kScales) {
+        if (maxRPM < scale.maxValue) return scale;
+    }
+    return *std::rbegin(kScales);
+}
+
+void RevDial::Mark(const ShiftWindow& window, float maxRPM)
+{
+    const Scale scale = GetAnalogGaugeType(maxRPM);
+    maxValue = scale.maxValue;
+    for (const Helper& helper : helpers) {
+        helper.containerTexts.SetActive(helper.type == scale.type);
+    }
+    if (_currentValue == 0) _angle = startAngle;
+
+    // White fills from the dial's start; green and, over it, red from its end.
+    const auto turnsTo = [this](float rpm) {
+        return kDialStart + kDialSpan * std::clamp(rpm / maxValue, 0.f, 1.f);
+    };
+    whiteImage.SetFill(turnsTo(window.min));
+    greenImage.SetFill(1 - turnsTo(window.min));
+    redImage.SetFill(1 - turnsTo(window.max));
+}
+
+void RevDial::OnLateUpdate()
+{
+    const float target = std::lerp(startAngle, endAngle, maxValue > 0 ? Value() / maxValue : 0);
+    _angle = std::lerp(target, _angle, std::clamp(needleSmoothing, 0.f, 1.f));
+    if (lockAtEnd) _angle = endAngle;
+    if (lockAtStart) _angle = startAngle;
+    _needle.Set("rotation", _angle);
+}
+
+void BraskAnalogGauge::CaluclaeteImageFillAmountStart(float peakPowerRPM, float maxRPM)
+{
+    if (std::exchange(isInitStart, true)) return;
+    AsignFillAmountImages(peakPowerRPM, maxRPM, kLaunchWindowReach);
+}
+
+void BraskAnalogGauge::CalculateImageFillAmount(float peakPowerRPM, float maxRPM)
+{
+    if (std::exchange(isInit, true)) return;
+    AsignFillAmountImages(peakPowerRPM, maxRPM, kShiftWindowReach);
+}
+
+void BraskAnalogGauge::AsignFillAmountImages(float peakPowerRPM, float maxRPM, float reduce)
+{
+    window = ShiftWindow::Around(peakPowerRPM, reduce);
+    Mark(window, maxRPM);
+}
+
+void BraskAnalogGauge::Shift()
+{
+    waitNextShift = kIndicatorHoldSeconds;
+}
+
+void BraskAnalogGauge::OnLateUpdate()
+{
+    RevDial::OnLateUpdate();
+    if (waitNextShift > 0) {
+        waitNextShift -= engine::time::Delta();
+    } else if (Value() < window.min - kIndicatorLeadRpm) {
+        ShowIndicator({});
+    } else if (Value() > window.max + kIndicatorGraceRpm) {
+        ShowIndicator(lateShiftColor);
+    } else if (Value() < window.min) {
+        ShowIndicator(earlyShiftColor);
+    } else {
+        ShowIndicator(perfectShitColor);
+        inWindow();
+    }
+}
+
+void BraskAnalogGauge::ShowIndicator(std::optional<base::Color> color)
+{
+    if (color) perfectShifIndicator.SetColor(*color);
+    perfectShifIndicator.SetActive(color.has_value());
+}
+
+void BraskDigitalGauge::SetStringValue(std::string value)
+{
+    if (value == stringValue) return;
+    stringValue = std::move(value);
+    displayText.SetLiteral(stringValue);
+}
+
+}  // namespace race

@@ -1,0 +1,26 @@
+#include "race/result/leave_race.h"
+
+#include "core/model/scene_names.h"
+#include "core/screens/ui_manager.h"
+#include "race/control/race_controller.h"
+#include "race/model/race_builder.h"
+
+namespace race {
+
+void LeaveRace(bool win)
+{
+    using core::GameType;
+    if (RaceBuilder::gameType == GameType::ChampionsSinglePlayer) {
+        RaceBuilder::UseUpTicket();
+        core::Views()
+            .GetView(core::ViewNameType::ChampionsSinglePlayerMain)
+            ->Self()
+            .Invoke("EnterFormGameplay", {engine::Value::From(win)});
+        return;
+    }
+    const bool fromDealer = RaceBuilder::gameType == GameType::DailyBattle;
+    RaceController::LeaveFor(fromDealer ? core::SceneNames::SHOWROOM
+                                        : core::SceneNames::MAIN_SCENE);
+}
+
+}  // namespace race

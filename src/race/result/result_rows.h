@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "race/model/race_rewards.h"
+#include "race/model/record_button_data.h"
+
+namespace core {
+class CountingNumbers;
+}
+
+namespace race {
+
+/// One row of the reward page. Its figures stay blank until its layout has them counted up.
+class HolderReward : public engine::Component {
+public:
+    /// `withImage` gives the row a stripe, if it is of a kind that has one.
+    void SetData(bool withImage, Reward reward);
+    void StartCountingNumers();
+    /// Counts up to new amounts.
+    void UpdateValues(Reward reward);
+
+    float GetCoins() const { return amounts.coins; }
+    float GetBraskCoins() const { return amounts.braskCoins; }
+
+private:
+    engine::Ref<core::CountingNumbers> coinsValueText;
+    engine::Ref<core::CountingNumbers> braskCoinsValueText;
+    engine::Object holderImage;
+    bool useGradient = false;
+    Reward amounts;
+
+    SCENE_FIELDS(coinsValueText, braskCoinsValueText, holderImage, useGradient)
+    SCENE_OPERATIONS(StartCountingNumers)
+};
+
+/// One row of the table of shifts.
+class HolderShiftInfo : public engine::Component {
+public:
+    void SetData(bool withImage, const RecordButtonData& recordsData, float time, int gearNumber);
+
+private:
+    ui::Text gearNumberText;
+    ui::Text gearShiftText;
+    ui::Text rpmText;
+    ui::Text speedText;
+    ui::Text timeText;
+    engine::Object holderImage;
+    ui::Image shiftHolderImage;
+    base::Color lateShiftColor = base::Color::Bytes(255, 0, 0);
+    base::Color earlyShiftColor = base::Color::Bytes(254, 149, 14);
+    base::Color perfectShiftColor = base::Color::Bytes(44, 199, 113);
+
+    SCENE_FIELDS(gearNumberText, gearShiftText, rpmText, speedText, timeText, holderImage,
+                 shiftHolderImage)
+};
+
+}  // namespace race
