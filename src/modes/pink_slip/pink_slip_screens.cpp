@@ -1,0 +1,199 @@
+// The two screens of the pink-slip race. The mode has no race yet, so nothing opens them.
+
+#include "base/number_format.h"
+#include "base/text.h"
+#include "cars/model/get_car_values.h"
+#include "core/buttons/brask_button.h"
+#include "core/cards/car_info_holder.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "menu/bars/main_top_bar.h"
+#include "menu/tabs/main_race_screen.h"
+#include "modes/model/race_setup.h"
+#include "modes/widgets/choice_row.h"
+#include "race/model/race_builder.h"
+
+namespace modes {
+
+using cars::DisplayedValue;
+using cars::GetCarValues;
+using cars::ValueType;
+using core::ViewNameType;
+
+/// Offers the lengths, and warns of a car without a licence.
+class PinkSlipFirstScreen : public core::ViewComponenet {
+public:
+    using ViewComponenet::Hide;
+
+    void Init() override;
+    void Hide() override;
+
+private:
+    void OnEnable() override;
+    void OnContinueButtonClicked();
+
+    engine::Ref<core::BraskButton> continueButton;
+    engine::Ref<ChoiceRow> distanceButtons;
+
+    SCENE_FIELDS(continueButton, distanceButtons)
+};
+
+/// One value of both cars.
+class PinkSlipHolderInfo : public engine::Component {
+public:
+    /// The row takes the opponent's label.
+    void SetData(bool haveImage, const DisplayedValue& playerValue,
+                 const DisplayedValue& opponentValue);
+
+private:
+    ui::Text valueNameText;
+    ui::Text playerValueText;
+    ui::Text opponentValueText;
+    engine::Object holdeImage;
+
+    SCENE_FIELDS(valueNameText, playerValueText, opponentValueText, holdeImage)
+};
+
+/// The player's car against the opponent's, value by value.
+class PinkSlipSecondScreen : public core::ViewComponenet {
+public:
+    void Init() override;
+
+private:
+    engine::Ref<core::CarInfoHolder> playerCarInfo;
+    engine::Ref<core::CarInfoHolder> opponentCarInfo;
+    std::vector<engine::Ref<PinkSlipHolderInfo>> pinkSlipHolderInfos;
+
+    SCENE_FIELDS(playerCarInfo, opponentCarInfo, pinkSlipHolderInfos)
+};
+
+REGISTER_COMPONENT(PinkSlipFirstScreen);
+REGISTER_COMPONENT(PinkSlipHolderInfo);
+REGISTER_COMPONENT(PinkSlipSecondScreen);
+
+namespace {
+
+constexpr const char* kTitle = "Pink Slip Race";
+
+constexpr std::array kValueTypes{ValueType::Power,
+                                 ValueType::RPM,
+                                 ValueType::Inertia,
+                                 ValueType::Mass,
+                                 ValueType::ForceInduction,
+                                 ValueType::Power_Gain,
+                                 ValueType::Spool_Up_Time,
+                                 ValueType::Nitro,
+                                 ValueType::Power_Coefficient,
+                                 ValueType::Capacity,
+                                 ValueType::Flow,
+                                 ValueType::Shift_Duration,
+                                 ValueType::Slip_Torque,
+                                 ValueType::Bump_Force,
+                                 ValueType::Rebound_Force,
+                                 ValueType::Spring_Force,
+                                 ValueType::Anti_Roll_Bar_Force,
+                                 ValueType::Length,
+                                 ValueType::Tires_Width,
+                                 ValueType::Drivetrain_Swap};
+
+void ShowLicenseWarning(bool show)
+{
+    core::UIViewHelper::ShowHideView(core::ViewCategoryType::PinkSlip,
+                                     ViewNameType::PinkSlipBuyLicense, show);
+}
+
+DisplayedValue SystemRow(cars::CarComponentType system, const char* labelWithout)
+{
+    if (system == cars::CarComponentType::None) return {.text = "NO", .label = labelWithout};
+    return {.text = "YES", .label = GetCarValues::GetCarComponentName(system)};
+}
+
+DisplayedValue RowOf(const cars::BoughtCar& car, ValueType type)
+{
+    const auto system = car.GetEquipedEngineSystem();
+    const auto nitro = car.GetEquipedEngineNitro();
+    bool lacksPart = false;
+    switch (type) {
+        case ValueType::ForceInduction:
+            return SystemRow(system, "Force Induction");
+        case ValueType::Nitro:
+            return SystemRow(nitro, "Nitro");
+        case ValueType::Power_Gain:
+        case ValueType::Spool_Up_Time:
+            lacksPart = system == cars::CarComponentType::None;
+            break;
+        case ValueType::Power_Coefficient:
+        case ValueType::Capacity:
+        case ValueType::Flow:
+            lacksPart = nitro == cars::CarComponentType::None;
+            break;
+        default:
+            break;
+    }
+    if (lacksPart) return {.text = "-", .label = GetCarValues::GetValueName(type)};
+    return GetCarValues::GetValue(car.GetCarValue(type), type);
+}
+
+std::string TextOf(const DisplayedValue& value)
+{
+    if (value.value == cars::kNoNumber) return value.text;
+    return base::ReplaceAll(base::FormatGeneral(value.value), ".", ",");
+}
+
+}  // namespace
+
+void PinkSlipFirstScreen::Init()
+{
+    ShowLicenseWarning(!core::Player().GetCars().GetCurrentCar().license);
+    distanceButtons->SelectRandom();
+    menu::MainTopBar::Get().ChangeMiddle(kTitle);
+}
+
+void PinkSlipFirstScreen::Hide()
+{
+    ViewComponenet::Hide();
+    ShowLicenseWarning(false);
+}
+
+void PinkSlipFirstScreen::OnEnable()
+{
+    continueButton->Listen(this, &PinkSlipFirstScreen::OnContinueButtonClicked);
+}
+
+void PinkSlipFirstScreen::OnContinueButtonClicked()
+{
+    core::Views()
+        .GetView<menu::MainRaceScreen>(ViewNameType::Main_Race)
+        ->ChangeScreen(ViewNameType::PinkSlipSecondScreen, "");
+}
+
+void PinkSlipHolderInfo::SetData(bool haveImage, const DisplayedValue& playerValue,
+                                 const DisplayedValue& opponentValue)
+{
+    holdeImage.SetActive(haveImage);
+    valueNameText.SetText(opponentValue.unit.empty()
+                              ? opponentValue.label
+                              : fmt::format("{} ({})", opponentValue.label, opponentValue.unit));
+    playerValueText.SetText(TextOf(playerValue));
+    opponentValueText.SetText(TextOf(opponentValue));
+}
+
+void PinkSlipSecondScreen::Init()
+{
+    SetRaceData(core::GameType::PinkSlipRace);
+    const std::optional<race::Racer>& opponent = race::RaceBuilder::opponent;
+    playerCarInfo->SetPlayerData(true);
+    opponentCarInfo->SetData(opponent ? &opponent->racerCar : nullptr,
+                             opponent ? opponent->racerName : "");
+
+    for (std::size_t row = 0; row < kValueTypes.size(); ++row) {
+        const DisplayedValue own = RowOf(race::RaceBuilder::player.racerCar, kValueTypes[row]);
+        const DisplayedValue unknown{.text = "?", .label = own.label, .unit = own.unit};
+        pinkSlipHolderInfos.at(row)->SetData(
+            row % 2 == 1, own, opponent ? RowOf(opponent->racerCar, kValueTypes[row]) : unknown);
+    }
+}
+
+}  // namespace modes
