@@ -48,10 +48,13 @@ std::unique_ptr<QTimer> PollReminders(services::Platform& platform)
 Game::Game(const GameOptions& options)
     : storage(OpenStorage(options.dataFolder)),
       platform(MakeShell(options.usesDesktop)),
+      builtInServer(options.dataFolder),
       backend(OpenSecrets(options)),
       runtime(options.runtime)
 {
-    if (!options.server.empty()) {
+    if (options.server.empty()) {
+        backend.client->Connect(builtInServer.MakeTransport());
+    } else {
         backend.client->Connect(
             services::MakeHttpTransport({options.server, options.allowInsecureServer}));
     }

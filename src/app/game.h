@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/built_in_server.h"
 #include "engine/host/runtime.h"
 #include "engine/storage/storage.h"
 #include "services/backend/backend_access.h"
@@ -36,10 +37,13 @@ public:
     ~Game();
 
     engine::Runtime& Runtime() { return runtime; }
+    /// The server that the game uses when it is given no address; this starts it.
+    server::Server& Server() { return builtInServer.Start(); }
 
 private:
     std::unique_ptr<engine::Storage> storage;
     services::Platform platform;
+    BuiltInServer builtInServer;
     services::BackendAccess backend;
     vorn::Package package;
     engine::Runtime runtime;

@@ -73,6 +73,7 @@ public:
 
     base::ManualClock& Clock() { return clock; }
     engine::Runtime& Runtime() { return game.Runtime(); }
+    server::Server& BuiltInServer() { return game.Server(); }
     void SetFramesPerSecond(int rate) { framesPerSecond = rate; }
 
 private:

@@ -1,0 +1,150 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "base/log.h"
+#include "server/server.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8402;
+constexpr int kMaxDefaultThreads = 8;
+
+struct Options {
+    server::Settings settings{.listen = {.port = kDefaultPort}, .database = "holeshot-server.db"};
+    server::SmtpSettings smtp;
+    int sessionDays = 30;
+    bool isVerbose = false;
+
+    std::string right;
+    std::string account;
+};
+
+void DeclareOptions(CLI::App& commandLine, Options& options)
+{
+    server::Settings& settings = options.settings;
+    server::ListenSettings& listen = settings.listen;
+    const int cores = std::clamp<int>(std::thread::hardware_concurrency(), 2, kMaxDefaultThreads);
+    settings.workers = cores;
+    listen.threads = cores / 2;
+
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.add_option("--database", settings.database, "SQLite file or postgresql:// address")
+        ->envname("HOLESHOT_DATABASE");
+    commandLine.add_option("--content", settings.content,
+                           "Folder to use in place of content/server");
+    commandLine.add_option("--listen", listen.address, "Address to listen on; 0.0.0.0 for all");
+    commandLine.add_option("--port", listen.port, "Port to listen on; 0 for any free one")
+        ->check(CLI::Range(0, 65535));
+    auto* certificate = commandLine.add_option("--certificate", listen.certificate,
+                                               "PEM certificate chain, for TLS");
+    auto* key = commandLine.add_option("--key", listen.privateKey, "The certificate's PEM key");
+    certificate->needs(key);
+    key->needs(certificate);
+    commandLine.add_flag("--behind-proxy", listen.behindProxy, "Believe X-Forwarded-For");
+    commandLine.add_option("--threads", listen.threads, "Threads for the network")
+        ->check(CLI::PositiveNumber);
+    commandLine
+        .add_option("--workers", settings.workers,
+                    "Threads for each of reading, writing and signing in")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--session-days", options.sessionDays, "How long a sign-in lasts")
+        ->check(CLI::Range(1, 3650));
+    commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
+
+    auto* publicURL = commandLine.add_option("--public-url", settings.accounts.publicURL,
+                                             "Where players reach this server; for links in mail");
+    auto* from =
+        commandLine.add_option("--mail-from", options.smtp.from, "Sender of recovery mail");
+    commandLine.add_option("--smtp", options.smtp.url, "smtps://host or smtp://host:port")
+        ->needs(from, publicURL);
+    commandLine.add_option("--smtp-user", options.smtp.user,
+                           "Its password is taken from HOLESHOT_SMTP_PASSWORD");
+
+    for (const auto& [name, purpose] : {std::pair{"grant", "Give an account a right"},
+                                        std::pair{"revoke", "Take a right away"}}) {
+        CLI::App* command = commandLine.add_subcommand(name, purpose)->fallthrough();
+        command->add_option("right", options.right)
+            ->required()
+            ->check(CLI::IsMember({"operator", "moderator"}));
+        command->add_option("account", options.account, "Player id or mail address")->required();
+    }
+    commandLine.require_subcommand(0, 1);
+}
+
+int ChangeRight(const Options& options, bool isGranted)
+{
+    const auto right =
+        options.right == "operator" ? server::Right::Operator : server::Right::Moderator;
+    const auto changed =
+        server::Backend(options.settings).SetRight(options.account, right, isGranted);
+    if (!changed) throw std::runtime_error(changed.Error());
+    fmt::print("{} {} the {} right\n", options.account, isGranted ? "now has" : "no longer has",
+               options.right);
+    return 0;
+}
+
+void AllowManyConnections()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int Serve(Options options)
+{
+    server::AccountSettings& accounts = options.settings.accounts;
+    accounts.sessionLifetime = std::chrono::days(options.sessionDays);
+    while (accounts.publicURL.ends_with('/')) {
+        accounts.publicURL.pop_back();
+    }
+    if (const char* password = std::getenv("HOLESHOT_SMTP_PASSWORD"))
+        options.smtp.password = password;
+    if (!options.smtp.url.empty()) accounts.mailer = server::MakeSmtpMailer(options.smtp);
+    if (options.isVerbose) base::log::SetLevel(base::log::Level::Debug);
+    AllowManyConnections();
+
+    // Blocked before any thread starts, so that they all leave these signals to sigwait.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    server::Server server(options.settings);
+    server.Open();
+    fmt::print("Listening on {}\n", server.URL());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    base::log::Info("stopping");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App commandLine("The backend and room service of Holeshot.", "holeshot-server");
+    commandLine.set_version_flag("--version", "Holeshot server " HOLESHOT_VERSION);
+    DeclareOptions(commandLine, options);
+
+    try {
+        commandLine.parse(argc, argv);
+        if (commandLine.get_subcommands().empty()) return Serve(std::move(options));
+        return ChangeRight(options, commandLine.got_subcommand("grant"));
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "holeshot-server: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,34 @@
+#include "server/backend.h"
+
+#include "base/content.h"
+#include "server/rules/refusal.h"
+#include "server/title/title.h"
+
+namespace server {
+
+Backend::Backend(const Settings& settings)
+    : title(std::make_unique<Title>(Title::Load(
+          settings.content.empty() ? base::ContentFolder() / "server" : settings.content))),
+      database(settings.database),
+      accounts(settings.accounts)
+{
+}
+
+Backend::~Backend() = default;
+
+Exchange Backend::Begin(std::string_view token, std::string_view peer)
+{
+    return {database, *title, accounts, token, peer};
+}
+
+base::Result<> Backend::SetRight(std::string_view idOrMail, Right right, bool isGranted)
+{
+    try {
+        server::SetRight(Begin(), idOrMail, right, isGranted);
+        return {};
+    } catch (const Refusal& refusal) {
+        return base::Failure{refusal.message};
+    }
+}
+
+}  // namespace server

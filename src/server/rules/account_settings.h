@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "server/security/identity_verifier.h"
+#include "server/security/mailer.h"
+#include "server/security/secrets.h"
+
+namespace server {
+
+struct AccountSettings {
+    std::chrono::hours sessionLifetime = std::chrono::days(30);
+    PasswordCost passwordCost = PasswordCost::Full;
+    /// An outside provider that has no verifier is refused.
+    std::map<services::SignInKind, std::shared_ptr<IdentityVerifier>> verifiers;
+    std::shared_ptr<Mailer> mailer;  ///< Without one, passwords cannot be recovered.
+    std::string publicURL;           ///< Where players reach this server; for links in mail.
+};
+
+}  // namespace server

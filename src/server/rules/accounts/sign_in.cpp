@@ -1,0 +1,240 @@
+#include <algorithm>
+
+#include "server/rules/account_settings.h"
+#include "server/rules/accounts/mail_and_password.h"
+#include "server/rules/accounts/throttle.h"
+#include "server/rules/call.h"
+#include "server/rules/common/ids.h"
+#include "server/rules/common/owner_data.h"
+#include "server/rules/common/player_text.h"
+#include "server/rules/economy/items.h"
+#include "server/rules/economy/wallet.h"
+#include "server/rules/features.h"
+#include "server/rules/operations.h"
+#include "server/rules/progress/levels.h"
+#include "server/rules/progress/statistics.h"
+#include "server/store/bans.h"
+#include "server/store/credentials.h"
+
+namespace server {
+namespace {
+
+using services::SignInKind;
+using services::SignInReply;
+using services::SignInRequest;
+
+constexpr int kMaxSessions = 20;
+constexpr char kWrongPassword[] = "Wrong mail address or password";
+
+bool IsLinkable(SignInKind kind)
+{
+    using enum SignInKind;
+    return kind == GOOGLE || kind == FACEBOOK || kind == STEAM || kind == APPLE;
+}
+
+services::AccountInfo DescribeAccount(const Call& call, const store::Account& account,
+                                      bool withLinks)
+{
+    services::AccountInfo info{account.id, account.displayName, account.avatarURL, account.created};
+    if (withLinks)
+        std::ranges::copy_if(store::CredentialKinds(call.sql, account.id),
+                             std::back_inserter(info.Links), IsLinkable);
+    return info;
+}
+
+services::Wallet WalletOf(const Call& call, const std::string& accountID)
+{
+    services::Wallet wallet;
+    for (const auto& [code, currency] : BalancesOf(call, accountID).Currencies) {
+        wallet.Balances[code] = currency.Value;
+        if (currency.Rechargeable)
+            wallet.Recharges[code] = {currency.MaxRecharge, *currency.RechargeTime,
+                                      currency.SecondsToRecharge};
+    }
+    return wallet;
+}
+
+services::Preloaded Preload(const Call& call, const std::string& accountID,
+                            const services::PreloadRequest& wanted)
+{
+    services::Preloaded loaded;
+    if (wanted.Account) {
+        const store::Account account = RequireAccount(call, accountID);
+        loaded.Account = DescribeAccount(call, account, true);
+        loaded.Profile = {account.displayName, account.avatarURL};
+    }
+    if (wanted.Statistics) {
+        for (const std::string& name : store::StatisticsOf(call.sql, accountID)) {
+            loaded.Statistics[name] = ScoreOf(call, accountID, name);
+        }
+    }
+    if (wanted.Inventory) loaded.Inventory = InventoryOf(call, accountID);
+    if (wanted.Data) loaded.Data = ReadProfileData(call, accountID, {}, false).Data;
+    if (wanted.TitleData) loaded.TitleData = call.title.data;
+    if (wanted.Currencies) loaded.Currencies = WalletOf(call, accountID);
+    return loaded;
+}
+
+void RequireNotBanned(const Call& call, const std::string& accountID)
+{
+    for (const vorn::BanDetail& ban : store::BansOf(call.sql, accountID, call.now)) {
+        if (!ban.Active) continue;
+        const std::string until =
+            ban.Expires ? " until " + ban.Expires->Format("yyyy-MM-dd HH:mm") + " UTC" : "";
+        const std::string reason = ban.Reason.empty() ? "" : ": " + ban.Reason;
+        throw Refusal{ErrorCode::ACTION_BLOCKED, "This account is banned" + until + reason};
+    }
+}
+
+SignInReply OpenSession(const Call& call, const AccountSettings& settings,
+                        const std::string& accountID, const services::PreloadRequest& wanted)
+{
+    RequireNotBanned(call, accountID);
+    const std::string token = NewToken();
+    store::RemoveTokens(call.sql, store::TokenPurpose::Session, accountID, kMaxSessions - 1);
+    store::AddToken(call.sql, store::TokenPurpose::Session, HashSecret(token), accountID,
+                    call.now + settings.sessionLifetime);
+    return {.Session = {accountID, EntityOf(accountID), token},
+            .Preloaded = Preload(call, accountID, wanted)};
+}
+
+std::string CreateAccount(const Call& call, store::Credential credential)
+{
+    credential.accountID = NewID();
+    store::AddAccount(call.sql, credential.accountID, call.now);
+    store::AddCredential(call.sql, credential);
+    BeginLevels(call, credential.accountID);
+    return credential.accountID;
+}
+
+/// What an account is found by, for every kind but the password.
+std::string ProvenIdentity(const AccountSettings& settings, const SignInRequest& request)
+{
+    RequireValid(!request.Secret.empty(), "The credential is empty");
+    if (request.Kind == SignInKind::DEVICE_ID || request.Kind == SignInKind::CUSTOM_ID)
+        return HashSecret(request.Secret);
+
+    const auto& verifier =
+        Found(base::Find(settings.verifiers, request.Kind), ErrorCode::ACTION_BLOCKED,
+              "This server does not offer that way to sign in");
+    const std::string person = Found(verifier->Verify(request), ErrorCode::NOT_ENOUGH_RIGHTS,
+                                     "The provider did not accept the sign-in");
+    const std::string connection = request.Kind == SignInKind::OPEN_ID ? request.Identity : "";
+    return HashSecret(HashSecret(connection) + person);
+}
+
+SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& request)
+{
+    // The try is counted before the password is looked at, so guessing in parallel gains nothing.
+    const std::string mail = CheckedMail(request.Identity);
+    std::optional<store::Credential> credential;
+    exchange.Transact(Effect::Writes, [&](const Call& call) {
+        SpendTry(call, kSignInsByMail, mail);
+        SpendTry(call, kSignInsByPeer, exchange.peer);
+        credential = store::FindCredential(call.sql, SignInKind::PASSWORD, mail);
+    });
+
+    // An unknown address takes as long as a wrong password.
+    if (!credential) HashPassword(request.Secret, exchange.accounts.passwordCost);
+    Require(credential && MatchesPassword(credential->passwordHash, request.Secret),
+            ErrorCode::NOT_ENOUGH_RIGHTS, kWrongPassword);
+
+    SignInReply reply;
+    exchange.Transact(Effect::Writes, [&](const Call& call) {
+        const bool isUnchanged =
+            store::FindCredential(call.sql, SignInKind::PASSWORD, mail) == credential;
+        Require(isUnchanged, ErrorCode::NOT_ENOUGH_RIGHTS, kWrongPassword);
+        ResetTries(call, kSignInsByMail, mail);
+        RefundTry(call, kSignInsByPeer, exchange.peer);
+        reply = OpenSession(call, exchange.accounts, credential->accountID, request.Preload);
+    });
+    return reply;
+}
+
+SignInReply SignIn(const Exchange& exchange, const SignInRequest& request)
+{
+    if (request.Kind == SignInKind::PASSWORD) return SignInWithPassword(exchange, request);
+
+    const std::string identity = ProvenIdentity(exchange.accounts, request);
+    SignInReply reply;
+    exchange.Transact(Effect::Writes, [&](const Call& call) {
+        const auto known = store::FindCredential(call.sql, request.Kind, identity);
+        const std::string accountID =
+            known ? known->accountID : CreateAccount(call, {request.Kind, identity});
+        reply = OpenSession(call, exchange.accounts, accountID, request.Preload);
+        reply.NewlyCreated = !known;
+    });
+    return reply;
+}
+
+SignInReply Register(const Exchange& exchange, const services::RegisterRequest& request)
+{
+    const std::string mail = CheckedMail(request.Mail);
+    CheckNewPassword(request.Password);
+    const std::string name = request.DisplayName.empty()
+                                 ? ""
+                                 : CheckedName(exchange.title.chat, request.DisplayName, true);
+    const std::string hash = HashPassword(request.Password, exchange.accounts.passwordCost);
+
+    SignInReply reply;
+    exchange.Transact(Effect::Writes, [&](const Call& call) {
+        RequireValid(!store::FindCredential(call.sql, SignInKind::PASSWORD, mail),
+                     "This mail address already has an account");
+        const std::string accountID = CreateAccount(call, {SignInKind::PASSWORD, mail, "", hash});
+        store::SaveAccount(call.sql, {.id = accountID, .displayName = name});
+        reply = OpenSession(call, exchange.accounts, accountID, {});
+        reply.NewlyCreated = true;
+    });
+    return reply;
+}
+
+services::Done Link(const Exchange& exchange, const services::LinkRequest& request)
+{
+    // The session is checked first so that a stranger cannot make the server call a provider.
+    exchange.TransactAsCaller(Effect::Reads, [](const Call&) {});
+    RequireValid(IsLinkable(request.Kind), "That kind of account cannot be linked");
+    const std::string identity =
+        ProvenIdentity(exchange.accounts, {.Kind = request.Kind, .Secret = request.Secret});
+
+    exchange.TransactAsCaller(Effect::Writes, [&](const Call& call) {
+        if (const auto linked = store::FindCredential(call.sql, request.Kind, identity)) {
+            return RequireValid(linked->accountID == call.caller.id,
+                                "That account is linked to another player");
+        }
+        RequireValid(
+            !vorn::Contains(store::CredentialKinds(call.sql, call.caller.id), request.Kind),
+            "Another account of that kind is already linked");
+        store::AddCredential(call.sql, {request.Kind, identity, call.caller.id});
+    });
+    return {};
+}
+
+services::Done Unlink(const Call& call, const services::LinkRequest& request)
+{
+    const auto kinds = store::CredentialKinds(call.sql, call.caller.id);
+    RequireValid(IsLinkable(request.Kind) && vorn::Contains(kinds, request.Kind),
+                 "No account of that kind is linked");
+    Require(kinds.size() > 1, ErrorCode::ACTION_BLOCKED, "That is the only way into this account");
+    store::RemoveCredential(call.sql, call.caller.id, request.Kind);
+    return {};
+}
+
+services::AccountInfo GetAccount(const Call& call, const services::AccountRequest& request)
+{
+    const bool isOwn = request.PlayerID.empty() || request.PlayerID == call.caller.id;
+    return DescribeAccount(call, isOwn ? call.caller : RequireAccount(call, request.PlayerID),
+                           isOwn);
+}
+
+}  // namespace
+
+void AddSignInOperations(Operations& operations)
+{
+    operations.Takes(endpoints::kSignIn, SignIn);
+    operations.Takes(endpoints::kRegister, Register);
+    operations.Takes(endpoints::kLink, Link);
+    operations.Writes(endpoints::kUnlink, Unlink);
+    operations.Reads(endpoints::kGetAccount, GetAccount);
+}
+
+}  // namespace server

@@ -1,0 +1,73 @@
+#include "server/rules/common/owner_data.h"
+
+#include <algorithm>
+
+#include "server/rules/common/ids.h"
+#include "server/store/owner_data.h"
+#include "vorn/core/records/common/keys.h"
+#include "vorn/core/records/common/lists.h"
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kMaxClanDataBytes = 16 << 10;
+constexpr std::int64_t kMaxPublicValueBytes = 2 << 10;  // These come along in lists of players.
+constexpr int kMaxKeys = 200;
+constexpr std::size_t kMaxKeyBytes = 100;
+
+bool IsPublic(const Call& call, const std::string& key)
+{
+    return vorn::Contains(call.title.profiles.publicDataKeys, key);
+}
+
+}  // namespace
+
+void WriteData(const Call& call, std::string_view ownerID, const TextMap& entries)
+{
+    for (const auto& [key, value] : entries) {
+        RequireValid(!key.empty() && key.size() <= kMaxKeyBytes, "A data key is empty or too long");
+        Require(std::ranges::count(vorn::ProfileDataKeys::kReserved, key) == 0,
+                ErrorCode::NOT_ENOUGH_RIGHTS);
+        RequireValid(!IsPublic(call, key) || std::ssize(value) <= kMaxPublicValueBytes,
+                     "A public value is too long");
+        store::SaveData(call.sql, ownerID, key, value, call.now);
+    }
+    const store::DataUsage usage = store::DataUsageOf(call.sql, ownerID);
+    const std::int64_t maxBytes = IsClanID(ownerID) ? kMaxClanDataBytes : kMaxProfileDataBytes;
+    RequireValid(usage.keys <= kMaxKeys && usage.bytes <= maxBytes,
+                 "There is no room for this much data");
+}
+
+services::PlayerData ReadProfileData(const Call& call, std::string_view accountID,
+                                     std::vector<std::string> keys, bool onlyPublic)
+{
+    if (onlyPublic) {
+        if (keys.empty()) keys = call.title.profiles.publicDataKeys;
+        std::erase_if(keys, [&](const std::string& key) { return !IsPublic(call, key); });
+    }
+
+    services::PlayerData data;
+    const auto add = [&](store::DataEntry& entry) {
+        const auto permission = IsPublic(call, entry.key) ? services::DataPermission::Public
+                                                          : services::DataPermission::Private;
+        data.Data[entry.key] = {std::move(entry.value), entry.updated, permission};
+    };
+    if (keys.empty() && !onlyPublic)
+        std::ranges::for_each(store::AllData(call.sql, accountID), add);
+    for (const std::string& key : keys) {
+        if (data.Data.contains(key)) continue;
+        if (auto entry = store::FindData(call.sql, accountID, key)) add(*entry);
+    }
+    return data;
+}
+
+TextMap ReadClanData(const Call& call, std::string_view clanID)
+{
+    TextMap data;
+    for (store::DataEntry& entry : store::AllData(call.sql, clanID)) {
+        data[entry.key] = std::move(entry.value);
+    }
+    return data;
+}
+
+}  // namespace server

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "server/rules/exchange.h"
+#include "server/rules/refusal.h"
+#include "services/backend/wire/protocol.h"
+#include "vorn/core/records/common/cloud_function.h"
+
+namespace vorn::AzureFunctions {
+}
+
+namespace server {
+
+namespace functions = vorn::AzureFunctions;
+namespace endpoints = services::endpoints;
+
+/// Kinds of work that get threads of their own, so that the slow never hold up the quick.
+enum class Lane { Reading, Writing, Slow };
+
+/// One thing that a client can ask for.
+struct Operation {
+    Lane lane = Lane::Reading;
+    bool needsSession = true;
+    std::size_t maxBodyBytes = 128 << 10;
+    /// Takes the request's JSON and gives the reply's.
+    std::function<std::string(const Exchange&, std::string_view body)> run;
+};
+
+/// Every operation, by its address. Each feature adds its own in the function that features.h
+/// declares for it, one line for each:
+///
+///     operations.Reads(functions::GetFriendsListMethod, GetFriendsList, Subject::Anyone);
+///
+/// A handler runs inside one transaction, after the session and the subject have been checked.
+class Operations {
+public:
+    static const Operations& All();
+
+    const Operation* Find(std::string_view path) const;
+
+    /// `name` is a vorn::CloudFunction or a services::Endpoint.
+    template <class Name>
+    using Handler = typename Name::Reply (*)(const Call&, const typename Name::Request&);
+
+    template <class Name>
+    Operation& Reads(Name name, Handler<Name> handler, Subject subject = Subject::Self)
+    {
+        return Add(name, Effect::Reads, handler, subject);
+    }
+
+    template <class Name>
+    Operation& Writes(Name name, Handler<Name> handler, Subject subject = Subject::Self)
+    {
+        return Add(name, Effect::Writes, handler, subject);
+    }
+
+    /// For a call that hashes a password or asks another service, outside its own transactions.
+    template <class Request, class Reply>
+    Operation& Takes(services::Endpoint<Request, Reply> endpoint,
+                     Reply (*handler)(const Exchange&, const Request&))
+    {
+        const auto run = [handler](const Exchange& exchange, std::string_view body) {
+            return base::ToJson(handler(exchange, Parse<Request>(body)), services::kWireStyle);
+        };
+        return byPath[PathOf(endpoint)] = {
+                   .lane = Lane::Slow,
+                   .needsSession = endpoint.access == services::Access::SignedIn,
+                   .run = run};
+    }
+
+private:
+    template <class Request, class Reply>
+    static std::string PathOf(vorn::CloudFunction<Request, Reply> function)
+    {
+        return std::string(endpoints::kFunctionPrefix).append(function.name);
+    }
+
+    template <class Request, class Reply>
+    static std::string PathOf(services::Endpoint<Request, Reply> endpoint)
+    {
+        return std::string(endpoint.path);
+    }
+
+    /// Throws MalformedRequest unless the body is a JSON object that `read` accepts.
+    static void ReadBody(std::string_view body, const std::function<void(base::JsonReader)>& read);
+
+    template <class Request>
+    static Request Parse(std::string_view body)
+    {
+        Request request{};
+        ReadBody(body, [&request](base::JsonReader root) { base::ReadValue(root, request); });
+        return request;
+    }
+
+    template <class Name>
+    Operation& Add(Name name, Effect effect, Handler<Name> handler, Subject subject)
+    {
+        const auto run = [=](const Exchange& exchange, std::string_view body) {
+            const auto request = Parse<typename Name::Request>(body);
+            std::string_view profileID;
+            if constexpr (requires { request.ProfileID; }) profileID = request.ProfileID;
+
+            typename Name::Reply reply{};
+            exchange.TransactAsCaller(
+                effect, [&](const Call& call) { reply = handler(call, request); }, subject,
+                profileID);
+            return base::ToJson(reply, services::kWireStyle);
+        };
+        return byPath[PathOf(name)] = {
+                   .lane = effect == Effect::Writes ? Lane::Writing : Lane::Reading, .run = run};
+    }
+
+    std::map<std::string, Operation, std::less<>> byPath;
+};
+
+}  // namespace server

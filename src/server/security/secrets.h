@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// 16 upper-case hexadecimal digits that nobody can predict.
+std::string NewID();
+/// 256 random bits as text.
+std::string NewToken();
+
+/// What is stored in place of a secret that is too random to guess: a token or a device's id.
+std::string HashSecret(std::string_view secret);
+
+/// What hashing a password costs. Cheap is for tests.
+enum class PasswordCost { Full, Cheap };
+
+/// Argon2id with a fresh salt. These two take long enough to keep them out of transactions.
+std::string HashPassword(std::string_view password, PasswordCost cost);
+bool MatchesPassword(const std::string& hash, std::string_view password);
+
+}  // namespace server

@@ -1,0 +1,176 @@
+#include "server/server.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "base/log.h"
+#include "server/rules/accounts/recovery.h"
+#include "server/rules/housekeeping.h"
+#include "server/rules/operations.h"
+#include "server/transport/calls.h"
+#include "server/transport/work_queue.h"
+
+namespace server {
+namespace {
+
+namespace codes = services::BackendCode;
+
+constexpr std::string_view kHealthPath = "/health";
+constexpr std::size_t kSmallBodyBytes = 4 << 10;
+constexpr std::size_t kMaxWaitingRequests = 20'000;
+constexpr std::chrono::minutes kHousekeepingInterval{10};
+
+/// The threads that run the rules.
+class Workers {
+public:
+    explicit Workers(const Settings& settings)
+        : reading(settings.workers, kMaxWaitingRequests),
+          writing(IsPostgresAddress(settings.database) ? settings.workers : 1, kMaxWaitingRequests),
+          slow(settings.workers, kMaxWaitingRequests)
+    {
+    }
+
+    WorkQueue& Of(Lane lane)
+    {
+        if (lane == Lane::Slow) return slow;
+        return lane == Lane::Writing ? writing : reading;
+    }
+
+private:
+    WorkQueue reading;
+    WorkQueue writing;
+    WorkQueue slow;
+};
+
+}  // namespace
+
+/// Leads each request from the network's threads to whatever answers it.
+class Server::Site : public HttpHandler {
+public:
+    explicit Site(Settings given)
+        : settings(std::move(given)), workers(std::in_place, settings), http(settings.listen, *this)
+    {
+        housekeeper = std::jthread([this](std::stop_token stop) { KeepHouseUntil(stop); });
+    }
+
+    ~Site() override
+    {
+        http.Stop();
+        workers.reset();
+    }
+
+    std::string URL() const
+    {
+        const std::string& address = settings.listen.address;
+        std::string host = address == "0.0.0.0" || address == "::" ? "localhost" : address;
+        if (host.find(':') != host.npos) host = '[' + host + ']';
+        return fmt::format("{}://{}:{}", settings.listen.certificate.empty() ? "http" : "https",
+                           host, http.Port());
+    }
+
+    Backend& Open()
+    {
+        const std::scoped_lock lock(opening);
+        if (!backend) {
+            if (settings.accounts.publicURL.empty()) settings.accounts.publicURL = URL();
+            backend.emplace(settings);
+        }
+        return *backend;
+    }
+
+    std::size_t MaxBodyBytes(std::string_view path) const override
+    {
+        const Operation* operation = Operations::All().Find(path);
+        return operation ? operation->maxBodyBytes : kSmallBodyBytes;
+    }
+
+    void Handle(HttpRequest request, Respond respond) override
+    {
+        if (request.path == kHealthPath) return respond({status::kOk, R"({"Status":"ok"})"});
+        if (request.path == kRecoveryPath)
+            return Schedule(Lane::Slow, AnswerRecoveryPage, std::move(request), respond);
+
+        const Operation* operation = Operations::All().Find(request.path);
+        if (!operation)
+            return respond(ErrorResponse(status::kNotFound, codes::kInvalidRequest,
+                                         "This server does not offer that"));
+        if (request.method != "POST")
+            return respond(
+                ErrorResponse(status::kWrongMethod, codes::kInvalidRequest, "A call is a POST"));
+        if (operation->needsSession && request.token.empty()) return respond(NotSignedInResponse());
+
+        const auto answer = [operation](const Exchange& exchange, const HttpRequest& call) {
+            return AnswerCall(*operation, exchange, call);
+        };
+        Schedule(operation->lane, answer, std::move(request), respond);
+    }
+
+    SocketService* SocketServiceAt(std::string_view) override { return nullptr; }
+
+private:
+    using Answer = std::function<HttpResponse(const Exchange&, const HttpRequest&)>;
+
+    void Schedule(Lane lane, Answer answer, HttpRequest request, const Respond& respond)
+    {
+        const bool isTaken =
+            workers->Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
+                                   respond] { respond(Run(answer, request)); });
+        if (!isTaken)
+            respond(ErrorResponse(status::kUnavailable, codes::kUnreachable,
+                                  "The server is busy. Please try again"));
+    }
+
+    /// Only known paths come this far, and no query, token or body is ever logged.
+    HttpResponse Run(const Answer& answer, const HttpRequest& request)
+    {
+        try {
+            HttpResponse response = answer(Open().Begin(request.token, request.peer), request);
+            base::log::Debug("{} {} {}", request.peer, request.path, response.status);
+            return response;
+        } catch (const std::exception& error) {
+            base::log::Warning("{} failed: {}", request.path, error.what());
+            return ErrorResponse(status::kServerError, codes::kUnknown,
+                                 "The server has a problem. Please try again later");
+        }
+    }
+
+    void KeepHouseUntil(std::stop_token stop)
+    {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any alarm;
+        while (!alarm.wait_for(lock, stop, kHousekeepingInterval,
+                               [&] { return stop.stop_requested(); })) {
+            try {
+                KeepHouse(Open().Begin());
+            } catch (const std::exception& error) {
+                base::log::Warning("housekeeping failed: {}", error.what());
+            }
+        }
+    }
+
+    Settings settings;
+    std::mutex opening;
+    std::optional<Backend> backend;
+    std::optional<Workers> workers;
+    HttpServer http;
+    std::jthread housekeeper;
+};
+
+Server::Server(Settings settings) : site(std::make_unique<Site>(std::move(settings))) {}
+
+Server::~Server() = default;
+
+std::string Server::URL() const
+{
+    return site->URL();
+}
+
+Backend& Server::Open()
+{
+    return site->Open();
+}
+
+}  // namespace server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "server/rules/account_settings.h"
+#include "server/sql/database.h"
+#include "server/transport/http_server.h"
+
+namespace server {
+
+/// As they stand they make a server for tests: on a free port of this machine, with no files.
+struct Settings {
+    ListenSettings listen;
+    /// A SQLite file, a "postgresql://" address or kInMemoryDatabase.
+    std::string database = kInMemoryDatabase;
+    /// The title's files; empty for the game's own content/server/.
+    std::filesystem::path content;
+    AccountSettings accounts;
+    /// Threads for each of reading, writing and signing in. Each holds a database connection.
+    int workers = 2;
+};
+
+}  // namespace server

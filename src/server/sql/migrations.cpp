@@ -1,0 +1,261 @@
+#include "server/sql/migrations.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "server/sql/sql_connection.h"
+
+namespace server {
+namespace {
+
+// A migration's number is its place in kMigrations, from 1. Never change one that was released:
+// add another. SERIAL_KEY stands for a key that counts up. Times are ticks (UTC).
+
+// An owner is an account or a clan. Deleting one deletes everything that it has.
+constexpr std::string_view kAccounts = R"(
+CREATE TABLE owners (id TEXT PRIMARY KEY);
+
+CREATE TABLE accounts (
+    id TEXT PRIMARY KEY REFERENCES owners ON DELETE CASCADE,
+    display_name TEXT NOT NULL DEFAULT '',
+    avatar_id TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '',
+    is_operator INTEGER NOT NULL DEFAULT 0,
+    is_moderator INTEGER NOT NULL DEFAULT 0,
+    created BIGINT NOT NULL);
+CREATE INDEX accounts_by_name ON accounts (display_name, created);
+
+CREATE TABLE credentials (
+    kind TEXT NOT NULL,
+    identity TEXT NOT NULL,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    password_hash TEXT NOT NULL,
+    PRIMARY KEY (kind, identity),
+    UNIQUE (account_id, kind));
+
+CREATE TABLE tokens (
+    hash TEXT PRIMARY KEY,
+    purpose TEXT NOT NULL,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    expires BIGINT NOT NULL);
+CREATE INDEX tokens_by_account ON tokens (account_id, purpose, expires);
+CREATE INDEX tokens_by_expiry ON tokens (expires);
+
+CREATE TABLE attempts (
+    subject TEXT PRIMARY KEY,
+    tries INTEGER NOT NULL,
+    expires BIGINT NOT NULL);
+CREATE INDEX attempts_by_expiry ON attempts (expires);
+
+CREATE TABLE bans (
+    id TEXT PRIMARY KEY,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    reason TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    expires BIGINT,
+    is_revoked INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX bans_by_account ON bans (account_id, created);
+
+CREATE TABLE presence (
+    account_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    last_seen BIGINT NOT NULL,
+    online_until BIGINT NOT NULL);
+
+CREATE TABLE owned_avatars (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    avatar_id TEXT NOT NULL,
+    PRIMARY KEY (account_id, avatar_id));
+
+CREATE TABLE owner_data (
+    owner_id TEXT NOT NULL REFERENCES owners ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    bytes INTEGER NOT NULL,
+    updated BIGINT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (owner_id, name));
+
+CREATE TABLE scores (
+    owner_id TEXT NOT NULL REFERENCES owners ON DELETE CASCADE,
+    owner_kind TEXT NOT NULL,
+    statistic TEXT NOT NULL,
+    version INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    reached BIGINT NOT NULL,
+    PRIMARY KEY (owner_id, statistic, version));
+CREATE INDEX scores_by_rank
+    ON scores (owner_kind, statistic, version, value DESC, reached, owner_id)
+)";
+
+constexpr std::string_view kSocial = R"(
+CREATE TABLE friends (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    other_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    state TEXT NOT NULL,
+    since BIGINT NOT NULL,
+    PRIMARY KEY (account_id, other_id));
+CREATE INDEX friends_by_other ON friends (other_id);
+
+CREATE TABLE clans (
+    id TEXT PRIMARY KEY REFERENCES owners ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    folded_name TEXT NOT NULL UNIQUE,
+    description TEXT NOT NULL,
+    visibility TEXT NOT NULL,
+    avatar TEXT NOT NULL);
+
+CREATE TABLE clan_members (
+    account_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    clan_id TEXT NOT NULL REFERENCES clans ON DELETE CASCADE,
+    role_id TEXT NOT NULL,
+    joined BIGINT NOT NULL);
+CREATE INDEX clan_members_by_clan ON clan_members (clan_id, joined);
+
+CREATE TABLE clan_candidates (
+    clan_id TEXT NOT NULL REFERENCES clans ON DELETE CASCADE,
+    kind TEXT NOT NULL,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    expires BIGINT NOT NULL,
+    PRIMARY KEY (clan_id, kind, account_id));
+CREATE INDEX clan_candidates_by_account ON clan_candidates (account_id, kind);
+
+CREATE TABLE task_states (
+    owner_id TEXT NOT NULL REFERENCES owners ON DELETE CASCADE,
+    pool_id TEXT NOT NULL,
+    task_id TEXT NOT NULL,
+    period INTEGER NOT NULL,
+    steps INTEGER NOT NULL,
+    paid_stages INTEGER NOT NULL,
+    PRIMARY KEY (owner_id, pool_id, task_id));
+
+CREATE TABLE messages (
+    id SERIAL_KEY,
+    chat_id TEXT NOT NULL,
+    visibility TEXT NOT NULL,
+    sender_id TEXT REFERENCES accounts ON DELETE CASCADE,
+    tagged_id TEXT REFERENCES accounts ON DELETE SET NULL,
+    audience_id TEXT REFERENCES owners ON DELETE CASCADE,
+    content_type TEXT NOT NULL,
+    state TEXT NOT NULL,
+    content TEXT NOT NULL,
+    custom_data TEXT NOT NULL,
+    created BIGINT NOT NULL);
+CREATE INDEX messages_by_chat ON messages (chat_id, id);
+CREATE INDEX messages_by_age ON messages (visibility, created);
+CREATE INDEX messages_by_sender ON messages (sender_id);
+CREATE INDEX messages_by_tagged ON messages (tagged_id) WHERE tagged_id IS NOT NULL;
+CREATE INDEX messages_by_audience ON messages (audience_id) WHERE audience_id IS NOT NULL;
+
+CREATE TABLE dialogs (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    other_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    unread INTEGER NOT NULL,
+    last_message BIGINT NOT NULL,
+    PRIMARY KEY (account_id, other_id));
+CREATE INDEX dialogs_by_other ON dialogs (other_id);
+
+CREATE TABLE chat_bans (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    chat_id TEXT NOT NULL,
+    expires BIGINT NOT NULL,
+    moderator_id TEXT NOT NULL,
+    reason TEXT NOT NULL,
+    PRIMARY KEY (account_id, chat_id));
+
+CREATE TABLE notifications (
+    number SERIAL_KEY,
+    id TEXT NOT NULL UNIQUE,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    target TEXT NOT NULL,
+    category TEXT NOT NULL,
+    is_read INTEGER NOT NULL,
+    owes_reward INTEGER NOT NULL,
+    created BIGINT NOT NULL,
+    content TEXT NOT NULL);
+CREATE INDEX notifications_by_account ON notifications (account_id, number);
+
+CREATE TABLE announcements_received (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    announcement_id TEXT NOT NULL,
+    PRIMARY KEY (account_id, announcement_id));
+
+CREATE TABLE tickets (
+    number SERIAL_KEY,
+    id TEXT NOT NULL UNIQUE,
+    queue TEXT NOT NULL,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    attributes TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    expires BIGINT NOT NULL,
+    match_id TEXT NOT NULL DEFAULT '',
+    team TEXT NOT NULL DEFAULT '');
+CREATE INDEX tickets_by_match ON tickets (queue, match_id, expires);
+CREATE INDEX tickets_by_account ON tickets (account_id, queue)
+)";
+
+// An item that is on offer in a chat goes back to its owner's use when the message goes.
+constexpr std::string_view kEconomy = R"(
+CREATE TABLE balances (
+    owner_id TEXT NOT NULL REFERENCES owners ON DELETE CASCADE,
+    currency TEXT NOT NULL,
+    amount INTEGER NOT NULL CHECK (amount >= 0),
+    recharged BIGINT NOT NULL,
+    PRIMARY KEY (owner_id, currency));
+
+CREATE TABLE items (
+    number SERIAL_KEY,
+    id TEXT NOT NULL UNIQUE,
+    owner_id TEXT NOT NULL REFERENCES owners ON DELETE CASCADE,
+    catalog_id TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    uses INTEGER CHECK (uses > 0),
+    obtained BIGINT NOT NULL,
+    expires BIGINT,
+    price INTEGER NOT NULL,
+    currency TEXT NOT NULL,
+    data TEXT NOT NULL,
+    offered_in BIGINT REFERENCES messages ON DELETE SET NULL);
+CREATE INDEX items_by_owner ON items (owner_id, item_id);
+CREATE INDEX items_by_offer ON items (offered_in) WHERE offered_in IS NOT NULL
+)";
+
+constexpr std::array kMigrations{kAccounts, kSocial, kEconomy};
+
+void Apply(SqlConnection& connection, std::string_view migration)
+{
+    const std::string_view serialKey = connection.IsPostgres()
+                                           ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"
+                                           : "INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const std::string& text :
+         base::Split(base::ReplaceAll(migration, "SERIAL_KEY", serialKey), ';')) {
+        connection.RunOnce(text);
+    }
+}
+
+}  // namespace
+
+void Migrate(SqlConnection& connection)
+{
+    // Of several servers that start at once, one migrates and the others wait for it.
+    if (connection.IsPostgres()) {
+        connection.RunOnce("BEGIN ISOLATION LEVEL READ COMMITTED");
+        connection.First<std::string>("SELECT pg_advisory_xact_lock(hashtext('holeshot'))");
+    } else {
+        connection.Begin(true);
+    }
+
+    connection.RunOnce("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
+    const int applied = connection.Count("SELECT MAX(number) FROM migrations");
+    if (applied > std::ssize(kMigrations)) {
+        throw std::runtime_error(
+            fmt::format("the database is at migration {}; this server knows only {}", applied,
+                        kMigrations.size()));
+    }
+    for (int number = applied + 1; number <= std::ssize(kMigrations); ++number) {
+        Apply(connection, kMigrations[number - 1]);
+        connection.Run("INSERT INTO migrations VALUES ($1)", number);
+    }
+    connection.Commit();
+}
+
+}  // namespace server

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "vorn/core/records/clan/clan_entity.h"
+
+namespace server {
+class Sql;
+}
+
+namespace server::store {
+
+struct Clan {
+    std::string id;
+    std::string name;
+    std::string description;
+    vorn::ClanVisibility visibility = vorn::ClanVisibility::OPEN;
+    std::string avatar;  ///< JSON of a ClanAvatarInfo.
+
+    RECORD_FIELDS(id, name, description, visibility, avatar)
+};
+
+struct Membership {
+    std::string accountID;
+    std::string clanID;
+    std::string roleID;
+    base::DateTime joined;
+
+    RECORD_FIELDS(accountID, clanID, roleID, joined)
+};
+
+NAMED_ENUM(CandidacyKind, Invitation, Request);
+
+/// An open invitation to a clan, or an open request to join one.
+struct Candidacy {
+    std::string clanID;
+    CandidacyKind kind = CandidacyKind::Invitation;
+    std::string accountID;
+    base::DateTime expires;
+
+    RECORD_FIELDS(clanID, kind, accountID, expires)
+};
+
+/// Adds the clan or changes it.
+void SaveClan(Sql& sql, const Clan& clan);
+std::optional<Clan> FindClan(Sql& sql, std::string_view id);
+/// Whatever the case of its letters.
+std::optional<std::string> ClanNamed(Sql& sql, std::string_view name);
+
+std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID);
+/// Longest-standing first.
+std::vector<Membership> MembersOf(Sql& sql, std::string_view clanID);
+int CountMembers(Sql& sql, std::string_view clanID);
+void AddMembership(Sql& sql, const Membership& member);
+void SetRole(Sql& sql, std::string_view accountID, std::string_view roleID);
+void RemoveMembership(Sql& sql, std::string_view accountID);
+
+/// Adds it, or gives the one there is a new expiry.
+void SaveCandidacy(Sql& sql, const Candidacy& candidacy);
+std::vector<Candidacy> InvitationsFor(Sql& sql, std::string_view accountID, base::DateTime now);
+std::vector<Candidacy> RequestsTo(Sql& sql, std::string_view clanID, base::DateTime now);
+/// Removes it; false when there is none that is still open.
+bool TakeCandidacy(Sql& sql, CandidacyKind kind, std::string_view clanID,
+                   std::string_view accountID, base::DateTime now);
+void RemoveCandidaciesOf(Sql& sql, std::string_view accountID);
+void RemoveExpiredCandidacies(Sql& sql, base::DateTime now);
+
+}  // namespace server::store

@@ -1,0 +1,115 @@
+#include "server/title/title.h"
+
+#include <set>
+
+#include "server/title/title_files.h"
+#include "vorn/core/records/common/keys.h"
+#include "vorn/core/records/json/compressor.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+namespace keys = vorn::TitleKeys;
+
+bool ListsCategories(std::string_view key)
+{
+    return key == keys::ItemsCategoriesKey || key == keys::PackCategoriesKey ||
+           key == keys::LootboxesCategoriesKey;
+}
+
+void LoadTitleData(Title& title, const fs::path& folder)
+{
+    const std::set<fs::path> sorted{fs::directory_iterator(folder), fs::directory_iterator()};
+    for (const fs::path& file : sorted) {
+        const std::string key = file.stem();
+        if (file.extension() != ".json" || keys::IsServerOnly(key)) continue;
+        const std::string json = files::Json<base::RawJson>(file).text;
+        if (ListsCategories(key)) title.categories[key] = json;
+        title.data[key] = ListsCategories(key) ? json : vorn::Compressor::Compress(json);
+    }
+}
+
+/// Finds at start-up what would otherwise fail when a player first earns the reward.
+void CheckReward(const Catalog& catalog, const std::optional<vorn::RewardObject>& reward,
+                 std::string_view key)
+{
+    if (const auto name = reward ? catalog.UnknownName(*reward) : std::nullopt) {
+        throw base::ContentError(fmt::format("{}: a reward names the unknown {}", key, *name));
+    }
+}
+
+void CheckLevels(const Catalog& catalog, const vorn::LevelTable& levels, std::string_view key)
+{
+    CheckReward(catalog, levels.RegistrationPrize, key);
+    int previous = -1;
+    for (const vorn::LevelDetail& level : levels.Table) {
+        if (level.Expirience <= previous)
+            throw base::ContentError(
+                fmt::format("{}: experience must rise from level to level", key));
+        previous = level.Expirience;
+        CheckReward(catalog, level.Reward, key);
+    }
+}
+
+void Check(const Title& title)
+{
+    CheckLevels(title.catalog, title.levels, keys::LevelTitleDataKey);
+    CheckLevels(title.catalog, title.clans.LevelTable, keys::ClanMetaDataKey);
+    for (const auto& notification : title.notifications.NotificationsList) {
+        CheckReward(title.catalog, notification.Reward, keys::NotificationsDataKey);
+    }
+    for (const vorn::VornClanTask& task : title.clanTasks.Tasks) {
+        CheckReward(title.catalog, task.Reward, keys::ClanTaskTitleKey);
+        CheckReward(title.catalog, task.ProfileReward, keys::ClanTaskTitleKey);
+        for (const vorn::TaskTier& tier : task.TierList) {
+            CheckReward(title.catalog, tier.Reward, keys::ClanTaskTitleKey);
+            CheckReward(title.catalog, tier.AdditionalReward, keys::ClanTaskTitleKey);
+        }
+    }
+    const auto& roles = title.clans.RoleList;
+    if (roles.front().RoleID != vorn::ClanMetaData::AdminRoleID ||
+        roles.back().RoleID != vorn::ClanMetaData::MemberRoleID) {
+        throw base::ContentError(
+            fmt::format("{}: the roles must run from admins to members", keys::ClanMetaDataKey));
+    }
+}
+
+}  // namespace
+
+Title Title::Load(const fs::path& folder)
+{
+    Title title;
+    title.catalog = Catalog::Load(folder);
+    LoadTitleData(title, folder / "title");
+
+    const auto load = [&folder]<class Table>(Table& table, std::string_view key) {
+        table = files::Json<Table>(folder / "title" / fmt::format("{}.json", key));
+    };
+    load(title.levels, keys::LevelTitleDataKey);
+    load(title.avatars, keys::ProfileAvatarsTableKey);
+    load(title.chat, keys::ChatDataKey);
+    load(title.friends, keys::FriendsDataKey);
+    load(title.clans, keys::ClanMetaDataKey);
+    load(title.clanTasks, keys::ClanTaskTitleKey);
+    load(title.notifications, keys::NotificationsDataKey);
+    load(title.recipes, keys::ItemsRecipeKey);
+    load(title.upgrades, keys::ItemsUpgradeKey);
+    title.clans.GetRoleList();  // Fills an empty list with the two built-in roles.
+
+    title.profiles = files::Json<ProfileSettings>(folder / "profiles.json");
+    title.queues = files::Json<services::QueueList>(folder / "queues.json");
+    for (const auto& row : files::Table(folder / "statistics.csv")) {
+        title.statistics.push_back(row.As<Statistic>());
+    }
+    for (const auto& row : files::Table(folder / "errors.csv")) {
+        title.errorMessages[row.Get<vorn::ErrorCode>("code")] = row.Text("message");
+    }
+    title.recoveryMail = files::Text(folder / "recovery_mail.txt");
+    title.recoveryPage = files::Text(folder / "recovery_page.html");
+
+    Check(title);
+    return title;
+}
+
+}  // namespace server

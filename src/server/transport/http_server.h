@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+
+class HttpHandler;
+
+struct ListenSettings {
+    std::string address = "127.0.0.1";
+    int port = 0;  ///< 0 takes any free one.
+    /// PEM files. With them the server speaks only TLS.
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+    /// Believes the last address of X-Forwarded-For. Only for a port that a proxy alone reaches.
+    bool behindProxy = false;
+    int threads = 1;
+    std::chrono::milliseconds idleTimeout{120'000};     ///< Until the next request's header is in.
+    std::chrono::milliseconds transferTimeout{30'000};  ///< For a handshake, a body or a reply.
+};
+
+/// HTTP/1.1 with keep-alive, TLS and WebSocket upgrades, on threads of its own.
+class HttpServer {
+public:
+    /// Listens at once; throws if it cannot.
+    HttpServer(const ListenSettings& settings, HttpHandler& handler);
+    /// The handler must have let go of every Respond by now.
+    ~HttpServer();
+
+    int Port() const;
+    /// Takes no more requests, and returns when those under way are answered or have had their
+    /// time.
+    void Stop();
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+}  // namespace server

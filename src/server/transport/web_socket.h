@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/transport/socket.h"
+#include "server/transport/stream.h"
+
+namespace server {
+
+using WireRequest = boost::beast::http::request<boost::beast::http::string_body>;
+
+/// Answers a request for an upgrade, and from then on serves the connection to `service`.
+void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service);
+
+}  // namespace server
