@@ -36,6 +36,12 @@ void Succeed(const Completion<Result>& done, std::type_identity_t<Result> result
     done(Succeeded(std::move(result)));
 }
 
+/// The reply handler for an adapter call whose reply carries nothing.
+inline auto SucceedWith(Completion<VornBaseResult> done)
+{
+    return [done](const auto&) { Succeed(done); };
+}
+
 /// The failure handler for an adapter call: it gives `done` a failed result.
 template <class Result>
 OnFailed FailWith(Completion<Result> done)
