@@ -11,6 +11,7 @@ Item {
     Item { Script.type: "ServicesManager" }
     Item { Script.type: "ComunicationWithDatabase" }
     Item { Script.type: "NotificationManager" }
+    Item { Script.type: "LootBoxManager" }
     Item {
         Script.type: "AudioManager"
         property var backgroundMusic: ["Music/Menu", "Music/Race", "Music/Desert"]

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/boot/preloader_manager.h"
 #include "core/screens/ui_view_helper.h"
+#include "garage/dealer/showroom_manager.h"
 
 namespace core {
 
@@ -17,6 +18,11 @@ void TriggerAnimations::ShowView(ViewNameType nameType)
 void TriggerAnimations::PlaySound()
 {
     Audio().PlaySFXOpenLootBox();
+}
+
+void TriggerAnimations::ShowroomCinematic()
+{
+    garage::ShowroomManager::Required().Cinematic(false);
 }
 
 void TriggerAnimations::FinishStartAnimation()

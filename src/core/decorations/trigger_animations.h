@@ -13,6 +13,8 @@ public:
     void ShowView(ViewNameType nameType);
     /// The sound of a loot box that opens.
     void PlaySound();
+    /// The film of a purchase at the dealer has ended.
+    void ShowroomCinematic();
     void FinishStartAnimation();
     void PlayAnimationSound();
 
@@ -21,7 +23,8 @@ private:
     engine::Ref<PreloaderManager> preloaderManager;  ///< Only on the logo's animation.
 
     OPTIONAL_SCENE_FIELDS(categoryType, preloaderManager)
-    SCENE_OPERATIONS(ShowView, PlaySound, FinishStartAnimation, PlayAnimationSound)
+    SCENE_OPERATIONS(ShowView, PlaySound, ShowroomCinematic, FinishStartAnimation,
+                     PlayAnimationSound)
 };
 
 /// Marks the root of a map; it has no behaviour.

@@ -19,6 +19,8 @@ struct LootBoxDrop {
         bool withAmount = false;
         int amount = 0;  ///< Anything below 2 grants 1.
 
+        int GrantedAmount() const;
+
         RECORD_FIELDS(dropPrize, icon, chance, withAmount, amount)
     };
 
@@ -37,6 +39,8 @@ struct LootBoxDrop {
     Tiers uncommonLotBoxPrizes;
     Tiers rareLotBoxPrizes;
     Tiers legendaryLotBoxPrizes;
+
+    static const LootBoxDrop& Get();
 
     /// Any value without a table of its own gives the common one.
     const Tiers& GetPrizes(LootBoxType type) const;

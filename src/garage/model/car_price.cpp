@@ -1,0 +1,38 @@
+#include "garage/model/car_price.h"
+
+#include "cars/model/calculator_percentage.h"
+#include "cars/model/car_definition.h"
+
+namespace garage {
+
+namespace {
+
+constexpr core::PlayerTeamNames kFavouredTeam = core::PlayerTeamNames::BlackoutRacers;
+constexpr int kTeamDiscountPercent = 5;
+
+float Reduced(float price, int percent)
+{
+    return price - cars::CalculatorPercentage::GetNewValue(price, static_cast<float>(percent));
+}
+
+}  // namespace
+
+BuyCarData BuyCarData::Of(const cars::CarDefinition& model)
+{
+    const bool coins = model.buyType == core::BuyType::Coins;
+    return {.buyType = model.buyType,
+            .price = static_cast<float>(coins ? model.coinsPrice : model.braskCoinsPrice),
+            .unlockOnlyWithBlueprints = model.unlockWithBlueprints && model.onlyBlueprints,
+            .onlyDailyBattle = model.dailyBattle};
+}
+
+CarPrice CarPrice::Of(float listPrice, core::PlayerTeamNames team, bool withTicket)
+{
+    CarPrice price;
+    price.team = Reduced(listPrice, team == kFavouredTeam ? kTeamDiscountPercent : 0);
+    price.normal = Reduced(price.team, withTicket ? cars::Discounts::CAR_DISCOUNT_TICKET : 0);
+    price.vip = Reduced(price.normal, cars::Discounts::CAR_DISCOUNT_VIP);
+    return price;
+}
+
+}  // namespace garage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/model/enumerations.h"
+#include "menu/model/jobs_type.h"
+
+namespace cars {
+struct BoughtCar;
+}
+
+namespace garage {
+
+/// Per cent of the tank.
+inline constexpr int kFuelPerPeriod = 10;
+inline constexpr int kFuelPerAd = 25;
+
+/// What a full tank of one fuel costs a player who has no ticket for it.
+struct FuelOffer {
+    core::BuyType currency{};
+    float price = 0;
+    menu::JobsType quest{};
+
+    static const FuelOffer& Of(core::FuellType fuel);
+};
+
+/// The time that normal fuel takes to rise by one step (s).
+int RefillPeriod(core::PlayerTeamNames team);
+
+/// Adds the steps that have come due and sets the date of the next. Returns the seconds until
+/// then, or 0 for a tank that is full or holds a fuel that does not fill by itself.
+double CatchUpFuel(cars::BoughtCar& car, int period);
+
+}  // namespace garage

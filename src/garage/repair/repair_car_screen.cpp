@@ -1,0 +1,117 @@
+#include "garage/repair/repair_car_screen.h"
+
+#include "base/number_format.h"
+#include "base/rounding.h"
+#include "cars/checks/check.h"
+#include "cars/checks/general.h"
+#include "core/ads/ads_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/cards/top_bar.h"
+#include "core/model/brask_colors.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/ui_manager.h"
+#include "garage/model/repairs.h"
+
+namespace garage {
+
+REGISTER_COMPONENT(RepairCarHolder);
+REGISTER_COMPONENT(RepairCarScreen);
+
+using core::Player;
+
+namespace {
+
+constexpr float kWornPercent = 50;
+
+int& RepairTickets()
+{
+    return Player().GetProfile().inventory.repairCarTickets;
+}
+
+}  // namespace
+
+void RepairCarHolder::OnEnable()
+{
+    repairButton->Listen(this, &RepairCarHolder::RepairCarButtonClicked);
+    repairWithticketsButton->Listen(this, &RepairCarHolder::OnRepairWithTicketsButtonClicked);
+    repairWithAdButton->Listen(this, &RepairCarHolder::OnRepairWithAdButtonClicked);
+}
+
+void RepairCarHolder::SetData(std::string vin)
+{
+    carVIN = std::move(vin);
+    const cars::BoughtCar& car = Player().GetCars().GetCar(carVIN);
+    const auto [durability, condition] = car.GetCarDamage(damageType);
+    const float percent = condition > 0 ? condition / durability * 100 : 0;
+
+    sliderImage.SetFill(percent / 100);
+    sliderImage.SetColor(percent < kWornPercent ? core::BraskColors::sliderDamageRed
+                                                : core::BraskColors::sliderDamageBlue);
+    percentageText.SetText(fmt::format("{}%", base::TruncateToInt(percent)));
+    currentDamageText.SetText(base::FormatGeneral(condition) + "/" +
+                              base::FormatGeneral(durability));
+    price = RepairTerms::Of(damageType).Price(car.boughtValue);
+    priceText.SetText(base::FormatGrouped(price));
+
+    const bool worn = condition < durability;
+    repairButton->Self().SetActive(worn && RepairTickets() <= 0);
+    repairWithticketsButton->Self().SetActive(worn && RepairTickets() > 0);
+    repairWithAdButton->Self().SetActive(worn);
+}
+
+void RepairCarHolder::RepairCarButtonClicked()
+{
+    const auto amount = static_cast<float>(price);
+    if (!cars::Check::RequireCurrency(core::BuyType::Coins, amount)) return;
+    cars::General::ReduceCurrency(
+        true, amount, *core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar));
+    Player().GetCars().ModifyCarDamage(0, damageType, carVIN, true);
+    SuccesRepair();
+    core::Audio().PlaySFX(core::SFXType::ClickBuy);
+}
+
+void RepairCarHolder::OnRepairWithTicketsButtonClicked()
+{
+    if (RepairTickets() <= 0) return core::ShowToast("You don't have repair tickets!");
+    Player().GetCars().ModifyCarDamage(0, damageType, carVIN, true);
+    --RepairTickets();
+    SuccesRepair();
+}
+
+void RepairCarHolder::OnRepairWithAdButtonClicked()
+{
+    core::Ads().ShowRewardedAds({this, &RepairCarHolder::CompleteWatchAd});
+}
+
+void RepairCarHolder::CompleteWatchAd()
+{
+    Player().UpdateJobs(menu::JobsType::WatchAd);
+    Player().GetCars().ModifyCarDamage(RepairTerms::Of(damageType).adValue, damageType, carVIN,
+                                       false);
+    SuccesRepair();
+}
+
+void RepairCarHolder::SuccesRepair()
+{
+    Player().Save({"Cars", "Profile", "Jobs"});
+    // The tickets that are left decide the buttons of the other rows too.
+    Self().GetComponentInParent<RepairCarScreen>()->SetButtons();
+}
+
+void RepairCarScreen::SetData(std::string vin)
+{
+    carVIN = std::move(vin);
+    SetButtons();
+    Show();
+}
+
+void RepairCarScreen::SetButtons()
+{
+    for (const auto& holder : holders)
+        holder->SetData(carVIN);
+    ticketsText.SetText(fmt::format("x{}", RepairTickets()));
+}
+
+}  // namespace garage

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cars/model/car_name.h"
+#include "cars/model/car_type.h"
+#include "engine/scene/component.h"
+
+namespace cars {
+class CarDesignRenderer;
+class VehicleController;
+}  // namespace cars
+namespace engine {
+class OrbitCamera;
+class OrbitTouch;
+}  // namespace engine
+
+namespace garage {
+
+/// Stands one car model at a time under the orbit camera, which the player may turn.
+class CarStage : public engine::Component {
+public:
+    /// Replaces the model. One that cannot be loaded is logged and leaves the stage empty.
+    bool Show(cars::CarType carClass, cars::CarName carName);
+    /// Names the car that has just been put on the stage, for a moment.
+    void AnnounceLoading(std::string_view carName);
+    void DestroyCar();
+
+    /// These two throw while the stage is empty.
+    cars::VehicleController& Vehicle() const;
+    const cars::CarDesignRenderer& Renderer() const;
+
+private:
+    void OnUpdate() override;
+    void SetLoadRating();
+    engine::Routine ShowLoading(std::string carName);
+
+    engine::Object carParentTransform;
+    engine::Ref<engine::OrbitCamera> cameraOrbit;
+    engine::Ref<engine::OrbitTouch> cameraOrbitTouch;
+    engine::Ref<cars::VehicleController> vehicleController;
+    engine::RoutineHandle loading;
+
+    SCENE_FIELDS(carParentTransform, cameraOrbit, cameraOrbitTouch)
+};
+
+}  // namespace garage
