@@ -20,13 +20,13 @@ private:
     void OnThrottleButtonClicked(float value);
     void OnCompleteWatchAd(bool shown);
 
-    engine::Ref<CarStage> stage;
+    engine::Ref<CarStage> carStage;
     engine::Ref<core::BraskButton> backButton;
     engine::Ref<core::BraskControllerButton> throttleButton;
     ui::Image revCounter;
     ui::Text rpmText;
 
-    SCENE_FIELDS(stage, backButton, throttleButton, revCounter, rpmText)
+    SCENE_FIELDS(carStage, backButton, throttleButton, revCounter, rpmText)
 };
 
 REGISTER_COMPONENT(StartEngineScreen);
@@ -46,7 +46,7 @@ void StartEngineScreen::OnEnable()
 void StartEngineScreen::OnThrottleButtonClicked(float value)
 {
     constexpr int kRpmStep = 50;
-    cars::VehicleController& car = stage->Vehicle();
+    cars::VehicleController& car = carStage->Vehicle();
     car.Input().throttle = value;
 
     const float rpm = car.Simulation().Rpm();

@@ -61,12 +61,6 @@ void RefillHolderTopBar::CheckTimer()
     timerChecked();
 }
 
-void RefillHolderTopBar::FinishWatchAdForRefill()
-{
-    SetData(true);
-    CheckTimer();
-}
-
 void RefillHolderTopBar::SetAmountText()
 {
     amountText.SetText(fmt::format("{}%", Player().GetCars().GetFuellAmount(carVIN)));

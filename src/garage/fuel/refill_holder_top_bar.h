@@ -19,7 +19,6 @@ public:
     /// Shows the equipped car unless another has been chosen.
     void SetData(bool hideTimer);
     void CheckTimer();
-    void FinishWatchAdForRefill();
 
     /// The free refill has been brought up to date.
     base::Event<> timerChecked;

@@ -4,9 +4,8 @@
 
 #include "core/ads/ads_manager.h"
 #include "core/analytics/services_manager.h"
-#include "core/cards/top_bar.h"
 #include "core/player/player_manager.h"
-#include "core/screens/ui_manager.h"
+#include "menu/bars/main_top_bar.h"
 
 namespace garage {
 
@@ -48,9 +47,10 @@ void LootBoxManager::Claim(const LootBoxPrizes& prizes)
         GrantPrize(profile, prize);
     core::Player().Save({"Profile", "Jobs"});
 
-    const auto topBar = core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar);
-    topBar->CoinsCounting().StartCount(coins, profile.coinsAmount);
-    topBar->BraskCoinsCounting().StartCount(braskCoins, profile.braskCoinsAmount);
+    menu::MainTopBar& topBar = menu::MainTopBar::Get();
+    topBar.CoinsCounting().StartCount(coins, profile.coinsAmount);
+    topBar.BraskCoinsCounting().StartCount(braskCoins, profile.braskCoinsAmount);
+    topBar.UpdatePerfectLaunchText();
 
     if (core::Ads().counterOpenLootbox >= kOpeningsPerAdBreak) {
         core::Ads().ShowInterstitialFor(&core::AdsManager::counterOpenLootbox);

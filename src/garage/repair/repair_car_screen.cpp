@@ -6,13 +6,12 @@
 #include "cars/checks/general.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/cards/top_bar.h"
 #include "core/model/brask_colors.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
-#include "core/screens/ui_manager.h"
 #include "garage/model/repairs.h"
+#include "menu/bars/main_top_bar.h"
 
 namespace garage {
 
@@ -65,8 +64,7 @@ void RepairCarHolder::RepairCarButtonClicked()
 {
     const auto amount = static_cast<float>(price);
     if (!cars::Check::RequireCurrency(core::BuyType::Coins, amount)) return;
-    cars::General::ReduceCurrency(
-        true, amount, *core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar));
+    cars::General::ReduceCurrency(true, amount, menu::MainTopBar::Get());
     Player().GetCars().ModifyCarDamage(0, damageType, carVIN, true);
     SuccesRepair();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
@@ -98,6 +96,7 @@ void RepairCarHolder::SuccesRepair()
     Player().Save({"Cars", "Profile", "Jobs"});
     // The tickets that are left decide the buttons of the other rows too.
     Self().GetComponentInParent<RepairCarScreen>()->SetButtons();
+    menu::MainTopBar::Get().UpdateCarDamage(carVIN);
 }
 
 void RepairCarScreen::SetData(std::string vin)

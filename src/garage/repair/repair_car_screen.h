@@ -5,9 +5,9 @@
 
 #include "cars/model/car_component_type.h"
 #include "core/buttons/brask_button.h"
+#include "core/screens/view_componenet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "garage/care/hub_panel.h"
 
 namespace garage {
 
@@ -40,7 +40,7 @@ private:
 };
 
 /// Repairs the engine, gearbox and tyres of one car.
-class RepairCarScreen : public HubPanel {
+class RepairCarScreen : public core::ViewComponenet {
 public:
     /// Shows the screen for that car.
     void SetData(std::string vin);

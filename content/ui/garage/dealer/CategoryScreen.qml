@@ -1,0 +1,43 @@
+import QtQuick
+import Kit
+
+// The dealer's first screen: the ten classes, the electric cars and the legends.
+Screen {
+    id: root
+    Script.type: "SelectCarCategory"
+
+    // A tablet gets wider cards, three to a line.
+    property bool tablet: false
+
+    viewCategory: "Showroom"
+    viewName: "Select_Car_Category"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.alpha(Theme.night, 0.55)
+
+        Blocker {}
+    }
+    Title { x: Theme.margin; y: Theme.topBarHeight + Theme.gap; text: qsTr("Choose a class") }
+    Grid {
+        id: grid
+        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight + 70 }
+        columns: root.tablet && root.width < 1.5 * root.height ? 3 : 4
+        rows: helpers.count / columns
+        spacing: Theme.gap
+
+        Repeater {
+            id: helpers
+            model: ["Class_I", "Class_H", "Class_G", "Class_F", "Class_E", "Class_D", "Class_C",
+                    "Class_B", "Class_A", "Class_X", "Electric", "Legendary"]
+
+            CategoryCard {
+                required property string modelData
+
+                carType: modelData
+                width: (grid.width + grid.spacing) / grid.columns - grid.spacing
+                height: (grid.height + grid.spacing) / Math.max(1, grid.rows) - grid.spacing
+            }
+        }
+    }
+}

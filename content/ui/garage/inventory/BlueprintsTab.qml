@@ -1,0 +1,63 @@
+import QtQuick
+import Kit
+import core
+import garage
+
+Screen {
+    Script.type: "InventoryBlueprintsScreen"
+
+    // A model that can be built. Binds as an InventoryBlueprintsCarHolder.
+    property Component carHolderTemplate: Item {
+        id: holder
+        Script.type: "InventoryBlueprintsCarHolder"
+
+        width: 340
+        height: Math.min(scrollRect.height - 12, 560)
+
+        CarCard { id: carInfoHolder; width: parent.width; height: parent.height - 200 }
+        Panel {
+            y: carInfoHolder.height + 6
+            width: parent.width
+            height: 194
+
+            Picture { id: backgroundImage; anchors { fill: parent; margins: 1 } fit: Picture.Cover; cut: 13.5; opacity: 0.55 }
+            Picture { id: blueprintImage; x: 28; y: 12; width: 100; height: 100 }
+            Caption { x: 144; y: 24; text: qsTr("Blueprints needed"); color: Theme.text }
+            Figure { id: blueprintsText; x: 144; y: 44; font.pixelSize: 52 }
+            PrimaryButton {
+                id: unlockButton
+                x: 18
+                y: 122
+                width: parent.width - 36
+                icon: "wrench"
+                text: qsTr("Build")
+                soundType: "None"
+            }
+        }
+    }
+
+    viewCategory: "Inventory"
+    viewName: "InventoryBlueprints"
+
+    Row {
+        spacing: 4
+
+        Repeater {
+            id: blueprintsText
+            model: ["Legendary", "Rare", "Uncommon", "Common"]
+
+            ItemCount {
+                required property string modelData
+
+                label: modelData
+                picture: `Blueprints/Normal/${modelData}Blueprints`
+            }
+        }
+    }
+    ScrollView {
+        id: scrollRect
+        anchors { fill: parent; topMargin: Theme.touchSize + Theme.gap }
+        horizontal: true
+        spacing: 16
+    }
+}

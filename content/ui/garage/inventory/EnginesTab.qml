@@ -1,0 +1,51 @@
+import QtQuick
+import Kit
+import garage
+
+Screen {
+    Script.type: "InventoryEnginesScreen"
+
+    readonly property var status: [noEngines, list]
+    readonly property Item layoutGroup: list.container
+    // One kind of stored engine. Binds as an InventoryEngineHolder.
+    property Component holderTemplate: OfferCard {
+        id: card
+        Script.type: "InventoryEngineHolder"
+
+        property alias text: card.title
+        property int textFormat
+        readonly property Item engineNameText: card
+        readonly property Item bigImage: card
+
+        width: 296
+        height: Math.min(list.height - 12, 620)
+
+        IconButton { id: infoPressButton; parent: card.artArea; x: parent.width - width; icon: "information-variant" }
+        Figure { id: quantityText; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+        Item {
+            width: parent.width
+            height: Theme.buttonHeight
+
+            PrimaryButton { id: installButton; anchors.fill: parent; icon: "wrench"; text: qsTr("Install") }
+            Caption { anchors.centerIn: parent; visible: !installButton.visible; text: qsTr("Already on your car") }
+        }
+        SecondaryButton { id: sellButton; width: parent.width; icon: "tag"; text: qsTr("Sell") }
+    }
+
+    viewCategory: "Inventory"
+    viewName: "InventoryEngines"
+
+    EmptyState {
+        id: noEngines
+        icon: "engine-outline"
+        text: qsTr("No engines in storage. Win them on the lucky wheel and from daily rewards.")
+    }
+    ScrollView {
+        id: list
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, contentWidth)
+        height: parent.height
+        horizontal: true
+        spacing: 16
+    }
+}
