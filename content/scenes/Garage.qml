@@ -1,7 +1,9 @@
 import QtQuick
 import Kit
 import core
+import garage
 import menu
+import "../ui/upgrades/engines"
 
 // The hub. Screens are drawn in the order of this file; popups lie over all of them.
 Item {
@@ -33,10 +35,18 @@ Item {
         MainTopBar { id: topBar }
 
         // Screens that open in place of a tab.
+        DynoScreen {}
+        InventoryScreen {}
 
         // Screens that open over any of those.
+        RefillScreen {}
+        RepairScreen {}
+        ParkingScreen {}
 
         // Popups.
+        InfoEnginePopup {}
+        InstallEngineSwapPopup {}
+        SellEnginePopup {}
         SamplePopup {}
         InfoPopup {}
         CoomingSoonPopup {}

@@ -4,6 +4,7 @@ import Kit
 import World
 import core
 import garage
+import race
 import "stages"
 
 // The dealer.
@@ -49,9 +50,18 @@ Item {
         CategoryScreen {}
         CarListScreen {}
         StartEngineScreen { id: engineScreen; carStage: stage }
-        ChooseCarTutorialScreen {}
+        ChooseCarTutorialScreen { hintBoughtCar: boughtCarBubble }
         StageOverlays { id: overlays }
         PurchaseFilm { id: cinematicCameraObj }
+        AvatarBubble {
+            id: boughtCarBubble
+            x: parent.width - width - Theme.margin
+            y: 96
+            viewName: "BoughtCar"
+            avatar: "CarDealer"
+            speaker: qsTr("Dealer")
+            text: qsTr("Good choice. Now go and meet the crews that run this city.")
+        }
 
         ShowroomTopBar {}
         AllInfo {}

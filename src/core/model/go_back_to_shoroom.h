@@ -9,6 +9,9 @@
 
 namespace core {
 
+/// The preference that leads back to the customisation garage after a test drive from there.
+inline constexpr std::string_view kGoBackToTuneKey = "GoBackToTune";
+
 /// Brings the player back to the same car at the dealer after a test drive.
 struct GoBackToShoroom {
     static constexpr std::string_view kPreferenceKey = "GoBackToShowroom";

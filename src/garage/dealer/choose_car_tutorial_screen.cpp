@@ -3,24 +3,30 @@
 #include "garage/dealer/showroom_manager.h"
 #include "garage/stage/car_button_strip.h"
 #include "garage/stage/car_facts.h"
+#include "race/hud/interaction.h"
 
 namespace garage {
 
 /// The tutorial's visit to the dealer: the player picks one of a few cars and gets it for free.
 class ChooseCarTutorialScreen : public core::ViewComponenet {
 public:
+    using ViewComponenet::Show;
+
     void Init() override;
+    void Show() override;
 
 private:
     void OnEnable() override;
     void OnCarButtonsClicked(int index);
     void OnStartButtonClicked();
 
+    engine::Ref<race::AvatarInteraction> hintBuyCar;
+    engine::Ref<race::AvatarInteraction> hintBoughtCar;
     engine::Ref<CarButtonStrip> carStrip;
     engine::Ref<CarFacts> carFacts;
     engine::Ref<core::BraskButton> startButton;
 
-    SCENE_FIELDS(carStrip, carFacts, startButton)
+    SCENE_FIELDS(hintBuyCar, hintBoughtCar, carStrip, carFacts, startButton)
 };
 
 REGISTER_COMPONENT(ChooseCarTutorialScreen);
@@ -43,6 +49,12 @@ void ChooseCarTutorialScreen::Init()
     OnCarButtonsClicked(0);
 }
 
+void ChooseCarTutorialScreen::Show()
+{
+    ViewComponenet::Show();
+    hintBuyCar->ShowForHint();
+}
+
 void ChooseCarTutorialScreen::OnCarButtonsClicked(int index)
 {
     ShowroomManager& showroom = ShowroomManager::Required();
@@ -54,6 +66,8 @@ void ChooseCarTutorialScreen::OnCarButtonsClicked(int index)
 void ChooseCarTutorialScreen::OnStartButtonClicked()
 {
     core::Player().chooseCarTutorial = true;
+    hintBuyCar->HideForHint();
+    hintBoughtCar->ShowForHint();
     Hide();
     ShowroomManager::Required().Cinematic(true);
 }

@@ -44,11 +44,14 @@ void TestDrivePopup::OnActionButtonClicked()
 void TestDrivePopup::CompleteWatchAd()
 {
     const ShowroomManager& showroom = ShowroomManager::Required();
+    RaceBuilder::Reset();
     RaceBuilder::player = {.racerName = Player().GetProfile().playerName,
                            .racerCar = showroom.GetCarForTestDrive()};
     RaceBuilder::gameType = core::GameType::TestDrive;
     RaceBuilder::raceLength = selectedLength;
 
+    // A drive from the customisation garage would otherwise lead back there.
+    engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
     const cars::BoughtCar& car = RaceBuilder::player.racerCar;
     core::PlayerPrefsUtils::Write(core::GoBackToShoroom::kPreferenceKey,
                                   core::GoBackToShoroom{showroom.GetIndexCar(), car.carName,

@@ -12,12 +12,6 @@ REGISTER_COMPONENT(RefillHolderTopBar);
 
 using core::Player;
 
-void RefillHolderTopBar::OnStart()
-{
-    carVIN = Player().GetCars().equippedCar;
-    CheckTimer();
-}
-
 void RefillHolderTopBar::OnApplicationPause(bool paused)
 {
     if (!paused) CheckTimer();
@@ -26,24 +20,20 @@ void RefillHolderTopBar::OnApplicationPause(bool paused)
 void RefillHolderTopBar::SetCarVIN(std::string vin)
 {
     carVIN = std::move(vin);
-    SetData(false);
+    SetData();
     CheckTimer();
 }
 
-void RefillHolderTopBar::SetData(bool hideTimer)
+void RefillHolderTopBar::SetData()
 {
     const core::Cars& owned = Player().GetCars();
-    if (carVIN.empty()) carVIN = owned.equippedCar;
-
     const bool electric = owned.GetEngineType(carVIN) == cars::CarComponentType::ElectricEngine;
     gasIamge.SetSprite(gasSprites.at(electric ? 1 : 0));
-    SetAmountText();
 
     const std::array colors{normalColor, premiumColor, raceColor};
     const base::Color color = colors.at(base::Index(owned.GetFuellType(carVIN)));
     gasIamge.SetColor(color);
     amountText.SetColor(color);
-    if (hideTimer) ShowTimer(false);
 }
 
 void RefillHolderTopBar::CheckTimer()

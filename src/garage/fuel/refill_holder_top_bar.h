@@ -16,18 +16,15 @@ public:
     /// Shows that car, after crediting it the fuel that has come due.
     void SetCarVIN(std::string vin);
 
-    /// Shows the equipped car unless another has been chosen.
-    void SetData(bool hideTimer);
-    void CheckTimer();
-
     /// The free refill has been brought up to date.
     base::Event<> timerChecked;
 
 private:
-    void OnStart() override;
     void OnEnable() override { CheckTimer(); }
     void OnApplicationPause(bool paused) override;
 
+    void SetData();
+    void CheckTimer();
     void SetAmountText();
     void ShowTimer(bool shown);
     void FinishTimer();

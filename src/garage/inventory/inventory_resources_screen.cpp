@@ -5,7 +5,6 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/ui/image.h"
-#include "menu/popups/loot_box_popups.h"
 #include "services/localization/localization.h"
 
 namespace garage {
@@ -100,11 +99,6 @@ void InventoryResourcesHolder::SetText()
     itemText.SetText(fmt::format("{}: x{}", services::Localize(kLabels.at(itemType)), *count));
 }
 
-void InventoryResourcesHolder::OnInfoButtonClicked()
-{
-    core::Views()
-        .GetView<menu::DropPrizeInfo>(core::ViewNameType::DropInfoPopup)
-        ->SetData(itemType);
-}
+void InventoryResourcesHolder::OnInfoButtonClicked() {}
 
 }  // namespace garage

@@ -7,6 +7,8 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
+#include "garage/fuel/refill_holder_top_bar.h"
+#include "garage/repair/repair_car_screen.h"
 
 namespace menu {
 
@@ -88,9 +90,15 @@ void MainTopBar::UpdateTobBar()
 {
     if (Player().GetCars().Count() == 0) return;
     carInfoHolder->SetPlayerData(false);
+    refillHolder->SetCarVIN(Player().GetCars().equippedCar);
     UpdateParkingLotsText();
     UpdatePerfectLaunchText();
     UpdateCarDamage(Player().GetCars().equippedCar);
+}
+
+garage::RefillHolderTopBar& MainTopBar::RefillHolder() const
+{
+    return *refillHolder;
 }
 
 void MainTopBar::UpdatePerfectLaunchText()
@@ -222,7 +230,10 @@ void MainTopBar::OnParkingSpotsButtonClicked()
 
 void MainTopBar::OnCarDamageButtonClicked()
 {
-    if (MakeRoomFor(ViewNameType::CarDamage, "Damage")) Views().Show(ViewNameType::CarDamage);
+    if (!MakeRoomFor(ViewNameType::CarDamage, "Damage")) return;
+    Views()
+        .GetView<garage::RepairCarScreen>(ViewNameType::CarDamage)
+        ->SetData(refillHolder->CarVIN());
 }
 
 }  // namespace menu

@@ -6,6 +6,10 @@
 #include "core/cards/top_bar.h"
 #include "engine/ui/animation.h"
 
+namespace garage {
+class RefillHolderTopBar;
+}
+
 namespace menu {
 
 /// The top bar of the hub and of the owned-car scene. Its back button works through a stack, onto
@@ -28,6 +32,8 @@ public:
     void UpdateCarDamage(const std::string& carVin);
     /// Starts or stops the shaking of the parking and repair buttons.
     void CheckLeftTopButtons();
+
+    garage::RefillHolderTopBar& RefillHolder() const;
 
     /// An empty title brings the car back.
     void ChangeMiddle(std::string_view title);
@@ -72,6 +78,7 @@ private:
     ui::Text perfectLaunchText;
     ui::Text textMiddle;
     ui::Text carDamageText;
+    engine::Ref<garage::RefillHolderTopBar> refillHolder;
     engine::Ref<core::BraskButton> refillButton;
     engine::Ref<core::BraskButton> carDamageButton;
     engine::Ref<core::BraskButton> parkingLotsButton;
@@ -86,9 +93,9 @@ private:
     base::Callback<> cacheBackButton;
     std::vector<BackData> backDatas;
 
-    SCENE_FIELDS(garageSpotText, perfectLaunchText, textMiddle, carDamageText, refillButton,
-                 carDamageButton, parkingLotsButton, settingsButton, garageSpotTextFeel,
-                 perfectLauncTextFeel, garageSpotTweener, repairCarTweener)
+    SCENE_FIELDS(garageSpotText, perfectLaunchText, textMiddle, carDamageText, refillHolder,
+                 refillButton, carDamageButton, parkingLotsButton, settingsButton,
+                 garageSpotTextFeel, perfectLauncTextFeel, garageSpotTweener, repairCarTweener)
 };
 
 }  // namespace menu

@@ -6,6 +6,7 @@
 #include "core/analytics/services_manager.h"
 #include "core/buttons/index_buttons.h"
 #include "core/cards/car_info_holder.h"
+#include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/storage/storage.h"
@@ -265,7 +266,7 @@ void FinishRaceScreen::OnNextButtonClicked()
     if (RaceBuilder::gameType == GameType::TestDrive) {
         if (std::exchange(leaving, true)) return;
         UpdateDistanceDrive(true);
-        const bool fromTuning = engine::Prefs().HasKey("GoBackToTune");
+        const bool fromTuning = engine::Prefs().HasKey(core::kGoBackToTuneKey);
         RaceController::LeaveFor(fromTuning ? SceneNames::MULTIPLE_GARAGE : SceneNames::SHOWROOM);
         return;
     }

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
+#include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
@@ -18,15 +19,13 @@ using core::ViewNameType;
 
 /// Set by the hub: 0 to tune, anything else to paint.
 constexpr std::string_view kOpenPaintKey = "MultipleGarage";
-/// Present during a test drive that began here, and so ends here.
-constexpr std::string_view kGoBackToTuneKey = "GoBackToTune";
 constexpr int kVisitsPerAdBreak = 4;
 constexpr int kRaceLengthCount = 4;
 
 ViewNameType TakeFirstView()
 {
-    const bool backFromTestDrive = engine::Prefs().HasKey(kGoBackToTuneKey);
-    if (backFromTestDrive) engine::Prefs().DeleteKey(kGoBackToTuneKey);
+    const bool backFromTestDrive = engine::Prefs().HasKey(core::kGoBackToTuneKey);
+    if (backFromTestDrive) engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
     const bool paint = !backFromTestDrive && engine::Prefs().GetInt(kOpenPaintKey) != 0;
     return paint ? ViewNameType::Select_Paint_Category : ViewNameType::Select_Tune_Category;
 }
@@ -71,7 +70,7 @@ void MultipleGarageManager::OnTestDriveButtonClicked()
     RaceBuilder::player = race::Racer::ForPlayer();
     RaceBuilder::gameType = core::GameType::TestDrive;
     RaceBuilder::raceLength = static_cast<core::RaceLength>(base::RandomInt(0, kRaceLengthCount));
-    engine::Prefs().SetInt(kGoBackToTuneKey, 1);
+    engine::Prefs().SetInt(core::kGoBackToTuneKey, 1);
     engine::scenes::Load(core::SceneNames::GetRandomMap());
 }
 

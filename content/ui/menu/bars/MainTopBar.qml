@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import core
+import garage
 import menu
 
 // The top bar of the hub and of the owned-car scene.
@@ -25,7 +26,7 @@ TopBar {
     rightItems: TabRow {
         rightPadding: spacing
 
-        Shortcut { id: refillButton; width: 132; icon: "gas-station" }
+        Shortcut { id: refillButton; width: 132; FuelGauge { id: refillHolder } }
         Shortcut { id: carDamageButton; icon: "wrench" }
         Shortcut { id: parkingLotsButton; icon: "parking" }
         Strip {
