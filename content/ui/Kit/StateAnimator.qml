@@ -38,7 +38,7 @@ Item {
 
     onVisibleChanged: restart()
     Component.onCompleted: {
-        for (const clip of Array.from(children)) {
+        for (const clip of Array.from(children).filter(child => child instanceof Clip)) {
             clip.speed = Qt.binding(() => root.running ? root.speed : 0)
             clip.finished.connect(() => {
                 if (clip.next && root.current === clip && !clip.playing)

@@ -3,6 +3,7 @@
 #include "core/buttons/brask_button.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "engine/ui/text.h"
 #include "garage/loot/loot_box_manager.h"
 
 namespace garage {

@@ -5,6 +5,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "services/localization/localization.h"
 
 namespace garage {
