@@ -55,5 +55,14 @@ const Command givenRiches("given riches", "", [](Play&, const Arguments&) {
     }
 });
 
+const Command givenStoredEngine(
+    "given stored engine", "CODE COUNT", [](Play&, const Arguments& words) {
+        const auto code = base::EnumFromName<cars::CarComponentType>(words.Text(0));
+        if (!code) throw std::invalid_argument("there is no such engine");
+        core::SavedGame game = core::SavedGame::Load(engine::LocalSave());
+        game.profile.inventory.engineDatas.push_back({*code, static_cast<int>(words.Number(1))});
+        game.Store(core::SavedGame::kPlayerSections, engine::LocalSave());
+    });
+
 }  // namespace
 }  // namespace playtest

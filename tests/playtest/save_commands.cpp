@@ -33,7 +33,8 @@ public:
     void Write(Json value)
     {
         Json& place = At(steps.size());
-        place = std::move(value);
+        // Dates are stored as texts of digits.
+        place = place.is_string() && value.is_number() ? Json(value.dump()) : std::move(value);
         engine::LocalSave().Write(steps[0], section.dump());
     }
 
