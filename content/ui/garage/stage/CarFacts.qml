@@ -72,7 +72,7 @@ Item {
                 })[label.match(/\((.*)\)/)?.[1]] ?? 1
                 readonly property real share: Math.min(1, (parseFloat(text) || 0) / fullScale)
 
-                width: parent.width
+                width: actionColumn.width
                 color: valueType === "Mass" ? Theme.steel : Theme.accent
                 fill: valueType === "Mass" ? share : Math.sqrt(share)
 
