@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "engine/audio/audio_output.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "race/model/race_builder.h"
@@ -52,6 +53,7 @@ Game::Game(const GameOptions& options)
       backend(OpenSecrets(options)),
       runtime(options.runtime)
 {
+    if (options.usesDesktop) engine::OpenAudioDevice();
     if (options.server.empty()) {
         backend.client->Connect(builtInServer.MakeTransport());
     } else {

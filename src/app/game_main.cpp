@@ -4,7 +4,6 @@
 #include "app/game.h"
 #include "app/window_size.h"
 #include "base/log.h"
-#include "engine/audio/audio_output.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -12,7 +11,6 @@ namespace {
 int Play(const app::GameOptions& options, const std::string& scene)
 {
     if (!engine::scenes::Exists(scene)) throw std::runtime_error("no such scene: " + scene);
-    engine::OpenAudioDevice();
     app::Game game(options);
     base::log::AlsoWriteTo(options.dataFolder / "holeshot.log");
     engine::scenes::LoadUncovered(scene);

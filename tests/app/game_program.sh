@@ -29,7 +29,7 @@ refuses Nowhere --scene Nowhere
 "${game[@]}" --size 960x540 2>game.log &
 running=$!
 timeout 120 xdotool search --sync --onlyvisible --name '^Holeshot$' >/dev/null || fail "no window"
-refuses "already running"
+refuses "another Holeshot is running"
 sleep 10
 kill -0 $running || fail "the game stopped by itself"
 ! grep -q ' error ' game.log || fail "the game logged an error"
