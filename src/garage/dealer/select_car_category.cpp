@@ -14,7 +14,7 @@
 
 namespace garage {
 
-/// One of the dealer's categories, pictured by its dearest car.
+/// One of the dealer's categories, pictured by its first car.
 class ButtonSelectCarCategory : public core::BraskButton {
 public:
     void SetData(cars::CarType category, base::Callback<cars::CarType> onClick);
@@ -61,7 +61,7 @@ void ButtonSelectCarCategory::SetData(cars::CarType category, base::Callback<car
 
     const cars::CarOverview::Models models = cars::LoadCarOverview().GetCars(type);
     MakeInteractable(!models.empty());
-    if (!models.empty()) carImage.SetSprite(cars::CarPicturePath(models.back().carName));
+    if (!models.empty()) carImage.SetSprite(cars::CarPicturePath(models.front().carName));
     countText.SetText(fmt::format("{} cars", models.size()));
     descriptionText.SetText(CarsDescription::Get().GetDescription(type));
     if (cars::ConvertCarClass::Rank(type) >= 0) {

@@ -21,7 +21,7 @@ struct ValueRowHelper {
 /// Writes each row as "POWER (hp)" and its figure, and shows it.
 void ShowValueRows(std::span<const ValueRowHelper> helpers, const core::CarValueSource& car);
 
-/// What stands around the car on a stage: its name and origin, its quarter mile and its values.
+/// The panel beside the car on a stage: its name and origin, its quarter mile and its values.
 class CarFacts : public engine::Component {
 public:
     void Show(const core::CarValueSource& car, std::string_view carName);

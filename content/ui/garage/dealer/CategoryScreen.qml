@@ -14,7 +14,7 @@ Screen {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.alpha(Theme.night, 0.55)
+        color: Theme.alpha(Theme.night, 0.86)
 
         Blocker {}
     }

@@ -11,7 +11,12 @@ Screen {
     viewName: "StartEngineScreen"
 
     BackButton { id: backButton; x: 16; y: 8 }
-    Title { x: 112; y: 8; text: qsTr("Hear it run"); subtitle: qsTr("Hold the pedal to rev the engine") }
+    Strip {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+        width: hint.width + 64
+
+        Heading { id: hint; anchors.centerIn: parent; text: qsTr("Hold the pedal to rev the engine"); font.pixelSize: 22 }
+    }
     Rectangle {
         x: 40
         y: parent.height - height - 28

@@ -1,58 +1,24 @@
 import QtQuick
 import Kit
 
-// What stands around the car on a stage: its name at the top left and a panel of its values at the
-// right. Children are stacked in that panel, under the values. Binds as a CarFacts.
+// The panel beside the car on a stage: its name, quarter mile and values. Children are stacked
+// under those. Binds as a CarFacts.
 Item {
-    id: root
     Script.type: "CarFacts"
 
     default property alias actions: actionColumn.data
-    // Stand under the name.
-    property alias notes: noteColumn.data
-    readonly property real panelWidth: 330
 
-    anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight + 16 }
+    anchors { fill: parent; margins: 16; topMargin: Theme.topBarHeight + Theme.gap }
 
-    Column {
-        id: noteColumn
-        width: root.width - root.panelWidth - Theme.margin
-        spacing: 4
-
-        Heading {
-            id: nameText
-            width: parent.width
-            font.pixelSize: 50
-            style: Text.Raised
-            styleColor: Theme.night
-        }
-        Row {
-            spacing: 8
-
-            Strip {
-                width: originText.width + 36
-                height: 34
-                edgeColor: Theme.accent
-
-                Caption { id: originText; x: 20; height: parent.height; color: Theme.softText }
-            }
-            Strip {
-                visible: runText.text !== ""
-                width: runText.x + runText.width + 20
-                height: 34
-
-                Icon { x: 16; y: 7; size: 20; name: "flag-checkered"; color: Theme.accentLight }
-                Caption { id: runLabel; x: 42; height: parent.height; text: qsTr("1/4 mile") }
-                Figure { id: runText; x: 52 + runLabel.width; height: parent.height; font.pixelSize: 20 }
-            }
-        }
-    }
     Section {
         anchors.right: parent.right
-        width: root.panelWidth
-        spacing: 6
+        width: 340
+        spacing: 3
         padding: 16
 
+        Heading { id: nameText; width: parent.width; height: 34; font.pixelSize: 36 }
+        Caption { id: originText; width: parent.width; color: Theme.accentLight; font.pixelSize: 14 }
+        ValueRow { id: runText; visible: text !== ""; height: 36; icon: "flag-checkered"; label: qsTr("1/4 mile") }
         Repeater {
             id: helpers
             model: ["Power", "Torque", "Power_Per_Tone", "Mass"]
@@ -79,6 +45,6 @@ Item {
                 Behavior on fill { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
             }
         }
-        Column { id: actionColumn; width: parent.width; topPadding: 12; spacing: 8 }
+        Column { id: actionColumn; width: parent.width; topPadding: 10; spacing: 8 }
     }
 }
