@@ -89,12 +89,12 @@ Page {
         }
         Offer {
             id: raceRow
-            picture: "Fuel/Race"; tint: "#0699FF"
+            picture: "Fuel/Race"; tint: Theme.bad
             title: qsTr("Race fuel"); subtitle: qsTr("A full tank and +40 hp")
         }
         Offer {
             id: premiumRow
-            picture: "Fuel/Premium"; tint: "#8A55FF"
+            picture: "Fuel/Premium"; tint: Theme.info
             title: qsTr("Premium fuel"); subtitle: qsTr("A full tank and +20 hp")
         }
     }
