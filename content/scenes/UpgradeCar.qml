@@ -15,10 +15,15 @@ Item {
     Script.type: "UpgradeManager"
 
     Viewport {
-        probe: stage.probe
+        id: stage
+        Script.type: "CarStage"
+
+        readonly property Node cameraOrbitTouch: cameraOrbit
+
+        probe: room.probe
         smoothEdges: Render.quality >= Render.Medium
 
-        UpgradeShopStage { id: stage }
+        UpgradeShopStage { id: room }
         Node { id: carParentTransform }
         OrbitCamera {
             id: cameraOrbit

@@ -3,12 +3,11 @@
 #include "cars/model/car_assets.h"
 #include "cars/model/workshop.h"
 #include "cars/scene/asign_cars.h"
-#include "cars/scene/vehicle_controller.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/base_brask_popup.h"
 #include "core/screens/ui_manager.h"
-#include "engine/scene/template.h"
+#include "garage/stage/car_stage.h"
 #include "upgrades/model/upgrade_sub_category.h"
 #include "upgrades/shop/select_upgrade_category.h"
 #include "upgrades/shop/select_upgrade_sub_category.h"
@@ -54,12 +53,9 @@ void UpgradeManager::LoadEngineSwap()
 void UpgradeManager::PutCarOnStage() const
 {
     const cars::BoughtCar& owned = OwnedCar();
-    const engine::Object model = engine::Template::Load(fmt::format("Cars/Model/{}", owned.carName))
-                                     .Instantiate(carParentTransform);
-    cars::AsignCars::AsignCarForDesignAndMyGarage(*model.GetComponent<cars::CarDesignRenderer>(),
-                                                  *model.GetComponent<cars::VehicleController>(),
+    if (!stage->Show(owned.carClass, owned.carName)) return;
+    cars::AsignCars::AsignCarForDesignAndMyGarage(stage->Renderer(), stage->Vehicle(),
                                                   &owned.suspension.suspensionTune, nullptr);
-    cameraOrbit->SetTarget(model.As<engine::Node>());
 }
 
 void UpgradeManager::StartTutorial()

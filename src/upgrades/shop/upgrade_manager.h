@@ -3,13 +3,16 @@
 #include "cars/model/part_stage_data.h"
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
-#include "engine/render/orbit_camera.h"
 
 namespace cars {
 struct BoughtCar;
 struct CarDefinition;
 struct EngineSwap;
 }  // namespace cars
+
+namespace garage {
+class CarStage;
+}
 
 namespace upgrades {
 
@@ -49,12 +52,11 @@ private:
     void PutCarOnStage() const;
     static void StartTutorial();
 
-    engine::Node carParentTransform;
-    engine::Ref<engine::OrbitCamera> cameraOrbit;
+    engine::Ref<garage::CarStage> stage;
     const cars::CarDefinition* car = nullptr;
     const cars::EngineSwap* engineSwap = nullptr;
 
-    SCENE_FIELDS(carParentTransform, cameraOrbit)
+    SCENE_FIELDS(stage)
 };
 
 /// The manager of the shop, for the screens in its scene.
