@@ -71,7 +71,7 @@ Item {
         // What is left in the bottle.
         property real fill: 1
 
-        anchors { fill: undefined; left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: 246 }
+        anchors { fill: undefined; right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: 222 }
         width: 164
         height: 132
         visible: false

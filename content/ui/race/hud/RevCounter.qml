@@ -84,7 +84,7 @@ RaceView {
             thickness: modelData[0]
             startAngle: 180 - 360 * greenImage.fill
             sweep: 360 * (greenImage.fill - redImage.fill)
-            color: Theme.alpha("#2BFF6A", modelData[1])
+            color: Qt.alpha("#2BFF6A", modelData[1])
         }
     }
 

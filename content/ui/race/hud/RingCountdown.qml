@@ -15,7 +15,7 @@ Countdown {
         height: 180
         visible: root.counting && root.remaining > 0
 
-        Ring { anchors.fill: parent; thickness: 90; color: "#B00B0E14" }
+        Ring { anchors.fill: parent; thickness: 90; color: "#E60B0E14" }
 
         Repeater {
             model: root.count

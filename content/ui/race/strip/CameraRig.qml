@@ -80,8 +80,8 @@ Node {
         visible: false
         priority: 10
         blendSeconds: 1.2
-        followOffset: Qt.vector3d(-2.1, 1.6, -5.7 - root.surge)
-        lookOffset: "-2.1,0.45,5"
+        followOffset: Qt.vector3d(-1.75, 1.5, -5.9 - root.surge)
+        lookOffset: "-1.45,0.3,5"
         damping: 0.33
         amplitudeGain: 0.2
         frequencyGain: 1.6
