@@ -2,6 +2,7 @@
 
 #include "core/model/scene_names.h"
 #include "core/screens/ui_manager.h"
+#include "modes/tournament/champions_single_player.h"
 #include "race/control/race_controller.h"
 #include "race/model/race_builder.h"
 
@@ -13,9 +14,8 @@ void LeaveRace(bool win)
     if (RaceBuilder::gameType == GameType::ChampionsSinglePlayer) {
         RaceBuilder::UseUpTicket();
         core::Views()
-            .GetView(core::ViewNameType::ChampionsSinglePlayerMain)
-            ->Self()
-            .Invoke("EnterFormGameplay", {engine::Value::From(win)});
+            .GetView<modes::ChampionsSinglePlayer>(core::ViewNameType::ChampionsSinglePlayerMain)
+            ->EnterFormGameplay(win);
         return;
     }
     const bool fromDealer = RaceBuilder::gameType == GameType::DailyBattle;

@@ -53,6 +53,8 @@ Item {
             key: qsTr("Space")
             lit: analogRpmGauge.indicator.visible
             tint: analogRpmGauge.indicator.color
+            // Only green floods the button, so that the moment stands out from its approach.
+            flooded: tint.r < 0.5
             beckons: root.pointsAtShift
         }
     }

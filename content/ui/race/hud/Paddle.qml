@@ -12,6 +12,7 @@ Tappable {
     property alias key: keyName.text
     property color tint
     property bool lit: false
+    property bool flooded: true
     property bool beckons: false
 
     anchors.fill: parent
@@ -25,10 +26,10 @@ Tappable {
         id: face
         anchors.fill: parent
         slant: height * Theme.lean * 0.7
-        color: root.lit ? Qt.tint("#E01A2235", Theme.alpha(root.tint, 0.6)) : "#D02C3751"
-        color2: root.lit ? Qt.tint("#E00F1420", Theme.alpha(root.tint, 0.22)) : "#D00F1420"
+        color: root.lit && root.flooded ? Qt.tint("#E01A2235", Theme.alpha(root.tint, 0.6)) : "#D02C3751"
+        color2: root.lit && root.flooded ? Qt.tint("#E00F1420", Theme.alpha(root.tint, 0.22)) : "#D00F1420"
         borderColor: root.lit ? root.tint : Theme.steel
-        borderWidth: 2
+        borderWidth: root.lit ? 3 : 2
         glowColor: Theme.alpha(root.tint, root.lit ? 0.55 : 0)
         glowSize: 24
     }

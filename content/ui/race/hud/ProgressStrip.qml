@@ -21,8 +21,8 @@ RaceView {
     component Lane: ProgressBar {
         id: lane
 
-        x: 150
-        width: 530
+        x: 190
+        width: 490
         height: 6
 
         Icon {
@@ -53,8 +53,9 @@ RaceView {
 
     Icon {
         id: warning
-        x: root.width + 26
-        y: 18
+        x: 140
+        y: 19
+        size: 22
         visible: false
         name: "alert"
         color: Theme.warning

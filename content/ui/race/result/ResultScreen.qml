@@ -124,6 +124,7 @@ Screen {
             y: 594
             width: 480
             height: 66
+            showPreset: "Scale/SimpleSlow"
         }
 
         ButtonPlace {
@@ -133,20 +134,21 @@ Screen {
             PrimaryButton { id: nextButton; anchors.fill: parent; text: qsTr("Next"); font.pixelSize: 28 }
         }
 
+        // These two take Next's place, and no press until they stand there.
         ButtonPlace {
             id: adPlace
             viewName: "RewardDoubleButton"
             x: holder.x
             width: 262
 
-            PrimaryButton { id: doubleCoinsButton; anchors.fill: parent; icon: "video"; tint: Theme.warning; font.pixelSize: 26 }
+            PrimaryButton { id: doubleCoinsButton; anchors.fill: parent; enabled: parent.reveal === 1; icon: "video"; tint: Theme.warning; font.pixelSize: 26 }
         }
 
         ButtonPlace {
             viewName: "RewardClaimButton"
             width: adPlace.visible ? 222 : 480
 
-            PrimaryButton { id: claimButton; anchors.fill: parent; text: qsTr("Claim"); font.pixelSize: 28 }
+            PrimaryButton { id: claimButton; anchors.fill: parent; enabled: parent.reveal === 1; text: qsTr("Claim"); font.pixelSize: 28 }
         }
     }
 

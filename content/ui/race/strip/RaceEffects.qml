@@ -53,7 +53,7 @@ Item {
     Feedback { id: lateShift; seconds: 0.45; punch: 0; onStarted: root.jolted(0.9) }
 
     SpeedLines { strength: Math.max(root.rush, 0.55 * kick.swell); color: root.rush > 0 ? "#9ADCFF" : "white" }
-    EdgeLight { color: Theme.info; opacity: 0.55 * root.rush }
+    EdgeLight { color: Theme.info; opacity: 0.38 * root.rush }
     EdgeLight { color: Theme.bad; opacity: 0.7 * lateShift.swell }
 
     // The flash of the finish line's camera.

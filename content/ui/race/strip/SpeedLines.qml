@@ -29,22 +29,22 @@ Item {
             opacity: Math.sin(Math.PI * phase)
 
             Repeater {
-                model: 12
+                model: 14
 
                 Item {
                     required property int index
                     // Steps of the golden angle never line up.
-                    readonly property int place: 12 * wave.index + index
+                    readonly property int place: 14 * wave.index + index
 
                     rotation: 137.5 * place
 
                     Plate {
                         x: 330 + 37 * (parent.place % 5)
-                        width: 240
-                        height: 2.5
+                        width: 300
+                        height: 3.5
                         horizontal: true
                         color: Theme.alpha(root.color, 0)
-                        color2: Theme.alpha(root.color, 0.75)
+                        color2: Theme.alpha(root.color, 0.95)
                     }
                 }
             }

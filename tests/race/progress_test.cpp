@@ -1,0 +1,70 @@
+#include "core/player/saved_game.h"
+#include "engine/storage/storage.h"
+#include "race/model/race_progress.h"
+#include "race/race_fixture.h"
+
+namespace race {
+namespace {
+
+using core::GameType;
+using menu::JobsType;
+
+class ProgressTest : public RaceFixture {
+protected:
+    ProgressTest() { core::Player().SaveAll(); }
+
+    /// What is in the save after a half mile in this mode.
+    static core::SavedGame Finish(GameType mode, bool win)
+    {
+        support::SetUpRace({.mode = mode, .length = core::RaceLength::Half_Mile});
+        RaceBuilder::raceRewardsHolder.rewardLootBox = garage::LootBoxType::Rare;
+        UpdateProfile(win, {100, 1});
+        return core::SavedGame::Load(engine::LocalSave());
+    }
+};
+
+TEST_F(ProgressTest, WinSavesPayQuestsStatisticsAndLootBox)
+{
+    core::SavedGame saved = Finish(GameType::QuickRace, true);
+
+    EXPECT_EQ(saved.profile.coinsAmount, 2100);
+    EXPECT_EQ(saved.profile.braskCoinsAmount, 6);
+    EXPECT_EQ(saved.profile.distanceDrive, 0.5);
+    EXPECT_EQ(saved.profile.inventory.LootBoxes(garage::LootBoxType::Rare), 1);
+    EXPECT_EQ(engine::Prefs().GetInt("LootBox"), 2);
+    EXPECT_EQ(
+        saved.cars.GetCurrentCar().GetStatisticsPerformance(cars::CarPerformanceType::RaceWin), 1);
+    EXPECT_EQ(saved.jobsDatas.at(base::Index(JobsType::WinRaces)).progress, 1);
+    EXPECT_EQ(saved.jobsDatas.at(base::Index(JobsType::DistanceDriven)).progress, 0.5);
+}
+
+TEST_F(ProgressTest, OnlyWinsAdvanceTheSeriesTheLadderAndTheCareer)
+{
+    core::SavedGame saved;
+    for (const bool win : {false, true, false}) {
+        for (const GameType mode : {GameType::RaceSeries, GameType::Ladder, GameType::Career}) {
+            saved = Finish(mode, win);
+        }
+    }
+    EXPECT_EQ(saved.raceSriesData.currentOpponent, 1);
+    EXPECT_EQ(saved.ladderData.GetRaceCounter(core::RaceLength::Half_Mile), 1);
+    EXPECT_EQ(saved.careerData.raceCount, 1);
+    EXPECT_EQ(saved.profile.inventory.LootBoxes(garage::LootBoxType::Rare), 3);
+    EXPECT_EQ(core::Player().countLoseRace, 6);
+}
+
+TEST_F(ProgressTest, DailyBattleCostsLivesAndItsPrizeCarIsSaved)
+{
+    core::Player().GetDailyBattle() = {.lives = 1, .currentRace = 8};
+    EXPECT_EQ(Finish(GameType::DailyBattle, false).dailyBattle.lives, 0);
+    EXPECT_EQ(Finish(GameType::DailyBattle, false).dailyBattle.lives, 0);
+
+    const core::SavedGame saved = Finish(GameType::DailyBattle, true);
+    EXPECT_EQ(saved.dailyBattle.currentRace, 9);
+    EXPECT_EQ(saved.cars.Count(), 2);
+    EXPECT_NE(saved.cars.equippedCar, "FIRST");
+    EXPECT_EQ(saved.cars.GetCarName(), kPlayerModel);
+}
+
+}  // namespace
+}  // namespace race
