@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "cars/model/car_name.h"
+#include "menu/model/prize.h"
+
+namespace menu {
+
+/// The prizes of the daily reward track, from the table "menu/daily_rewards".
+struct DailyRewardData {
+    struct Helper {
+        Prize prize;
+        cars::CarName carName{};  ///< Only on a `Car` day.
+
+        bool IsCar() const { return prize.type == DailyRewardPrizeType::Car; }
+    };
+
+    std::vector<Helper> helpers;  ///< One for each day.
+
+    static const DailyRewardData& Get();
+};
+
+/// Pays the present day, moves the track on and saves. False, with nothing changed, when the prize
+/// is a car and the garage is full.
+bool ClaimDailyReward();
+
+/// The prizes of the daily ladder, from the table "menu/ad_offer".
+struct AdOfferData {
+    std::array<std::vector<Prize>, AdOfferPlayerData::kStepCount> steps;
+
+    static const AdOfferData& Get();
+
+    /// What a step pays: its currencies grow with the rival team that the career has reached.
+    std::vector<Prize> PrizesOf(int step, int careerTeam) const;
+};
+
+/// A loot box, a fuel ticket, and one or two launch or wheel tickets.
+std::array<Prize, 3> DrawTournamentPrizes();
+
+}  // namespace menu

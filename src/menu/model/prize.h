@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/model/enumerations.h"
+#include "menu/model/reward_progress.h"
+
+namespace core {
+struct Profile;
+}
+
+namespace menu {
+
+/// So much of a currency, a ticket or a loot box.
+struct Prize {
+    DailyRewardPrizeType type{};
+    int amount = 0;
+
+    /// Nothing for an item.
+    std::optional<core::BuyType> Currency() const;
+    std::string Sprite() const;
+    std::string_view Name() const;
+
+    /// Cars and blueprints add nothing.
+    void AddTo(core::Profile& profile) const;
+    bool IsOneOf(std::span<const DailyRewardPrizeType> kinds) const;
+
+    bool operator==(const Prize&) const = default;
+};
+
+}  // namespace menu
