@@ -4,9 +4,9 @@
 #include "core/boot/preloader_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "garage/dealer/showroom_manager.h"
+#include "menu/wheel/lucky_wheel_spin_screen.h"
 
 namespace core {
-
 REGISTER_COMPONENT(TriggerAnimations);
 REGISTER_COMPONENT(MapController);
 
@@ -33,6 +33,16 @@ void TriggerAnimations::FinishStartAnimation()
 void TriggerAnimations::PlayAnimationSound()
 {
     preloaderManager->PlayAnimationSound();
+}
+
+void TriggerAnimations::HideLuckyWheelWinText()
+{
+    Self().GetComponentInParent<menu::LuckyWheelSpinScreen>()->HideWinHolderText();
+}
+
+void TriggerAnimations::FinishWheelAnimation()
+{
+    Self().GetComponentInParent<menu::LuckyWheelSpinScreen>()->FinishAnimation();
 }
 
 }  // namespace core

@@ -17,6 +17,8 @@ public:
     void ShowroomCinematic();
     void FinishStartAnimation();
     void PlayAnimationSound();
+    void HideLuckyWheelWinText();
+    void FinishWheelAnimation();
 
 private:
     ViewCategoryType categoryType = ViewCategoryType::None;
@@ -24,7 +26,7 @@ private:
 
     OPTIONAL_SCENE_FIELDS(categoryType, preloaderManager)
     SCENE_OPERATIONS(ShowView, PlaySound, ShowroomCinematic, FinishStartAnimation,
-                     PlayAnimationSound)
+                     PlayAnimationSound, HideLuckyWheelWinText, FinishWheelAnimation)
 };
 
 /// Marks the root of a map; it has no behaviour.

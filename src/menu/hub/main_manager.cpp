@@ -1,6 +1,7 @@
 #include "menu/hub/main_manager.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/model/cars.h"
 #include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
@@ -8,13 +9,20 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "engine/audio/audio_output.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "menu/bars/bottom_bar_main.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/map/map_camera_controller.h"
 #include "menu/model/rate_data.h"
+#include "menu/model/save_choice.h"
+#include "menu/popups/loot_box_popups.h"
 #include "menu/tabs/main_race_screen.h"
+#include "modes/career/career_screen.h"
+#include "modes/career/story_screen.h"
+#include "modes/model/build_opponent.h"
 #include "modes/model/career_data.h"
+#include "modes/model/career_story.h"
 #include "race/model/race_builder.h"
 
 namespace menu {
@@ -32,6 +40,7 @@ namespace {
 
 constexpr std::string_view kWonLootBoxKey = "LootBox";
 constexpr std::string_view kFreeTeamTicketKey = "FreeTeamTicket";
+constexpr std::string_view kBootScene = "Boot";
 constexpr std::chrono::days kOneDay{1};
 constexpr float kTabReturnSeconds = 0.3f;
 constexpr float kHideMapSeconds = 1;
@@ -60,6 +69,21 @@ bool IsVisible(ViewNameType name)
     return core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Main, name);
 }
 
+/// A choice between two saves that the player left open is put to them again instead.
+void RequestCloudSave()
+{
+    Account* account = Account::SignedIn();
+    if (!account) return;
+    IsSaveChoicePending() ? Views().Show(ViewNameType::ChooseDataScreen) : account->Save();
+}
+
+/// Only the start of the game sets up the tutorial race.
+engine::Routine RestartTutorial()
+{
+    co_await engine::Until([] { return !engine::scenes::IsLoading(); });
+    engine::scenes::Load(kBootScene);
+}
+
 void SelectTab(int index)
 {
     Views().GetView<BottomBarMain>(ViewNameType::Bottom_Bar_Main)->OnMainButtonClicked(index);
@@ -71,6 +95,7 @@ void MainManager::OnStart()
 {
     if (engine::MasterVolume() == 0) engine::SetMasterVolume(1);
     core::Notifications().SentRepeatNotification();
+    RequestCloudSave();
     ++Player().countEnter;
     buttonBackMap->AddListener({this, &MainManager::OnMapBackButtonClicked});
     SetNeetToClaimJobs(Player().CheckJobsToClaim());
@@ -107,6 +132,10 @@ void MainManager::CheckLuckyWheelFreeTeamTickets()
 void MainManager::HandleEnterMain()
 {
     Views().Show(ViewNameType::Background);
+    if (Player().GetCars().Count() == 0) {
+        StartRoutine(RestartTutorial());
+        return;
+    }
     MainTopBar::Get().SetData();
     if (!Player().GetProfile().tutorialComplete)
         return Views().Show(ViewNameType::ChooseTeamScreen);
@@ -180,9 +209,9 @@ void MainManager::HandlerForceView()
 {
     if (forceView.empty()) return;
     const ViewNameType popup = forceView.back();
-    if (!Views().HasView(popup)) return;
     switch (popup) {
         case ViewNameType::WinLootBoxPopup:
+            Views().GetView<WinLootBoxPopup>(popup)->SetData(*WonLootBox());
             return engine::Prefs().DeleteKey(kWonLootBoxKey);
         case ViewNameType::DailyReward:
             return ShowDailyReward();
@@ -254,9 +283,12 @@ void MainManager::EnterMap()
     Views().Hide(ViewNameType::Bottom_Bar_Main);
 }
 
-void MainManager::OnMapTeamClick(int /*team*/)
+void MainManager::OnMapTeamClick(int team)
 {
     LeaveMap();
+    Views()
+        .GetView<modes::CareerScreen>(ViewNameType::CareerScreen)
+        ->SetData(modes::BuildOpponent::GetCareerTeam(team), team);
     MainTopBar::Get().AdBackButtonFunction({this, &MainManager::BackFromCareerScreen});
 }
 
@@ -296,6 +328,11 @@ void MainManager::LeaveMap()
         StartRoutine(engine::CallAfter(kHideMapSeconds, {this, [this] { map.SetActive(false); }}));
 }
 
-void MainManager::CheckCareerDialog() {}
+void MainManager::CheckCareerDialog()
+{
+    const int chapter = modes::CareerStory::Get().GetDueChapter();
+    if (chapter >= 0)
+        Views().GetView<modes::StoryScreen>(ViewNameType::StoryScreen)->SetData(chapter);
+}
 
 }  // namespace menu

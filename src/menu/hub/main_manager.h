@@ -102,8 +102,7 @@ private:
     std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
 
     SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,
-                 cameraController)
-    OPTIONAL_SCENE_FIELDS(questRightBar)
+                 cameraController, questRightBar)
 };
 
 /// The controller of the hub; throws in any other scene.

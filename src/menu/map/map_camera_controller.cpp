@@ -2,8 +2,10 @@
 
 #include <glm/common.hpp>
 
+#include "core/player/player_manager.h"
 #include "engine/host/display.h"
 #include "engine/host/input.h"
+#include "modes/model/career_data.h"
 
 namespace menu {
 
@@ -14,9 +16,19 @@ namespace {
 constexpr float kZoomPerPinchUnit = 0.04f;
 }
 
+void MapCameraController::OnCreate()
+{
+    position = (pinPlaces.at(core::Player().GetCareerData().currentTeam) - 0.5f) * mapSize;
+    OnUpdate();
+}
+
 void MapCameraController::OnUpdate()
 {
-    if (canMove) PanCamera();
+    if (canMove) {
+        PanCamera();
+    } else {
+        grip = Grip::None;
+    }
     // Every frame, because the window may have changed its shape.
     Zoom(0);
     myCamera.Set("centre", position);
@@ -28,17 +40,18 @@ void MapCameraController::PanCamera()
     const auto& touches = engine::input::Touches();
     const float pinch = engine::input::PinchDelta();
     if (pinch != 0) Zoom(pinch * kZoomPerPinchUnit);
-    if (pinch != 0 || touches.size() != 1) {
-        draggingTouch = -1;
+    if (touches.size() != 1) {
+        // The finger that is left over from a pinch takes hold where it is.
+        grip = touches.empty() ? Grip::None : Grip::Wanted;
         return;
     }
-    // A finger that is left over from a pinch takes hold where it is.
     const engine::input::Touch& touch = touches.front();
-    if (touch.phase == engine::input::TouchPhase::Began || touch.id != draggingTouch) {
-        draggingTouch = touch.id;
+    if (touch.phase == engine::input::TouchPhase::Began || grip == Grip::Wanted) {
+        grip = Grip::Held;
         dragOrigin = PlaceUnder(touch.position);
     }
-    position = ClampCamera(position + dragOrigin - PlaceUnder(touch.position));
+    if (grip == Grip::Held)
+        position = ClampCamera(position + dragOrigin - PlaceUnder(touch.position));
 }
 
 void MapCameraController::Zoom(float zoom)

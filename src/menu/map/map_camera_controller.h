@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
@@ -10,14 +12,15 @@ namespace menu {
 /// in map units from the picture's middle, y downwards.
 class MapCameraController : public engine::Component {
 public:
-    /// Brings a place into the middle of the view, as far as the edges allow.
-    void LookAt(glm::vec2 place) { position = place; }
-
     bool canMove = false;
 
 private:
     static constexpr float kStartSize = 50;
 
+    enum class Grip { None, Wanted, Held };
+
+    /// The view starts on the rival team that is next.
+    void OnCreate() override;
     void OnUpdate() override;
     void PanCamera();
     void Zoom(float zoom);
@@ -28,14 +31,15 @@ private:
 
     engine::Object myCamera;  ///< Told its `centre` and `magnification`.
     glm::vec2 mapSize{};
+    std::vector<glm::vec2> pinPlaces;  ///< By team, as shares of the picture.
     float minCamSize = 0;
     float maxCamSize = 0;
     float size = kStartSize;  ///< Half the height of the view.
     glm::vec2 position{};
     glm::vec2 dragOrigin{};
-    int draggingTouch = -1;
+    Grip grip = Grip::None;
 
-    SCENE_FIELDS(myCamera, mapSize, minCamSize, maxCamSize)
+    SCENE_FIELDS(myCamera, mapSize, pinPlaces, minCamSize, maxCamSize)
 };
 
 /// Spins its item at a steady rate.

@@ -1,6 +1,5 @@
 #include "menu/tabs/main_home_screen.h"
 
-#include "core/model/repetitive_text.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/screens/right_tob_bar.h"
@@ -24,7 +23,8 @@ using core::Views;
 void MainHomeScreen::Init()
 {
     ShowCareerProgress(careerPercentageText, careerBar);
-    ShowPlayer();
+    heroCar->SetPlayerData(false);
+    playerNameText.SetLiteral(Player().GetProfile().playerName);
     CheckAdOfferTimer();
     CheckGameReward();
 }
@@ -40,17 +40,6 @@ void MainHomeScreen::OnEnable()
     careerButton->Listen(this, &MainHomeScreen::OnCareerButtonClicked);
     gameRewardButton->Listen(this, &MainHomeScreen::OnGameRewardButtonClicked);
     dailyRewardButton->Listen(this, &MainHomeScreen::OnDailyRewardButtonClicked);
-}
-
-void MainHomeScreen::ShowPlayer()
-{
-    const core::Profile& profile = Player().GetProfile();
-    const core::RankData rank = profile.GetRankData();
-    heroCar->SetPlayerData(false);
-    playerNameText.SetLiteral(profile.playerName);
-    rankNameText.SetText(core::RepetitiveText::RANK_NAMES.at(rank.rank));
-    rankImage.SetSprite(core::RankSprite(rank.rank));
-    rankBar.SetFill(rank.Progress());
 }
 
 void MainHomeScreen::ChangeScreen(ViewNameType viewToShow)

@@ -34,7 +34,6 @@ private:
     void OnQuestButtonClicked();
     void OnDailyRewardButtonClicked();
 
-    void ShowPlayer();
     void CheckAdOfferTimer();
     void CheckIfHasAdOffer();
     void CheckGameReward();
@@ -43,9 +42,6 @@ private:
     ui::Image careerBar;
     engine::Ref<core::CarInfoHolder> heroCar;
     ui::Text playerNameText;
-    ui::Text rankNameText;
-    ui::Image rankImage;
-    ui::Image rankBar;
     engine::Ref<core::Timer> adOfferTimer;
     engine::Ref<core::BraskButton> inventoryButton;
     engine::Ref<core::BraskButton> socialClubButton;
@@ -61,10 +57,10 @@ private:
     engine::Object gameTimeRewardBadge;
     core::ViewNameType screen = core::ViewNameType::None;  ///< The last one opened.
 
-    SCENE_FIELDS(careerPercentageText, careerBar, heroCar, playerNameText, rankNameText, rankImage,
-                 rankBar, adOfferTimer, inventoryButton, socialClubButton, adOfferButton,
-                 profileButton, luckyWheelButton, questButton, careerButton, gameRewardButton,
-                 dailyRewardButton, joinDiscordButtonObj, freePrizeBadge, gameTimeRewardBadge)
+    SCENE_FIELDS(careerPercentageText, careerBar, heroCar, playerNameText, adOfferTimer,
+                 inventoryButton, socialClubButton, adOfferButton, profileButton, luckyWheelButton,
+                 questButton, careerButton, gameRewardButton, dailyRewardButton,
+                 joinDiscordButtonObj, freePrizeBadge, gameTimeRewardBadge)
 };
 
 }  // namespace menu

@@ -15,7 +15,7 @@ Item {
     readonly property var pinPlaces: [
         [0.17, 0.74], [0.14, 0.45], [0.25, 0.22], [0.37, 0.47], [0.42, 0.76],
         [0.60, 0.68], [0.57, 0.38], [0.68, 0.18], [0.84, 0.33], [0.84, 0.66]
-    ]
+    ].map(([x, y]) => Qt.point(x, y))
 
     anchors.fill: parent
     visible: false

@@ -24,7 +24,7 @@ Tappable {
         anchors.fill: parent
         horizontal: true
         color: root.down ? Theme.glassBottom : Theme.raisedTop
-        color2: "#C80F1420"
+        color2: "#F20F1420"
         borderColor: root.hovered ? Theme.accent : Theme.line
     }
     Picture { id: art; x: 18; y: 4; width: height; height: root.height - 8 }

@@ -11,8 +11,6 @@ HubTab {
     property alias questBadge: questDot
     property alias dailyRewardBadge: dailyRewardDot
     readonly property Item playerNameText: profileButton.textItem
-    readonly property Item rankNameText: profileButton.subtitleItem
-    readonly property Item rankImage: profileButton.pictureItem
 
     viewName: "Main_Home"
     widest: 1800
@@ -20,8 +18,8 @@ HubTab {
     HeroCar {
         id: heroCar
         x: (parent.width - width) / 2
-        y: 0.84 * root.height - 0.93 * height - parent.y
-        width: Math.round(Math.min(0.54 * root.width, 0.98 * root.height))
+        y: 0.85 * root.height - 0.93 * height - parent.y
+        width: Math.round(Math.min(0.62 * root.width, 1.12 * root.height))
         caption { parent: heroCar.parent; width: 400; y: heroCar.parent.height - caption.height }
     }
     Column {
@@ -36,7 +34,16 @@ HubTab {
             textItem.font { pixelSize: 26; capitalization: Font.MixedCase }
             subtitleItem { y: 42; color: Theme.accentLight }
 
-            ProgressBar { id: rankBar; x: profileButton.textX; y: 66; width: 184; height: 8 }
+            ProgressBar {
+                Script.type: "PlayerRankHolder"
+
+                readonly property Item rankSlider: this
+                readonly property Item currentRankText: profileButton.subtitleItem
+                readonly property Item myRankImage: profileButton.pictureItem
+
+                x: profileButton.textX; y: 66
+                width: 184; height: 8
+            }
         }
         EntryRow {
             id: questButton

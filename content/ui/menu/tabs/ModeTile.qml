@@ -19,4 +19,15 @@ CardButton {
     height: Math.round(cell.height * rowStep) - Theme.gap
     textItem.font.pixelSize: large ? 46 : 28
     selected: hovered
+
+    // Keeps the title readable over the art.
+    Plate {
+        parent: root.pictureItem
+        y: parent.height - height
+        width: parent.width
+        height: root.large ? 150 : 96
+        cut: 13.5
+        color: Theme.alpha(Theme.night, 0)
+        color2: Theme.alpha(Theme.night, 0.92)
+    }
 }

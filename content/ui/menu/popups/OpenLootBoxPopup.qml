@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+import menu
+
+LootBoxReveal {
+    Script.type: "OpenLootBoxPopup"
+
+    viewName: "OpenLootBoxPopup"
+}

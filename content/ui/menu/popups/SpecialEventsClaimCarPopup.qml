@@ -1,0 +1,14 @@
+import QtQuick
+import Kit
+import menu
+
+WonCarsPopup {
+    Script.type: "SpecialEventsClaimCarPopup"
+
+    viewName: "SpecialEventsClaimCarPopup"
+    title: qsTr("Take it or risk it")
+    cancelText: carImages.length > 1 ? qsTr("Take the cars") : qsTr("Take the car")
+    actionText: qsTr("Keep racing")
+
+    Paragraph { id: infoText; horizontalAlignment: Text.AlignHCenter }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Kit
+import core
+
+// A countdown behind the words that say what it counts down to.
+Strip {
+    property alias label: caption.text
+    property alias timer: timerItem
+
+    width: timerItem.x + 150
+    height: Theme.buttonHeight
+
+    Icon { x: 22; y: 15; name: "timer-sand"; color: Theme.warning }
+    Caption { id: caption; x: 54; height: parent.height; color: Theme.softText }
+    TimerText { id: timerItem; x: caption.x + caption.width + 12; height: parent.height }
+}
