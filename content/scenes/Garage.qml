@@ -35,6 +35,15 @@ Item {
         MainTopBar { id: topBar }
 
         // Screens that open in place of a tab.
+        QuestsScreen {}
+        DailyRewardScreen {}
+        QuestTabs { id: questRightBar }
+        AdOfferScreen {}
+        GameTimeRewardScreen {}
+        LuckyWheelScreen {}
+        WheelEnginesScreen {}
+        ProfileScreen {}
+        ChooseTeamScreen {}
         DynoScreen {}
         InventoryScreen {}
 
@@ -42,8 +51,24 @@ Item {
         RefillScreen {}
         RepairScreen {}
         ParkingScreen {}
+        SettingsScreen {}
+        ChooseDataScreen {}
+        PromotionBanner {}
 
         // Popups.
+        DoublingPopup { Script.type: "DoubleWithAdPopup"; viewName: "DoubleWithAdPopup" }
+        DoublingPopup { Script.type: "DoubleAdOfferPopup"; viewName: "DoubleAdOfferPopup" }
+        WinLootBoxPopup {}
+        OpenLootBoxPopup {}
+        LootBoxDropInfoPopup {}
+        DropPrizeInfo {}
+        EnterChampionsPopup {}
+        SpecialEventsClaimCarPopup {}
+        SpecialEventsWonAllCarsPopup {}
+        AddPrizePopup {}
+        FuellPopup {}
+        JoinDiscordPopup {}
+        RatePopup {}
         InfoEnginePopup {}
         InstallEngineSwapPopup {}
         SellEnginePopup {}

@@ -3,6 +3,8 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
+#include "garage/loot/loot_box_manager.h"
+#include "menu/popups/loot_box_popups.h"
 #include "services/platform.h"
 
 namespace core {
@@ -67,7 +69,9 @@ engine::Routine BraskLinkButton::OpenLink()
 void BraskOpenPopupButton::OnClick()
 {
     PlayButtonSound();
-    Views().Show(popup);
+    if (popup != ViewNameType::LootBoxDropInfoPopup) return Views().Show(popup);
+    Views().GetView<menu::LootBoxDropInfoPopup>(popup)->SetData(
+        garage::LootBoxManager::Required().GetLootBoxDropPrizes(lootBoxType), lootBoxType);
 }
 
 }  // namespace core

@@ -58,7 +58,7 @@ void OpenLootBoxPopup::Present(LootBoxType lootBoxType)
 {
     lootBoxImages->AsignImages(lootBoxType);
     titleText.SetText(BoxTitle(lootBoxType));
-    Self().Set("boxType", std::string(base::EnumName(lootBoxType)));
+    Self().Set("rarity", static_cast<int>(lootBoxType));
     ShowButton(ViewNameType::ClaimButtonPopup, false);
     Show();
     lootBoxAnim.Play("Idle");

@@ -3,7 +3,6 @@
 #include "cars/checks/general.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/text_writer_custom.h"
 #include "menu/bars/main_top_bar.h"
@@ -111,11 +110,8 @@ private:
 
     bool BuyTeamChange()
     {
-        if (!cars::Check::CheckCurrency(core::BuyType::Brask_Coins, kTeamChangePrice)) {
-            core::Audio().PlaySFX(SFXType::Error);
-            core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
+        if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, kTeamChangePrice))
             return false;
-        }
         cars::General::ReduceCurrency(false, kTeamChangePrice, MainTopBar::Get());
         Player().GetProfile().team = Selected().team;
         Player().Save({"Profile"});

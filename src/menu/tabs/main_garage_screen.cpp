@@ -1,5 +1,6 @@
 #include "cars/checks/check_condition.h"
 #include "core/model/cars.h"
+#include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -58,7 +59,7 @@ private:
 
     void OnTuneButtonClicked()
     {
-        engine::Prefs().DeleteKey("GoBackToTune");
+        engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
         OpenCustomisation(Customisation::Tune);
     }
 
@@ -72,7 +73,7 @@ private:
 
     void OnShowroomButtonClicked()
     {
-        engine::Prefs().DeleteKey("GoBackToShowroom");
+        engine::Prefs().DeleteKey(core::GoBackToShoroom::kPreferenceKey);
         engine::scenes::Load(SceneNames::SHOWROOM);
     }
 

@@ -1,12 +1,14 @@
 #include "menu/tabs/main_race_screen.h"
 
 #include "cars/checks/check_condition.h"
+#include "core/model/go_back_to_shoroom.h"
 #include "core/model/repetitive_text.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/popups/brask_popup.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "menu/tabs/career_entry.h"
@@ -82,6 +84,7 @@ void MainRaceScreen::OnDailyBattleButtonClicked()
 
 void MainRaceScreen::OnDailyBattleClickedHelper()
 {
+    engine::Prefs().DeleteKey(core::GoBackToShoroom::kPreferenceKey);
     race::RaceBuilder::gameType = core::GameType::DailyBattle;
     engine::scenes::Load(core::SceneNames::SHOWROOM);
 }

@@ -24,10 +24,7 @@ constexpr std::string_view kBoxAdded = "The Loot Boxes have been added to the st
 
 void BuyLootBox(LootBoxType type, float price)
 {
-    if (!cars::Check::CheckCurrency(core::BuyType::Brask_Coins, price)) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        return core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
-    }
+    if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, price)) return;
     cars::General::ReduceCurrency(false, price, MainTopBar::Get());
     ++Player().GetProfile().inventory.LootBoxes(type);
     Player().Save({"Profile"});

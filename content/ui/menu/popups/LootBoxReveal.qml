@@ -7,7 +7,7 @@ import menu
 Popup {
     id: root
 
-    property string boxType
+    property int rarity: 0
     property alias foot: footItem
     readonly property Item lootBoxAnim: animator
     readonly property Item lootBoxImages: box
@@ -23,7 +23,7 @@ Popup {
     }
 
     frameWidth: 820
-    accent: ({ Uncommon: Theme.good, Rare: Theme.info, Legendary: Theme.warning })[boxType] ?? Theme.softText
+    accent: Rarity.colors[rarity]
 
     Item {
         id: stage
@@ -74,6 +74,7 @@ Popup {
                 x: (stage.width - width) / 2 + dealt * (index - (root.cardCount - 1) / 2) * (width + 20)
                 y: (stage.height - height) / 2
                 width: 210; height: 260
+                tint: root.accent
                 visible: index < root.cardCount && dealt > 0
                 scale: dealt
                 rotation: 24 * (1 - dealt)
