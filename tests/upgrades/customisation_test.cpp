@@ -3,11 +3,13 @@
 #include "cars/model/car_definition.h"
 #include "cars/model/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
+#include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/value_controls.h"
+#include "race/model/race_builder.h"
 #include "support/game_test.h"
 #include "upgrades/model/customisation_rules.h"
 #include "upgrades/paint/design_operations.h"
@@ -101,6 +103,44 @@ TEST_F(CustomisationTest, TheReturnFromATestDriveOpensTuningOnlyOnce)
     EXPECT_TRUE(Shows("Ratios and final drive"));
     Enter(true);
     EXPECT_TRUE(Shows("Paint shop"));
+}
+
+TEST_F(CustomisationTest, ATestDriveIsSoloAndShowsThePaintAndGearsJustSet)
+{
+    Own(CarName::M_MX5o);
+    race::RaceBuilder::opponent = race::Racer::ForPlayer();
+    Enter(true);
+    Tap("categoryBody");
+    Tap("presetColor #7");
+    GoBack();
+    Enter(false);
+    Tap("gearboxCard");
+    TapWithin("gear2 > slider", {0.5f, 0.5f});
+    const std::vector<float> gears = Simulated().transmission.gears;
+
+    Tap("testDriveButton");
+    RunUntil("the race", [] { return engine::scenes::CurrentName() != "MultipleGarage"; });
+    RunSeconds(1);
+
+    const auto models = engine::FindComponents<cars::CarDesignRenderer>();
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->bodyMesh.MaterialAt(0).Color("_Color").RgbHex(), "1656D8");
+    EXPECT_EQ(
+        models[0]->Self().GetComponent<cars::VehicleController>()->Settings().transmission.gears[3],
+        gears[3]);
+}
+
+TEST_F(CustomisationTest, TheFourthVisitEndsWithAnAdBreak)
+{
+    Own(CarName::M_MX5o);
+    core::Ads().counterMultipleGarage = 3;
+    Enter(true);
+
+    GoBack();
+    Tap("finishButton");
+
+    RunUntil("the hub", [] { return engine::scenes::CurrentName() == "Garage"; });
+    EXPECT_EQ(core::Ads().counterMultipleGarage, 0);
 }
 
 TEST_F(CustomisationTest, PreviewsAreTakenOffTheCarOnClosing)

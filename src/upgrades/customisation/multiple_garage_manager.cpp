@@ -67,6 +67,7 @@ void MultipleGarageManager::OnTestDriveButtonClicked()
     core::Player().Save({"Cars", "Jobs"});
 
     using race::RaceBuilder;
+    RaceBuilder::Reset();
     RaceBuilder::player = race::Racer::ForPlayer();
     RaceBuilder::gameType = core::GameType::TestDrive;
     RaceBuilder::raceLength = static_cast<core::RaceLength>(base::RandomInt(0, kRaceLengthCount));
