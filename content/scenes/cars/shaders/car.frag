@@ -106,7 +106,7 @@ void MAIN()
     float glancing = (1.0 - facing) * (1.0 - facing);
     float fresnel = 0.06 + 0.42 * glancing * glancing;
     vec3 reflection = surroundings(ray, edge, city) * (fresnel + color * 0.16) * coat * _RefIntensity;
-    reflection += smoothstep(0.988 - edge * 0.1, 0.998, dot(ray, vec3(0.55, 0.62, -0.56))) * 0.7 * coat;
+    reflection += smoothstep(0.988 - edge * 0.1, 0.998, dot(ray, vec3(0.55, 0.62, -0.56))) * 0.7 * coat * float(_Transprnt < 0.0);
     float haze = 0.03 * rough * (1.0 - rough) * (1.0 - coat) * (sheen.g + 0.4) * 2.0;
 
     if (_Transprnt >= 0.0) reflection *= vec3(0.62, 0.82, 1.1);
