@@ -133,6 +133,7 @@ TEST_F(CustomisationTest, ATestDriveIsSoloAndShowsThePaintAndGearsJustSet)
 TEST_F(CustomisationTest, TheFourthVisitEndsWithAnAdBreak)
 {
     Own(CarName::M_MX5o);
+    core::Player().GetProfile().tutorialComplete = true;
     core::Ads().counterMultipleGarage = 3;
     Enter(true);
 
