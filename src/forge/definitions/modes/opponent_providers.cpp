@@ -52,15 +52,16 @@ modes::FirstNames ProvideFirstNames(std::string_view)
 modes::HolderOpponentValues ExpandEntry(const base::TableRow& row, const base::TableRow& carClass)
 {
     const auto valueType = row.Get<cars::ValueType>("value");
-    const float unit =
-        valueType == cars::ValueType::Power ? carClass.Get<float>("kilowatts") / 100 : 1;
+    const bool isPower = valueType == cars::ValueType::Power;
+    const float plainUnit = isPower ? carClass.Get<float>("plainKilowatts") / 100 : 1;
+    const float boostUnit = isPower ? carClass.Get<float>("boostKilowatts") / 100 : 1;
     const Range plain = RangeOf(row, "plain");
     const Range boosted = RangeOf(row, "boosted");
     return {.valueType = valueType,
-            .minMin = plain.from * unit,
-            .maxMin = plain.to * unit,
-            .minMax = boosted.from * unit,
-            .maxMax = boosted.to * unit};
+            .minMin = plain.from * plainUnit,
+            .maxMin = plain.to * plainUnit,
+            .minMax = boosted.from * boostUnit,
+            .maxMax = boosted.to * boostUnit};
 }
 
 modes::OpponentDataForBuild ExpandDifficulty(const base::TableRow& difficulty)
