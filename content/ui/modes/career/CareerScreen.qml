@@ -1,0 +1,67 @@
+import QtQuick
+import Kit
+import modes
+
+Screen {
+    id: root
+    Script.type: "CareerScreen"
+
+    readonly property Component holderTemplate: CareerOpponentCard { height: scrollRect.height - 16 }
+
+    viewCategory: "Career"
+    viewName: "CareerScreen"
+
+    Backdrop { id: uIGradient }
+    Item {
+        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight + Theme.gap }
+
+        Picture { id: logoImage; width: 112; height: 112 }
+        Paragraph {
+            id: teamDescriptionText
+            x: 132
+            width: Math.min(parent.width - x, 1100)
+            height: 112
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 20
+        }
+        ScrollView {
+            id: scrollRect
+            y: 118 + (parent.height - 192 - height) / 2
+            width: parent.width
+            height: Math.min(parent.height - 192, 540)
+            horizontal: true
+            spacing: Theme.gap
+            padding: 6
+        }
+        Readout {
+            anchors.bottom: parent.bottom
+            label: qsTr("Drivers beaten")
+
+            Figure { id: progressText; height: 32; font.pixelSize: 28 }
+            ProgressBar { id: progressImage; y: 11; width: 260 }
+        }
+        Corner {
+            id: raceButtonView
+
+            Readout { label: qsTr("Your bet"); Amount { id: betText } }
+            RaceButton { id: raceButton }
+        }
+        Corner {
+            id: teamButtonView
+
+            SecondaryButton {
+                id: teamButton
+                width: 320
+                height: 64
+
+                Heading {
+                    id: buttonTeamText
+                    anchors.centerIn: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    lineHeight: 0.85
+                    font.pixelSize: 22
+                }
+            }
+        }
+    }
+}
