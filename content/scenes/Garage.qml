@@ -3,6 +3,7 @@ import Kit
 import core
 import garage
 import menu
+import modes
 import "../ui/upgrades/engines"
 
 // The hub. Screens are drawn in the order of this file; popups lie over all of them.
@@ -26,7 +27,7 @@ Item {
             anchors.fill: parent
 
             OnlineTab {}
-            RaceTab {}
+            RaceTab { eventCountdown: visible ? modeScreens.eventCountdown : "" }
             HomeTab { id: home }
             GarageTab {}
             StoreTab {}
@@ -35,6 +36,7 @@ Item {
         MainTopBar { id: topBar }
 
         // Screens that open in place of a tab.
+        ModeScreens { id: modeScreens }
         QuestsScreen {}
         DailyRewardScreen {}
         QuestTabs { id: questRightBar }
@@ -48,6 +50,7 @@ Item {
         InventoryScreen {}
 
         // Screens that open over any of those.
+        StoryScreen {}
         RefillScreen {}
         RepairScreen {}
         ParkingScreen {}

@@ -4,6 +4,7 @@ import Kit
 import World
 import core
 import garage
+import modes
 import race
 import "stages"
 
@@ -13,7 +14,6 @@ Item {
 
     readonly property Item closePreviewButton: overlays.closePreviewButton
     readonly property Node mainCameraObj: cameraOrbit
-    readonly property Item teamPresentationObj: null
 
     Viewport {
         id: stage
@@ -49,6 +49,7 @@ Item {
     Screens {
         CategoryScreen {}
         CarListScreen {}
+        DailyBattleScreen {}
         StartEngineScreen { id: engineScreen; carStage: stage }
         ChooseCarTutorialScreen { hintBoughtCar: boughtCarBubble }
         StageOverlays { id: overlays }
@@ -66,6 +67,8 @@ Item {
         ShowroomTopBar {}
         AllInfo {}
         ParkingScreen { z: Theme.barLayer - 1 }
+
+        TeamPresentation { id: teamPresentationObj }
 
         BuyCarPopup {}
         TestDrivePopup {}

@@ -3,6 +3,8 @@ import QtQuick3D
 import Kit
 import World
 import core
+import menu
+import modes
 import "hud"
 import "result"
 import "strip"
@@ -62,6 +64,8 @@ Item {
     Screens {
         Hud { id: hud }
         ResultScreen {}
+        TournamentScreen { z: Theme.barLayer }
         FailStartPopup {}
+        WinnerTournamentPopup {}
     }
 }

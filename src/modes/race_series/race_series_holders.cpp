@@ -4,6 +4,7 @@
 #include "core/buttons/brask_button.h"
 #include "core/cards/car_info_holder.h"
 #include "core/player/player_manager.h"
+#include "garage/loot/loot_box_cards.h"
 #include "modes/model/build_opponent.h"
 #include "modes/model/race_series_rules.h"
 #include "modes/widgets/balance_change.h"
@@ -44,6 +45,9 @@ void RaceSeriesPrizeHolder::SetData(int prize)
     const RaceSeriesReward& reward = Prize(prize);
     ShowAmount(coinsText, reward.coins);
     ShowAmount(braskCoinsText, reward.braskCoins);
+    const bool hasBox = reward.lootBox != garage::LootBoxType::None;
+    lootBoxImages->Self().SetActive(hasBox);
+    if (hasBox) lootBoxImages->AsignImages(reward.lootBox);
     claimButton->Self().SetActive(CanClaimSeriesPrize(prize));
     Self().Set("claimed", reward.isClaimed);
 }

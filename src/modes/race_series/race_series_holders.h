@@ -42,11 +42,12 @@ private:
     void OnClaimButtonClicked();
 
     engine::Ref<core::BraskButton> claimButton;
+    engine::Ref<garage::LootBoxImages> lootBoxImages;
     ui::Text coinsText;
     ui::Text braskCoinsText;
     int rewardNumber = 0;
 
-    SCENE_FIELDS(claimButton, coinsText, braskCoinsText)
+    SCENE_FIELDS(claimButton, lootBoxImages, coinsText, braskCoinsText)
 };
 
 }  // namespace modes

@@ -5,6 +5,7 @@
 #include "core/model/repetitive_text.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "menu/popups/special_event_popups.h"
 #include "modes/model/race_entry.h"
 #include "modes/model/race_setup.h"
 #include "modes/model/special_event_rules.h"
@@ -65,6 +66,15 @@ void SpecialEventsScreen::AskAboutWonCars()
     std::vector<ui::Sprite> sprites;
     for (const GenericOpponentValues* opponent : WonEventCars()) {
         sprites.push_back(cars::CarPicturePath(opponent->carName));
+    }
+    if (Progress().needToMakeADecision) {
+        core::Views()
+            .GetView<menu::SpecialEventsClaimCarPopup>(ViewNameType::SpecialEventsClaimCarPopup)
+            ->SetData(sprites);
+    } else if (Progress().CheckWonAllRace()) {
+        core::Views()
+            .GetView<menu::SpecialEventsWonAllCarsPopup>(ViewNameType::SpecialEventsWonAllCarsPopup)
+            ->SetData(sprites);
     }
 }
 

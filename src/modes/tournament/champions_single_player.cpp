@@ -5,6 +5,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
+#include "menu/popups/winner_tournament_popup.h"
 #include "modes/model/race_entry.h"
 #include "modes/model/tournament_rules.h"
 #include "modes/tournament/holder_champions_single_player.h"
@@ -58,6 +59,9 @@ void ChampionsSinglePlayer::EnterFormGameplay(bool win)
     Show();
     if (!champion) return;
 
+    core::Views()
+        .GetView<menu::WinnerTournamentPopup>(core::ViewNameType::WinnerTournament)
+        ->SetData();
     core::Player().UpdateJobs(menu::JobsType::CompleteChampionship);
     core::Player().Save({"Profile", "Jobs"});
 }

@@ -3,6 +3,7 @@
 #include "core/buttons/state_buttons.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
+#include "garage/dealer/showroom_top_bar.h"
 #include "menu/bars/main_top_bar.h"
 #include "race/model/race_builder.h"
 
@@ -68,6 +69,7 @@ void PerfectLaunchToggle::Reserve(bool reserve)
     RaceBuilder::perfectLaunch = reserve;
     ShowState();
     RefreshTicketsOn<menu::MainTopBar>();
+    RefreshTicketsOn<garage::ShowroomTopBar>();
 }
 
 void PerfectLaunchToggle::ShowState()

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import modes
 
 // The city from above, with a pin for each rival team. Drag to move it; pinch or scroll to zoom.
 Item {
@@ -32,5 +33,19 @@ Item {
         height: 1500
         scale: magnification * root.mapSize.x / width
         picture: "Map/Career"
+
+        Repeater {
+            model: root.pinPlaces
+
+            MapPin {
+                required property var modelData
+                required property int index
+
+                objectName: `pin${index}`
+                x: modelData[0] * sheet.width - width / 2
+                y: modelData[1] * sheet.height - height
+                team: index
+            }
+        }
     }
 }
