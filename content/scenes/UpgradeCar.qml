@@ -3,6 +3,7 @@ import QtQuick3D
 import Kit
 import World
 import core
+import menu
 import "stages"
 import "../ui/upgrades/engines"
 import "../ui/upgrades/mechanics"
@@ -48,6 +49,7 @@ Item {
         TopBar { Script.type: "UpgradeTopbar" }
         InfoPopup {}
         OrderPartPopup {}
+        CourierPromotionalPopup {}
         HireMechanicPopup {}
         InfoEnginePopup {}
         SellEngineFromUpgrade {}

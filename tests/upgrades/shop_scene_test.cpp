@@ -9,6 +9,7 @@
 #include "support/game_test.h"
 #include "support/screen_reader.h"
 #include "upgrades/model/image_stages.h"
+#include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"
 #include "upgrades/model/stage_preview.h"
 #include "upgrades/model/upgrade_sub_category.h"
@@ -140,6 +141,26 @@ TEST_F(ShopScene, TheInstantCourierDeliversWithTheOrder)
     EXPECT_TRUE(support::FindItems("upgradeCourierButton").empty());
     Tap("orderButton");
     EXPECT_EQ(Car().GetEquipedEngineNitro(), Group::Nos);
+}
+
+TEST_F(ShopScene, TheCourierIsPromotedOnceToARegularWhoOrders)
+{
+    cars::BoughtCar car = cars::PrepareCar(CarName::M_MX5o, {}, {});
+    PlaceOrder(car, Group::Turbo, 60);
+    Player().countUpgradeEnter = 4;
+    EnterShop(car);
+    Tap("Gasoline Engine");
+    Tap("See couriers");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Express courier"));
+    EXPECT_FALSE(Shows("Watch ad"));
+
+    Tap("Top_Bar > backItem");
+    Tap("TopEnd");
+    Tap("Top_Bar > backItem");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Bottom End"));
+    EXPECT_TRUE(support::FindItems("CourierPromotionalPopup").empty());
 }
 
 TEST_F(ShopScene, TheTutorialLeadsToTheTopEndAndAfterOnePurchaseToTheHub)
