@@ -19,8 +19,8 @@ Page {
 
         AdOfferStep {
             x: index * (width + Theme.gap)
-            y: (parent.height + 480) / 2 - height
-            width: (parent.width - 3 * Theme.gap) / 4
+            y: (steps.parent.height + 480) / 2 - height
+            width: (steps.parent.width - 3 * Theme.gap) / 4
             height: 345 + 45 * index
         }
     }
