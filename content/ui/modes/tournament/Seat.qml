@@ -8,11 +8,9 @@ Plate {
 
     // "Rival", "RivalThrough", "Player" or "PlayerThrough"; empty while nobody has the seat.
     property string look
-    // The other seat of the pair.
-    property Item other
+    property bool beaten: false
     readonly property bool through: look.endsWith("Through")
     readonly property bool isPlayer: look.startsWith("Player")
-    readonly property bool beaten: other?.through ?? false
 
     cut: 10
     color: isPlayer ? Qt.tint("#1A2235", Theme.alpha(Theme.accent, 0.5)) : look ? "#283149" : Theme.well

@@ -6,6 +6,10 @@ import modes
 Page {
     Script.type: "ChampionsSinglePlayer"
 
+    readonly property Repeater firstRound: quarterfinals.seats
+    readonly property Repeater secoundRound: semifinals.seats
+    readonly property Repeater finalRound: theFinal.seats
+
     viewCategory: "ChampionsSinglePlayer"
     viewName: "ChampionsSinglePlayerMain"
     title: qsTr("Championship")
@@ -15,9 +19,9 @@ Page {
         width: parent.width
         height: parent.height - 72
 
-        BracketRound { id: firstRound; round: 0 }
-        BracketRound { id: secoundRound; round: 1 }
-        BracketRound { id: finalRound; round: 2 }
+        BracketRound { id: quarterfinals; round: 0 }
+        BracketRound { id: semifinals; round: 1 }
+        BracketRound { id: theFinal; round: 2 }
         Picture {
             x: (bracket.width - width) / 2
             y: bracket.height / 2 - 300
