@@ -35,15 +35,14 @@ Item {
         picture: "Map/Career"
 
         Repeater {
-            model: root.pinPlaces
+            model: root.pinPlaces.length
 
             MapPin {
-                required property var modelData
                 required property int index
 
                 objectName: `pin${index}`
-                x: modelData[0] * sheet.width - width / 2
-                y: modelData[1] * sheet.height - height
+                x: root.pinPlaces[index][0] * sheet.width - width / 2
+                y: root.pinPlaces[index][1] * sheet.height - height
                 team: index
             }
         }
