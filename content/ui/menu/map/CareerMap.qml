@@ -41,8 +41,8 @@ Item {
                 required property int index
 
                 objectName: `pin${index}`
-                x: root.pinPlaces[index][0] * sheet.width - width / 2
-                y: root.pinPlaces[index][1] * sheet.height - height
+                x: root.pinPlaces[index].x * sheet.width - width / 2
+                y: root.pinPlaces[index].y * sheet.height - height
                 team: index
             }
         }

@@ -42,7 +42,7 @@ Tappable {
     }
     Strip {
         x: (root.width - width) / 2
-        y: root.height + 8
+        y: root.look === "Next" ? -92 : -52
         width: nameText.x + nameText.width + 26
         height: 48
         borderColor: root.look === "Next" ? root.teamColor : Theme.line

@@ -36,7 +36,7 @@ Page {
             id: holderOpponents
             model: 10
 
-            EventRivalCard { width: scrollRect.height * 0.7; height: scrollRect.height - 16 }
+            EventRivalCard { width: scrollRect.height * 0.86; height: scrollRect.height - 16 }
         }
     }
     // The three cars to win, in sight from the first race.
