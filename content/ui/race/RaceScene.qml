@@ -40,7 +40,7 @@ Item {
             cinematic: intro
             finishTransforms: track.finishMarkers
             finishLineTransform: track.finishLine
-            playerLane: track.playerLane
+            falseStart: hud.startLights < 0
             surge: effects.surge
         }
     }

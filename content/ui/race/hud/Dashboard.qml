@@ -95,8 +95,8 @@ Item {
     }
 
     component ShiftVerdict: Verdict { y: root.height * 0.2; hideOperation: "HideShiftAnim" }
-    component StartVerdict: Verdict { y: 312; hideOperation: "HideStartAnim" }
-    component LaunchVerdict: Verdict { y: 312; hideOperation: "HideLaunchAnim" }
+    component StartVerdict: Verdict { y: 322; hideOperation: "HideStartAnim" }
+    component LaunchVerdict: Verdict { y: 322; hideOperation: "HideLaunchAnim" }
 
     ShiftVerdict { viewName: "EarlyShift"; text: qsTr("Early shift"); tint: Theme.warning }
     ShiftVerdict { viewName: "PerfectShift"; text: qsTr("Perfect shift"); tint: Theme.good }

@@ -20,8 +20,8 @@ RaceView {
         width: 760
         height: root.height
         slant: height * Theme.lean
-        color: "#E00B0E14"
-        color2: Qt.tint("#E00B0E14", Theme.alpha(root.tint, 0.35))
+        color: "#F00B0E14"
+        color2: Qt.tint("#F00B0E14", Theme.alpha(root.tint, 0.35))
         glowColor: Theme.alpha(root.tint, 0.35)
         glowSize: 30
 

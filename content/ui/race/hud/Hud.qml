@@ -32,7 +32,7 @@ Item {
     ProgressStrip { id: progress }
     Dashboard { id: carDashboard; pointsAtShift: gearHint.shown; pointsAtPedal: gasHint.shown }
 
-    Countdown { id: lampCountdown; x: (root.width - width) / 2; y: 84; onFinished: root.started = true }
+    StartCountdown { id: lampCountdown; x: (root.width - width) / 2; y: 84; onFinished: root.started = true }
     RingCountdown { id: ringCountdown; x: lampCountdown.x; y: 40; onFinished: root.started = true }
 
     AvatarBubble {

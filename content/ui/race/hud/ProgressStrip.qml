@@ -35,7 +35,7 @@ RaceView {
         }
     }
 
-    Strip { anchors.fill: parent; color: "#C0121826"; color2: "#C00B0E14" }
+    Strip { anchors.fill: parent; color: "#E0121826"; color2: "#E00B0E14" }
 
     Plate {
         width: 122

@@ -17,8 +17,8 @@ RaceView {
     Plate {
         anchors.fill: parent
         slant: height * Theme.lean
-        color: "#D80B0E14"
-        color2: Qt.tint("#D80B0E14", Theme.alpha(root.tint, 0.3))
+        color: "#F20B0E14"
+        color2: Qt.tint("#F20B0E14", Theme.alpha(root.tint, 0.3))
         borderColor: root.tint
         borderWidth: 2
         glowColor: Theme.alpha(root.tint, 0.5)

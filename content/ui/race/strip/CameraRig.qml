@@ -13,7 +13,7 @@ Node {
     property var finishTransforms
     property Node finishLineTransform
     property bool city: false
-    property real playerLane
+    property bool falseStart: false
     // How far the car has leapt away from the chase camera (m).
     property real surge: 0
 
@@ -75,13 +75,23 @@ Node {
         amplitudeGain: 0.1
     }
 
+    // Stays behind and watches a car that jumps the lights.
+    VirtualCamera {
+        visible: root.falseStart
+        priority: 15
+        position: "0,1.55,-11"
+        fieldOfView: 40
+        lookAt: root.car
+        lookOffset: "-1.5,0.8,2"
+    }
+
     VirtualCamera {
         id: gameplayVc2
         visible: false
         priority: 10
         blendSeconds: 1.2
-        followOffset: Qt.vector3d(-1.75, 1.5, -5.9 - root.surge)
-        lookOffset: "-1.45,0.3,5"
+        followOffset: Qt.vector3d(-1.35, 1.55, -6.1 - root.surge)
+        lookOffset: "-1.6,0.25,5"
         damping: 0.33
         amplitudeGain: 0.2
         frequencyGain: 1.6
