@@ -53,6 +53,14 @@ TEST_F(ProgressTest, OnlyWinsAdvanceTheSeriesTheLadderAndTheCareer)
     EXPECT_EQ(core::Player().countLoseRace, 6);
 }
 
+TEST_F(ProgressTest, SpecialEventIsSavedAfterALossToo)
+{
+    core::Player().SetSpecialEvent({.currentOpponent = 7});
+    EXPECT_EQ(Finish(GameType::SpecialEvents, true).specialEvents.value().currentOpponent, 8);
+    EXPECT_EQ(Finish(GameType::SpecialEvents, false).specialEvents.value().raceStatus,
+              modes::SpecialEventsRaceStatus::Lose);
+}
+
 TEST_F(ProgressTest, DailyBattleCostsLivesAndItsPrizeCarIsSaved)
 {
     core::Player().GetDailyBattle() = {.lives = 1, .currentRace = 8};

@@ -2,8 +2,10 @@
 #include "core/ads/ads_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/audio/audio_output.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scenes.h"
+#include "race/cameras/camera_controller.h"
 #include "race/cameras/race_camera_and_length.h"
 #include "race/hud/car_dashboard.h"
 #include "race/hud/gauges.h"
@@ -76,13 +78,13 @@ TEST_F(RaceTest, WindowIsThatOfTheCarsOwnEngine)
     RunFrames();
     const BraskAnalogGauge& gauge = RaceUI::Required().Dashboard().AnalogRpmGauge();
     ASSERT_GT(Car().PeakPowerRpm(), 7500);
-    EXPECT_FLOAT_EQ(gauge.Window().min, Car().PeakPowerRpm() - 500);
+    EXPECT_FLOAT_EQ(gauge.Window().minPerfectShiftRPM, Car().PeakPowerRpm() - 500);
     EXPECT_TRUE(Shows("10"));
 
     DriveToGreen();
     RunFrames(2);
     EXPECT_EQ(Race().launchType, core::LaunchType::Perfect);
-    EXPECT_FLOAT_EQ(gauge.Window().min, Car().PeakPowerRpm() - 300);
+    EXPECT_FLOAT_EQ(gauge.Window().minPerfectShiftRPM, Car().PeakPowerRpm() - 300);
 }
 
 TEST_F(RaceTest, KeysActOnlyWhenTheirButtonsWould)
@@ -198,6 +200,17 @@ TEST_F(RaceTest, SetUpWithoutACarReturnsToTheHub)
     RunUntil("the hub",
              [] { return engine::scenes::CurrentName() == core::SceneNames::MAIN_SCENE; });
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nu este bun")));
+}
+
+TEST_F(RaceTest, FinishCutOfTheCameraSetLooksAtThisLengthsLine)
+{
+    Start({.length = RaceLength::Half_Mile});
+    DriveToGreen();
+    CameraController::Required().TriggerCloseToFinish();
+    RunSeconds(1);
+    EXPECT_NEAR(engine::FindComponents<engine::CameraBrain>().at(0)->Output().Position().z, 804,
+                30);
+    EXPECT_FALSE(IsShown("Car_Dashboard"));
 }
 
 TEST_F(RaceTest, BubblesHideThemselves)

@@ -1,8 +1,10 @@
 #include "base/json.h"
 #include "cars/scene/vehicle_controller.h"
+#include "race/hud/plain_dashboard.h"
 #include "race/recording/record_manager.h"
 #include "race/recording/record_server.h"
 #include "support/game_test.h"
+#include "support/screen_reader.h"
 
 namespace race {
 namespace {
@@ -52,6 +54,31 @@ TEST_F(RecordingTest, PostThatFailsOrHasNoAddressLeavesNoReply)
         "the refusals", [&] { return answered; }, 3600);
     RunFrames(2);
     EXPECT_FALSE(RecordManager::Required().Received());
+}
+
+TEST_F(RecordingTest, PlainDashboardShiftsOnlyOnceItIsEnabled)
+{
+    const auto dashboard = Instantiate(R"(
+        import QtQuick; import Kit; import "race/hud"
+        Item {
+            Script.type: "PlainDashboard"
+            property Item digitalSpeedGauge: analogRpmGauge.speedReadout
+            property Item digitalRPMGauge: analogRpmGauge.gearReadout
+            RevCounter { id: analogRpmGauge; Script.type: "RevDial" }
+            PrimaryButton { id: accelerationButton; y: 200 }
+            PrimaryButton { id: gearShiftButton; y: 300; visible: false }
+        })")
+                               .GetComponent<PlainDashboard>();
+    const auto car = dashboard->vehicleController =
+        engine::FindComponents<cars::VehicleController>().at(0);
+
+    Tap("accelerationButton");
+    EXPECT_EQ(car->Input().throttle, 1);
+    EXPECT_FALSE(support::PressPointOf("gearShiftButton"));
+    RunSeconds(1);
+    dashboard->EnableCarButtons();
+    Tap("gearShiftButton");
+    EXPECT_EQ(Gear(), 2);
 }
 
 TEST_F(RecordingTest, EnvelopeHasTheServersNames)

@@ -65,7 +65,8 @@ private:
     float Aim(float beginnerShare) const
     {
         const race::ShiftWindow& window = Dashboard().AnalogRpmGauge().Window();
-        return std::lerp(window.min, window.max, 0.4f) * std::lerp(beginnerShare, 1.f, skill);
+        return std::lerp(window.minPerfectShiftRPM, window.maxPerfectShiftRPM, 0.4f) *
+               std::lerp(beginnerShare, 1.f, skill);
     }
 
     void Race()

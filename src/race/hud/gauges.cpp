@@ -44,9 +44,9 @@ void RevDial::Mark(const ShiftWindow& window, float maxRPM)
     const auto turnsTo = [this](float rpm) {
         return kDialStart + kDialSpan * std::clamp(rpm / maxValue, 0.f, 1.f);
     };
-    whiteImage.SetFill(turnsTo(window.min));
-    greenImage.SetFill(1 - turnsTo(window.min));
-    redImage.SetFill(1 - turnsTo(window.max));
+    whiteImage.SetFill(turnsTo(window.minPerfectShiftRPM));
+    greenImage.SetFill(1 - turnsTo(window.minPerfectShiftRPM));
+    redImage.SetFill(1 - turnsTo(window.maxPerfectShiftRPM));
 }
 
 void RevDial::OnLateUpdate()
@@ -86,11 +86,11 @@ void BraskAnalogGauge::OnLateUpdate()
     RevDial::OnLateUpdate();
     if (waitNextShift > 0) {
         waitNextShift -= engine::time::Delta();
-    } else if (Value() < window.min - kIndicatorLeadRpm) {
+    } else if (Value() < window.minPerfectShiftRPM - kIndicatorLeadRpm) {
         ShowIndicator({});
-    } else if (Value() > window.max + kIndicatorGraceRpm) {
+    } else if (Value() > window.maxPerfectShiftRPM + kIndicatorGraceRpm) {
         ShowIndicator(lateShiftColor);
-    } else if (Value() < window.min) {
+    } else if (Value() < window.minPerfectShiftRPM) {
         ShowIndicator(earlyShiftColor);
     } else {
         ShowIndicator(perfectShitColor);

@@ -17,13 +17,13 @@ ShiftWindow ShiftWindow::Around(float peakPowerRpm, float reduce)
 
 ShiftType ShiftWindow::Judge(float rpm) const
 {
-    if (rpm > max) return ShiftType::LateShift;
-    return rpm >= min ? ShiftType::PerfectShift : ShiftType::EarlyShift;
+    if (rpm > maxPerfectShiftRPM) return ShiftType::LateShift;
+    return rpm >= minPerfectShiftRPM ? ShiftType::PerfectShift : ShiftType::EarlyShift;
 }
 
 bool ShiftWindow::IsFarBelow(float rpm) const
 {
-    return rpm < min - kEarlyBandRpm;
+    return rpm < minPerfectShiftRPM - kEarlyBandRpm;
 }
 
 core::LaunchType ShiftWindow::JudgeStart(float rpm) const

@@ -11,8 +11,8 @@ inline constexpr float kShiftWindowReach = 300;
 
 /// The engine speeds at which a launch or a shift is perfect (rpm, both included).
 struct ShiftWindow {
-    float min = 0;
-    float max = 0;
+    float minPerfectShiftRPM = 0;
+    float maxPerfectShiftRPM = 0;
 
     static ShiftWindow Around(float peakPowerRpm, float reduce);
 

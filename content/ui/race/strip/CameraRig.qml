@@ -19,6 +19,8 @@ Node {
 
     property alias gameplayVc2: gameplayVc2
     readonly property Node car: gameplayVc.follow
+    // How much taller than a saloon it is (m); the cameras make room for that.
+    readonly property real bulk: car ? Math.max(0, car.height - 1.4) : 0
     readonly property var finalCameras: [trackside, atTheLine]
 
     Node { id: grid; y: 0.7; z: -4.5 }
@@ -48,9 +50,9 @@ Node {
         follow: root.car
         startOffset: "3.7,0.55,3.9"
         endOffset: "4.2,0.7,1.6"
-        fieldOfView: 42
+        fieldOfView: 42 + 24 * root.bulk
         lookAt: root.car
-        lookOffset: "0,0.45,0.3"
+        lookOffset: Qt.vector3d(0, 0.45 + 0.5 * root.bulk, 0.3)
         roll: -3
     }
 
@@ -60,7 +62,7 @@ Node {
         follow: root.car
         startOffset: "2.8,0.6,-4.9"
         endOffset: "0.9,1.1,-6"
-        fieldOfView: 48
+        fieldOfView: 48 + 20 * root.bulk
         lookAt: root.car
         lookOffset: "-1.2,0.6,1.5"
     }
@@ -90,8 +92,8 @@ Node {
         visible: false
         priority: 10
         blendSeconds: 1.2
-        followOffset: Qt.vector3d(-1.35, 1.55, -6.1 - root.surge)
-        lookOffset: "-1.6,0.25,5"
+        followOffset: Qt.vector3d(-1.35, 1.55 + root.bulk, -6.1 - 2 * root.bulk - root.surge)
+        lookOffset: Qt.vector3d(-1.6, 0.25 + 0.6 * root.bulk, 5)
         damping: 0.33
         amplitudeGain: 0.2
         frequencyGain: 1.6
