@@ -5,6 +5,7 @@
 #include "core/screens/ui_manager.h"
 #include "engine/ui/text.h"
 #include "garage/loot/loot_box_manager.h"
+#include "menu/popups/loot_box_popups.h"
 
 namespace garage {
 
@@ -60,8 +61,23 @@ void InventoryLootBoxHolder::SetData()
     openButton->MakeInteractable(Count() > 0);
 }
 
-void InventoryLootBoxHolder::OnInfoButtonClicked() {}
+void InventoryLootBoxHolder::OnInfoButtonClicked()
+{
+    Views()
+        .GetView<menu::LootBoxDropInfoPopup>(ViewNameType::LootBoxDropInfoPopup)
+        ->SetData(LootBoxManager::Required().GetLootBoxDropPrizes(lootBoxType), lootBoxType);
+}
 
-void InventoryLootBoxHolder::OnOpenButtonClicked() {}
+void InventoryLootBoxHolder::OnOpenButtonClicked()
+{
+    const auto popup = Views().GetView<menu::OpenLootBoxPopup>(ViewNameType::OpenLootBoxPopup);
+    // A second opening would replace prizes that have not been claimed yet.
+    if (popup->IsActive()) return;
+
+    // The claim saves the smaller count together with the prizes.
+    --Count();
+    SetData();
+    popup->SetData(LootBoxManager::Required().OpenLootBox(lootBoxType), lootBoxType);
+}
 
 }  // namespace garage

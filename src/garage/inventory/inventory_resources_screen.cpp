@@ -6,6 +6,7 @@
 #include "core/screens/ui_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/popups/loot_box_popups.h"
 #include "services/localization/localization.h"
 
 namespace garage {
@@ -100,6 +101,11 @@ void InventoryResourcesHolder::SetText()
     itemText.SetText(fmt::format("{}: x{}", services::Localize(kLabels.at(itemType)), *count));
 }
 
-void InventoryResourcesHolder::OnInfoButtonClicked() {}
+void InventoryResourcesHolder::OnInfoButtonClicked()
+{
+    core::Views()
+        .GetView<menu::DropPrizeInfo>(core::ViewNameType::DropInfoPopup)
+        ->SetData(itemType);
+}
 
 }  // namespace garage
