@@ -4,6 +4,7 @@ import Kit
 import World
 import core
 import garage
+import menu
 import modes
 import race
 import "stages"
@@ -72,6 +73,7 @@ Item {
 
         BuyCarPopup {}
         TestDrivePopup {}
+        ParkingPopup {}
         SamplePopup {}
     }
 }

@@ -221,6 +221,9 @@ void Lifecycle::ReleaseTree(QObject* root)
     }
     ForEachInTree(root, [](QObject* object) {
         if (ObjectState* state = ObjectState::Find(object)) state->Release();
+        // A Repeater's items have no owner in the tree and outlive their parent for a moment, in
+        // which their bindings must not run.
+        if (!object->parent()) QQmlData::markAsDeleted(object);
     });
 }
 
