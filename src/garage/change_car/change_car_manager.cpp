@@ -5,7 +5,6 @@
 #include "cars/model/car_settings.h"
 #include "cars/model/convert_car_class.h"
 #include "cars/scene/asign_cars.h"
-#include "core/cards/top_bar.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "garage/model/car_values.h"
 #include "garage/stage/car_stage.h"
+#include "menu/bars/main_top_bar.h"
 #include "vehicle/settings.h"
 
 namespace garage {
@@ -58,14 +58,11 @@ void ChangeCarManager::UpdateTopBar() const
     using cars::ConvertCarClass;
     const cars::BoughtCar& car = CurrentCar();
     const int points = car.GetCarPoints();
-    Views()
-        .GetView<core::TopBar>(ViewNameType::Top_Bar)
-        ->GetCarInfoHolder()
-        .SetData(
-            cars::CarPicturePath(car.carName), cars::ConvertCarName::Convert(car.carName),
-            ConvertCarClass::ConvertWithoutClass(ConvertCarClass::ConvertPointsInClass(points)),
-            std::to_string(points),
-            base::FormatGeneral(GetValue(cars::ValueType::Power_Per_Tone).value));
+    menu::MainTopBar::Get().GetCarInfoHolder().SetData(
+        cars::CarPicturePath(car.carName), cars::ConvertCarName::Convert(car.carName),
+        ConvertCarClass::ConvertWithoutClass(ConvertCarClass::ConvertPointsInClass(points)),
+        std::to_string(points),
+        base::FormatGeneral(GetValue(cars::ValueType::Power_Per_Tone).value));
 }
 
 cars::DisplayedValue ChangeCarManager::GetValue(cars::ValueType valueType) const
@@ -97,6 +94,21 @@ void ChangeCarManager::ClosePreview()
     closePreviewButton->Hide();
     Views().Show(ViewNameType::Top_Bar);
     Views().Show(ViewNameType::CarsPresentation);
+}
+
+void ChangeCarManager::OnBackButtonClicked()
+{
+    using Panel = std::pair<ViewNameType, std::string_view>;
+    for (const auto& [panel, title] :
+         {Panel{ViewNameType::All_Info, ""}, Panel{ViewNameType::Parking, "Parking Lots"},
+          Panel{ViewNameType::RefillMain, "Refill"},
+          Panel{ViewNameType::CarDamage, "Car Damage"}}) {
+        if (!Views().GetView(panel)->IsActive()) continue;
+        Views().Hide(panel);
+        if (title.empty()) return;
+        return menu::MainTopBar::Get().ChangeMiddle(menu::MainTopBar::SubViews::Middle, title);
+    }
+    LoadBack();
 }
 
 void ChangeCarManager::LoadBack() const

@@ -39,12 +39,15 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void UpdateTopBar() const;
+    /// For a layout with a back control of its own; the top bar's goes by its stack instead.
+    void OnBackButtonClicked();
 
     engine::Ref<CarStage> stage;
     engine::Ref<core::BraskButton> closePreviewButton;
     std::string cacheCarVIN;
 
     SCENE_FIELDS(stage, closePreviewButton)
+    SCENE_OPERATIONS(OnBackButtonClicked)
 };
 
 }  // namespace garage

@@ -15,6 +15,7 @@ Screen {
         height: Math.min(scrollRect.height - 12, 560)
 
         CarCard { id: carInfoHolder; width: parent.width; height: parent.height - 200 }
+        Caption { anchors { right: parent.right; rightMargin: 22 } y: carInfoHolder.height - 22; text: qsTr("HP/T"); font.pixelSize: 11 }
         Panel {
             y: carInfoHolder.height + 6
             width: parent.width
