@@ -7,9 +7,12 @@ Item {
     Script.type: "CarFacts"
 
     default property alias actions: actionColumn.data
+    // Stacked in the top left corner of the stage.
+    property alias notes: noteColumn.data
 
     anchors { fill: parent; margins: 16; topMargin: Theme.topBarHeight + Theme.gap }
 
+    Column { id: noteColumn; spacing: 8 }
     Section {
         anchors.right: parent.right
         width: 340
