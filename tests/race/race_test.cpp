@@ -1,10 +1,12 @@
 #include "cars/design/car_design_renderer.h"
 #include "core/ads/ads_manager.h"
+#include "core/player/saved_game.h"
 #include "core/screens/ui_manager.h"
 #include "engine/audio/audio_output.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "race/cameras/camera_controller.h"
 #include "race/cameras/race_camera_and_length.h"
 #include "race/hud/car_dashboard.h"
@@ -192,6 +194,38 @@ TEST_F(RaceTest, FourthWinBringsABreakBeforeLeaving)
     RunUntil("the hub",
              [] { return engine::scenes::CurrentName() == core::SceneNames::MAIN_SCENE; });
     EXPECT_EQ(core::Ads().counterRaceWin, 0);
+}
+
+TEST_F(RaceTest, ClaimingTheFirstCareerRaceCompletesTheTutorial)
+{
+    core::Player().GetProfile().tutorialComplete = false;
+    core::Player().chooseCarTutorial = true;
+    Start({.mode = GameType::Career, .length = RaceLength::Double_Quarter_Mile});
+    DriveToResult();
+    Tap("nextButton");
+    Tap("claimButton");
+
+    const core::SavedGame saved = core::SavedGame::Load(engine::LocalSave());
+    EXPECT_TRUE(saved.profile.tutorialComplete);
+    EXPECT_EQ(saved.cars.Count(), 1);
+    EXPECT_EQ(saved.careerData.raceCount, 1);
+    EXPECT_EQ(RaceBuilder::gameType, GameType::None);
+}
+
+TEST_F(RaceTest, ChampionshipPedalCountsUntilTheLaunch)
+{
+    Start({.mode = GameType::ChampionsSinglePlayer, .manualLaunch = true});
+    Await("accelerationButton");
+    Press("accelerationButton");
+    RunUntil("green", [] { return Race().IsRunning(); });
+    Release();
+    RunFrames();
+    EXPECT_EQ(Car().input.throttle, 0);
+
+    TapKey("Control");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Car().input.throttle, 1);
+    EXPECT_FALSE(IsShown("pauseButton"));
 }
 
 TEST_F(RaceTest, SetUpWithoutACarReturnsToTheHub)
