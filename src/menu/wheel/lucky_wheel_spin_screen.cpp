@@ -128,7 +128,7 @@ void LuckyWheelSpinScreen::FinishAnimation()
     HideEngineNames();
     SetSpinning(false);
     core::ShowToast("Your new engine has been added to the storage!");
-    core::Audio().PlaySFXOpenLootBox();
+    PlayEffect("Effects/Reward");
     StoreWonEngine(*winEngine);
     if (core::Ads().counterSpinWheel < kSpinsBeforeAdBreak) return;
     core::Ads().ShowInterstitialFor(&core::AdsManager::counterSpinWheel);
@@ -153,6 +153,11 @@ void LuckyWheelSpinScreen::SetSpinning(bool spinning)
     MainTopBar::Get().DisableEnableBackButtonForWheelSpin(!spinning);
     infoButton->MakeInteractable(!spinning);
     spinButton->MakeInteractable(!spinning);
+}
+
+void LuckyWheelSpinScreen::PlayEffect(std::string path)
+{
+    if (core::Player().GetProfile().settings.sfx) sounds.PlayOneShot(engine::AudioClip::Load(path));
 }
 
 void LuckyWheelSpinScreen::OnInfoButtonClicked()

@@ -4,6 +4,7 @@
 
 #include "core/buttons/brask_button.h"
 #include "core/screens/view_componenet.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -51,6 +52,7 @@ private:
     void ShowRandomEngines();
     void HideEngineNames();
     void SetSpinning(bool spinning);
+    void PlayEffect(std::string path);
 
     ui::Text ticketsNumberText;
     ui::Text engineNameText;
@@ -63,12 +65,14 @@ private:
     engine::Object ticketPriceObj;
     engine::Object freeSpinObj;
     std::vector<engine::Ref<EngineWheelHolder>> holders;
+    engine::AudioSource sounds;
     int winPlace = 0;
     bool freeSpin = false;
     const cars::EngineSwap* winEngine = nullptr;
 
     SCENE_FIELDS(ticketsNumberText, engineNameText, winEngineImage, timerInfoTextObj, timer,
                  spinButton, infoButton, wheelAnimator, ticketPriceObj, freeSpinObj, holders)
+    SCENE_OPERATIONS(PlayEffect)
 };
 
 }  // namespace menu

@@ -17,20 +17,20 @@ Tappable {
     readonly property Item handleImage: handleRectTransform
 
     objectName: type + "Toggle"
-    height: 92
+    height: 124
     checkable: true
     soundType: "None"
     scale: down ? 0.99 : 1
 
     Plate { anchors.fill: parent; cut: 14; color: Theme.glassTop; color2: Theme.glassBottom; borderColor: root.hovered ? Theme.steel : Theme.line }
-    Icon { id: glyph; x: 22; y: 28; size: 36; color: Theme.accentLight }
-    Heading { id: label; x: 76; y: 18; font.pixelSize: 26 }
-    Label { id: hintLabel; x: 76; y: 52; color: Theme.steel; font.pixelSize: 15 }
+    Icon { id: glyph; x: 22; y: 44; size: 36; color: Theme.accentLight }
+    Heading { id: label; x: 76; y: 34; font.pixelSize: 26 }
+    Label { id: hintLabel; x: 76; y: 68; color: Theme.steel; font.pixelSize: 15 }
     Heading { id: onObj; anchors { right: track.left; rightMargin: 16 } height: root.height; text: qsTr("On"); font.pixelSize: 22 }
     Heading { id: offObj; anchors.right: onObj.right; height: root.height; text: qsTr("Off"); font.pixelSize: 22; color: root.changeColor ? Theme.steel : Theme.text }
     Plate {
         id: track
-        x: root.width - width - 24; y: 27
+        x: root.width - width - 24; y: 43
         width: 92; height: 38
         slant: 8
         color: Theme.well

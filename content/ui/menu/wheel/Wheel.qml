@@ -23,7 +23,10 @@ Item {
                                     * (1 - Math.pow(1 - land.progress, 3))
                                   : startAngle + 360 * spin.progress
 
+    readonly property int slotsPassed: Math.floor(angle / slotAngle + 0.5)
+
     height: width
+    onSlotsPassedChanged: if (turning) Script.call("PlayEffect", "Effects/WheelTick")
 
     StateAnimator {
         id: states
@@ -114,6 +117,6 @@ Item {
 
         Picture { anchors { fill: parent; margins: 22 } picture: "LogoMark" }
     }
-    Icon { x: (root.width - width) / 2; y: -50; name: "menu-down"; size: 128; color: Theme.night }
-    Icon { x: (root.width - width) / 2; y: -38; name: "menu-down"; size: 100; color: Theme.text }
+    Icon { x: (root.width - width) / 2; y: -66; name: "menu-down"; size: 176; color: Theme.night }
+    Icon { x: (root.width - width) / 2; y: -48; name: "menu-down"; size: 138; color: Theme.warning }
 }

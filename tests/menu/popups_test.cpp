@@ -1,0 +1,166 @@
+#include "base/random.h"
+#include "hub_fixture.h"
+#include "menu/popups/special_event_popups.h"
+#include "menu/popups/winner_tournament_popup.h"
+#include "modes/model/special_event_rules.h"
+#include "services/platform.h"
+
+namespace menu {
+namespace {
+
+using enum core::ViewNameType;
+using garage::LootBoxType;
+
+/// Rises with every prize of a loot box.
+double Wealth(core::Profile profile)
+{
+    double sum = profile.coinsAmount + profile.braskCoinsAmount;
+    for (const auto kind : base::EnumValues<core::DropPrize>()) {
+        if (const int* count = profile.ItemCount(kind)) sum += *count;
+    }
+    return sum;
+}
+
+class Popups : public HubTest {
+protected:
+    void EnterWithWonBox()
+    {
+        engine::Prefs().SetInt("LootBox", static_cast<int>(LootBoxType::Rare));
+        profile.inventory.LootBoxes(LootBoxType::Rare) = 1;
+        player.SaveAll();
+        EnterHub();
+    }
+
+    void EnterEventWithWins(int wins)
+    {
+        profile.garageSpot = 6;
+        EnterHub();
+        modes::AdvanceSpecialEvent();
+        player.GetSpecialEventsData()->currentOpponent = wins;
+    }
+
+    static std::vector<std::string>& OpenedLinks()
+    {
+        return dynamic_cast<services::DetachedShell&>(*services::Platform::Current().shell)
+            .openedUrls;
+    }
+};
+
+TEST_F(Popups, AWonBoxStaysUnlessItIsOpened)
+{
+    EnterWithWonBox();
+    const double before = Wealth(profile);
+    Open("Send to inventory");
+    EXPECT_EQ(profile.inventory.LootBoxes(LootBoxType::Rare), 1);
+    EXPECT_EQ(Wealth(profile), before);
+}
+
+TEST_F(Popups, ClosingAnOpenedBoxClaimsItsPrizesOnce)
+{
+    EnterWithWonBox();
+    const double before = Wealth(profile);
+    Tap("Open now");
+    GoBack();
+    EXPECT_EQ(Stored().profile.inventory.LootBoxes(LootBoxType::Rare), 0);
+    const double after = Wealth(Stored().profile);
+    EXPECT_GE(after, before + 2);
+
+    core::Views().Hide(WinLootBoxPopup);
+    EXPECT_EQ(Wealth(profile), after);
+}
+
+TEST_F(Popups, TheChampionsPrizesAreSavedAtOnce)
+{
+    const engine::Object popup = Instantiate("import menu\nWinnerTournamentPopup {}");
+    const base::ScriptedRandom draws{1, 0, 0, 2};
+    popup.GetComponent<menu::WinnerTournamentPopup>()->SetData();
+    core::Profile stored = Stored().profile;
+    EXPECT_EQ(stored.inventory.LootBoxes(LootBoxType::Legendary), 1);
+    EXPECT_EQ(stored.inventory.GasTickets(core::FuellType::Premium), 1);
+    EXPECT_EQ(stored.perfectLaunch, 2);
+}
+
+TEST_F(Popups, AChampionshipNeedsATicketAndSavesItsCost)
+{
+    EnterHub();
+    Open("raceTab");
+    Open("championsButton");
+    Open("EnterChampionsPopup > Enter");
+    EXPECT_TRUE(Shows("You don't have tickets!"));
+    EXPECT_EQ(player.GetCars().GetCurrentCar().fuellAmount, 100);
+
+    profile.inventory.ticketsTournament = 2;
+    Open("EnterChampionsPopup > Enter");
+    EXPECT_TRUE(IsOpen(ChampionsSinglePlayerMain));
+    EXPECT_EQ(Stored().profile.inventory.ticketsTournament, 1);
+    EXPECT_EQ(Stored().cars.GetCurrentCar().fuellAmount, 70);
+}
+
+TEST_F(Popups, CarsTakenFromAnEventAreSavedWithIt)
+{
+    EnterEventWithWins(9);
+    const auto popup =
+        core::Views().GetView<menu::SpecialEventsClaimCarPopup>(SpecialEventsClaimCarPopup);
+    popup->SetData({"Items/Trophy", "Items/Trophy"});
+    Open("Keep racing");
+    EXPECT_EQ(Stored().specialEvents->raceStatus, modes::SpecialEventsRaceStatus::Continue);
+    EXPECT_EQ(Stored().cars.Count(), 1);
+
+    popup->SetData({"Items/Trophy", "Items/Trophy"});
+    Open("Take the cars");
+    EXPECT_TRUE(Shows("All cars were added in your garage."));
+    EXPECT_EQ(Stored().specialEvents->raceStatus, modes::SpecialEventsRaceStatus::ClaimedCar);
+    EXPECT_EQ(Stored().cars.Count(), 3);
+}
+
+TEST_F(Popups, AllThreeEventCarsAreSavedBeforeTheSceneChanges)
+{
+    EnterEventWithWins(10);
+    core::Views()
+        .GetView<menu::SpecialEventsWonAllCarsPopup>(SpecialEventsWonAllCarsPopup)
+        ->SetData({});
+    Tap("See my cars");
+    EXPECT_EQ(Stored().cars.Count(), 4);
+}
+
+TEST_F(Popups, RatingAsksForAReviewFirstAndThenOpensTheStore)
+{
+    services::Platform::Current().links.storePage = "https://store.example/holeshot";
+    player.countRaceForRate = 5;
+    EnterHub();
+    Open("RatePopup > Rate");
+    EXPECT_TRUE(Stored().rateData.pressOnRateButton);
+    EXPECT_THAT(OpenedLinks(), testing::IsEmpty());
+
+    GoBack();
+    Open("settingsButton");
+    GoBack();
+    Open("settingsButton");
+    Open("rateButton");
+    EXPECT_THAT(OpenedLinks(), testing::ElementsAre("https://store.example/holeshot"));
+}
+
+TEST_F(Popups, TheBannerOffersTheFreeBoxAndThenTheCommunityOnce)
+{
+    services::Platform::Current().links = {.discordApp = "chat://crew",
+                                           .discordWeb = "https://crew"};
+    SetFramesPerSecond(5);
+    EnterHub();
+    const double before = Wealth(profile);
+    RunSeconds(60);
+    Tap("bannerButton");
+    Tap("Collect reward");
+    Open("OpenLootBoxPopup > claimButton");
+    EXPECT_GT(Wealth(Stored().profile), before);
+    EXPECT_GT(core::SecondsUntil(Stored().profile.iapData.freeLootBoxTimer), 86000);
+
+    RunUntil(
+        "the invitation", [this] { return Shows("Join the community on Discord"); }, 61);
+    EXPECT_TRUE(Stored().jobsDatas.at(base::Index(JobsType::JoinDiscord)).needToClaim);
+    Tap("bannerButton");
+    RunSeconds(2);
+    EXPECT_THAT(OpenedLinks(), testing::ElementsAre("chat://crew", "https://crew"));
+}
+
+}  // namespace
+}  // namespace menu
