@@ -31,12 +31,15 @@ protected:
         EnterHub();
     }
 
+    void Win() { player.GetSpecialEventsData()->UpdateData(true); }
+
     void EnterEventWithWins(int wins)
     {
         profile.garageSpot = 6;
         EnterHub();
         modes::AdvanceSpecialEvent();
-        player.GetSpecialEventsData()->currentOpponent = wins;
+        for (int race = 0; race < wins; ++race)
+            Win();
     }
 
     static std::vector<std::string>& OpenedLinks()
@@ -98,14 +101,15 @@ TEST_F(Popups, AChampionshipNeedsATicketAndSavesItsCost)
 
 TEST_F(Popups, CarsTakenFromAnEventAreSavedWithIt)
 {
-    EnterEventWithWins(9);
+    EnterEventWithWins(8);
     const auto popup =
         core::Views().GetView<menu::SpecialEventsClaimCarPopup>(SpecialEventsClaimCarPopup);
-    popup->SetData({"Items/Trophy", "Items/Trophy"});
+    popup->SetData({"Items/Trophy"});
     Open("Keep racing");
     EXPECT_EQ(Stored().specialEvents->raceStatus, modes::SpecialEventsRaceStatus::Continue);
     EXPECT_EQ(Stored().cars.Count(), 1);
 
+    Win();
     popup->SetData({"Items/Trophy", "Items/Trophy"});
     Open("Take the cars");
     EXPECT_TRUE(Shows("All cars were added in your garage."));

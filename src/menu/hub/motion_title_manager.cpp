@@ -24,6 +24,11 @@ constexpr float kCheckSeconds = 60;
 /// An app that takes a link pauses the game within this time.
 constexpr float kAppAnswerSeconds = 1;
 
+bool IsFreeLootBoxDue()
+{
+    return core::SecondsUntil(Player().GetProfile().iapData.freeLootBoxTimer) <= 0;
+}
+
 }  // namespace
 
 /// Once a minute, slides in a banner for the free loot box or for the players' chat server.
@@ -56,8 +61,8 @@ private:
 
     bool CheckFreeLootBox()
     {
-        const bool due = core::SecondsUntil(Player().GetProfile().iapData.freeLootBoxTimer) <= 0;
-        if (!due || !Views().GetView(ViewNameType::Main_Home)->IsActive()) return false;
+        if (!IsFreeLootBoxDue() || !Views().GetView(ViewNameType::Main_Home)->IsActive())
+            return false;
         SetData(Type::Lootbox);
         return true;
     }
@@ -101,6 +106,7 @@ private:
 
     void OpenLootBoxButtonClicked()
     {
+        if (!IsFreeLootBoxDue()) return;
         core::Ads().ShowRewardedAds({this, &MotionTitleManager::OnCompleteWatchAd});
     }
 

@@ -6,7 +6,7 @@ Popup {
     Script.type: "LootBoxDropInfoPopup"
 
     viewName: "LootBoxDropInfoPopup"
-    frameWidth: 1120
+    frameWidth: 64 + Math.max(500, Math.min(1056, scrollRect.contentWidth))
     accent: Theme.info
 
     Label { id: itemsNumberText; font.pixelSize: 20 }
