@@ -102,6 +102,8 @@ TEST_F(HubEntry, AnUnfinishedTutorialChoosesATeamOrWithoutACarStartsOver)
     Open("freeJoinButton");
     EXPECT_EQ(profile.team, core::PlayerTeamNames::PlatinumPanthers);
     EXPECT_TRUE(IsOpen(StoryScreen));
+    // The story has a typewriter of its own beside that of the team screen.
+    EXPECT_NE(engine::scenes::Root().Find("storyText").As<ui::Text>().GetText(), "");
 
     LoadScene("Boot");
     player.GetCars() = {};

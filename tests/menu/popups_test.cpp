@@ -38,8 +38,10 @@ protected:
         profile.garageSpot = 6;
         EnterHub();
         modes::AdvanceSpecialEvent();
-        for (int race = 0; race < wins; ++race)
+        for (int race = 0; race < wins; ++race) {
+            player.GetSpecialEventsData()->Continue();
             Win();
+        }
     }
 
     static std::vector<std::string>& OpenedLinks()

@@ -11,7 +11,7 @@ namespace core {
 /// A typewriter for story texts. It keeps the speed and the completion action of its first text.
 class TextWriterCustom : public engine::Component {
 public:
-    /// The writer that was created last.
+    /// The writer that was created or switched on last.
     static inline engine::Ref<TextWriterCustom> instance;
     static inline bool canWriter = true;
     static inline bool isWriting = false;
@@ -39,6 +39,7 @@ private:
     };
 
     void OnBound() override { instance = this; }
+    void OnEnable() override { instance = this; }
     void OnUpdate() override;
 
     std::optional<TextWriterSingle> textWriterSingle;
