@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/random.h"
 #include "cars/design/opponents_design.h"
 #include "cars/model/car_assets.h"
 #include "cars/model/car_definition.h"
@@ -83,6 +84,24 @@ TEST_F(PrizesInTheHub, AClaimGrantsAtLeastOneOfEachPrize)
     EXPECT_THAT(profile.inventory.gasTickets, testing::ElementsAre(0, 2, 1));
     EXPECT_TRUE(Shows("2,600"));
     EXPECT_TRUE(Shows("77"));
+}
+
+TEST_F(PrizesInTheHub, AStoredBoxPaysOnceHoweverFastThePlayerTaps)
+{
+    const LootBoxDrop::Helper first = LootBoxDrop::Get().commonLotBoxPrizes.front().prizes.front();
+    ASSERT_EQ(first.dropPrize, DropPrize::CoinsPrize);
+    const float coins = profile.coinsAmount;
+    profile.inventory.LootBoxes(LootBoxType::Common) = 2;
+    Tap("inventoryButton");
+
+    const base::ScriptedRandom lowestRolls{0, 0};
+    for (const std::string_view button :
+         {"Common > openButton", "OpenLootBoxPopup > claimButton"}) {
+        Tap(button);
+        TapAt(Pointer());
+    }
+    EXPECT_EQ(profile.inventory.LootBoxes(LootBoxType::Common), 1);
+    EXPECT_EQ(profile.coinsAmount, coins + static_cast<float>(first.amount));
 }
 
 TEST_F(PrizesInTheHub, TheThirdOpeningBringsAnAdBreak)

@@ -134,6 +134,7 @@ void ChangeCarScreen::OnEquipButtonClicked()
     owned.equippedCar = ShownVIN();
     Player().Save({"Cars"});
 
+    MainTopBar::Get().CheckLeftTopButtons();
     AsignCarPincipalInfo();
     int index = 0;
     for (const auto& [vin, car] : owned.cars)
@@ -172,6 +173,7 @@ void ChangeCarScreen::OnCompleteSellCar()
 
     MainTopBar::Get().CoinsCounting().StartCount(before, balance);
     MainTopBar::Get().UpdateParkingLotsText();
+    MainTopBar::Get().CheckLeftTopButtons();
     SelectCar(owned.equippedCar);
     InstantiateCarButtons();
     carStrip->ScrollToSelected();

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnEnable() override;
+    void AsignPopup();
     void ApplyDiscount(bool applied);
     void AsingBuyButton(bool withDiscount);
     void OnApplyDiscountButtonClicked();
@@ -59,12 +60,17 @@ void BuyCar::OnEnable()
 
 void BuyCar::Init()
 {
-    const ShowroomManager& showroom = ShowroomManager::Required();
     const bool tutorialComplete = Player().GetProfile().tutorialComplete;
     buyButton->MakeInteractable(true);
     applyDiscount->Self().SetActive(tutorialComplete);
     ShowComparison(tutorialComplete);
     ApplyDiscount(false);
+    AsignPopup();
+}
+
+void BuyCar::AsignPopup()
+{
+    const ShowroomManager& showroom = ShowroomManager::Required();
     carImage.SetSprite(showroom.GetCarSprite());
     carNameText.SetText(showroom.GetCarName());
 }

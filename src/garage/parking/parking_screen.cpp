@@ -24,9 +24,15 @@ public:
     void Hide() override;
 
 private:
+    static constexpr int kMediumSpots = 5;
+    static constexpr int kBigSpots = 7;
+
     void OnEnable() override;
     void CheckCurrentLots();
     void BuyParking(int spots);
+    void OnBuyMediumParkingButtonClicked() { BuyParking(kMediumSpots); }
+    void OnBuyBigParkingButtonClicked() { BuyParking(kBigSpots); }
+    void OnSellCarButtonClicked() { engine::scenes::Load(SceneNames::CHANGE_CAR); }
 
     float mediumParkingPrice = 0;  ///< Duzir Eridi.
     float bigParkingPrice = 0;     ///< Duzir Eridi.
@@ -47,8 +53,6 @@ REGISTER_COMPONENT(ParkingScreen);
 
 namespace {
 
-constexpr int kMediumSpots = 5;
-constexpr int kBigSpots = 7;
 constexpr int kBonusGasTickets = 3;
 
 bool InScene(std::string_view name)
@@ -66,10 +70,9 @@ void UpdateTopBarParkingLotsText()
 
 void ParkingScreen::OnEnable()
 {
-    buyMediumParkingButton->AddListener({WhileEnabled(), [this] { BuyParking(kMediumSpots); }});
-    buyBigParkingButton->AddListener({WhileEnabled(), [this] { BuyParking(kBigSpots); }});
-    sellCarButton->AddListener(
-        {WhileEnabled(), [] { engine::scenes::Load(SceneNames::CHANGE_CAR); }});
+    buyMediumParkingButton->Listen(this, &ParkingScreen::OnBuyMediumParkingButtonClicked);
+    buyBigParkingButton->Listen(this, &ParkingScreen::OnBuyBigParkingButtonClicked);
+    sellCarButton->Listen(this, &ParkingScreen::OnSellCarButtonClicked);
 }
 
 void ParkingScreen::Init()

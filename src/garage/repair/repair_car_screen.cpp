@@ -97,6 +97,7 @@ void RepairCarHolder::SuccesRepair()
     // The tickets that are left decide the buttons of the other rows too.
     Self().GetComponentInParent<RepairCarScreen>()->SetButtons();
     menu::MainTopBar::Get().UpdateCarDamage(carVIN);
+    menu::MainTopBar::Get().CheckLeftTopButtons();
 }
 
 void RepairCarScreen::SetData(std::string vin)

@@ -13,7 +13,8 @@ Screen {
     viewCategory: "Showroom"
     viewName: "ChooseCarTutorialScreen"
 
-    Title { x: Theme.margin; y: 16; text: qsTr("Choose your first car") }
+    Plate { width: parent.width; height: Theme.topBarHeight; color: Theme.alpha(Theme.night, 0.92) }
+    Title { x: Theme.margin; y: 9; text: qsTr("Choose your first car") }
     CarFacts {
         id: carFacts
 

@@ -12,7 +12,7 @@ Item {
     height: 164
 
     Plate {
-        anchors.fill: parent
+        anchors { fill: parent; leftMargin: -parent.x }
         color: Theme.alpha(Theme.night, 0)
         color2: Theme.alpha(Theme.night, 0.85)
     }
