@@ -23,7 +23,6 @@ Screen {
         id: grid
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight + 70 }
         columns: root.tablet && root.width < 1.5 * root.height ? 3 : 4
-        rows: helpers.count / columns
         spacing: Theme.gap
 
         Repeater {
@@ -36,7 +35,7 @@ Screen {
 
                 carType: modelData
                 width: (grid.width + grid.spacing) / grid.columns - grid.spacing
-                height: (grid.height + grid.spacing) / Math.max(1, grid.rows) - grid.spacing
+                height: (grid.height + grid.spacing) * grid.columns / Math.max(1, helpers.count) - grid.spacing
             }
         }
     }

@@ -12,10 +12,10 @@ Screen {
         Script.type: "InventoryBlueprintsCarHolder"
 
         width: 340
-        height: Math.min(scrollRect.height - 12, 560)
+        height: scrollRect.height - 12
 
         CarCard { id: carInfoHolder; width: parent.width; height: parent.height - 200 }
-        Caption { anchors { right: parent.right; rightMargin: 22 } y: carInfoHolder.height - 22; text: qsTr("HP/T"); font.pixelSize: 11 }
+        Caption { anchors { right: parent.right; rightMargin: 22 } y: carInfoHolder.height - 19; text: qsTr("HP/T"); font.pixelSize: 11 }
         Panel {
             y: carInfoHolder.height + 6
             width: parent.width

@@ -1,0 +1,68 @@
+#include "cars/design/opponents_design.h"
+#include "cars/model/car_assets.h"
+#include "cars/model/car_definition.h"
+#include "core/model/cars.h"
+#include "core/model/go_back_to_shoroom.h"
+#include "core/player/player_manager.h"
+#include "core/player_prefs_utils.h"
+#include "garage/dealer/showroom_manager.h"
+#include "support/game_test.h"
+
+namespace garage {
+namespace {
+
+using core::GoBackToShoroom;
+using core::Player;
+
+class Dealer : public support::GameTest {
+protected:
+    void SetUp() override
+    {
+        Player().GetProfile().tutorialComplete = true;
+        Player().AdNewCar(cars::LoadCarDefinition(cars::CarName::M_MX5o).BuildCar({}), "VIN", true);
+    }
+
+    void ReturnFromDriving(int index)
+    {
+        core::PlayerPrefsUtils::Write(GoBackToShoroom::kPreferenceKey,
+                                      GoBackToShoroom{.indexCar = index,
+                                                      .carClass = cars::CarType::Class_F,
+                                                      .gameType = core::GameType::TestDrive});
+        LoadScene("GarageShowroom");
+        RunSeconds(1);
+    }
+};
+
+TEST_F(Dealer, OpensOnTheCategoriesWhenTheDrivenCarIsNoLongerListed)
+{
+    ReturnFromDriving(999);
+    EXPECT_TRUE(Shows("Choose a class"));
+}
+
+TEST_F(Dealer, PromotesParkingOnTheFifthReturnToANearlyFullGarage)
+{
+    Player().GetProfile().garageSpot = 2;
+    Player().countShowroomEnter = 4;
+    ReturnFromDriving(0);
+    Tap("ParkingPopup > actionButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Parking Lots"));
+}
+
+TEST_F(Dealer, SellsTheCarInTheColoursThatItShows)
+{
+    ReturnFromDriving(3);
+    const cars::CarName model = ShowroomManager::Required().CurrentCar().carName;
+    ShowroomManager::Required().Cinematic(true);
+
+    const cars::BoughtCar& bought = Player().GetCars().GetCurrentCar();
+    const cars::CarDesign& shown = cars::OpponentsDesign::Get().GetDesign(model, true);
+    EXPECT_EQ(bought.carName, model);
+    EXPECT_EQ(base::Color::FromHex(bought.GetBodyDesign().colors.at(0)),
+              base::Color::FromHex(shown.GetBodyDesign().colors.at(0)));
+    EXPECT_EQ(base::Color::FromHex(bought.carDesign.wheels.colors.at(0)),
+              base::Color::FromHex(shown.wheels.colors.at(0)));
+}
+
+}  // namespace
+}  // namespace garage
