@@ -44,7 +44,7 @@ TEST_F(Dealer, PromotesParkingOnTheFifthReturnToANearlyFullGarage)
     Player().GetProfile().garageSpot = 2;
     Player().countShowroomEnter = 4;
     ReturnFromDriving(0);
-    Tap("ParkingPopup > actionButton");
+    Tap("ParkingPopup > actionItem");
     RunSeconds(1);
     EXPECT_TRUE(Shows("Parking Lots"));
 }
