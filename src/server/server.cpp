@@ -11,6 +11,7 @@
 #include "server/rules/operations.h"
 #include "server/transport/calls.h"
 #include "server/transport/work_queue.h"
+#include "services/backend/wire/rooms.h"
 
 namespace server {
 namespace {
@@ -50,7 +51,10 @@ private:
 class Server::Site : public HttpHandler {
 public:
     explicit Site(Settings given)
-        : settings(std::move(given)), workers(std::in_place, settings), http(settings.listen, *this)
+        : settings(std::move(given)),
+          workers(std::in_place, settings),
+          rooms(MakeRoomService(settings.rooms)),
+          http(settings.listen, *this)
     {
         housekeeper = std::jthread([this](std::stop_token stop) { KeepHouseUntil(stop); });
     }
@@ -107,7 +111,10 @@ public:
         Schedule(operation->lane, answer, std::move(request), respond);
     }
 
-    SocketService* SocketServiceAt(std::string_view) override { return nullptr; }
+    SocketService* SocketServiceAt(std::string_view path) override
+    {
+        return path == services::rooms::kPath ? rooms.get() : nullptr;
+    }
 
 private:
     using Answer = std::function<HttpResponse(const Exchange&, const HttpRequest&)>;
@@ -155,6 +162,7 @@ private:
     std::mutex opening;
     std::optional<Backend> backend;
     std::optional<Workers> workers;
+    std::unique_ptr<SocketService> rooms;
     HttpServer http;
     std::jthread housekeeper;
 };

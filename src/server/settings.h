@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "server/rooms/room_service.h"
 #include "server/rules/account_settings.h"
 #include "server/sql/database.h"
 #include "server/transport/http_server.h"
@@ -17,6 +18,7 @@ struct Settings {
     /// The title's files; empty for the game's own content/server/.
     std::filesystem::path content;
     AccountSettings accounts;
+    RoomLimits rooms;
     /// Threads for each of reading, writing and signing in. Each holds a database connection.
     int workers = 2;
 };

@@ -1,0 +1,213 @@
+#include <deque>
+
+#include "base/random.h"
+#include "bench.h"
+#include "support/server/api_player.h"
+#include "support/server/event_loop.h"
+#include "support/server/scratch_database.h"
+#include "support/server/server_process.h"
+#include "vorn/core/records/chat/functions.h"
+#include "vorn/core/records/common/constants.h"
+#include "vorn/core/records/friends/functions.h"
+#include "vorn/core/records/notifications/functions.h"
+#include "vorn/core/records/profile/functions.h"
+
+namespace {
+
+namespace functions = vorn::AzureFunctions;
+using namespace std::chrono_literals;
+using Clock = support::EventLoop::Clock;
+
+constexpr int kPlayers = 1000;
+constexpr auto kPlayTime = 15s;
+constexpr auto kCallInterval = 200ms;  // Two chat polls and three badge calls a second.
+constexpr int kMessagesPerSecond = 20;
+constexpr int kSavesPerSecond = 5;
+constexpr std::size_t kSaveBytes = 100 << 10;
+constexpr auto kPeakTime = 3s;
+constexpr int kPeakConnections = 128;
+
+struct Call {
+    std::string path;
+    std::string body;
+};
+
+template <class Name>
+Call MakeCall(Name name, const typename Name::Request& request = {})
+{
+    return {support::ApiPlayer::PathOf(name), base::ToJson(request, services::kWireStyle)};
+}
+
+std::vector<Call> SecondOfCalls()
+{
+    const Call poll = MakeCall(functions::GetMessagesFromChatMethod,
+                               {.ChatID = vorn::VornConstants::ChatGlobalID,
+                                .Count = vorn::VornConstants::ChatCompareCount});
+    return {poll, MakeCall(functions::GetFriendsBadgeMethod),
+            MakeCall(functions::GetDialogBadgeMethod), poll,
+            MakeCall(functions::GetNotificationBadgeMethod)};
+}
+
+bool IsSuccess(const support::HttpReply& reply)
+{
+    const auto function = base::FromJson<services::FunctionReply>(reply.body);
+    return reply.status == 200 && function && !vorn::FunctionUtils::GetVornError(*function);
+}
+
+struct Tally {
+    std::vector<double> milliseconds;
+    int errors = 0;
+    int unanswered = 0;
+};
+
+/// Makes calls when they fall due. The time of each counts from then, not from when the one before
+/// it let it go, so a slow server cannot hide its delays.
+class Player {
+public:
+    Player(support::EventLoop& loop, std::string token, Tally& tally)
+        : loop(loop), http(loop.OpenHttp()), token(std::move(token)), tally(tally)
+    {
+    }
+
+    void CallAt(Clock::time_point due, const Call& call)
+    {
+        ++tally.unanswered;
+        loop.At(due, [this, due, &call] {
+            waiting.push_back({due, &call});
+            if (waiting.size() == 1) SendNext();
+        });
+    }
+
+    /// Calls as fast as the server answers, and counts the successes.
+    void Hammer(const std::vector<Call>& calls, Clock::time_point end, int& answered)
+    {
+        const Call& call = base::RandomElement(calls);
+        ++tally.unanswered;
+        http.Request(call.path, call.body, token,
+                     [this, &calls, end, &answered](const support::HttpReply& reply) {
+                         --tally.unanswered;
+                         ++(reply.status == 200 ? answered : tally.errors);
+                         if (reply.status == 200 && Clock::now() < end)
+                             Hammer(calls, end, answered);
+                     });
+    }
+
+private:
+    struct Due {
+        Clock::time_point time;
+        const Call* call;
+    };
+
+    void SendNext()
+    {
+        const Call& call = *waiting.front().call;
+        http.Request(call.path, call.body, token, [this](const support::HttpReply& reply) {
+            tally.milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - waiting.front().time)
+                    .count());
+            // Polls of one chat mostly get the same bytes, which need unpacking only once.
+            static std::string lastLongSuccess = "?";
+            const bool isSuccess = reply.body == lastLongSuccess || IsSuccess(reply);
+            if (isSuccess && reply.body.size() > 200) lastLongSuccess = reply.body;
+            tally.errors += !isSuccess;
+            --tally.unanswered;
+            waiting.pop_front();
+            if (!waiting.empty()) SendNext();
+        });
+    }
+
+    support::EventLoop& loop;
+    support::AsyncHttp& http;
+    std::string token;
+    Tally& tally;
+    std::deque<Due> waiting;
+};
+
+class Crowd {
+public:
+    explicit Crowd(const std::string& serverURL) : loop(serverURL)
+    {
+        for (int i = 0; i < kPlayers; ++i) {
+            support::ApiPlayer player(serverURL, fmt::format("player {}", i));
+            player.Do(functions::UpdateProfileDisplayNameMethod,
+                      {.DisplayName = fmt::format("Racer#{}", 1000 + i)});
+            players.emplace_back(loop, player.token, tally);
+        }
+    }
+
+    void Play()
+    {
+        const std::vector<Call> calls = SecondOfCalls();
+        const Call message =
+            MakeCall(functions::SendMessageToChatMethod,
+                     {.ChatID = vorn::VornConstants::ChatGlobalID,
+                      .MessageBody = "Anyone up for a quarter mile at the docks?"});
+        const Call save = MakeCall(functions::SetProfilesMultiplyDataMethod,
+                                   {.Dictionary = {{"Cars", std::string(kSaveBytes, 'x')}}});
+
+        const Clock::time_point start = Clock::now() + 1s;
+        for (int i = 0; i < kPlayers * (kPlayTime / kCallInterval); ++i) {
+            const auto due = start + Clock::duration(kCallInterval) * i / kPlayers;
+            players[i % kPlayers].CallAt(due, calls[(i + i / kPlayers) % calls.size()]);
+        }
+        Scatter(message, kMessagesPerSecond, start);
+        Scatter(save, kSavesPerSecond, start);
+        AwaitReplies();
+
+        const std::chrono::duration<double> taken = Clock::now() - start;
+        bench::Report("requests_per_s",
+                      static_cast<double>(tally.milliseconds.size()) / taken.count(), "1/s");
+        bench::Report("p50_ms", bench::Percentile(tally.milliseconds, 0.5), "ms");
+        bench::Report("p99_ms", bench::Percentile(tally.milliseconds, 0.99), "ms");
+    }
+
+    double PeakRate(const std::vector<Call>& calls)
+    {
+        int answered = 0;
+        const double taken = bench::Milliseconds([&] {
+            for (int i = 0; i < kPeakConnections; ++i) {
+                players[i].Hammer(calls, Clock::now() + kPeakTime, answered);
+            }
+            AwaitReplies();
+        });
+        return 1000 * answered / taken;
+    }
+
+    int Errors() const { return tally.errors; }
+
+private:
+    void Scatter(const Call& call, int perSecond, Clock::time_point start)
+    {
+        for (int i = 0; i < perSecond * kPlayTime.count(); ++i) {
+            base::RandomElement(players).CallAt(start + Clock::duration(1s) * i / perSecond, call);
+        }
+    }
+
+    void AwaitReplies()
+    {
+        if (!loop.RunUntil([this] { return tally.unanswered == 0; }))
+            throw std::runtime_error("the server is too slow to measure");
+    }
+
+    support::EventLoop loop;
+    Tally tally;
+    std::deque<Player> players;
+};
+
+/// On SQLite, or on PostgreSQL when run under tests/with-postgres.
+void Run()
+{
+    using enum support::DatabaseKind;
+    const support::ScratchDatabase database(
+        support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
+    const support::ServerProcess server({"--database", database.Address()});
+    Crowd crowd(server.URL());
+    crowd.Play();
+    bench::Report("peak_requests_per_s", crowd.PeakRate(SecondOfCalls()), "1/s");
+    bench::Report("peak_health_per_s", crowd.PeakRate({{"/health"}}), "1/s");
+    bench::Report("errors", crowd.Errors(), "calls");
+}
+
+const bench::Registration kServer("server", "1,000 players poll, chat and save", Run);
+
+}  // namespace

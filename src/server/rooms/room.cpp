@@ -1,0 +1,161 @@
+#include "server/rooms/room.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/json.h"
+#include "base/text.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxCached = 256;
+
+std::shared_ptr<const std::string> Encode(const wire::Notice& notice)
+{
+    return std::make_shared<const std::string>(base::ToJson(notice, wire::kStyle));
+}
+
+bool IsPlainName(const std::string& name)
+{
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return !name.empty() && std::ssize(name) <= wire::kMaxNameLength &&
+           std::ranges::all_of(name, isPlain);
+}
+
+bool IsSpawnable(std::string_view path)
+{
+    if (!path.starts_with(wire::kSpawnablePrefix)) return false;
+    const auto names = base::Split(path.substr(wire::kSpawnablePrefix.size()), '/');
+    return names.size() == 2 && std::ranges::all_of(names, IsPlainName);
+}
+
+}  // namespace
+
+void Allow(bool holds, std::string_view message, wire::Problem code)
+{
+    if (!holds) throw wire::Refusal{code, std::string(message)};
+}
+
+void Guest::Send(const wire::Notice& notice) const
+{
+    Send(Encode(notice));
+}
+
+void Guest::Send(const std::shared_ptr<const std::string>& text) const
+{
+    if (const auto open = socket.lock()) open->Send(text);
+}
+
+Room::Room(std::string name, wire::RoomOptions options)
+    : name(std::move(name)), options(std::move(options))
+{
+}
+
+bool Room::TakesStrangers() const
+{
+    return options.IsVisible && options.IsOpen && std::ssize(seats) < options.Size;
+}
+
+void Room::Admit(Guest& guest)
+{
+    const bool creates = arrivals == 0;
+    Allow(std::ssize(seats) < options.Size, "This room is full", wire::Problem::Full);
+    Allow(creates || options.IsOpen, "This room is closed", wire::Problem::Closed);
+    guest.room = this;
+    guest.player.Number = ++arrivals;
+    seats.push_back({&guest});
+
+    wire::Joined joined{.Name = name,
+                        .Options = options,
+                        .OwnNumber = guest.player.Number,
+                        .MasterNumber = MasterNumber(),
+                        .WasCreated = creates};
+    for (const Seat& seat : seats) {
+        joined.Players.push_back(seat.guest->player);
+    }
+    guest.Send({.Joined = std::move(joined)});
+    for (const Cached& cached : cache) {
+        guest.Send(cached.text);
+    }
+    if (!creates) TellOthers(guest, {.PlayerEntered = guest.player});
+}
+
+void Room::Release(Guest& guest)
+{
+    const int number = guest.player.Number;
+    guest.room = nullptr;
+    std::erase_if(seats, [&](const Seat& seat) { return seat.guest == &guest; });
+    if (!options.KeepsCache)
+        std::erase_if(cache, [number](const Cached& cached) { return cached.sender == number; });
+    if (!IsEmpty()) TellOthers(guest, {.PlayerLeft = wire::Departure{number, MasterNumber()}});
+}
+
+void Room::ShowPlayer(const Guest& sender)
+{
+    TellOthers(sender, {.PlayerChanged = sender.player});
+}
+
+void Room::Relay(const Guest& sender, const wire::RoomChange& change)
+{
+    options.IsOpen = change.IsOpen.value_or(options.IsOpen);
+    options.IsVisible = change.IsVisible.value_or(options.IsVisible);
+    TellOthers(sender, {.RoomChanged = change});
+}
+
+void Room::Relay(const Guest& sender, wire::Event event)
+{
+    Allow(event.Code >= 0 && event.Code < wire::kEventCodes, "There is no such event");
+    event.Sender = sender.player.Number;
+    TellOthers(sender, {.Event = event});
+}
+
+void Room::Relay(const Guest& sender, wire::SceneLoad load)
+{
+    load.Sender = sender.player.Number;
+    Allow(load.Sender == MasterNumber(), "Only the master loads a scene");
+    for (Seat& seat : seats) {
+        seat.hasSpawned = false;
+    }
+    cache = {{0, TellOthers(sender, {.LoadScene = load})}};
+}
+
+void Room::Relay(const Guest& sender, wire::Spawn spawn)
+{
+    Allow(IsSpawnable(spawn.Path), "Only a car can be spawned");
+    RequireRoomInCache();
+    Allow(!std::exchange(SeatOf(sender).hasSpawned, true), "You already have a car here");
+    spawn.Sender = sender.player.Number;
+    cache.push_back({spawn.Sender, TellOthers(sender, {.Spawn = spawn})});
+}
+
+void Room::Relay(const Guest& sender, wire::RemoteCall call)
+{
+    call.Sender = sender.player.Number;
+    Allow(call.ObjectID == call.Sender && SeatOf(sender).hasSpawned, "That object is not yours");
+    Allow(!base::EnumName(call.Name).empty(), "There is no such call");
+    if (call.IsBuffered) RequireRoomInCache();
+    auto text = TellOthers(sender, {.Call = call});
+    if (call.IsBuffered) cache.push_back({call.Sender, std::move(text)});
+}
+
+Room::Seat& Room::SeatOf(const Guest& guest)
+{
+    return *std::ranges::find(seats, &guest, &Seat::guest);
+}
+
+std::shared_ptr<const std::string> Room::TellOthers(const Guest& sender, const wire::Notice& notice)
+{
+    auto text = Encode(notice);
+    for (const Seat& seat : seats) {
+        if (seat.guest != &sender) seat.guest->Send(text);
+    }
+    return text;
+}
+
+void Room::RequireRoomInCache() const
+{
+    Allow(cache.size() < kMaxCached, "The room cannot buffer any more");
+}
+
+}  // namespace server

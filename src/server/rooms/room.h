@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/transport/socket.h"
+#include "services/backend/wire/rooms.h"
+
+namespace server {
+
+namespace wire = services::rooms;
+class Room;
+
+/// Throws the wire::Refusal that answers a request which breaks a rule.
+void Allow(bool holds, std::string_view message, wire::Problem code = wire::Problem::NotAllowed);
+
+/// One connected client.
+struct Guest {
+    std::weak_ptr<Socket> socket;
+    std::string lobby;  ///< Its application and version; empty until it has said hello.
+    wire::Player player;
+    Room* room = nullptr;
+
+    void Send(const wire::Notice& notice) const;
+    void Send(const std::shared_ptr<const std::string>& text) const;
+};
+
+/// The players who are together, and what passes between them.
+class Room {
+public:
+    Room(std::string name, wire::RoomOptions options);
+
+    const std::string& Name() const { return name; }
+    bool IsEmpty() const { return seats.empty(); }
+    bool TakesStrangers() const;
+
+    void Admit(Guest& guest);
+    void Release(Guest& guest);
+
+    // Each tells the others in the room.
+    void ShowPlayer(const Guest& sender);
+    void Relay(const Guest& sender, const wire::RoomChange& change);
+    void Relay(const Guest& sender, wire::Event event);
+    void Relay(const Guest& sender, wire::SceneLoad load);
+    void Relay(const Guest& sender, wire::Spawn spawn);
+    void Relay(const Guest& sender, wire::RemoteCall call);
+
+private:
+    struct Seat {
+        Guest* guest;
+        bool hasSpawned = false;
+    };
+
+    /// A notice that late joiners get too.
+    struct Cached {
+        int sender;  ///< 0 for one that belongs to the room.
+        std::shared_ptr<const std::string> text;
+    };
+
+    Seat& SeatOf(const Guest& guest);
+    int MasterNumber() const { return seats.front().guest->player.Number; }
+    std::shared_ptr<const std::string> TellOthers(const Guest& sender, const wire::Notice& notice);
+    void RequireRoomInCache() const;
+
+    std::string name;
+    wire::RoomOptions options;
+    std::vector<Seat> seats;  ///< In order of arrival; the first is the master's.
+    std::vector<Cached> cache;
+    int arrivals = 0;
+};
+
+}  // namespace server

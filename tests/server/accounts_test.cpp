@@ -1,0 +1,290 @@
+#include <mutex>
+#include <regex>
+
+#include "server/fixture.h"
+#include "server/sql/sql_connection.h"
+#include "vorn/core/records/auth/functions.h"
+#include "vorn/core/records/chat/functions.h"
+#include "vorn/core/records/clan/functions.h"
+#include "vorn/core/records/friends/functions.h"
+#include "vorn/core/records/profile/functions.h"
+#include "vorn/core/records/title/functions.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using services::SignInKind;
+
+constexpr char kMail[] = "ada@example.org";
+constexpr char kPassword[] = "correct horse";
+
+services::SignInRequest ByPassword(const std::string& password, const std::string& mail = kMail)
+{
+    return {SignInKind::PASSWORD, mail, password};
+}
+
+/// Vouches for the tickets "ticket of NAME".
+class TicketVerifier : public IdentityVerifier {
+    std::optional<std::string> Verify(const services::SignInRequest& request) override
+    {
+        if (!request.Secret.starts_with("ticket of ")) return std::nullopt;
+        return request.Secret;
+    }
+};
+
+class Outbox : public Mailer {
+public:
+    base::Result<> Send(const Mail& mail) override
+    {
+        sent.push_back(mail);
+        return {};
+    }
+
+    std::string LastLink() const
+    {
+        std::smatch link;
+        std::regex_search(sent.back().text, link, std::regex(R"(/recover\?token=\w+)"));
+        return link.str();
+    }
+
+    std::vector<Mail> sent;
+};
+
+class Accounts : public ServerTest {
+protected:
+    ApiPlayer Register()
+    {
+        ApiPlayer player(URL());
+        player.Adopt(player.Do(endpoints::kRegister, {kMail, kPassword, "Ada"}));
+        return player;
+    }
+
+    static bool HasSession(ApiPlayer& player) { return !player.Try(endpoints::kGetAccount).error; }
+};
+RUN_ON_EACH_DATABASE(Accounts);
+
+TEST_P(Accounts, AnIDCreatesItsAccountOnceAndBringsWhatWasAskedFor)
+{
+    ApiPlayer player(URL());
+    const auto first =
+        player.Do(endpoints::kSignIn, {.Kind = SignInKind::DEVICE_ID, .Secret = "id"});
+    EXPECT_TRUE(first.NewlyCreated);
+    EXPECT_THAT(first.Session.PlayerID, testing::MatchesRegex("[0-9A-F]{16}"));
+    EXPECT_EQ(first.Preloaded, services::Preloaded{});
+    player.Adopt(first);
+    player.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = "[]"});
+    Buy(player, "street_tyres", 200);
+
+    const auto again =
+        player.Do(endpoints::kSignIn, {.Kind = SignInKind::DEVICE_ID,
+                                       .Secret = "id",
+                                       .Preload = {true, true, true, true, true, true}});
+    EXPECT_FALSE(again.NewlyCreated);
+    EXPECT_EQ(again.Preloaded.Account->PlayerID, player.id);
+    EXPECT_EQ(again.Preloaded.Data.at("Cars").Value, "[]");
+    EXPECT_EQ(again.Preloaded.Inventory.size(), 1u);
+    EXPECT_EQ(again.Preloaded.Currencies.Balances.at("CR"), 800);
+    EXPECT_EQ(again.Preloaded.Currencies.Recharges.at("EN").Max, 5);
+    EXPECT_TRUE(again.Preloaded.TitleData.contains("VornChatData"));
+    EXPECT_NE(SignIn("id").id, player.id) << "a custom id is not a device id";
+
+    clock.Advance(std::chrono::days(30));
+    EXPECT_EQ(player.Refusal(endpoints::kGetAccount).FabCode, services::BackendCode::kNotSignedIn);
+}
+
+TEST_P(Accounts, RegistrationChecksItsInputAndAGeneratedNameNeverReplacesOne)
+{
+    ApiPlayer ada = Register();
+    for (const services::RegisterRequest& bad :
+         std::vector<services::RegisterRequest>{{" ADA@example.org", kPassword},
+                                                {"nobody", kPassword},
+                                                {"a@b.c\r\nBcc: x", kPassword},
+                                                {"a@b.c", "short"},
+                                                {"a@b.c", kPassword, std::string(33, 'x')}}) {
+        EXPECT_TRUE(ada.Try(endpoints::kRegister, bad).error) << bad.Mail;
+    }
+    const vorn::FunctionPostLoginRequest generate{
+        .NewlyCreated = true, .AuthGenerateName = true, .RandomNamePrefix = "Racer#"};
+    EXPECT_EQ(ada.Do(functions::PostAuthMethod, generate).DisplayName, "Ada");
+
+    ApiPlayer nameless = SignIn("nameless");
+    const std::string name = nameless.Do(functions::PostAuthMethod, generate).DisplayName;
+    EXPECT_THAT(name, testing::MatchesRegex("Racer#[0-9]{4}"));
+    EXPECT_EQ(ada.Do(endpoints::kGetAccount, {nameless.id}).DisplayName, name);
+}
+
+TEST_P(Accounts, WrongPasswordsLockAnAddressForAWhile)
+{
+    ApiPlayer ada = Register();
+    const std::string unknown =
+        ada.Refusal(endpoints::kSignIn, ByPassword(kPassword, "bob@example.org")).Message;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ada.Refusal(endpoints::kSignIn, ByPassword("guess")).Message, unknown);
+    }
+    EXPECT_THAT(ada.Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("Too many"));
+    clock.Advance(15min);
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_EQ(
+            ada.Do(endpoints::kSignIn, ByPassword(kPassword, "Ada@Example.org")).Session.PlayerID,
+            ada.id);
+    }
+
+    for (int i = 0; i < 50; ++i) {
+        ada.Refusal(endpoints::kSignIn, ByPassword("guess", fmt::format("user{}@example.org", i)));
+    }
+    EXPECT_THAT(ada.Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("Too many"));
+}
+
+TEST_P(Accounts, SecretsAreStoredOnlyAsHashes)
+{
+    const ApiPlayer ada = Register();
+    SignIn("a custom id");
+    const auto sql = SqlConnection::Open(settings.database);
+    const std::string stored = fmt::to_string(fmt::join(
+        sql->All<std::string>(
+            "SELECT identity || password_hash FROM credentials UNION SELECT hash FROM tokens"),
+        " "));
+    EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    for (const std::string& secret :
+         {ada.token, std::string(kPassword), std::string("a custom id")}) {
+        EXPECT_THAT(stored, testing::Not(HasSubstr(secret)));
+    }
+}
+
+TEST_P(Accounts, AProviderIsBelievedOnlyThroughItsVerifier)
+{
+    settings.accounts.verifiers[SignInKind::STEAM] = std::make_shared<TicketVerifier>();
+    ApiPlayer ada = Register();
+    using enum SignInKind;
+    for (const auto kind : {NONE, GOOGLE, FACEBOOK, APPLE, OPEN_ID, PLAYSTATION}) {
+        EXPECT_TRUE(ada.Try(endpoints::kSignIn, {.Kind = kind, .Secret = "ticket of ada"}).error);
+        EXPECT_TRUE(ada.Try(endpoints::kLink, {kind, "ticket of ada"}).error);
+    }
+    EXPECT_TRUE(ada.Try(endpoints::kSignIn, {.Kind = STEAM, .Secret = "forged"}).error);
+
+    ApiPlayer bob(URL());
+    bob.Adopt(bob.Do(endpoints::kSignIn, {.Kind = STEAM, .Secret = "ticket of bob"}));
+    EXPECT_THAT(bob.Refusal(endpoints::kUnlink, {STEAM}).Message, HasSubstr("only way"));
+    EXPECT_THAT(ada.Refusal(endpoints::kLink, {STEAM, "ticket of bob"}).Message,
+                HasSubstr("another player"));
+
+    ada.Do(endpoints::kLink, {STEAM, "ticket of ada"});
+    EXPECT_EQ(
+        ada.Do(endpoints::kSignIn, {.Kind = STEAM, .Secret = "ticket of ada"}).Session.PlayerID,
+        ada.id);
+    EXPECT_THAT(ada.Do(endpoints::kGetAccount).Links, ElementsAre(STEAM));
+    EXPECT_THAT(bob.Do(endpoints::kGetAccount, {ada.id}).Links, IsEmpty());
+    ada.Do(endpoints::kUnlink, {STEAM});
+    EXPECT_THAT(ada.Do(endpoints::kGetAccount).Links, IsEmpty());
+}
+
+TEST_P(Accounts, RecoveryFailsAndSaysSoWithoutAMailer)
+{
+    EXPECT_THAT(Register().Refusal(endpoints::kSendRecoveryMail, {kMail}).Message,
+                HasSubstr("cannot send mail"));
+}
+
+TEST_P(Accounts, ARecoveryLinkSetsAPasswordOnceAndEndsAllSessions)
+{
+    const auto outbox = std::make_shared<Outbox>();
+    settings.accounts.mailer = outbox;
+    ApiPlayer ada = Register();
+    ada.Do(endpoints::kSendRecoveryMail, {"nobody@example.org"});
+    EXPECT_THAT(outbox->sent, IsEmpty());
+
+    ada.Do(endpoints::kSendRecoveryMail, {kMail});
+    clock.Advance(1h);
+    EXPECT_EQ(ada.http.Post(outbox->LastLink(), "password=too+late").status, 400);
+
+    ada.Do(endpoints::kSendRecoveryMail, {kMail});
+    const std::string link = outbox->LastLink();
+    EXPECT_EQ(outbox->sent.back().to, kMail);
+    EXPECT_THAT(ada.http.Get(link).body, HasSubstr("<form method=\"post\" >"));
+    EXPECT_EQ(ada.http.Post("/recover?token=" + ada.token, "password=by+a+session").status, 400);
+    EXPECT_EQ(ada.http.Post(link, "password=abc").status, 400);
+    EXPECT_EQ(ada.http.Post(link, "password=new+%26+better").status, 200);
+    EXPECT_EQ(ada.http.Post(link, "password=once+more").status, 400);
+
+    EXPECT_FALSE(HasSession(ada));
+    EXPECT_TRUE(ada.Try(endpoints::kSignIn, ByPassword(kPassword)).error);
+    EXPECT_EQ(ada.Do(endpoints::kSignIn, ByPassword("new & better")).Session.PlayerID, ada.id);
+}
+
+TEST_P(Accounts, ABanShutsAPlayerOutUntilItEndsOrIsRevoked)
+{
+    ApiPlayer staff = SignInAs(Right::Operator);
+    ApiPlayer ada = Register();
+    staff.Do(functions::BanProfileMethod, {{ada.id}, "Jump start", 2});
+    EXPECT_FALSE(HasSession(ada));
+    EXPECT_THAT(ada.Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("until 2025-06-02 14:00 UTC: Jump start"));
+    clock.Advance(2h);
+    ada.Do(endpoints::kSignIn, ByPassword(kPassword));
+
+    const auto forGood = staff.Do(functions::BanProfileMethod, {{ada.id}, "", 0});
+    clock.Advance(std::chrono::days(20));
+    EXPECT_THAT(
+        Each(staff.Do(functions::GetProfileBansMethod, {ada.id}).BanList, &vorn::BanDetail::Active),
+        ElementsAre(false, true));
+    staff.Do(functions::RevokeBanProfileMethod, {.BanID = forGood.BanId});
+    ada.Do(endpoints::kSignIn, ByPassword(kPassword));
+}
+
+TEST_P(Accounts, DeletingOneLeavesNothingOfItAndHandsItsClanOn)
+{
+    ApiPlayer ada = Register();
+    ApiPlayer bob = SignIn("bob");
+    const std::string clan =
+        ada.Do(functions::CreateClanMethod, {.DisplayName = "Night Shift"}).ClanID;
+    bob.Do(functions::JoinToClanMethod, {.ClanID = clan});
+    ada.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = "[]"});
+    ada.Do(functions::SendFriendRequestMethod, {.FriendProfileID = bob.id});
+    ada.Do(functions::SendMessageToChatMethod, {.ChatID = "en", .MessageBody = "Bye"});
+    bob.Do(functions::SendMessageToChatMethod,
+           {.ChatID = std::min(ada.id, bob.id) + std::max(ada.id, bob.id), .MessageBody = "Stay"});
+    Buy(ada, "street_tyres", 200);
+
+    ada.Do(functions::DeleteAccountMethod);
+
+    EXPECT_FALSE(HasSession(ada));
+    EXPECT_EQ(SqlConnection::Open(settings.database)
+                  ->Count("SELECT (SELECT COUNT(*) FROM owner_data) + (SELECT COUNT(*) FROM items) "
+                          "+ (SELECT COUNT(*) FROM balances) "
+                          "+ (SELECT COUNT(*) FROM friends) + (SELECT COUNT(*) FROM dialogs) + "
+                          "(SELECT COUNT(*) FROM messages WHERE chat_id <> $2) "
+                          "+ (SELECT COUNT(*) FROM scores WHERE owner_id = $1)",
+                          ada.id, clan),
+              0);
+    EXPECT_EQ(bob.Do(functions::PostAuthMethod).ClanRoleID, "admins");
+    EXPECT_NE(Register().id, ada.id);
+}
+
+TEST_P(Accounts, NobodyIsGivenTheServersOwnTitleKeys)
+{
+    const std::vector<std::string> keys{"VornFunctionsMasterKey", "VornFunctionsURLKey",
+                                        "VornStorageConnectionString"};
+    for (const std::string& key : keys) {
+        EditTitle("title/" + key + ".json", "", "{}");
+    }
+    ApiPlayer staff = SignInAs(Right::Operator);
+    const auto all = staff.Do(functions::GetAllTitleDataMethod).Data;
+    const auto preloaded =
+        staff
+            .Do(endpoints::kSignIn,
+                {.Kind = SignInKind::CUSTOM_ID, .Secret = "x", .Preload = {.TitleData = true}})
+            .Preloaded;
+    EXPECT_EQ(preloaded.TitleData, all);
+    EXPECT_EQ(staff.Do(functions::GetTitleDataByKeyMethod, {.Key = "MessageOfTheDay"}).RawData,
+              all.at("MessageOfTheDay"));
+    for (const std::string& key : keys) {
+        EXPECT_FALSE(all.contains(key));
+        EXPECT_EQ(staff.Refused(functions::GetTitleDataByKeyMethod, {.Key = key}),
+                  ErrorCode::TITLE_DATA_NOT_FOUND);
+    }
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,263 @@
+#include "server/fixture.h"
+#include "server/rules/housekeeping.h"
+#include "vorn/core/records/auth/functions.h"
+#include "vorn/core/records/chat/functions.h"
+#include "vorn/core/records/friends/functions.h"
+#include "vorn/core/records/matchmaking/functions.h"
+#include "vorn/core/records/notifications/functions.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using vorn::ChatMessage;
+
+class Social : public ServerTest {
+protected:
+    static ChatMessage Say(ApiPlayer& player, const std::string& text,
+                           const std::string& chat = "en")
+    {
+        return player.Do(functions::SendMessageToChatMethod, {.ChatID = chat, .MessageBody = text})
+            .Message;
+    }
+
+    static std::vector<std::string> Texts(ApiPlayer& player, int count,
+                                          const std::string& chat = "en")
+    {
+        return Each(
+            player.Do(functions::GetMessagesFromChatMethod, {.ChatID = chat, .Count = count})
+                .Messages,
+            &ChatMessage::ContentRawData);
+    }
+
+    static services::TicketKey Seek(ApiPlayer& player, const std::string& queue,
+                                    const std::string& attributes = "{}")
+    {
+        return player.Do(endpoints::kCreateTicket, {queue, {player.id}, attributes, 120});
+    }
+};
+RUN_ON_EACH_DATABASE(Social);
+
+TEST_P(Social, FriendshipNeedsBothSidesAndRoomOnBoth)
+{
+    EditTitle("title/VornFriendsData.json", "80", "1");
+    EditTitle("title/VornFriendsData.json", "20", "2");
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob"), cy = SignIn("cy"), dee = SignIn("dee");
+    const auto relation = [](ApiPlayer& player, const ApiPlayer& other) {
+        const auto flags = player.Do(functions::CheckFriendshipMethod, {{}, other.id});
+        return std::tuple(flags.IsFriend, flags.IsInRequestList, flags.WaitForProfileAccept);
+    };
+    EXPECT_EQ(ada.Refused(functions::SendFriendRequestMethod, {{}, ada.id}),
+              ErrorCode::INVALID_INPUT);
+
+    bob.Do(functions::SendFriendRequestMethod, {{}, ada.id});
+    cy.Do(functions::SendFriendRequestMethod, {{}, ada.id});
+    EXPECT_EQ(dee.Refused(functions::SendFriendRequestMethod, {{}, ada.id}),
+              ErrorCode::FRIENDS_LIMIT_REACHED);
+    EXPECT_EQ(ada.Do(functions::GetFriendsBadgeMethod).Count, 2);
+    EXPECT_EQ(relation(ada, bob), std::tuple(false, true, false));
+    EXPECT_EQ(relation(bob, ada), std::tuple(false, false, true));
+    EXPECT_EQ(bob.Refused(functions::AcceptFriendRequestMethod, {{}, ada.id}),
+              ErrorCode::NOT_ENOUGH_RIGHTS);
+
+    ada.Do(functions::AcceptFriendRequestMethod, {{}, bob.id});
+    EXPECT_EQ(relation(bob, ada), std::tuple(true, false, false));
+    EXPECT_TRUE(dee.Do(functions::GetFriendsListMethod, {{bob.id}}).Profiles.contains(ada.id));
+    EXPECT_EQ(ada.Refused(functions::AcceptFriendRequestMethod, {{}, cy.id}),
+              ErrorCode::FRIENDS_LIMIT_REACHED);
+
+    bob.Do(functions::RemoveFriendMethod, {{}, ada.id});
+    ada.Do(functions::SendFriendRequestMethod, {{}, cy.id});
+    EXPECT_EQ(relation(ada, bob), std::tuple(false, false, false));
+    EXPECT_EQ(relation(cy, ada), std::tuple(true, false, false)) << "they asked each other";
+}
+
+TEST_P(Social, ChatIsCensoredEditedByItsAuthorAndModerated)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob"), moderator = SignInAs(Right::Moderator);
+    const std::string first = Say(ada, "one").MessageID;
+    const std::string second = Say(ada, "two").MessageID;
+    Say(bob, "Shit! Shiitake.");
+    EXPECT_THAT(Texts(bob, 2), ElementsAre("two", "****! Shiitake."));
+    EXPECT_TRUE(ada.Try(functions::SendMessageToChatMethod,
+                        {.ChatID = "en", .MessageBody = std::string(257, 'x')})
+                    .error);
+    EXPECT_EQ(
+        ada.Refused(
+            functions::SendMessageToChatMethod,
+            {.ChatID = "en", .ContentType = vorn::MessageContent::STICKER, .StickerID = "12"}),
+        ErrorCode::STICKER_NOT_FOUND);
+
+    EXPECT_EQ(moderator.Refused(functions::ModifyChatMessageMethod, {{}, first, "en", "forged"}),
+              ErrorCode::NOT_ENOUGH_RIGHTS);
+    EXPECT_EQ(bob.Refused(functions::DeleteChatMessageMethod, {{}, "en", first}),
+              ErrorCode::NOT_ENOUGH_RIGHTS);
+    ada.Do(functions::ModifyChatMessageMethod, {{}, first, "en", "uno"});
+    EXPECT_EQ(
+        moderator.Do(functions::DeleteChatMessageMethod, {{}, "en", second}).ModifiedMessage.State,
+        vorn::MessageState::DELETED);
+    EXPECT_THAT(Texts(bob, 10), ElementsAre("uno", "", testing::_));
+
+    moderator.Do(functions::BanProfileInChatMethod, {{}, bob.id, "en", "Language", 3});
+    EXPECT_THAT(Texts(bob, 1), ElementsAre(HasSubstr("for 3 hours due to - Language")));
+    EXPECT_EQ(
+        bob.Refused(functions::SendMessageToChatMethod, {.ChatID = "en", .MessageBody = "Hey"}),
+        ErrorCode::CHAT_BAN);
+    EXPECT_TRUE(bob.Do(functions::PostAuthMethod).ProfileChatData->IsBanned("en", base::UtcNow()));
+    Say(bob, "Elsewhere", "de");
+    clock.Advance(3h);
+    Say(bob, "Back");
+}
+
+TEST_P(Social, APrivateChatCountsUnreadMessagesForItsOtherPlayer)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const std::string chat = std::min(ada.id, bob.id) + std::max(ada.id, bob.id);
+    Say(ada, "Race?", chat);
+    const std::string secret = Say(ada, "Party#1234", chat).MessageID;
+    EXPECT_EQ(ada.Do(functions::GetDialogBadgeMethod).Count, 0);
+    EXPECT_EQ(bob.Do(functions::GetDialogBadgeMethod).Count, 2);
+    const auto dialog = bob.Do(functions::GetDialogListMethod).DialogList.at(0);
+    EXPECT_EQ(std::tuple(dialog.InterlocutorProfile.ProfileID, dialog.LastMessage->ContentRawData,
+                         dialog.LastMessage->Visibility),
+              std::tuple(ada.id, "Party#1234", vorn::ChatAccess::PRIVATE));
+    bob.Do(functions::ClearDialogBadgeMethod, {.ID = ada.id});
+    EXPECT_EQ(bob.Do(functions::GetDialogBadgeMethod).Count, 0);
+
+    EXPECT_TRUE(SignInAs(Right::Moderator)
+                    .Try(functions::DeleteChatMessageMethod, {{}, "en", secret})
+                    .error)
+        << "a public chat's id does not reach a private message";
+}
+
+TEST_P(Social, AnItemInAChatIsLockedUntilItIsClaimedOrTheMessageGoes)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const std::string nitro = Buy(ada, "nitro_bottle", 150).InstanceID;
+    const vorn::FunctionSendChatMessageRequest offer{
+        .ChatID = "en", .ContentType = vorn::MessageContent::ITEM, .ItemInstanceID = nitro};
+    EXPECT_EQ(bob.Refused(functions::SendMessageToChatMethod, offer),
+              ErrorCode::ITEM_INSTANCE_NOT_FOUND);
+
+    const std::string withdrawn =
+        ada.Do(functions::SendMessageToChatMethod, offer).Message.MessageID;
+    EXPECT_EQ(ada.Refused(functions::SendMessageToChatMethod, offer),
+              ErrorCode::ITEM_NOT_AVAILABLE);
+    EXPECT_EQ(ada.Refused(functions::ConsumeItemMethod, {{}, nitro, 1}),
+              ErrorCode::ITEM_NOT_AVAILABLE);
+    EXPECT_EQ(ada.Do(functions::GetItemByInventoryIDMethod, {.Key = nitro})
+                  .Instance.Data.at("IsInTrading"),
+              "true");
+    ada.Do(functions::DeleteChatMessageMethod, {{}, "en", withdrawn});
+    EXPECT_EQ(bob.Refused(functions::ClaimItemFormMessageMethod, {{}, "en", withdrawn}),
+              ErrorCode::ITEM_NOT_AVAILABLE);
+
+    ada.Do(functions::SendMessageToChatMethod, offer);
+    for (int i = 0; i < 100; ++i) {
+        Say(bob, "Chatter");
+    }
+    clock.Advance(std::chrono::days(11));
+    KeepHouse(Running().Open().Begin());
+    EXPECT_EQ(Texts(ada, 1000).size(), 100u);
+
+    const std::string taken = ada.Do(functions::SendMessageToChatMethod, offer).Message.MessageID;
+    Buy(bob, "nitro_bottle", 150);
+    const auto claim = bob.Do(functions::ClaimItemFormMessageMethod, {{}, "en", taken});
+    EXPECT_EQ(std::pair(claim.OwnerID, claim.Item.RemainingUses),
+              std::pair(ada.id, std::optional(6)));
+    EXPECT_THAT(Owned(ada), IsEmpty());
+}
+
+TEST_P(Social, TheWelcomeComesOnceAndItsRewardCannotBeLost)
+{
+    ApiPlayer ada = SignIn("ada");
+    const auto list = [&](const std::string& category) {
+        ada.Do(functions::PostAuthMethod);
+        return ada
+            .Do(functions::GetNotificationsMethod,
+                {{}, vorn::NotificationRequest::GLOBAL, 100, category})
+            .Notifications;
+    };
+    EXPECT_THAT(list("News"), IsEmpty());
+    ASSERT_EQ(list("ALL").size(), 1u);
+    const vorn::FunctionIDRequest welcome{.ID = list("Rewards").at(0).InstanceID};
+
+    EXPECT_EQ(SignIn("bob").Refused(functions::ClaimNotificationRewardMethod, welcome),
+              ErrorCode::NOTIFICATION_NOT_FOUND);
+    ada.Do(functions::ReadNotificationMethod, welcome);
+    EXPECT_EQ(ada.Do(functions::GetNotificationBadgeMethod).Count, 1);
+    EXPECT_EQ(ada.Refused(functions::RemoveNotificationMethod, welcome), ErrorCode::ACTION_BLOCKED);
+    EXPECT_EQ(ada.Do(functions::ClaimNotificationRewardMethod, welcome)
+                  .RewardResult->OriginReward.Lootboxes.size(),
+              1u);
+    EXPECT_EQ(Balance(ada), 1250);
+    EXPECT_EQ(ada.Do(functions::GetNotificationBadgeMethod).Count, 0);
+    ada.Do(functions::RemoveNotificationMethod, welcome);
+    EXPECT_THAT(list(""), IsEmpty());
+
+    SignIn("bob").Do(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Hello"}});
+    SignInAs(Right::Operator)
+        .Do(functions::SendNotificationToProfileMethod,
+            {{}, ada.id, {"Sorry", "", vorn::RewardObject{{"repair_kit"}}}});
+    EXPECT_THAT(Each(ada.Do(functions::GetNotificationsMethod).Notifications,
+                     &vorn::VornNotification::HasReward),
+                ElementsAre(true, false));
+}
+
+TEST_P(Social, ADuelPairsLiveTicketsThatSuitEachOther)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob"), cy = SignIn("cy"), dee = SignIn("dee");
+    const auto status = [](ApiPlayer& player, const services::TicketKey& key) {
+        return player.Do(endpoints::kGetTicket, key).Status;
+    };
+    ada.Do(endpoints::kCancelTickets, {"Duel"});
+    EXPECT_TRUE(ada.Try(endpoints::kCreateTicket, {"Duel", {bob.id}, "{}", 120}).error);
+    EXPECT_TRUE(
+        ada.Try(endpoints::kCreateTicket, {"Duel", {}, R"({"ProfileID":")" + bob.id + "\"}", 120})
+            .error);
+
+    const auto cancelled = Seek(dee, "Duel");
+    dee.Do(endpoints::kCancelTickets, {"Duel"});
+    EXPECT_EQ(status(dee, cancelled), "Canceled");
+    const auto novice = Seek(ada, "Duel", R"({"LevelDifference":1})");
+    const auto veteran = Seek(bob, "Duel", R"({"LevelDifference":30})");
+    EXPECT_EQ(status(ada, novice), "WaitingForMatch");
+    EXPECT_TRUE(bob.Try(endpoints::kGetTicket, novice).error);
+
+    Seek(cy, "Duel", R"({"LevelDifference":11})");
+    clock.Advance(120s);
+    EXPECT_EQ(status(bob, veteran), "Canceled");
+    const services::Ticket ticket = ada.Do(endpoints::kGetTicket, novice);
+    EXPECT_EQ(ticket.Status, "Matched");
+    const auto members = ada.Do(endpoints::kGetMatch, {"Duel", ticket.MatchID}).Members;
+    EXPECT_THAT(Each(members, &services::MatchMember::Attributes),
+                ElementsAre(HasSubstr(ada.id), HasSubstr(cy.id)));
+    EXPECT_EQ(bob.Refused(functions::GetMatchMethod, {{}, "Duel", ticket.MatchID}),
+              ErrorCode::NOT_ENOUGH_RIGHTS);
+}
+
+TEST_P(Social, LargerMatchesFillTheirTeamsOrStartShortAfterAWhile)
+{
+    std::vector<ApiPlayer> players;
+    services::TicketKey meet, battle;
+    for (const char* word : {"other", "val", "val", "val"}) {
+        ApiPlayer& player = players.emplace_back(SignIn(fmt::format("player {}", players.size())));
+        meet = Seek(player, "StreetMeet",
+                    fmt::format(R"({{"MatchmakingStringEquality":"{}"}})", word));
+        battle = Seek(player, "CrewBattle");
+    }
+    ApiPlayer& last = players.back();
+    const auto members = [&](const services::TicketKey& key) {
+        return last
+            .Do(endpoints::kGetMatch, {key.QueueName, last.Do(endpoints::kGetTicket, key).MatchID})
+            .Members;
+    };
+    EXPECT_THAT(Each(members(battle), &services::MatchMember::Team),
+                testing::UnorderedElementsAre("Red", "Red", "Blue", "Blue"));
+    EXPECT_EQ(last.Do(endpoints::kGetTicket, meet).MatchID, "");
+    clock.Advance(15s);
+    EXPECT_EQ(members(meet).size(), 3u);
+}
+
+}  // namespace
+}  // namespace server

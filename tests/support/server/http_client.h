@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace support {
+
+struct HttpReply {
+    int status = 0;  ///< 0 when the server could not be asked.
+    std::string body;
+};
+
+/// Blocking requests over one kept-open connection.
+class HttpClient {
+public:
+    /// For https, `trusted` is the one certificate to believe.
+    explicit HttpClient(std::string serverURL, const std::filesystem::path& trusted = {});
+
+    HttpReply Get(std::string_view path);
+    HttpReply Post(std::string_view path, std::string_view body, std::string_view token = {});
+    /// How many connections it has had to open.
+    int Connections() const { return connections; }
+
+private:
+    HttpReply Perform(std::string_view path, std::string_view token);
+
+    std::string serverURL;
+    std::unique_ptr<void, void (*)(void*)> curl;
+    int connections = 0;
+};
+
+}  // namespace support

@@ -1,0 +1,71 @@
+#include "support/server/server_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+namespace support {
+
+ServerProcess::ServerProcess(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {SERVER_PROGRAM, "--port", "0"});
+    std::vector<char*> words;
+    for (std::string& argument : arguments) {
+        words.push_back(argument.data());
+    }
+    words.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (process = fork()) < 0)
+        throw std::runtime_error("cannot start the server");
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        execv(words[0], words.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    pipe = fdopen(ends[0], "r");
+    ReadLine();
+}
+
+ServerProcess::~ServerProcess()
+{
+    if (process != 0) End(SIGKILL);
+    std::fclose(pipe);
+}
+
+std::string ServerProcess::URL() const
+{
+    constexpr std::string_view kGreeting = "Listening on ";
+    if (!output.starts_with(kGreeting))
+        throw std::runtime_error("the server did not start: " + output);
+    return output.substr(kGreeting.size(), output.find('\n') - kGreeting.size());
+}
+
+int ServerProcess::End(int signal)
+{
+    if (process == 0) throw std::logic_error("the server has already ended");
+    kill(process, signal);
+    while (ReadLine()) {
+    }
+    int status = 0;
+    waitpid(std::exchange(process, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ServerProcess::ReadLine()
+{
+    char line[1024];
+    if (!std::fgets(line, sizeof line, pipe)) return false;
+    output += line;
+    return true;
+}
+
+}  // namespace support
