@@ -17,11 +17,11 @@ Item {
     Screens {
         Script.type: "UIManager, MainScreenSlider"
 
-        readonly property var surfaces: [tabs, topBar, bottomBar]
+        readonly property var surfaces: [background, tabs, topBar, bottomBar]
 
         CareerMap { id: map }
         BackButton { id: buttonBackMap; x: 16; y: 8; visible: false }
-        HubBackground { dim: home.visible ? 1 - home.reveal : 1 }
+        HubBackground { id: background; dim: home.visible ? 1 - home.reveal : 1 }
         Item {
             id: tabs
             anchors.fill: parent

@@ -35,4 +35,6 @@ Screen {
         Layer { picture: "Hub/Foreground"; amplitude: 40 }
     }
     Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.55 * root.dim; visible: opacity > 0 }
+    // The career map lingers behind for a moment after it is left.
+    Blocker {}
 }

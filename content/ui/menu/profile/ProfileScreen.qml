@@ -22,7 +22,7 @@ Page {
         Picture {
             id: characterImage
             x: parent.width - width - 8; y: parent.height - height - 96
-            width: Math.min(parent.width - 170, parent.height - 110)
+            width: Math.min(parent.width - 16, parent.height - 140)
             height: width
         }
         Caption { x: 24; y: 20; text: qsTr("Your team"); color: root.teamColor }

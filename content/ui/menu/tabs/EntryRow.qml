@@ -23,8 +23,8 @@ Tappable {
         id: strip
         anchors.fill: parent
         horizontal: true
-        color: root.down ? Theme.glassBottom : Theme.raisedTop
-        color2: "#F20F1420"
+        color: Theme.alpha(root.down ? Theme.glassBottom : Theme.raisedTop, 1)
+        color2: Theme.glass
         borderColor: root.hovered ? Theme.accent : Theme.line
     }
     Picture { id: art; x: 18; y: 4; width: height; height: root.height - 8 }

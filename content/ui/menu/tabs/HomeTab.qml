@@ -18,7 +18,7 @@ HubTab {
     HeroCar {
         id: heroCar
         x: (parent.width - width) / 2
-        y: 0.85 * root.height - 0.93 * height - parent.y
+        y: 0.885 * root.height - 0.93 * height - parent.y
         width: Math.round(Math.min(0.62 * root.width, 1.12 * root.height))
         caption { parent: heroCar.parent; width: 400; y: heroCar.parent.height - caption.height }
     }
