@@ -9,13 +9,15 @@ Item {
 
     height: width
 
-    Clip { id: turn; seconds: 30; loop: true; autoPlay: true; realTime: true }
     Picture { anchors.fill: parent; picture: "Effects/Glow"; color: root.color; opacity: 0.45 }
     Picture {
+        Script.type: "Rotate"
+
+        readonly property real axis: 12
+
         anchors.fill: parent
         picture: "Effects/Rays"
         color: root.color
         opacity: 0.6
-        rotation: 360 * turn.progress
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import Kit
-import core
+import menu
 
 // A loot box on the store's shelf. Its children stand along its foot.
 Panel {
@@ -19,20 +19,12 @@ Panel {
         color: Theme.alpha(root.tint, 0.34)
         color2: Theme.alpha(root.tint, 0)
     }
-    Clip { id: drift; seconds: 40; loop: true; autoPlay: true; realTime: true }
-    Picture {
-        anchors.centerIn: box
-        width: Math.min(root.width, 1.3 * box.height)
-        height: width
-        picture: "Effects/Rays"
-        color: root.tint
-        opacity: 0.5
-        rotation: 360 * drift.progress
-    }
+    Clip { id: hover; seconds: 3.3; loop: true; autoPlay: true; realTime: true }
+    Shine { anchors.centerIn: box; width: Math.min(root.width, 1.3 * box.height); color: root.tint }
     Picture {
         id: box
         x: 0
-        y: 92 + 5 * Math.sin(24 * Math.PI * drift.progress)
+        y: 92 + 5 * Math.sin(2 * Math.PI * hover.progress)
         width: root.width
         height: Math.min(300, root.height - 200)
         picture: "LootBox/" + root.boxType
