@@ -4,6 +4,7 @@ import core
 import garage
 import menu
 import modes
+import online
 import "../ui/upgrades/engines"
 
 // The hub. Screens are drawn in the order of this file; popups lie over all of them.
@@ -55,6 +56,8 @@ Item {
         RepairScreen {}
         ParkingScreen {}
         SettingsScreen {}
+        LoginForm {}
+        RegisterForm {}
         ChooseDataScreen {}
         PromotionBanner {}
 
@@ -72,6 +75,8 @@ Item {
         FuellPopup {}
         JoinDiscordPopup {}
         RatePopup {}
+        ConnectPopup {}
+        DeleteAccountPopup {}
         InfoEnginePopup {}
         InstallEngineSwapPopup {}
         SellEnginePopup {}

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import core
+import online
 import services
 
 // What lives for the whole run of the game, in front of every scene.
@@ -26,7 +27,12 @@ Item {
         property real adsDelay: 2
         property Item localAds: adCard
     }
+    Item {
+        Script.type: "AuthController"
+        property Item loadingAnim: waitingCover
+    }
 
+    WaitingCover { id: waitingCover }
     ReviewCard { z: 0 }
     AdBrake {}
     AdCard { id: adCard }

@@ -29,10 +29,22 @@ std::unique_ptr<services::Shell> MakeShell(bool usesDesktop)
 /// Each data folder has secrets of its own.
 std::unique_ptr<services::SecretStore> OpenSecrets(const GameOptions& options)
 {
+    if (options.openSecrets) return options.openSecrets();
     if (options.dataFolder.empty() || !options.usesDesktop) {
         return std::make_unique<services::MemorySecretStore>();
     }
     return services::OpenSystemSecretStore(std::filesystem::canonical(options.dataFolder));
+}
+
+std::unique_ptr<services::Transport> OpenTransport(const GameOptions& options,
+                                                   BuiltInServer& builtInServer)
+{
+    auto transport =
+        options.server.empty()
+            ? builtInServer.MakeTransport()
+            : services::MakeHttpTransport({options.server, options.allowInsecureServer});
+    if (options.wrapTransport) return options.wrapTransport(std::move(transport));
+    return transport;
 }
 
 /// Frames stop while the window is minimised, which is when reminders matter most.
@@ -49,17 +61,12 @@ std::unique_ptr<QTimer> PollReminders(services::Platform& platform)
 Game::Game(const GameOptions& options)
     : storage(OpenStorage(options.dataFolder)),
       platform(MakeShell(options.usesDesktop)),
-      builtInServer(options.dataFolder),
+      builtInServer(options.serverFolder.empty() ? options.dataFolder : options.serverFolder),
       backend(OpenSecrets(options)),
       runtime(options.runtime)
 {
     if (options.usesDesktop) engine::OpenAudioDevice();
-    if (options.server.empty()) {
-        backend.client->Connect(builtInServer.MakeTransport());
-    } else {
-        backend.client->Connect(
-            services::MakeHttpTransport({options.server, options.allowInsecureServer}));
-    }
+    backend.client->Connect(OpenTransport(options, builtInServer));
     engine::Template::Load("Managers")
         .FillingParent()
         .Instantiate(engine::scenes::PersistentRoot());

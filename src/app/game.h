@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,13 @@ struct GameOptions {
     engine::RuntimeOptions runtime;
     /// Lets plain http carry credentials to a server on another machine.
     bool allowInsecureServer = false;
+    /// Where the built-in server keeps its data, if not in the data folder.
+    std::filesystem::path serverFolder;
+    /// When set, opens the store that takes the place of the system's.
+    std::function<std::unique_ptr<services::SecretStore>()> openSecrets;
+    /// When set, puts something between the game and the backend.
+    std::function<std::unique_ptr<services::Transport>(std::unique_ptr<services::Transport>)>
+        wrapTransport;
 };
 
 /// The whole game, put together: storage, platform services, engine and the managers that live

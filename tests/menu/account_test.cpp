@@ -18,7 +18,7 @@ struct FakeAccount : Account {
         signedIn = true;
         signInChanged();
     }
-    void LogOut() override { signedIn = false; }
+    bool LogOut() override { return std::exchange(signedIn, false); }
     void UpdatePlayerName(const std::string& name) override { names.push_back(name); }
     void Save() override { ++saves; }
     void GetAllPlayerData(base::Callback<std::optional<CloudCopy>> answer) override

@@ -25,11 +25,13 @@ struct Handover {
     RECORD_FIELDS(clock, remembered)
 };
 
+constexpr char kFirstDevice[] = "first";
+
 const Line* currentLine = nullptr;
 
 bool StartsGame(const Line& line)
 {
-    return line.words[0] == "start" || line.words[0] == "restart";
+    return line.words[0] == "start" || line.words[0] == "restart" || line.words[0] == "device";
 }
 
 void Start(Play& play, const Arguments& words)
@@ -39,6 +41,8 @@ void Start(Play& play, const Arguments& words)
 
 const Command start("start", "[SCENE]", Start);
 const Command restart("restart", "[SCENE]", Start);
+// The device is chosen before the process that runs this line is made.
+const Command device("device", "NAME", [](Play&, const Arguments&) {});
 
 void NameLineOfCrash(int signal)
 {
@@ -72,6 +76,7 @@ void PlayLines(std::span<const Line> lines, Play& play)
     try {
         Play play{driver.emplace(options.driver), handover.remembered, options.screenshotFolder};
         PlayLines(lines, play);
+        driver->Network().Settle();
         handover.clock = base::UtcNow();
         std::ofstream(handoverFile) << base::ToJson(handover);
     } catch (const std::exception& error) {
@@ -91,11 +96,20 @@ void PlayLines(std::span<const Line> lines, Play& play)
 bool PlayJourney(const std::vector<Line>& lines, JourneyOptions options)
 {
     const support::TemporaryFolder scratch;
-    auto& dataFolder = options.driver.game.dataFolder;
-    if (dataFolder.empty()) dataFolder = scratch.Path() / "data";
+    app::GameOptions& gameOptions = options.driver.game;
+    const std::filesystem::path firstFolder =
+        gameOptions.dataFolder.empty() ? scratch.Path() / kFirstDevice : gameOptions.dataFolder;
+    create_directories(firstFolder);
+    gameOptions.serverFolder = firstFolder;
+    const auto useDevice = [&](const std::string& name) {
+        gameOptions.dataFolder = name == kFirstDevice ? firstFolder : scratch.Path() / name;
+        options.driver.secretsFile = scratch.Path() / (name + ".secrets");
+    };
+    useDevice(kFirstDevice);
 
     for (auto first = lines.begin(); first != lines.end(); ++options.driver.seed) {
         const auto last = std::find_if(first + 1, lines.end(), StartsGame);
+        if (first->words[0] == "device") useDevice(first->words.at(1));
         const pid_t game = fork();
         if (game == 0) RunGame({first, last}, options, scratch.Path() / "handover.json");
         int status = 0;

@@ -13,7 +13,8 @@ struct JourneyOptions {
 };
 
 /// Plays a journey and prints why it failed, if it did. Each `start` or `restart` line ends the
-/// game as a kill would and runs it in a new process, so nothing but the data folder carries over.
+/// game as a kill would and runs it in a new process, so nothing carries over but the data folder,
+/// the secrets and what the server has stored.
 bool PlayJourney(const std::vector<Line>& lines, JourneyOptions options);
 
 }  // namespace playtest

@@ -1,9 +1,11 @@
-// Commands that read and edit the stored save and preferences, not the game's memory.
+// Commands that read and edit the stored save, its cloud copy and the preferences, not the game's
+// memory.
 
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
 #include "engine/storage/storage.h"
+#include "menu/model/account.h"
 #include "playtest/command.h"
 
 namespace playtest {
@@ -21,6 +23,12 @@ public:
             section = Json::parse(text);
             return true;
         });
+    }
+
+    SavedValue(const std::string& path, const menu::CloudCopy& copy) : steps(base::Split(path, '/'))
+    {
+        const auto entry = copy.find(steps.at(0));
+        if (entry != copy.end()) section = Json::parse(entry->second);
     }
 
     /// Null where there is nothing.
@@ -116,6 +124,25 @@ const Command expectSaved(
             throw support::PlayError(fmt::format("{} is not {} {}", read().dump().substr(0, 300),
                                                  words.Text(1), expected.dump().substr(0, 300)));
         }
+    });
+
+menu::CloudCopy FetchCloudCopy(support::Driver& driver)
+{
+    driver.RunUntil("the sign-in", menu::Account::SignedIn);
+    // An upload that is under way comes first.
+    driver.RunFrames();
+    base::Owner request;
+    std::optional<menu::CloudCopy> copy;
+    menu::Account::SignedIn()->GetAllPlayerData({&request, [&](auto reply) { copy = reply; }});
+    driver.RunUntil("the cloud copy", [&] { return copy.has_value(); });
+    return *copy;
+}
+
+const Command expectCloud(
+    "expect cloud", "PATH ==|!=|<|<=|>|>= VALUE", [](Play& play, const Arguments& words) {
+        const Json actual = SavedValue(words.Text(0), FetchCloudCopy(play.driver)).Read();
+        if (Holds(actual, words.Text(1), Evaluate(words, 2))) return;
+        throw support::PlayError("the cloud has " + actual.dump().substr(0, 300));
     });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "support/screen_reader.h"
+#include "support/test_secret_store.h"
 
 namespace support {
 namespace {
@@ -41,10 +42,13 @@ void SendKey(bool down, int key, Qt::KeyboardModifiers modifiers = {}, const QSt
     Send(event);
 }
 
-const app::GameOptions& Seeded(const DriverOptions& options)
+app::GameOptions Prepare(const DriverOptions& options, Network& network)
 {
     base::SeedRandom(options.seed);
-    return options.game;
+    app::GameOptions game = options.game;
+    game.openSecrets = [&] { return std::make_unique<TestSecretStore>(options.secretsFile); };
+    game.wrapTransport = [&](auto transport) { return network.Wrap(std::move(transport)); };
+    return game;
 }
 
 }  // namespace
@@ -54,7 +58,9 @@ PlayError::PlayError(const std::string& problem) : runtime_error(problem + '\n' 
 }
 
 Driver::Driver(const DriverOptions& options)
-    : clock(options.start), game(Seeded(options)), framesPerSecond(options.framesPerSecond)
+    : clock(options.start),
+      game(Prepare(options, network)),
+      framesPerSecond(options.framesPerSecond)
 {
 }
 
@@ -75,6 +81,7 @@ engine::Object Driver::Instantiate(std::string_view qml)
 void Driver::RunFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame) {
+        network.Settle();
         clock.Advance(base::FromSeconds(1.0 / framesPerSecond));
         Runtime().Step(1.0 / framesPerSecond);
     }

@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/scene/object.h"
+#include "support/network.h"
 
 namespace support {
 
@@ -22,6 +23,8 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     int framesPerSecond = 30;
     base::DateTime start = base::DateTime::FromCalendar({2025, 6, 2, 12});
+    /// Where the stand-in for the secret store keeps its secrets; empty keeps them in memory.
+    std::filesystem::path secretsFile;
 };
 
 /// Plays the real game on a stepped clock, with real mouse and key events. Targets are described
@@ -37,7 +40,8 @@ public:
     /// Makes an object from QML text, filling the window.
     engine::Object Instantiate(std::string_view qml);
 
-    /// The wall clock moves with the frames.
+    /// The wall clock moves with the frames. However long the server takes, its reply arrives in
+    /// the frame after the request.
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
     /// Runs frames until the condition holds; throws PlayError, naming `what`, if time runs out.
@@ -74,6 +78,7 @@ public:
     base::ManualClock& Clock() { return clock; }
     engine::Runtime& Runtime() { return game.Runtime(); }
     server::Server& BuiltInServer() { return game.Server(); }
+    support::Network& Network() { return network; }
     void SetFramesPerSecond(int rate) { framesPerSecond = rate; }
 
 private:
@@ -82,6 +87,7 @@ private:
 
     base::log::Capture errors;
     base::ManualClock clock;
+    support::Network network;
     app::Game game;
     int framesPerSecond;
     glm::vec2 pointer{};

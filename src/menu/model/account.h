@@ -28,7 +28,8 @@ public:
     virtual bool IsLogin() const = 0;
     virtual std::string GetProfileID() const = 0;
     virtual void OnLoginButtonPress() = 0;
-    virtual void LogOut() = 0;
+    /// Whether it succeeded.
+    virtual bool LogOut() = 0;
     virtual void UpdatePlayerName(const std::string& name) = 0;
 
     /// Sends the device's save to the cloud, unless that was done a short while ago.

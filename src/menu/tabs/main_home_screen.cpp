@@ -8,6 +8,7 @@
 #include "core/widgets/timer.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/account.h"
 #include "menu/tabs/career_entry.h"
 
 namespace menu {
@@ -63,6 +64,7 @@ void MainHomeScreen::OnCloseButtonClicked()
 
 void MainHomeScreen::OnSocialClubButtonClicked()
 {
+    if (!Account::SignedIn()) return Views().Show(ViewNameType::ConnectPopup);
     Views().Show(ViewNameType::CoomingSoonPopup);
 }
 

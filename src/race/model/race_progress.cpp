@@ -14,6 +14,7 @@
 #include "modes/model/ladder_data.h"
 #include "modes/model/race_sries_data.h"
 #include "modes/model/special_events_data.h"
+#include "online/account/auth_controller.h"
 #include "race/model/race_builder.h"
 
 namespace race {
@@ -140,6 +141,7 @@ void UpdateProfile(bool win, Reward total)
         Player().UpdateJobs(JobsType::WinRaces);
         AwardLootBox();
         Player().GetProfile().AdXp(1);
+        online::AuthController::Required().UpdateLedaerboardData();
     } else {
         ++Player().countLoseRace;
     }

@@ -13,6 +13,7 @@
 #include "engine/time/tween.h"
 #include "menu/model/rate_data.h"
 #include "modes/model/career_data.h"
+#include "online/account/auth_controller.h"
 #include "race/control/race_controller.h"
 #include "race/hud/race_views.h"
 #include "race/model/car_figures.h"
@@ -130,6 +131,7 @@ void FinishRaceScreen::Init()
         ShowRaceView(view);
     }
     if (RaceBuilder::opponent) AsignOpponetCarInfo();
+    online::AuthController::Required().UpdateProfile();
 }
 
 /// The first race pays nothing, and leads straight to the choice of a car.

@@ -15,6 +15,8 @@ public:
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     virtual void Write(const std::string& name, const std::string& secret) = 0;
     virtual void Erase(const std::string& name) = 0;
+    /// Whether what is written will be there at the next start, as far as its use has shown.
+    virtual bool IsLasting() const = 0;
 
     /// An id of 256 random bits, made on first use and kept under `name`.
     std::string KeptRandomID(const std::string& name);
@@ -26,6 +28,7 @@ public:
     std::optional<std::string> Read(const std::string& name) override;
     void Write(const std::string& name, const std::string& secret) override;
     void Erase(const std::string& name) override;
+    bool IsLasting() const override { return false; }
 
 private:
     std::map<std::string, std::string> secrets;

@@ -93,6 +93,8 @@ public:
         Run<QKeychain::DeletePasswordJob>(name);
     }
 
+    bool IsLasting() const override { return !hasFailed; }
+
 private:
     template <class Job>
     std::optional<std::string> Run(const std::string& name, const std::string& secret = {})

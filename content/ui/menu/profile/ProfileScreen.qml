@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import menu
+import online
 
 Page {
     id: root
@@ -91,14 +92,9 @@ Page {
             Row {
                 spacing: Theme.gap
 
-                PrimaryButton { id: loginButton; text: qsTr("Sign in"); icon: "login" }
-                Label {
-                    height: Theme.buttonHeight
-                    visible: loginButton.visible
-                    text: qsTr("Race online and back up your save")
-                    color: Theme.steel
-                    font.pixelSize: 16
-                }
+                Caption { width: 98; height: Theme.buttonHeight; visible: loginButton.visible; text: qsTr("Sign in") }
+                LoginButton { id: loginButton }
+                MailLoginButton { visible: loginButton.visible }
                 SecondaryButton { id: logOutButton; text: qsTr("Sign out"); icon: "logout" }
                 SecondaryButton { id: deleteAccountButton; text: qsTr("Delete account"); icon: "delete"; textColor: Theme.bad }
             }

@@ -1,0 +1,25 @@
+// Commands that come between the game and its server. A fault lasts until the next restart at most.
+
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+std::string PathPart(const Arguments& words)
+{
+    return words.Count() > 0 ? words.Text(0) : "";
+}
+
+const Command fail("network fail", "[PART_OF_PATH]", [](Play& play, const Arguments& words) {
+    play.driver.Network().Fail(PathPart(words));
+});
+
+const Command hold("network hold", "[PART_OF_PATH]", [](Play& play, const Arguments& words) {
+    play.driver.Network().Hold(PathPart(words));
+});
+
+const Command restore("network restore", "",
+                      [](Play& play, const Arguments&) { play.driver.Network().Restore(); });
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/backend/transport.h"
+
+namespace support {
+
+/// Sits between the game and its backend, where it can lose requests and delay replies. A request
+/// is picked by any part of its path, such as a function's name; the empty text picks them all.
+class Network {
+public:
+    /// Routes a transport through this object, which must outlive the result.
+    std::unique_ptr<services::Transport> Wrap(std::unique_ptr<services::Transport> inner);
+
+    /// Waits in real time until the server has answered everything that was sent to it.
+    void Settle() const;
+
+    /// From now on these never reach the server.
+    void Fail(std::string_view pathPart = {}) { failing = pathPart; }
+    /// From now on the server acts on these, but its replies are kept from the game.
+    void Hold(std::string_view pathPart = {}) { holding = pathPart; }
+    /// Ends both faults and lets the held replies through.
+    void Restore();
+
+    /// How many such requests the game has made, the lost ones too.
+    int Sent(std::string_view pathPart = {}) const;
+
+private:
+    class Link;
+
+    std::optional<std::string> failing;
+    std::optional<std::string> holding;
+    std::vector<std::function<void()>> heldReplies;
+    std::vector<std::string> sentPaths;
+    int underWay = 0;
+};
+
+}  // namespace support
