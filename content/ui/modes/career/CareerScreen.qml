@@ -59,7 +59,7 @@ Screen {
                     anchors.centerIn: parent
                     horizontalAlignment: Text.AlignHCenter
                     lineHeight: 0.85
-                    font.pixelSize: 22
+                    font.pixelSize: 27
                 }
             }
         }
