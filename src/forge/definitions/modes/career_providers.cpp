@@ -27,7 +27,7 @@ struct Rank {
 
 constexpr Rank kRecruit{"Recruit"};
 constexpr Rank kLieutenant{"Lieutenant", 3, 1};
-constexpr Rank kBoss{"Boss", 6, 5};
+constexpr Rank kBoss{"Boss", 8, 5};
 
 /// A point of the career's curve.
 struct Step {

@@ -1,0 +1,198 @@
+#include "cars/model/get_car_values.h"
+#include "core/model/stored_time.h"
+#include "core/player/saved_game.h"
+#include "engine/storage/storage.h"
+#include "modes/model/build_opponent.h"
+#include "modes/model/career_opponent_names.h"
+#include "modes/model/career_rules.h"
+#include "modes/model/career_story.h"
+#include "modes/model/daily_battle_rules.h"
+#include "modes/model/race_series_rules.h"
+#include "modes/model/special_event_rules.h"
+#include "modes/model/tournament_rules.h"
+#include "modes/modes_fixture.h"
+#include "race/model/race_builder.h"
+#include "services/localization/localization.h"
+
+namespace modes {
+namespace {
+
+using core::Player;
+using race::RaceBuilder;
+
+core::SavedGame Saved()
+{
+    return core::SavedGame::Load(engine::LocalSave());
+}
+
+using ModeRulesTest = ModesTest;
+
+TEST_F(ModeRulesTest, ASeriesIsSortedByPowerPerToneAndItsRacesPayNoLootBox)
+{
+    Player().GetRaceSriesData().finishDate = core::TicksFromNow(std::chrono::hours(5));
+    EXPECT_LE(SeriesSecondsLeft(), 0) << "a series without rivals has expired";
+
+    RenewRaceSeries();
+    EXPECT_EQ(SeriesSecondsLeft(), 86'400);
+    EXPECT_TRUE(std::ranges::is_sorted(
+        Saved().raceSriesData.helpers, {}, [](const RaceSriesData::Helper& rival) {
+            const cars::BoughtCar& car = BuildOpponent::GetLadderOpponentCar(rival.numberToExtract);
+            return cars::GetCarValues::CaluclatePowerPerTone(car.GetPowerWithPowerCoefficient(),
+                                                             car.GetWeight());
+        }));
+    for (int i = 0; i < 100; ++i) {
+        BuildSeriesRace();
+        ASSERT_EQ(RaceBuilder::raceRewardsHolder.rewardLootBox, garage::LootBoxType::None);
+    }
+    EXPECT_EQ(RaceBuilder::raceLength, Player().GetRaceSriesData().helpers[0].raceLength);
+}
+
+TEST_F(ModeRulesTest, ASeriesPrizePaysAllItsPartsOnceItsRivalIsBeaten)
+{
+    RenewRaceSeries();
+    RaceSriesData& series = Player().GetRaceSriesData();
+    series.rewards[1] = {700, 3, garage::LootBoxType::Rare};
+    series.currentOpponent = 9;
+    EXPECT_FALSE(CanClaimSeriesPrize(1));
+    series.currentOpponent = 10;
+    ASSERT_TRUE(CanClaimSeriesPrize(1));
+
+    Player().GetProfile().tutorialComplete = true;
+    Player().SaveAll();
+    ClaimSeriesPrize(1);
+    core::Profile profile = Saved().profile;
+    EXPECT_EQ(profile.coinsAmount, 2700);
+    EXPECT_EQ(profile.braskCoinsAmount, 8);
+    EXPECT_EQ(profile.inventory.LootBoxes(garage::LootBoxType::Rare), 1);
+    EXPECT_FALSE(CanClaimSeriesPrize(1));
+}
+
+TEST_F(ModeRulesTest, TheBracketIsPlayedOutWhereverThePlayerSitsAndLoses)
+{
+    for (int trial = 0; trial < 32; ++trial) {
+        const int wins = trial % 4;
+        ChampionsSinglePlayerData data = GenerateChampionsSinglePlayerData();
+        for (int round = 0; round < kTournamentRounds && !data.defeated; ++round) {
+            ASSERT_TRUE(LoadRunningTournament());
+            const std::string rival = data.GetRacer()->racerName;
+            EXPECT_NE(rival, Player().GetProfile().playerName);
+            EnterTournamentResult(data, round < wins);
+            data.Save();
+        }
+        EXPECT_FALSE(LoadRunningTournament());
+
+        for (int round = 0; round < kTournamentRounds; ++round) {
+            int playersPairs = 0;
+            for (const auto& pair : PairsOf(data, round)) {
+                const int winner = WinningSeat(data, round, pair).value();
+                playersPairs += pair.isPlayer >= 0;
+                EXPECT_EQ(winner, pair.isPlayer < 0 ? 1 : pair.isPlayer ^ (round >= wins));
+                EXPECT_FALSE(pair.firstRacer.racerName.empty());
+            }
+            EXPECT_EQ(playersPairs, round <= wins);
+        }
+    }
+}
+
+TEST_F(ModeRulesTest, ADamagedBracketIsNotResumed)
+{
+    using Data = ChampionsSinglePlayerData;
+    for (void (*damage)(Data&) :
+         {+[](Data& data) { data.round = -1; }, +[](Data& data) { data.round = 2; },
+          +[](Data& data) { data.firstRounds[3].isPlayer = 7; },
+          +[](Data& data) { data.firstRounds[0].secondRacer = {}; }}) {
+        Data data = GenerateChampionsSinglePlayerData();
+        damage(data);
+        data.Save();
+        EXPECT_FALSE(LoadRunningTournament());
+    }
+}
+
+TEST_F(ModeRulesTest, ADailyBattleWithoutLivesCostsMoreWithEachWin)
+{
+    CreateDailyBattle();
+    DailyBattleData& battle = Player().GetDailyBattle();
+    EXPECT_EQ(DailyBattleRaceCost(), 0);
+    battle.lives = 0;
+    for (const auto& [won, cost] : {std::pair{0, 5}, {1, 5}, {4, 20}, {8, 40}}) {
+        battle.currentRace = won;
+        EXPECT_EQ(DailyBattleRaceCost(), cost);
+    }
+
+    Player().BraskCoinsAmonut() = 40;
+    EnterDailyBattleRace();
+    EXPECT_EQ(RaceBuilder::player.racerCar.carName, battle.car);
+    EXPECT_EQ(RaceBuilder::opponent->racerCar, RaceBuilder::player.racerCar);
+    EXPECT_LT(RaceBuilder::opponent->reactionTime, DailyBattleTables::Get().reactionTimes[7].min);
+    EXPECT_EQ(Car().fuellAmount, 100);
+}
+
+TEST_F(ModeRulesTest, WonEventCarsAreCopiesThatCanBeClaimedOnlyOnce)
+{
+    Player().GetProfile().tutorialComplete = true;
+    Player().SaveAll();
+    AdvanceSpecialEvent();
+    SpecialEventsData& event = *Player().GetSpecialEventsData();
+    for (int race = 0; race < SpecialEventsData::kRaceCount; ++race) {
+        if (event.needToMakeADecision) event.Continue();
+        EXPECT_EQ(ClaimEventCars(), 0);
+        event.UpdateData(true);
+    }
+    EXPECT_EQ(ClaimEventCars(), 3);
+    EXPECT_EQ(ClaimEventCars(), 0);
+
+    const core::SavedGame saved = Saved();
+    EXPECT_EQ(saved.cars.Count(), 4);
+    EXPECT_EQ(saved.specialEvents->raceStatus, SpecialEventsRaceStatus::ClaimedCar);
+    EXPECT_TRUE(saved.jobsDatas.at(base::Index(menu::JobsType::CompleteSpecialEvent)).needToClaim);
+
+    Car().carDesign.plateNumber = "MINE";
+    EXPECT_EQ(Car().carName, EventOpponent(9).carName);
+    EXPECT_NE(EventOpponent(9).racerCar->carDesign.plateNumber, "MINE");
+}
+
+TEST_F(ModeRulesTest, EachChapterIsDueAtItsPlaceUntilItHasBeenTold)
+{
+    const CareerStory& story = CareerStory::Get();
+    CareerData& career = Player().GetCareerData();
+    career.UpdateData();
+    EXPECT_EQ(story.GetDueChapter(), 0) << "the tutorial's win must not skip the opening";
+
+    std::vector<int> told;
+    for (int race = 1; race <= 300; ++race, career.UpdateData()) {
+        const int chapter = story.GetDueChapter();
+        if (chapter == CareerStory::kNoChapter) continue;
+        told.push_back(chapter);
+        EXPECT_EQ(story.GetTeamToDisplay(chapter), career.currentTeam);
+        EXPECT_FALSE(story.GetTextToDisplay(chapter, 0).sprite.empty());
+        career.MarkDialog(chapter);
+        EXPECT_EQ(story.GetDueChapter(), CareerStory::kNoChapter);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_EQ(NextCareerOpponent(), nullptr);
+}
+
+TEST_F(ModeRulesTest, EveryTeamsDescriptionHasItsTranslations)
+{
+    services::SetLanguage("Tu");
+    for (int team = 0; team < CareerOpponentNames::kTeamCount; ++team) {
+        const std::string& english = BuildOpponent::GetCareerTeam(team).description;
+        EXPECT_NE(services::Localize(english), english);
+    }
+}
+
+TEST(CareerCard, RatesAnOpponentByItsLeadInPower)
+{
+    using enum core::RaceDifficulty;
+    for (const auto& [lead, difficulty] : {std::pair{-1.f, Easy},
+                                           {0, Medium},
+                                           {150, Medium},
+                                           {150.5f, Hard},
+                                           {300, Hard},
+                                           {301, Impossible}}) {
+        EXPECT_EQ(DifficultyByPower(200 + lead, 200), difficulty) << lead;
+    }
+}
+
+}  // namespace
+}  // namespace modes
