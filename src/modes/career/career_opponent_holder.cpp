@@ -44,6 +44,7 @@ void CareerOpponentHolder::SetData(const CareerTeam& team, int index, CardLook l
 void CareerOpponentHolder::ShowChallenge(const CareerTeam::Helper& opponent)
 {
     Self().Set("raceLength", base::Index(opponent.raceLength));
+    Self().Set("manualLaunch", opponent.perfectLaunchMode);
     rewardText.SetText(base::FormatGrouped(opponent.WinningCoins()));
     AsignDifficulty(
         DifficultyByPower(opponent.opponentValues.racerCar->GetPowerWithPowerCoefficient(),

@@ -8,6 +8,7 @@ RivalCard {
     Script.type: "CareerOpponentHolder"
 
     property int raceLength: 0
+    property bool manualLaunch: false
     readonly property Item classText: classImage.textItem
     // Where the bust ends and the car stands.
     readonly property real horizon: height * 0.56
@@ -60,6 +61,7 @@ RivalCard {
             Caption { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Class"); color: Theme.text; font.pixelSize: 12 }
             Badge { id: classImage; width: 50; height: 36 }
         }
+        Badge { x: 10; y: 50; visible: root.manualLaunch; color: Theme.warning; text: qsTr("Manual launch"); height: 20 }
         Caption { x: root.width - width - 18; y: root.height - 118; text: qsTr("Threat"); font.pixelSize: 13 }
         Row {
             id: difficultyImages

@@ -18,6 +18,12 @@ Page {
         height: parent.height
 
         Picture { anchors { fill: parent; margins: 1 } cut: 14; fit: Picture.Cover; picture: "Tiles/QuickRace" }
+        Plate {
+            anchors { fill: parent; margins: 1; topMargin: poster.height - 230 }
+            cut: 14
+            color: Theme.alpha(Theme.night, 0)
+            color2: Theme.night
+        }
         Column {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 22 }
             spacing: 4
@@ -28,13 +34,13 @@ Page {
                 font.pixelSize: 36
             }
             Paragraph {
-                height: 72
+                height: 46
                 font.pixelSize: 16
                 text: [
                     qsTr("A slower car and a sleepy driver. You are paid the same, win or lose."),
                     qsTr("A car much like yours. A good launch and clean shifts will do it."),
                     qsTr("Often a class above you, and quick off the line. Bring some upgrades."),
-                    qsTr("A tuned car from the class above. The purse is the biggest there is.")
+                    qsTr("A tuned car from the class above, for the biggest purse there is.")
                 ][root.difficulty]
             }
         }
