@@ -169,6 +169,7 @@ TEST_F(SystemSecrets, StayInMemoryWhereThereIsNoStoreAndSaySoOnce)
     const auto store = OpenSystemSecretStore("test");
     store->Write("name", "hidden");
     EXPECT_EQ(store->Read("name"), "hidden");
+    EXPECT_FALSE(store->IsLasting());
     store->Erase("name");
     EXPECT_FALSE(store->Read("name"));
     EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("No secret store")));

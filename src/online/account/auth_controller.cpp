@@ -70,6 +70,9 @@ void AuthController::OnStart()
     Auth->OnLoginEvent.Add({this, [this](const auto&) { OnAnySignIn(); }});
     Auth->OnLogoutEvent.Add({this, [this](const auto&) { OnAnySignOut(); }});
 
+    // A save that was lost and has begun anew is not the one that the cloud copy came from.
+    if (!Player().GetProfile().tutorialComplete) engine::Prefs().DeleteKey(kSaveAccountKey);
+
     if (!vorn::VornScriptable::Get<vorn::AuthData>().AutoLogin) return;
     Auth->AutoLogin([](const vorn::VornLoginResult& result) {
         if (result.IsSuccess && menu::IsSaveChoicePending()) OfferSaveChoice();
