@@ -1,13 +1,17 @@
 #include "app/game.h"
 
 #include <QTimer>
+#include <QUuid>
 #include <stdexcept>
 
 #include "engine/audio/audio_output.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "online/model/room_protocol.h"
 #include "race/model/race_builder.h"
+#include "server/server.h"
 #include "services/backend/backend_client.h"
+#include "services/rooms/room_client.h"
 #include "services/secrets/secret_store.h"
 
 namespace app {
@@ -47,6 +51,22 @@ std::unique_ptr<services::Transport> OpenTransport(const GameOptions& options,
     return transport;
 }
 
+std::unique_ptr<services::rooms::RoomClient> MakeRoomClient(const GameOptions& options,
+                                                            BuiltInServer& builtIn)
+{
+    const std::string url = options.roomServer.empty() ? options.server : options.roomServer;
+    const auto openLink = [url, &builtIn] {
+        return services::rooms::OpenWebSocketLink({url.empty() ? builtIn.Start().URL() : url});
+    };
+    // Other players see the user id, so it is nothing that signs anyone in.
+    return std::make_unique<services::rooms::RoomClient>(services::rooms::ClientSettings{
+        .openLink = openLink,
+        .applicationID = "holeshot",
+        .version = std::string(online::kProtocolVersion),
+        .userID = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
+        .scenes = online::RoomScenes()});
+}
+
 /// Frames stop while the window is minimised, which is when reminders matter most.
 std::unique_ptr<QTimer> PollReminders(services::Platform& platform)
 {
@@ -63,6 +83,7 @@ Game::Game(const GameOptions& options)
       platform(MakeShell(options.usesDesktop)),
       builtInServer(options.serverFolder.empty() ? options.dataFolder : options.serverFolder),
       backend(OpenSecrets(options)),
+      rooms(MakeRoomClient(options, builtInServer)),
       runtime(options.runtime)
 {
     if (options.usesDesktop) engine::OpenAudioDevice();

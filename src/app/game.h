@@ -14,6 +14,10 @@
 
 class QTimer;
 
+namespace services::rooms {
+class RoomClient;
+}
+
 namespace app {
 
 inline constexpr std::string_view kBootScene = "Boot";
@@ -35,6 +39,8 @@ struct GameOptions {
     /// When set, puts something between the game and the backend.
     std::function<std::unique_ptr<services::Transport>(std::unique_ptr<services::Transport>)>
         wrapTransport;
+    /// Address of the room service; empty where that is the backend's.
+    std::string roomServer;
 };
 
 /// The whole game, put together: storage, platform services, engine and the managers that live
@@ -53,6 +59,7 @@ private:
     services::Platform platform;
     BuiltInServer builtInServer;
     services::BackendAccess backend;
+    std::unique_ptr<services::rooms::RoomClient> rooms;
     vorn::Package package;
     engine::Runtime runtime;
     std::unique_ptr<QTimer> reminderTimer;

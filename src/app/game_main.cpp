@@ -30,6 +30,8 @@ int main(int argc, char** argv)
     commandLine.add_option("--data-dir", options.dataFolder,
                            "Folder for the save and the settings");
     commandLine.add_option("--server", options.server, "Address of the server to play online on");
+    commandLine.add_option("--room-server", options.roomServer,
+                           "Address of another server for the rooms of online races");
     commandLine.add_flag("--allow-insecure-server", options.allowInsecureServer,
                          "Allow an unencrypted connection to a server on another machine");
     commandLine.add_option("--scene", scene, "Scene to start in");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace core {
@@ -18,6 +19,8 @@ struct SceneNames {
     static constexpr std::string_view DESERT_SCENE = "Desert";
     static constexpr std::string_view AIRPORT_SCENE = "airport_A";
     static constexpr std::string_view PORT_SCENE = "Port";
+
+    static constexpr std::array kRaceMaps = {CITY_NIGHT, DESERT_SCENE, AIRPORT_SCENE, PORT_SCENE};
 
     /// One of the four race maps, each as likely as the others.
     static std::string_view GetRandomMap();

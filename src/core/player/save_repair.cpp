@@ -103,6 +103,13 @@ bool RemoveUnusableCars(Cars& cars)
     return cars.cars.size() != before;
 }
 
+bool MakeUsable(cars::BoughtCar& car)
+{
+    if (!IsUsable(car)) return false;
+    Repair(car);
+    return true;
+}
+
 void Repair(Cars& cars)
 {
     for (const auto& entry : cars.cars) {

@@ -8,6 +8,8 @@ namespace core {
 
 /// False if every car can be driven.
 bool RemoveUnusableCars(Cars& cars);
+/// For a car from elsewhere. False if it is beyond repair.
+bool MakeUsable(cars::BoughtCar& car);
 
 void Repair(Cars& cars);
 void Repair(Profile& profile);

@@ -92,6 +92,7 @@ private:
     void CarryOut(const wire::Request& request)
     {
         if (request.Hello) return Greet(*request.Hello);
+        if (request.Ping) return guest.Send({.Pong = request.Ping});
         if (request.ChangePlayer) return ChangePlayer(*request.ChangePlayer);
         if (request.Leave) return Leave();
         if (request.Enter) {
@@ -119,12 +120,7 @@ private:
     void ChangePlayer(const wire::PlayerChange& change)
     {
         wire::Properties merged = guest.player.Properties;
-        for (const auto& [key, text] : change.Properties.Texts) {
-            merged.Texts[key] = text;
-        }
-        for (const auto& [key, number] : change.Properties.Numbers) {
-            merged.Numbers[key] = number;
-        }
+        merged.Merge(change.Properties);
         Allow(BytesOf(merged) <= wire::kMaxPlayerPropertyBytes, "Your properties are too large");
         guest.player.Properties = std::move(merged);
         if (change.Nickname) guest.player.Nickname = Shortened(*change.Nickname);

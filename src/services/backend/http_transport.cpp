@@ -1,19 +1,14 @@
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 
 #include "services/backend/transport.h"
+#include "services/http/this_machine.h"
 
 namespace services {
 namespace {
 
 constexpr qint64 kLargestReplyBytes = 64 << 20;
-
-bool IsThisMachine(const QUrl& url)
-{
-    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-}
 
 TransportOutcome OutcomeOf(QNetworkReply& reply)
 {

@@ -33,6 +33,17 @@ struct Properties {
     base::OrderedMap<std::string, std::string> Texts;
     base::OrderedMap<std::string, int> Numbers;
 
+    /// Changes what is given and keeps the rest.
+    void Merge(const Properties& changes)
+    {
+        for (const auto& [key, text] : changes.Texts) {
+            Texts[key] = text;
+        }
+        for (const auto& [key, number] : changes.Numbers) {
+            Numbers[key] = number;
+        }
+    }
+
     RECORD_FIELDS(Texts, Numbers)
 };
 
@@ -150,8 +161,10 @@ struct Request {
     std::optional<SceneLoad> LoadScene;
     std::optional<rooms::Spawn> Spawn;
     std::optional<RemoteCall> Call;
+    std::optional<int> Ping;  ///< Answered by a Pong with the same number.
 
-    RECORD_FIELDS(Hello, ChangePlayer, Enter, Leave, ChangeRoom, Event, LoadScene, Spawn, Call)
+    RECORD_FIELDS(Hello, ChangePlayer, Enter, Leave, ChangeRoom, Event, LoadScene, Spawn, Call,
+                  Ping)
 };
 
 /// It is followed by the room's cache: the scene, the objects and the buffered calls.
@@ -203,9 +216,10 @@ struct Notice {
     std::optional<SceneLoad> LoadScene;
     std::optional<rooms::Spawn> Spawn;
     std::optional<RemoteCall> Call;
+    std::optional<int> Pong;
 
     RECORD_FIELDS(Ready, Joined, EntryFailed, Left, Refused, PlayerEntered, PlayerChanged,
-                  PlayerLeft, RoomChanged, Event, LoadScene, Spawn, Call)
+                  PlayerLeft, RoomChanged, Event, LoadScene, Spawn, Call, Pong)
 };
 
 }  // namespace services::rooms
