@@ -15,6 +15,7 @@ Item {
     readonly property Item dailyRewardsBadge: home.dailyRewardBadge
     readonly property Item badgeQuest: home.questBadge
 
+    Item { Script.type: "BraskNetworkManager" }
     Screens {
         Script.type: "UIManager, MainScreenSlider"
 
@@ -32,12 +33,14 @@ Item {
             HomeTab { id: home }
             GarageTab {}
             StoreTab {}
+            ConnectingCover {}
         }
         BottomBar { id: bottomBar }
         MainTopBar { id: topBar }
 
         // Screens that open in place of a tab.
         ModeScreens { id: modeScreens }
+        QuickRaceLobby {}
         QuestsScreen {}
         DailyRewardScreen {}
         QuestTabs { id: questRightBar }
@@ -73,6 +76,9 @@ Item {
         SpecialEventsWonAllCarsPopup {}
         AddPrizePopup {}
         FuellPopup {}
+        ConnectToRealtimePopup {}
+        FailedToConnectRealtimePopup {}
+        LeaveQuickRaceMpPopup {}
         JoinDiscordPopup {}
         RatePopup {}
         ConnectPopup {}

@@ -13,6 +13,7 @@ Item {
     Item { Script.type: "ComunicationWithDatabase" }
     Item { Script.type: "NotificationManager" }
     Item { Script.type: "LootBoxManager" }
+    Item { Script.type: "Stake" }
     Item {
         Script.type: "AudioManager"
         property var backgroundMusic: ["Music/Menu", "Music/Race", "Music/Desert"]

@@ -26,6 +26,8 @@ Item {
     Binding { target: root.map; property: "finishZ"; value: track.finishLine.z }
     Binding { target: root.map; property: "startLights"; value: hud.startLights }
 
+    Item { Script.type: "RealtimeRaceRoom" }
+
     Viewport {
         id: viewport
         probe: root.map.probe

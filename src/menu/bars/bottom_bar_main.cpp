@@ -3,6 +3,7 @@
 #include "core/buttons/index_buttons.h"
 #include "core/screens/ui_manager.h"
 #include "menu/hub/main_manager.h"
+#include "online/realtime/brask_network_manager.h"
 
 namespace menu {
 
@@ -37,6 +38,7 @@ void BottomBarMain::OnMainButtonClicked(int index)
     }
     ChangeSelectedOnSwipe(index);
     core::Views().Show(tabs.at(index), ANIMATION_CATEGORY_BUTTON_PRESS, ANIMATION_SCALE);
+    if (index == MainManager::kOnlineTab) online::Network().ConnectToRealtimeServer();
 }
 
 void BottomBarMain::ChangeSelectedOnSwipe(int index)

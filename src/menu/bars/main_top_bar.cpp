@@ -176,8 +176,13 @@ void MainTopBar::OnBackButtonClickedHandler()
 void MainTopBar::DisableEnableBackButtonForWheelSpin(bool enable)
 {
     // The shortcuts too: a panel opened now could not be closed until the wheel has stopped.
-    for (const auto& button :
-         {backButton, refillButton, carDamageButton, parkingLotsButton, settingsButton}) {
+    EnableShortcuts(enable);
+    DisableEnableBackButton(enable);
+}
+
+void MainTopBar::EnableShortcuts(bool enable)
+{
+    for (const auto& button : {refillButton, carDamageButton, parkingLotsButton, settingsButton}) {
         button->MakeInteractable(enable);
     }
 }

@@ -46,6 +46,8 @@ public:
     void OnBackButtonClicked() override { OnBackButtonClickedHandler(); }
     void OnBackButtonClickedHandler();
     void DisableEnableBackButtonForWheelSpin(bool enable);
+    /// The buttons for fuel, repairs, parking and the settings.
+    void EnableShortcuts(bool enable);
 
     /// Switches the corner between back button and logo. `onBack` is only kept, never run.
     void ChangeTopLeftButtons(bool showBackButton, base::Callback<> onBack);

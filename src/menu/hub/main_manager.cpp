@@ -24,6 +24,7 @@
 #include "modes/model/career_data.h"
 #include "modes/model/career_story.h"
 #include "race/model/race_builder.h"
+#include "services/rooms/room_client.h"
 
 namespace menu {
 
@@ -166,6 +167,7 @@ void MainManager::OpenFirstScreen()
         case GameType::Career:
             return ReturnToCareer();
         case GameType::QuickRaceMp:
+            services::Rooms().LeaveRoom();
             currentMainScreen = kOnlineTab;
             break;
         default:

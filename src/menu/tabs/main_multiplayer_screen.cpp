@@ -1,9 +1,13 @@
 #include "cars/checks/check.h"
-#include "cars/checks/check_condition.h"
 #include "core/audio/audio_manager.h"
 #include "core/buttons/brask_button.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
+#include "menu/bars/main_top_bar.h"
+#include "menu/hub/main_manager.h"
+#include "modes/model/race_entry.h"
+#include "online/quick_race/multiplayer_quick_race_screen.h"
+#include "online/realtime/brask_network_manager.h"
 
 namespace menu {
 
@@ -14,15 +18,29 @@ namespace {
 
 constexpr float kLeastStake = 300;  ///< Zeda Rezaz.
 
-bool IsCarFitToRace()
+/// A refusal opens whatever helps.
+bool CanRaceOnline()
 {
-    return cars::CheckCondition::CheckFuell() && cars::CheckCondition::CheckCarDamage();
+    if (online::Network().IsConnected()) return modes::IsFitToRace();
+    Views().Show(ViewNameType::ConnectToRealtimePopup);
+    return false;
 }
 
 }  // namespace
 
 /// The online tab: a quick race against a stranger, or a party with friends.
 class MainMultiplayerScreen : public core::ViewComponenet {
+public:
+    using ViewComponenet::Hide;
+
+    void Init() override { disconnectOnHide = true; }
+
+    void Hide(std::string_view animCategory, std::string_view anim) override
+    {
+        if (disconnectOnHide) online::Network().Disconnect();
+        ViewComponenet::Hide(animCategory, anim);
+    }
+
 private:
     void OnEnable() override
     {
@@ -32,24 +50,31 @@ private:
 
     void OnQuickRaceButtonClicked()
     {
-        if (!IsCarFitToRace()) return;
+        if (!CanRaceOnline()) return;
         if (!cars::Check::CheckCurrency(core::BuyType::Coins, kLeastStake)) {
             core::ShowToast("You need a minimum of 300 Zeda Rezaz in your account!");
             return core::Audio().PlaySFX(core::SFXType::Error);
         }
         core::Audio().PlaySFX(core::SFXType::ClickNormal);
-        Views().Show(ViewNameType::CoomingSoonPopup);
+        const auto lobby = Views().GetViewMp<online::MultiplayerQuickRaceScreen>(
+            ViewNameType::QuickRaceMultiplayer);
+        disconnectOnHide = false;
+        MainManager::HideTab(viewName);
+        lobby->Show();
+        MainTopBar::Get().AdBackButtonFunction(
+            {lobby.Get(), &online::MultiplayerQuickRaceScreen::OnBackOrLeaveButtonClicked});
     }
 
     void OnFriendsButtonClicked()
     {
-        if (!IsCarFitToRace()) return;
+        if (!CanRaceOnline()) return;
         core::Audio().PlaySFX(core::SFXType::ClickNormal);
         Views().Show(ViewNameType::CoomingSoonPopup);
     }
 
     engine::Ref<core::BraskButton> quickRaceButton;
     engine::Ref<core::BraskButton> friendsButton;
+    bool disconnectOnHide = true;
 
     SCENE_FIELDS(quickRaceButton, friendsButton)
 };

@@ -332,6 +332,7 @@ void RaceController::ShiftGearForMultiplayer()
 void RaceController::HandlerOpponentLeft()
 {
     if (IsRunning() || std::exchange(opponentLeft, true)) return;
+    if (RaceRoom* room = Room()) room->OnRaceCalledOff();
     RaceUI::Required().AbandonStart();
     HideRaceView(core::ViewNameType::WaitingForOpponents);
     ShowRaceView("OpponentLeft");

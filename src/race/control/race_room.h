@@ -27,6 +27,9 @@ public:
     /// These two go to the other side.
     virtual void SendShiftGearRPC() = 0;
     virtual void SendNosRPC() = 0;
+
+    /// The race will not begin after all.
+    virtual void OnRaceCalledOff() {}
 };
 
 }  // namespace race

@@ -1,0 +1,354 @@
+#include "online/quick_race/multiplayer_quick_race_screen.h"
+
+#include "base/number_format.h"
+#include "base/random.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "engine/scene/scenes.h"
+#include "menu/bars/main_top_bar.h"
+#include "menu/hub/main_manager.h"
+#include "modes/model/race_entry.h"
+#include "modes/model/rewards.h"
+#include "online/model/room_protocol.h"
+#include "online/quick_race/leave_quick_race_mp_popup.h"
+#include "online/realtime/brask_network_manager.h"
+#include "online/realtime/stake.h"
+#include "race/model/race_builder.h"
+#include "services/localization/localization.h"
+#include "services/rooms/room_client.h"
+
+namespace online {
+
+using core::ViewNameType;
+using menu::MainTopBar;
+using race::RaceBuilder;
+using services::Localize;
+using services::Rooms;
+
+namespace {
+
+using SubView = MultiplayerQuickRaceScreen::Views;
+
+constexpr float kTurnSeconds = 20;
+constexpr float kLoadDelaySeconds = 1;
+/// Nobody can leave while the race is starting, so the wait for the master has to end by itself.
+constexpr float kLongestStartSeconds = 20;
+constexpr core::RaceLength kRaceLength = core::RaceLength::Double_Quarter_Mile;
+
+constexpr int kLeaveButton = 0;
+constexpr int kRaiseButton = 1;
+constexpr int kRaceButton = 2;
+
+void ShowView(SubView view, bool show)
+{
+    core::UIViewHelper::ShowHideView(core::ViewCategoryType::QuickRaceMp, base::EnumName(view),
+                                     show);
+}
+
+void SendEvent(MultiplayerEventCode code, std::optional<bool> content = std::nullopt)
+{
+    Rooms().RaiseEvent(static_cast<int>(code), content);
+}
+
+LeaveQuickRaceMpPopup& LeavePopup()
+{
+    return *core::Views().GetView<LeaveQuickRaceMpPopup>(ViewNameType::LeaveQuickRaceMpPopup);
+}
+
+/// Through the top bar, whose stack holds the way out of this screen.
+void GoBack()
+{
+    MainTopBar::Get().OnBackButtonClickedHandler();
+}
+
+void PrepareRace(const race::Racer& opponent, const Betting& betting)
+{
+    modes::TakeWearAndFuel();
+    core::Player().Save({"Cars", "Profile"});
+    modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceMultiplayer);
+
+    RaceBuilder::gameType = core::GameType::QuickRaceMp;
+    RaceBuilder::player = race::Racer::ForPlayer();
+    RaceBuilder::opponent = opponent;
+    RaceBuilder::raceLength = kRaceLength;
+    RaceBuilder::perfectLaunchMode = false;
+
+    modes::RaceRewardsHolder& rewards = RaceBuilder::raceRewardsHolder;
+    rewards = modes::Rewards::Get().GetQuickRaceRewards(core::RaceDifficulty::Easy, kRaceLength);
+    rewards.firstPlaceCoinsReward = betting.bankAmount;
+    rewards.secondPlaceCoinsReward = betting.LosersReward();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MultiplayerQuickRaceScreen);
+
+void MultiplayerQuickRaceScreen::OnEnable()
+{
+    using Screen = MultiplayerQuickRaceScreen;
+    bottomButtons[kLeaveButton]->Listen(this, &Screen::OnLeaveButtonClicked);
+    bottomButtons[kRaiseButton]->Listen(this, &Screen::OnRaisedButtonClicked);
+    bottomButtons[kRaceButton]->Listen(this, &Screen::OnRaceButtonClicked);
+    Network().OnRiasedBet.Add({WhileEnabled(), [this] { OnRaisedEvent(); }});
+    Network().OnLeaveQuickRace.Add({WhileEnabled(), [this] { OnLeaveEvent(); }});
+    Network().OnStartRace.Add({WhileEnabled(), [this](bool bet) { OnStartRaceEvent(bet); }});
+}
+
+void MultiplayerQuickRaceScreen::Init()
+{
+    // A repair or a purchase from here on would change the car, or the balance, under the bet.
+    MainTopBar::Get().EnableShortcuts(false);
+    SetStage(Stage::Joining);
+    Network().screen = ViewNameType::QuickRaceMultiplayer;
+    Network().PublishPlayer();
+    Rooms().JoinRandomOrCreateRoom(fmt::format("Party#{}", base::RandomInt(1000, 10'000)),
+                                   CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize));
+}
+
+void MultiplayerQuickRaceScreen::Hide()
+{
+    SetStage(Stage::Closed);
+    MainTopBar::Get().EnableShortcuts(true);
+    for (const SubView view : base::EnumValues<SubView>()) {
+        ShowView(view, false);
+    }
+    ViewComponenetNetwork::Hide();
+}
+
+void MultiplayerQuickRaceScreen::OnBackOrLeaveButtonClicked()
+{
+    if (stage == Stage::Starting) return;
+    if (IsBetting()) {
+        SendEvent(MultiplayerEventCode::LeaveQuickRace);
+        Stake::Required().GiveUpBets();
+    }
+    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    Rooms().LeaveRoom();
+    Hide();
+}
+
+void MultiplayerQuickRaceScreen::Abandon()
+{
+    if (stage == Stage::Starting) CancelStart();
+    Stake::Required().ReturnAll();
+    if (stage == Stage::Closed) return;
+    SetStage(Stage::Closed);
+    GoBack();
+}
+
+void MultiplayerQuickRaceScreen::OnJoinedRoomQuickRace()
+{
+    if (stage != Stage::Joining) return Rooms().LeaveRoom();
+    Stake::Required().PayEntry(Betting::kEntryFee);
+
+    const core::Profile& profile = core::Player().GetProfile();
+    playerInfoHolder->SetData(profile.playerName, core::Player().GetCars().GetCurrentCar().carName,
+                              profile.rank);
+    for (const SubView view : {SubView::TextVs, SubView::CarsHolder, SubView::Player,
+                               SubView::Opponent, SubView::InfoText}) {
+        ShowView(view, true);
+    }
+    Search();
+    for (const services::rooms::Player& other : Rooms().CurrentRoom()->others) {
+        Meet(other, Stage::OpponentsTurn);
+    }
+}
+
+void MultiplayerQuickRaceScreen::OnJoinRandomFailedQuickRace(std::string_view message)
+{
+    core::ShowToast(message);
+    Abandon();
+}
+
+void MultiplayerQuickRaceScreen::OnLeftRoomQuickRace()
+{
+    Stake::Required().ReturnAll();
+}
+
+void MultiplayerQuickRaceScreen::OnDisconnectedQuickRace()
+{
+    Abandon();
+}
+
+void MultiplayerQuickRaceScreen::OnPlayerEnteredRoomQuickRace(const services::rooms::Player& player)
+{
+    Meet(player, Stage::OwnTurn);
+}
+
+void MultiplayerQuickRaceScreen::OnPlayerLeftRoomQuickRace()
+{
+    if (stage == Stage::Starting) {
+        CancelStart();
+        Network().PublishPlayer();
+    }
+    if (!Rooms().CurrentRoom()->options.IsOpen) Rooms().SetRoomOpen(true);
+    Stake::Required().ReturnBets();
+    Search();
+}
+
+void MultiplayerQuickRaceScreen::Search()
+{
+    betting = {};
+    bankTextCount->StartCount(0, 0);
+    ShowLabels();
+    // The silhouette of an empty seat is the player's own car.
+    opponentInfoHolder->SetData("", core::Player().GetCars().GetCurrentCar().carName, 0);
+    opponentInfoHolder->SetUnknowData();
+    SetStage(Stage::Searching);
+}
+
+void MultiplayerQuickRaceScreen::Meet(const services::rooms::Player& player, Stage firstTurn)
+{
+    const std::optional<Rival> rival = ReadRival(player);
+    if (stage != Stage::Searching || !rival) return;
+    opponent = rival->racer;
+    opponentInfoHolder->SetData(opponent.racerName, opponent.racerCar.carName, rival->rank);
+    SetStage(firstTurn);
+    CountBankFrom(0);
+}
+
+void MultiplayerQuickRaceScreen::OnLeaveButtonClicked()
+{
+    if (stage != Stage::OwnTurn) return;
+    LeavePopup().SetData(timer->GetTime(), static_cast<float>(betting.Forfeit()), GoBack,
+                         {this, &MultiplayerQuickRaceScreen::OnRaceButtonClicked});
+}
+
+void MultiplayerQuickRaceScreen::OnRaisedButtonClicked()
+{
+    if (stage != Stage::OwnTurn) return;
+    const int before = betting.bankAmount;
+    Stake::Required().Bet(betting.currentBet);
+    betting.AddRaise();
+    CountBankFrom(before);
+    SetStage(Stage::OpponentsTurn);
+    SendEvent(MultiplayerEventCode::RaisedBet);
+}
+
+void MultiplayerQuickRaceScreen::OnRaisedEvent()
+{
+    if (stage != Stage::OpponentsTurn) return;
+    // Before the bet doubles: whoever can pay the next raise may make it.
+    SetStage(Stage::OwnTurn);
+    const int before = betting.bankAmount;
+    betting.AddRaise();
+    betting.needToBet = true;
+    CountBankFrom(before);
+    ShowLabels();
+}
+
+void MultiplayerQuickRaceScreen::OnLeaveEvent()
+{
+    if (!IsBetting()) return;
+    Stake::Required().GiveUpBets(betting.Forfeit());
+    Search();
+}
+
+void MultiplayerQuickRaceScreen::OnRaceButtonClicked()
+{
+    if (stage != Stage::OwnTurn) return;
+    const int before = betting.bankAmount;
+    if (betting.needToBet) {
+        Stake::Required().Bet(betting.CallAmount());
+        betting.AddCall();
+    }
+    CountBankFrom(before);
+    SendEvent(MultiplayerEventCode::StartRace, betting.needToBet);
+    StartRace();
+}
+
+void MultiplayerQuickRaceScreen::OnStartRaceEvent(bool bet)
+{
+    if (stage != Stage::OpponentsTurn) return;
+    const int before = betting.bankAmount;
+    if (bet) betting.AddCall();
+    CountBankFrom(before);
+    StartRace();
+}
+
+void MultiplayerQuickRaceScreen::StartRace()
+{
+    SetStage(Stage::Starting);
+    PrepareRace(opponent, betting);
+    MainTopBar::Get().UpdateTobBar();
+    // Not before: the other side must not be able to load a race that is not set up here.
+    Rooms().syncsScenes = true;
+    loading = StartRoutine(LoadRace());
+}
+
+engine::Routine MultiplayerQuickRaceScreen::LoadRace()
+{
+    if (!Rooms().IsMaster()) {
+        co_await engine::Seconds(kLongestStartSeconds);
+        if (!engine::scenes::IsLoading()) Abandon();
+        co_return;
+    }
+    Rooms().SetRoomOpen(false);
+    co_await engine::Seconds(kLoadDelaySeconds);
+    Rooms().LoadScene(MapOf(Rooms().CurrentRoom()->options));
+}
+
+void MultiplayerQuickRaceScreen::CancelStart()
+{
+    loading.Stop();
+    Rooms().syncsScenes = false;
+    RaceBuilder::Reset();
+}
+
+void MultiplayerQuickRaceScreen::SetStage(Stage next)
+{
+    stage = next;
+    const bool isOwnTurn = stage == Stage::OwnTurn;
+    switch (stage) {
+        case Stage::OwnTurn:
+            infoText.SetText(Localize("Place a bet or start the race!"));
+            break;
+        case Stage::OpponentsTurn:
+            infoText.SetText(Localize("Please wait for the opponent to place a bet..."));
+            break;
+        case Stage::Starting:
+            infoText.SetText(Localize("Starting the race..."));
+            break;
+        default:
+            infoText.SetText(Localize("We are looking for an opponent for you..."));
+    }
+
+    // An idle turn of the player ends in the race.
+    timer->SetTimer(IsBetting() ? kTurnSeconds : 0,
+                    {this, &MultiplayerQuickRaceScreen::OnRaceButtonClicked});
+    LeavePopup().Hide();
+
+    bottomButtons[kLeaveButton]->MakeInteractable(isOwnTurn);
+    bottomButtons[kRaceButton]->MakeInteractable(isOwnTurn);
+    bottomButtons[kRaiseButton]->MakeInteractable(isOwnTurn &&
+                                                  betting.CanRaise(core::Player().CoinsAmonut()));
+    MainTopBar::Get().DisableEnableBackButton(stage != Stage::Starting);
+    raycastLoading.SetActive(stage == Stage::Starting);
+
+    ShowView(SubView::Timer, IsBetting());
+    ShowView(SubView::Bottom, IsBetting());
+    ShowView(SubView::IndicatorPlayer, isOwnTurn);
+    ShowView(SubView::IndicatorOpponent, stage == Stage::OpponentsTurn);
+    for (const ui::View& view : views) {
+        view.Set("searching", stage == Stage::Searching);
+    }
+}
+
+void MultiplayerQuickRaceScreen::ShowLabels() const
+{
+    raisedText.SetText(
+        fmt::format("{} {}", Localize("Raise"), base::FormatGrouped(betting.currentBet)));
+    raceText.SetText(betting.needToBet
+                         ? fmt::format("Call {} & Race!", base::FormatGrouped(betting.CallAmount()))
+                         : Localize("Race") + "!");
+}
+
+void MultiplayerQuickRaceScreen::CountBankFrom(int before) const
+{
+    bankTextCount->StartCount(before, betting.bankAmount);
+}
+
+}  // namespace online

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/screens/view_componenet_network.h"
+#include "engine/ui/text.h"
+#include "engine/ui/view.h"
+#include "online/model/betting.h"
+#include "race/model/racer.h"
+
+namespace core {
+class BraskButton;
+class CarInfoHolder;
+class CountingNumbers;
+class TimerWithImage;
+}  // namespace core
+
+namespace services::rooms {
+struct Player;
+}
+
+namespace online {
+
+/// The lobby of an online quick race: two strangers take turns to raise the bet, until one of them
+/// starts the race for the bank.
+class MultiplayerQuickRaceScreen : public core::ViewComponenetNetwork {
+public:
+    NESTED_ENUM(Views, TextVs, OpponentCar, Player, Opponent, CarsHolder, InfoText, Timer, Bottom,
+                IndicatorPlayer, IndicatorOpponent);
+
+    void Init() override;
+    void Hide() override;
+    /// The top bar's back action while the screen is open.
+    void OnBackOrLeaveButtonClicked();
+
+    // From the network manager.
+    void OnJoinedRoomQuickRace();
+    void OnJoinRandomFailedQuickRace(std::string_view message);
+    void OnLeftRoomQuickRace();
+    void OnPlayerEnteredRoomQuickRace(const services::rooms::Player& player);
+    void OnPlayerLeftRoomQuickRace();
+    void OnDisconnectedQuickRace();
+
+private:
+    enum class Stage { Closed, Joining, Searching, OwnTurn, OpponentsTurn, Starting };
+
+    void OnEnable() override;
+    void OnLeaveButtonClicked();
+    void OnRaisedButtonClicked();
+    void OnRaceButtonClicked();
+    void OnRaisedEvent();
+    void OnLeaveEvent();
+    void OnStartRaceEvent(bool bet);
+
+    bool IsBetting() const { return stage == Stage::OwnTurn || stage == Stage::OpponentsTurn; }
+    void Search();
+    void Meet(const services::rooms::Player& player, Stage firstTurn);
+    void StartRace();
+    engine::Routine LoadRace();
+    /// Takes back what StartRace set up, but for the fuel and the wear.
+    void CancelStart();
+    /// Closes the screen with the whole stake returned, for what is no fault of the player's.
+    void Abandon();
+
+    /// Sets the status line, the timer, the buttons and the views that go with a stage.
+    void SetStage(Stage next);
+    void ShowLabels() const;
+    void CountBankFrom(int before) const;
+
+    ui::Text infoText;
+    ui::Text raisedText;
+    ui::Text raceText;
+    engine::Ref<core::CountingNumbers> bankTextCount;
+    engine::Ref<core::CarInfoHolder> playerInfoHolder;
+    engine::Ref<core::CarInfoHolder> opponentInfoHolder;
+    engine::Object raycastLoading;
+    engine::Ref<core::TimerWithImage> timer;
+    std::array<engine::Ref<core::BraskButton>, 3> bottomButtons;  ///< Leave, raise and race.
+    std::vector<ui::View> views;  ///< They animate while `searching` is set on them.
+
+    Stage stage = Stage::Closed;
+    Betting betting;
+    race::Racer opponent;
+    engine::RoutineHandle loading;
+
+    SCENE_FIELDS(infoText, raisedText, raceText, bankTextCount, playerInfoHolder,
+                 opponentInfoHolder, raycastLoading, timer, bottomButtons, views)
+};
+
+}  // namespace online

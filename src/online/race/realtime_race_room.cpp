@@ -1,0 +1,79 @@
+#include "engine/scene/template.h"
+#include "online/race/multiplayer_rpc.h"
+#include "online/realtime/stake.h"
+#include "race/control/instantiate_car.h"
+#include "race/control/race_controller.h"
+#include "race/control/race_room.h"
+#include "race/model/race_builder.h"
+#include "services/rooms/room_client.h"
+
+namespace online {
+
+using services::Rooms;
+namespace rooms = services::rooms;
+
+/// Gives a race scene the room in which its players met.
+class RealtimeRaceRoom : public race::RaceRoom {
+public:
+    int PlayerCount() const override
+    {
+        return Rooms().CurrentRoom() ? Rooms().CurrentRoom()->PlayerCount() : 0;
+    }
+
+    bool IsMaster() const override { return Rooms().IsMaster(); }
+
+    engine::Object InstantiateOwnCar(std::string_view path, const engine::Object& parent) override
+    {
+        ownCar = MakeCar(path, parent, Rooms().LocalPlayer().Number);
+        if (!ownCar) return {};
+        Rooms().SpawnOwnObject({.Path = std::string(path)});
+        return ownCar->Self();
+    }
+
+    void SendStartCinematicRPC() override { ownCar->SendStartCinematicRPC(); }
+    void SendStartCoundDownRPC() override { ownCar->SendStartCoundDownRPC(); }
+    void SendShiftGearRPC() override { ownCar->SendShiftGearRPC(); }
+    void SendNosRPC() override { ownCar->SendNosRPC(); }
+
+    void OnRaceCalledOff() override { Stake::Required().ReturnAll(); }
+
+private:
+    static engine::Ref<MultiplayerRPC> MakeCar(std::string_view path, const engine::Object& parent,
+                                               int playerNumber)
+    {
+        const auto model = engine::Template::Find(path);
+        if (!model) return {};
+        const auto car = model.Instantiate(parent).AddComponent<MultiplayerRPC>();
+        car->Adopt(playerNumber);
+        return car;
+    }
+
+    void OnRegistered() override
+    {
+        if (!race::RaceBuilder::IsOnline()) return;
+        // Each side goes home by itself.
+        Rooms().syncsScenes = false;
+        Rooms().spawned.Add({this, &RealtimeRaceRoom::OnSpawned});
+        Rooms().playerLeft.Add({this, [](const rooms::Player&) { OnOpponentGone(); }});
+        Rooms().disconnected.Add({this, [](rooms::DisconnectCause) { OnOpponentGone(); }});
+    }
+
+    void OnDestroy() override
+    {
+        if (Stake* stake = Stake::Instance()) stake->Clear();
+    }
+
+    void OnSpawned(const rooms::Spawn& spawn)
+    {
+        const auto& place = race::InstantiateCar::Required().opponentSpawnpointTransform;
+        if (!MakeCar(spawn.Path, place, spawn.Sender)) OnOpponentGone();
+    }
+
+    static void OnOpponentGone() { race::RaceController::Required().HandlerOpponentLeft(); }
+
+    engine::Ref<MultiplayerRPC> ownCar;
+};
+
+REGISTER_COMPONENT(RealtimeRaceRoom);
+
+}  // namespace online

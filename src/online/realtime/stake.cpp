@@ -1,0 +1,68 @@
+#include "online/realtime/stake.h"
+
+#include "core/cards/top_bar.h"
+#include "core/player/player_manager.h"
+#include "core/screens/ui_manager.h"
+
+namespace online {
+namespace {
+
+void ChangeBalance(float change)
+{
+    float& balance = core::Player().CoinsAmonut();
+    const float before = std::exchange(balance, balance + change);
+    if (change == 0 || !core::Views().HasView(core::ViewNameType::Top_Bar)) return;
+    const auto bar = core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar);
+    bar->CoinsCounting().StartCount(before, balance);
+}
+
+float TakeUpTo(int amount)
+{
+    const float taken = std::min(static_cast<float>(amount), core::Player().CoinsAmonut());
+    ChangeBalance(-taken);
+    return taken;
+}
+
+void PayAndSave(float amount)
+{
+    ChangeBalance(amount);
+    core::Player().Save({"Profile"});
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Stake);
+
+void Stake::PayEntry(int fee)
+{
+    entry += TakeUpTo(fee);
+    core::Player().Save({"Profile"});
+}
+
+void Stake::Bet(int amount)
+{
+    bets += TakeUpTo(amount);
+}
+
+void Stake::ReturnBets()
+{
+    PayAndSave(std::exchange(bets, 0));
+}
+
+void Stake::ReturnAll()
+{
+    PayAndSave(std::exchange(entry, 0) + std::exchange(bets, 0));
+}
+
+void Stake::GiveUpBets(int compensation)
+{
+    bets = 0;
+    PayAndSave(static_cast<float>(compensation));
+}
+
+void Stake::Clear()
+{
+    entry = bets = 0;
+}
+
+}  // namespace online
