@@ -19,8 +19,9 @@ void StoreWithCar(core::SavedGame game, const Arguments& words)
         words.Count() > 0 ? base::EnumFromName<cars::CarName>(words.Text(0)) : kStarterCar;
     if (!model) throw std::invalid_argument("there is no such model");
     const float stages = words.Count() > 1 ? static_cast<float>(words.Number(1)) : 0;
+    const bool nitro = words.Count() > 2 && words.Text(2) == "nitro";
 
-    cars::BoughtCar car = cars::PrepareCar(*model, {.stages = stages},
+    cars::BoughtCar car = cars::PrepareCar(*model, {.stages = stages, .nitro = nitro},
                                            cars::OpponentsDesign::Get().GetDesign(*model, true));
     car.VIN = cars::VINGenerator::GetVin(car.year, car.VINGenerator);
     game.cars.equippedCar = car.VIN;
@@ -28,11 +29,12 @@ void StoreWithCar(core::SavedGame game, const Arguments& words)
     game.Store(core::SavedGame::kPlayerSections, engine::LocalSave());
 }
 
-const Command givenPlayer("given player", "[MODEL [STAGES]]", [](Play&, const Arguments& words) {
-    StoreWithCar({.profile = {.playerName = "Racer#1234", .tutorialComplete = true}}, words);
-});
+const Command givenPlayer(
+    "given player", "[MODEL [STAGES [nitro]]]", [](Play&, const Arguments& words) {
+        StoreWithCar({.profile = {.playerName = "Racer#1234", .tutorialComplete = true}}, words);
+    });
 
-const Command givenCar("given car", "MODEL [STAGES]", [](Play&, const Arguments& words) {
+const Command givenCar("given car", "MODEL [STAGES [nitro]]", [](Play&, const Arguments& words) {
     StoreWithCar(core::SavedGame::Load(engine::LocalSave()), words);
 });
 

@@ -5,6 +5,7 @@
 #include "playtest/command.h"
 #include "playtest/journey.h"
 #include "playtest/monkey.h"
+#include "playtest/party.h"
 
 int main(int argc, char** argv)
 {
@@ -34,7 +35,11 @@ int main(int argc, char** argv)
     try {
         game.runtime.windowless = !window;
         game.runtime.size = app::ParseWindowSize(size);
-        if (!file.empty()) return PlayJourney(playtest::ReadScript(file), options) ? 0 : 1;
+        if (!file.empty()) {
+            const auto lines = playtest::ReadScript(file);
+            return (IsParty(lines) ? PlayParty(lines, options) : PlayJourney(lines, options)) ? 0
+                                                                                              : 1;
+        }
         base::SeedRandom(options.driver.seed);
         for (const bool rich : {false, true}) {
             if (!PlayJourney(playtest::MonkeyJourney(monkeySteps / 2, rich), options)) return 1;

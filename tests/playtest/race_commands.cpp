@@ -1,7 +1,9 @@
 // Commands that set up and drive races.
 
 #include "base/text.h"
+#include "cars/scene/vehicle_controller.h"
 #include "playtest/command.h"
+#include "race/control/race_controller.h"
 #include "support/race_driver.h"
 #include "support/screen_reader.h"
 
@@ -57,6 +59,12 @@ const Command drive("drive", "SKILL [until TARGET]", [](Play& play, const Argume
     const auto shown = [target = words.Rest(2)] { return !support::FindItems(target).empty(); };
     support::DriveRace(play.driver, skill, shown);
     if (!shown()) throw support::PlayError("the race ended without it");
+});
+
+const Command expectRivalNitro("expect rival nitro", "", [](Play& play, const Arguments&) {
+    const auto& rival = race::RaceController::Required().opponent.value();
+    play.driver.RunUntil("the rival's nitro",
+                         [&] { return rival.vehicleController->Input().boost; });
 });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "services/rooms/room_client.h"
 #include "support/screen_reader.h"
 #include "support/test_secret_store.h"
 
@@ -60,8 +61,10 @@ PlayError::PlayError(const std::string& problem) : runtime_error(problem + '\n' 
 Driver::Driver(const DriverOptions& options)
     : clock(options.start),
       game(Prepare(options, network)),
-      framesPerSecond(options.framesPerSecond)
+      framesPerSecond(options.framesPerSecond),
+      afterFrame(options.afterFrame)
 {
+    MakeLinksPrompt(services::Rooms(), options.roomTraffic ? *options.roomTraffic : ownRoomTraffic);
 }
 
 void Driver::LoadScene(std::string_view name)
@@ -84,6 +87,7 @@ void Driver::RunFrames(int count)
         network.Settle();
         clock.Advance(base::FromSeconds(1.0 / framesPerSecond));
         Runtime().Step(1.0 / framesPerSecond);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "engine/scene/object.h"
 #include "support/network.h"
+#include "support/prompt_link.h"
 
 namespace support {
 
@@ -25,6 +26,9 @@ struct DriverOptions {
     base::DateTime start = base::DateTime::FromCalendar({2025, 6, 2, 12});
     /// Where the stand-in for the secret store keeps its secrets; empty keeps them in memory.
     std::filesystem::path secretsFile;
+    /// For games that are played side by side.
+    std::function<void()> afterFrame;
+    RoomTraffic* roomTraffic = nullptr;
 };
 
 /// Plays the real game on a stepped clock, with real mouse and key events. Targets are described
@@ -88,8 +92,10 @@ private:
     base::log::Capture errors;
     base::ManualClock clock;
     support::Network network;
+    RoomTraffic ownRoomTraffic;
     app::Game game;
     int framesPerSecond;
+    std::function<void()> afterFrame;
     glm::vec2 pointer{};
 };
 

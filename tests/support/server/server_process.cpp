@@ -11,9 +11,9 @@
 
 namespace support {
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments)
+ServerProcess::ServerProcess(std::vector<std::string> arguments, int port)
 {
-    arguments.insert(arguments.begin(), {SERVER_PROGRAM, "--port", "0"});
+    arguments.insert(arguments.begin(), {SERVER_PROGRAM, "--port", std::to_string(port)});
     std::vector<char*> words;
     for (std::string& argument : arguments) {
         words.push_back(argument.data());

@@ -8,11 +8,12 @@
 
 namespace support {
 
-/// The holeshot-server program on a free port. It is killed with this object, or with this thread.
+/// The holeshot-server program, by default on a free port. It is killed with this object, or with
+/// this thread.
 class ServerProcess {
 public:
     /// Returns when it has printed its first line or ended.
-    explicit ServerProcess(std::vector<std::string> arguments);
+    explicit ServerProcess(std::vector<std::string> arguments, int port = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

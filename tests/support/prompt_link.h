@@ -1,0 +1,19 @@
+#pragma once
+
+#include <atomic>
+
+namespace services::rooms {
+class RoomClient;
+}
+
+namespace support {
+
+/// Counts what the games of one test have told their room service.
+using RoomTraffic = std::atomic<unsigned>;
+
+/// Takes the network's delay out of a stepped game: the client's links wait, in real time, until
+/// the server has dealt with whatever was sent. So every answer arrives on the next frame, however
+/// busy the machine is. Games that share `traffic` get each other's messages just as promptly.
+void MakeLinksPrompt(services::rooms::RoomClient& client, RoomTraffic& traffic);
+
+}  // namespace support
