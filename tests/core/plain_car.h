@@ -1,15 +1,15 @@
 #pragma once
 
-#include "cars/model/bought_car.h"
+#include "cars/model/prepared_car.h"
 
 namespace tests {
 
-/// The least that counts as a car in a save.
+/// A stock car without forced induction, so that its power is exactly the given one.
 inline cars::BoughtCar PlainCar(float power = 100, cars::CarType carClass = cars::CarType::Class_I)
 {
-    cars::BoughtCar car{.carClass = carClass, .fuellAmount = cars::kFullTank};
-    car.engines = {{.power = power}};
-    car.gearbox.gearboxSwaps = {{.gears = {-3, 0, 3.1f}}};
+    cars::BoughtCar car = cars::PrepareCar(cars::CarName::M_MX5o, {});
+    car.carClass = carClass;
+    car.GetEngine().power = power;
     return car;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/json.h"
+#include "cars/model/car_validation.h"
 #include "plain_car.h"
 
 namespace core {
@@ -65,6 +66,7 @@ TEST(SavedGame, EditedValuesAreBroughtIntoRange)
          R"("currentOpponent":10,"helpers":[])"},
         {"SpecialEvents", R"({"lastOpponents":[7,-1]})", R"("lastOpponents":[2,0,0])"},
         {"DailyBattle", R"({"car":999,"finishDate":"5"})", R"("finishDate":"")"},
+        {"DailyBattle", R"({"car":98,"carType":13,"finishDate":"5"})", R"("car":98,"carType":6)"},
         {"Jobs", R"([{"type":29,"level":2},{"type":77}])", R"({"type":28,"level":1,)"},
         {"Jobs", R"([{"type":29,"level":2},{"type":77}])", R"({"type":29,"level":2,)"},
     };
@@ -80,6 +82,10 @@ TEST(SavedGame, CarsBeyondRepairAreLeftOutAndTheRestCanBeDriven)
     cars::BoughtCar muddled = tests::PlainCar();
     muddled.engines[0].equippedEngineSystem = cars::CarComponentType::Turbo;
     muddled.equippedEngine = 3;
+    muddled.engines[0].rpm = 0;
+    muddled.engines[0].engineName = cars::CarComponentType::Electrical;
+    muddled.chassis = {};
+    muddled.tires = {};
     const Cars stored{.equippedCar = "shell", .cars = {{"shell", {}}, {"muddled", muddled}}};
 
     SavedGame game;
@@ -87,6 +93,7 @@ TEST(SavedGame, CarsBeyondRepairAreLeftOutAndTheRestCanBeDriven)
     EXPECT_EQ(game.cars.Count(), 1);
     EXPECT_EQ(game.cars.GetCurrentCar().VIN, "muddled");
     EXPECT_EQ(game.cars.GetCarDataForTopbar().power, 100);
+    EXPECT_TRUE(cars::ValidateCar(game.cars.GetCurrentCar()));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "cars/model/car_assets.h"
+#include "cars/model/car_definition.h"
+#include "cars/model/value_fields.h"
 #include "modes/model/career_opponent_names.h"
 
 namespace core {
@@ -54,9 +57,30 @@ bool IsUsable(const cars::BoughtCar& car)
            });
 }
 
+/// Gives the model's stock figure to each value that is missing and that no car runs without.
+void RestoreVitalValues(cars::BoughtCar& car)
+{
+    using Component = cars::CarComponentType;
+    using enum cars::ValueType;
+    for (const Component component : {Component::Engine, Component::Gearbox, Component::Suspension,
+                                      Component::Tires, Component::Chassis}) {
+        for (const cars::ValueType type :
+             {Power, RPM, Inertia, Slip_Torque, Spring_Force, Length, Mass, Tires_Mass, Tires_Width,
+              Force_Coefficient_Long, Force_Coefficient_Lateral, Engine_Durability,
+              Gearbox_Durability, Tires_Durability}) {
+            float* value = cars::ComponentFieldOf(car, component, type);
+            if (!value || *value > 0) continue;
+            const cars::BoughtCar stock = cars::LoadCarDefinition(car.carName).BuildCar({});
+            *value = *cars::ComponentFieldOf(stock, component, type);
+        }
+    }
+}
+
 void Repair(cars::BoughtCarEngines& engine)
 {
     ResetUnknownEnums(engine);
+    if (!cars::IsEngineCode(engine.engineName))
+        engine.engineName = cars::CarComponentType::StockEngine;
     if (!engine.CheckIfEngineSystemIsBought(engine.equippedEngineSystem)) {
         engine.equippedEngineSystem = cars::CarComponentType::None;
     }
@@ -75,6 +99,7 @@ void Repair(cars::BoughtCar& car)
     for (cars::BoughtCarEngines& engine : car.engines) {
         Repair(engine);
     }
+    RestoreVitalValues(car);
 }
 
 void Repair(Inventory& inventory)
@@ -180,6 +205,9 @@ void Repair(modes::CareerData& career)
 void Repair(modes::DailyBattleData& battle)
 {
     if (!IsKnown(battle.car) || !IsKnown(battle.carType)) battle = {};
+    // The dealer looks the car up in its class, which a rebalanced catalogue may have changed.
+    if (!battle.finishDate.empty())
+        battle.carType = cars::LoadCarDefinition(battle.car).carTypes.at(0);
     Clamp(battle.lives, 0, modes::DailyBattleData::kLives);
     Clamp(battle.currentRace, 0, modes::DailyBattleData::kRaceCount);
 }
