@@ -1,4 +1,5 @@
 #include "core/player/player_manager.h"
+#include "core/player/tutorial_progress.h"
 #include "engine/scene/scenes.h"
 #include "plain_car.h"
 #include "race/model/race_builder.h"
@@ -56,7 +57,9 @@ TEST_F(BootTest, AReturningPlayerSkipsTheTutorial)
 TEST_F(BootTest, APlayerWhoseCarsWereLostRepeatsTheTutorialButKeepsTheRest)
 {
     Player().GetProfile() = {.rank = 12, .tutorialComplete = true};
+    Player().chooseCarTutorial = true;
     PlayLogo();
+    EXPECT_TRUE(IsFirstTutorialRace());
     EXPECT_TRUE(RaceBuilder::opponent);
     EXPECT_EQ(Player().GetProfile().rank, 12);
 }

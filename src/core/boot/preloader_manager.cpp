@@ -52,6 +52,8 @@ void PreloaderManager::FinishAnimation()
 
 void PreloaderManager::SetUpTutorial() const
 {
+    // A tutorial that starts over within one run must not be taken for its own second race.
+    Player().chooseCarTutorial = false;
     Player().tutorialMap = SceneNames::GetRandomMap();
     ServicesManager::SendAnalytics(
         AnalyticsName::Tutorial,
