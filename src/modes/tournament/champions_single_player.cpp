@@ -4,12 +4,12 @@
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
-#include "engine/scene/scenes.h"
 #include "menu/popups/winner_tournament_popup.h"
 #include "modes/model/race_entry.h"
 #include "modes/model/tournament_rules.h"
 #include "modes/tournament/holder_champions_single_player.h"
 #include "modes/widgets/perfect_launch_toggle.h"
+#include "race/control/race_controller.h"
 #include "race/model/race_builder.h"
 
 namespace modes {
@@ -117,7 +117,7 @@ void ChampionsSinglePlayer::OnRaceButtonClicked()
 
 void ChampionsSinglePlayer::OnContinueButtonClicked()
 {
-    engine::scenes::Load(core::SceneNames::MAIN_SCENE);
+    race::RaceController::LeaveFor(core::SceneNames::MAIN_SCENE);
 }
 
 }  // namespace modes
