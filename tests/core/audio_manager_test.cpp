@@ -32,6 +32,16 @@ TEST_F(AudioTest, EffectsObeyTheirSetting)
     EXPECT_FALSE(Heard());
 }
 
+TEST_F(AudioTest, AButtonSoundsItsOwnClickUnlessItHasNone)
+{
+    Instantiate(R"(import QtQuick; import Kit
+        Item { Row { PrimaryButton { id: loud } PrimaryButton { id: mute; soundType: "None" } } })");
+    Tap("mute");
+    EXPECT_FALSE(Heard());
+    Tap("loud");
+    EXPECT_TRUE(Heard());
+}
+
 TEST_F(AudioTest, MusicSwitchedBackOnDuringItsFadeOutPlaysOn)
 {
     Audio().PlayBackgroundSound(true);

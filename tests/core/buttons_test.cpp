@@ -1,6 +1,7 @@
+#include "core/buttons/brask_button_long_press.h"
+#include "core/buttons/brask_controller_button.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/buttons/group_buttons_selector.h"
-#include "core/buttons/hold_buttons.h"
 #include "core/buttons/index_buttons.h"
 #include "core/player/player_manager.h"
 #include "core/screens_fixture.h"

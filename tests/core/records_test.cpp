@@ -4,6 +4,7 @@
 #include "core/model/cars.h"
 #include "core/model/probabilities_items.h"
 #include "core/model/profile.h"
+#include "core/model/random_array.h"
 #include "core/model/repetitive_text.h"
 #include "plain_car.h"
 
@@ -120,6 +121,13 @@ TEST(RepetitiveText, LastSeenUsesTheLargestWholeUnit)
     EXPECT_EQ(RepetitiveText::GetLastOnlineNotification(1h), "Last seen 1h ago");
     EXPECT_EQ(RepetitiveText::GetLastOnlineNotification(3599s), "Last seen 59m ago");
     EXPECT_EQ(RepetitiveText::GetLastOnlineNotification(59s), "");
+}
+
+TEST(RandomArray, LeavesOutItsUpperBound)
+{
+    const std::vector<int> numbers = RandomArray::GenerateArray(200, 3, 6);
+    EXPECT_EQ(std::ranges::min(numbers), 3);
+    EXPECT_EQ(std::ranges::max(numbers), 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/game_event.h"
 #include "core/popups/base_brask_popup.h"
 #include "core/popups/brask_popup.h"
+#include "core/popups/hint.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/tablet_layout.h"
@@ -134,6 +135,31 @@ TEST(Tablets, AreSquarishAndLarge)
     EXPECT_TRUE(CheckDeviceDiagonal::IsTablet({2048, 1536}, 264));
     EXPECT_FALSE(CheckDeviceDiagonal::IsTablet({2400, 1080}, 100));
     EXPECT_FALSE(CheckDeviceDiagonal::IsTablet({1920, 1080}, 440));
+}
+
+TEST_F(Screens, ATabletWidensItsRowsAndPanels)
+{
+    ASSERT_TRUE(CheckDeviceDiagonal::IsTablet());
+    Build(R"(
+        Row { id: layoutGroup; leftPadding: 7 }
+        Item { Script.type: "ChangeLayoutProperties"; property real spacing: 40 }
+        Item { id: panel; Script.type: "ScaleComponent"; width: 100; height: 50 })");
+    EXPECT_EQ(root.Find("layoutGroup").Get<float>("spacing"), 40);
+    EXPECT_EQ(root.Find("layoutGroup").Get<float>("leftPadding"), 7);
+    EXPECT_EQ(root.Find("panel").Get<float>("width"), 600);
+    EXPECT_EQ(root.Find("panel").Get<float>("height"), 50);
+}
+
+TEST_F(Screens, AHintShowsOnlyOnce)
+{
+    Build(
+        R"(Item { id: hint; Script.type: "Hint"; property string type: "Gear"; visible: false })");
+    Hint& hint = Get<Hint>("hint");
+    hint.Show();
+    EXPECT_TRUE(hint.Self().ActiveSelf());
+    hint.Hide();
+    hint.Show();
+    EXPECT_FALSE(hint.Self().ActiveSelf());
 }
 
 TEST(GameEvents, CallEachListenerOnceFromLastToFirst)

@@ -1,5 +1,6 @@
 #include "cars/design/car_design_renderer.h"
 #include "core/ads/ads_manager.h"
+#include "core/audio/audio_manager.h"
 #include "core/player/saved_game.h"
 #include "core/screens/ui_manager.h"
 #include "engine/audio/audio_output.h"
@@ -7,13 +8,15 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "modes/model/tournament_rules.h"
 #include "race/cameras/camera_controller.h"
 #include "race/cameras/race_camera_and_length.h"
+#include "race/hud/brask_analog_gauge.h"
 #include "race/hud/car_dashboard.h"
-#include "race/hud/gauges.h"
 #include "race/hud/interaction.h"
 #include "race/hud/race_ui.h"
 #include "race/race_fixture.h"
+#include "support/fingers.h"
 
 namespace race {
 namespace {
@@ -114,6 +117,36 @@ TEST_F(RaceTest, KeysActOnlyWhenTheirButtonsWould)
     TapKey("Space");
     RunSeconds(1);
     EXPECT_EQ(Car().Gear(), 2);
+}
+
+TEST_F(RaceTest, OneFingerHoldsThePedalWhileAnotherDrives)
+{
+    Start({.manualLaunch = true, .nitro = true});
+    support::Fingers fingers;
+    const auto tap = [&](std::string_view control) {
+        Await(control);
+        RunSeconds(0.4f);
+        fingers.Press(1, *support::PressPointOf(control));
+        RunFrames();
+        fingers.Lift(1);
+        RunFrames();
+    };
+    Await("accelerationButton");
+    RunSeconds(1);
+    fingers.Press(0, *support::PressPointOf("accelerationButton"));
+    tap("pauseButton");
+    EXPECT_EQ(engine::time::Scale(), 0);
+    tap("resumeButton");
+    RunUntil("green", [] { return Race().IsRunning(); });
+    EXPECT_EQ(Car().input.throttle, 1);
+
+    tap("launchButton");
+    EXPECT_EQ(Car().Gear(), 1);
+    tap("gearShiftButton");
+    fingers.Lift(0);
+    tap("nosButton");
+    EXPECT_EQ(Car().Gear(), 2);
+    EXPECT_TRUE(Car().input.boost);
 }
 
 TEST_F(RaceTest, TicketServesOneRaceWhetherItIsFinishedOrLeft)
@@ -226,6 +259,18 @@ TEST_F(RaceTest, ChampionshipPedalCountsUntilTheLaunch)
     RunSeconds(0.5f);
     EXPECT_EQ(Car().input.throttle, 1);
     EXPECT_FALSE(IsShown("pauseButton"));
+}
+
+TEST_F(RaceTest, FalseStartEndsAChampionshipAndItsMusic)
+{
+    modes::BuildTournamentRace(modes::GenerateChampionsSinglePlayerData());
+    LoadMap();
+    Tap("launchButton");
+    Tap("FailStartPopup > Continue");
+    EXPECT_TRUE(core::Audio().Music().Clip() == engine::AudioClip::Load("Music/Race"));
+    Tap("ChampionsSinglePlayerMain > continueButton");
+    RunSeconds(2);
+    EXPECT_TRUE(core::Audio().Music().Clip() == engine::AudioClip::Load("Music/Menu"));
 }
 
 TEST_F(RaceTest, SetUpWithoutACarReturnsToTheHub)

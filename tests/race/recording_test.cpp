@@ -2,7 +2,7 @@
 #include "cars/scene/vehicle_controller.h"
 #include "race/hud/plain_dashboard.h"
 #include "race/recording/record_manager.h"
-#include "race/recording/record_server.h"
+#include "services/http/record_server.h"
 #include "support/game_test.h"
 #include "support/screen_reader.h"
 
@@ -42,14 +42,14 @@ TEST_F(RecordingTest, ReplaysShiftsAtAnotherFrameRateAndNothingElse)
 
 TEST_F(RecordingTest, PostThatFailsOrHasNoAddressLeavesNoReply)
 {
-    EXPECT_EQ(RecordServerUrl(kRunPage), "");
+    EXPECT_EQ(services::RecordServerUrl(services::kRunPage), "");
     Tap("Send record");
     Tap("Test post");
 
     const std::string closedPort = "http://127.0.0.1:1/";
     RecordManager::Required().SendRecordTo(closedPort);
     bool answered = false;
-    PostMessage(closedPort, "", [&](const auto&) { answered = true; });
+    services::PostToRecordServer(closedPort, {}, [&](const auto&) { answered = true; });
     RunUntil(
         "the refusals", [&] { return answered; }, 3600);
     RunFrames(2);

@@ -57,9 +57,8 @@ TEST_F(RoomTest, RemoteCarObeysOnlyItsCallsAndOutlastsItsDriver)
     OtherCarArrives();
     EXPECT_FALSE(IsShown("pauseButton"));
 
-    // Asked for while the cars still roll, the countdown waits for them.
+    RunUntil("the intro's end", [] { return Race().CanSwitchToWaithToCountDownState(true); });
     Race().StartCoundDownForMultiplayer();
-    EXPECT_FALSE(IsShown("accelerationButton"));
     Await("accelerationButton");
     TapKey("Control");
     EXPECT_FALSE(IsShown("FailStart"));
@@ -70,10 +69,12 @@ TEST_F(RoomTest, RemoteCarObeysOnlyItsCallsAndOutlastsItsDriver)
     EXPECT_EQ(room->shiftsSent, Car().Gear() - 1);
     EXPECT_EQ(room->nitrosSent, 1);
 
+    // Calls that arrive together all count.
+    Race().ShiftGearForMultiplayer();
     Race().ShiftGearForMultiplayer();
     Race().StartNosForMultiplayer();
-    RunFrames();
-    EXPECT_EQ(Rival().Gear(), 2);
+    RunFrames(3);
+    EXPECT_EQ(Rival().Gear(), 3);
     EXPECT_TRUE(Rival().input.boost);
 
     Race().HandlerOpponentLeft();
@@ -81,6 +82,26 @@ TEST_F(RoomTest, RemoteCarObeysOnlyItsCallsAndOutlastsItsDriver)
     Tap("nextButton");
     EXPECT_TRUE(IsShown("TopWin"));
     EXPECT_FALSE(IsShown("doubleCoinsButton"));
+}
+
+TEST_F(RoomTest, RemoteCarKeepsItsTimingWhenItsDriverIsAhead)
+{
+    // Asked for while the cars still roll, the countdown waits for them.
+    OtherCarArrives();
+    Race().StartCoundDownForMultiplayer();
+    EXPECT_FALSE(IsShown("accelerationButton"));
+
+    constexpr float kShiftTime = 5;
+    RunSeconds(kShiftTime);
+    ASSERT_FALSE(Race().IsRunning());
+    Race().ShiftGearForMultiplayer();
+    Race().StartNosForMultiplayer();
+    RunFrames(2);
+    EXPECT_EQ(Rival().Gear(), 0);
+    EXPECT_FALSE(Rival().input.boost);
+
+    RunUntil("the shift", [] { return Rival().Gear() == 2; });
+    EXPECT_NEAR(Race().RaceTimeStartingCountDown(), kShiftTime, 0.1f);
 }
 
 TEST_F(RoomTest, EmptyRoomSendsThePlayerHome)

@@ -2,7 +2,7 @@
 
 #include "modes/model/race_rewards_holder.h"
 #include "race/control/race_competitor.h"
-#include "race/hud/gauges.h"
+#include "race/hud/rev_dial.h"
 #include "race/model/race_rewards.h"
 
 namespace race {
@@ -44,10 +44,15 @@ TEST(RevDial, LeavesRoomAboveTheLimiter)
 TEST(RunRecord, KeepsTheFirstInputOfEachHundredthInOrder)
 {
     RaceCompetitor racer;
-    racer.AdRecordData(2.125f, {.rpm = 1});
-    racer.AdRecordData(2.121f, {.rpm = 2});
-    racer.AdRecordData(kStartRecordTime, {.rpm = 3});
-    racer.AdRecordData(2.375f, {.rpm = 4});
+    const auto shift = [&](float time, float rpm) {
+        racer.AdRecordData(time, {.rpm = rpm, .recordType = RecordType::GearShift});
+    };
+    // A press of the pedal, on the countdown's clock, must not cost the last shift its row.
+    racer.AdRecordData(2.38f, {.timePressed = 1});
+    shift(2.125f, 1);
+    shift(2.121f, 2);
+    shift(kStartRecordTime, 3);
+    shift(2.375f, 4);
 
     std::vector<std::pair<float, float>> kept;
     for (const auto& [time, input] : racer.recordRun) {

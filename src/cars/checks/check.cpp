@@ -8,9 +8,7 @@ namespace cars {
 
 bool Check::CheckCurrency(core::BuyType buyType, float amount)
 {
-    core::PlayerManager& player = core::Player();
-    return amount <=
-           (buyType == core::BuyType::Coins ? player.CoinsAmonut() : player.BraskCoinsAmonut());
+    return amount <= core::Player().GetProfile().Balance(buyType);
 }
 
 bool Check::RequireCurrency(core::BuyType buyType, float amount)

@@ -9,6 +9,7 @@
 #include "cars/scene/vehicle_controller.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/player/tutorial_progress.h"
 #include "race/model/race_builder.h"
 
 namespace cars {
@@ -39,8 +40,7 @@ QualityType Quality()
 
 bool IsTutorialOpponent(bool player)
 {
-    return !player && !core::Player().GetProfile().tutorialComplete &&
-           !core::Player().chooseCarTutorial;
+    return !player && core::IsFirstTutorialRace();
 }
 
 bool IsDiesel(const BoughtCar& car)
@@ -51,12 +51,6 @@ bool IsDiesel(const BoughtCar& car)
 bool IsElectric(const BoughtCar& car)
 {
     return car.GetEngineType() == CarComponentType::ElectricEngine;
-}
-
-const BoughtCar& EquippedCar()
-{
-    const core::Cars& owned = core::Player().GetCars();
-    return owned.GetCar(owned.equippedCar);
 }
 
 ExhaustSmoke& SmokeOf(const VehicleController& vehicle)
@@ -184,14 +178,15 @@ void AsignCars::AsignCarForDesignAndMyGarage(const CarDesignRenderer& carDesignR
                                              const CarDesign* carDesign)
 {
     if (suspensionTune) AsignSuspensionTuneVisual(vehicle, *suspensionTune);
-    const BoughtCar& equipped = EquippedCar();
+    const BoughtCar& equipped = core::Player().GetCars().GetCurrentCar();
     AsignDesignCar(carDesignRenderer, carDesign ? *carDesign : equipped.carDesign,
                    IsElectric(equipped));
 }
 
 void AsignCars::AsignPlayerDesignCar(const CarDesignRenderer& carDesignRenderer)
 {
-    AsignDesignCar(carDesignRenderer, EquippedCar().carDesign, IsElectric(EquippedCar()));
+    const BoughtCar& equipped = core::Player().GetCars().GetCurrentCar();
+    AsignDesignCar(carDesignRenderer, equipped.carDesign, IsElectric(equipped));
 }
 
 void AsignCars::AsignSuspensionTuneVisual(VehicleController& vehicle,

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
-#include "engine/ui/view.h"
+#include "core/screens/ui_view_helper.h"
 #include "services/ads/local_ad_provider.h"
 
 namespace core {
@@ -16,7 +16,7 @@ using services::AdKind;
 
 void ShowWaitingView(bool show)
 {
-    show ? ui::View::Show("Custom", "AdBrake") : ui::View::Hide("Custom", "AdBrake");
+    UIViewHelper::ShowHideView("Custom", "AdBrake", show);
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "core/analytics/comunication_with_database.h"
 
 #include "base/log.h"
-#include "services/http/form_post.h"
+#include "services/http/record_server.h"
 #include "services/platform.h"
 
 namespace core {
 namespace {
-
-constexpr std::string_view kFolder = "Dwyx";
-constexpr std::string_view kPage = "Register.php";
 
 std::string_view Describe(services::HttpOutcome outcome)
 {
@@ -39,8 +36,8 @@ REGISTER_COMPONENT(ComunicationWithDatabase);
 
 void ComunicationWithDatabase::RegisterOrGetData(const std::string& userID)
 {
-    services::PostForm(fmt::format("{}/{}/{}", services::Links().recordServer, kFolder, kPage),
-                       {{"Identifier", userID}}, {this, &LogReply});
+    services::PostToRecordServer(services::RecordServerUrl(services::kRegisterPage),
+                                 {{"Identifier", userID}}, {this, &LogReply});
 }
 
 void ComunicationWithDatabase::Test()

@@ -14,8 +14,8 @@ private:
     engine::Object meshRenderer;
     float time = 3;  ///< Seconds for each colour.
     std::vector<base::Color> colors;
-    float timeElapsed = 0;
-    std::size_t colorIndex = 0;
+    float _timeElapsed = 0;
+    std::size_t _colorIndex = 0;
 
     SCENE_FIELDS(meshRenderer, colors)
     OPTIONAL_SCENE_FIELDS(time)

@@ -8,7 +8,6 @@
 
 namespace core {
 REGISTER_COMPONENT(TriggerAnimations);
-REGISTER_COMPONENT(MapController);
 
 void TriggerAnimations::ShowView(ViewNameType nameType)
 {

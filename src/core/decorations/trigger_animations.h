@@ -29,7 +29,4 @@ private:
                      PlayAnimationSound, HideLuckyWheelWinText, FinishWheelAnimation)
 };
 
-/// Marks the root of a map; it has no behaviour.
-class MapController : public engine::Component {};
-
 }  // namespace core

@@ -64,11 +64,4 @@ const LootBoxDrop::Helper& ProbabilitiesItems::GetLootBoxPrize(
     return prize ? *prize : base::RandomElement(tier->prizes);
 }
 
-std::vector<int> RandomArray::GenerateArray(int size, int min, int max)
-{
-    std::vector<int> numbers(static_cast<std::size_t>(size));
-    std::ranges::generate(numbers, [=] { return base::RandomInt(min, max); });
-    return numbers;
-}
-
 }  // namespace core

@@ -19,9 +19,4 @@ struct ProbabilitiesItems {
         std::span<const garage::LootBoxDrop::DropPercentage> prizes);
 };
 
-struct RandomArray {
-    /// Whole numbers from `min` up to, but not including, `max`.
-    static std::vector<int> GenerateArray(int size, int min, int max);
-};
-
 }  // namespace core

@@ -10,8 +10,6 @@ namespace {
 
 using services::NotificationPermission;
 
-constexpr double kDaySeconds = 86'400;
-
 struct NotificationData {
     const char* title;
     const char* description;

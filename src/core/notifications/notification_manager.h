@@ -15,6 +15,9 @@ NAMED_ENUM(NotificationType, AdOffer, DailyReward, SpecialEvent, RaceSeries, Dai
 /// Schedules the game's reminders. Without the player's permission every request is dropped.
 class NotificationManager : public AbstractSingleton<NotificationManager> {
 public:
+    /// The delay of the reminders of all that comes round daily.
+    static constexpr float kDaySeconds = 86400;
+
     /// `General` has no text of its own: see `SentRepeatNotification`.
     void SendNotification(NotificationType notificationType, float triggerInSeconds,
                           bool cancel = false);

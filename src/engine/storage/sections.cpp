@@ -1,16 +1,11 @@
 #include "engine/storage/sections.h"
 
+#include "base/text.h"
+
 namespace engine {
 namespace {
 
 constexpr std::size_t kNowhere = std::string_view::npos;
-
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    return first == kNowhere ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 bool IsEnclosed(std::string_view text, char open, char close)
 {
@@ -46,8 +41,8 @@ bool AddMember(std::string_view member, Sections& sections)
     if (colon >= member.size()) {
         return false;
     }
-    const std::string_view key = Trimmed(member.substr(0, colon));
-    const std::string_view value = Trimmed(member.substr(colon + 1));
+    const std::string_view key = base::Trim(member.substr(0, colon));
+    const std::string_view value = base::Trim(member.substr(colon + 1));
     return IsEnclosed(key, '"', '"') && !value.empty() &&
            sections.emplace(key.substr(1, key.size() - 2), value).second;
 }
@@ -69,12 +64,12 @@ std::string JoinSections(const Sections& sections)
 std::optional<Sections> SplitSections(std::string_view text)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    text = Trimmed(text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+    text = base::Trim(text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
     if (!IsEnclosed(text, '{', '}')) {
         return std::nullopt;
     }
     Sections sections;
-    for (std::string_view rest = Trimmed(text.substr(1, text.size() - 2)); !rest.empty();) {
+    for (std::string_view rest = base::Trim(text.substr(1, text.size() - 2)); !rest.empty();) {
         const std::size_t end = FindSeparator(rest, ',');
         if (end == kNowhere || !AddMember(rest.substr(0, end), sections)) {
             return std::nullopt;

@@ -1,7 +1,7 @@
 #include "cars/scene/vehicle_controller.h"
 #include "core/ads/ads_manager.h"
 #include "core/buttons/brask_button.h"
-#include "core/buttons/hold_buttons.h"
+#include "core/buttons/brask_controller_button.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/text.h"
 #include "garage/dealer/showroom_manager.h"

@@ -15,8 +15,6 @@ using core::Player;
 
 namespace {
 
-constexpr float kDaySeconds = 86400;
-
 AdOfferPlayerData& Ladder()
 {
     return Player().GetProfile().adOfferPlayerData;
@@ -87,7 +85,8 @@ private:
             .GetView<DoubleAdOfferPopup>(core::ViewNameType::DoubleAdOfferPopup)
             ->SetData(prizes);
         if (Ladder().HasStepsLeft()) return;
-        core::Notifications().SendNotification(core::NotificationType::AdOffer, kDaySeconds);
+        core::Notifications().SendNotification(core::NotificationType::AdOffer,
+                                               core::NotificationManager::kDaySeconds);
     }
 
     engine::Ref<core::Timer> timer;

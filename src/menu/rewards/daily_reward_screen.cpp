@@ -22,7 +22,6 @@ namespace menu {
 namespace {
 
 constexpr float kScrollSeconds = 0.5f;
-constexpr float kDaySeconds = 86400;
 
 DailyRewardPlayerData& Track()
 {
@@ -126,7 +125,7 @@ private:
         ShowTrack();
         if (!Track().IsFinished()) {
             core::Notifications().SendNotification(core::NotificationType::DailyReward,
-                                                   kDaySeconds);
+                                                   core::NotificationManager::kDaySeconds);
         }
         if (!reward.IsCar()) return DoubleWithAdPopup::Offer(reward.prize);
         core::ShowToast(core::RepetitiveText::DAILY_REWARD_CLAIMED_CAR);

@@ -12,6 +12,7 @@ namespace race {
 namespace {
 
 constexpr float kPhotoFinishMetres = 4;
+constexpr float kNitroNoise = 0.1f;
 
 float Progress(const RaceCompetitor& racer)
 {
@@ -64,6 +65,11 @@ void RaceCameraAndLength::ChangeNoise(float value) const
 {
     gameplayVc2->noise.amplitudeGain += value;
     gameplayVc2->noise.frequencyGain += value;
+}
+
+void RaceCameraAndLength::AdNoiseOnNitro(bool ad) const
+{
+    ChangeNoise(ad ? kNitroNoise : -kNitroNoise);
 }
 
 void RaceCameraAndLength::Jolt(float degrees)

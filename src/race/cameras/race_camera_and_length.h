@@ -27,6 +27,7 @@ public:
 
     /// Makes the chase camera tremble more, or less.
     void ChangeNoise(float value) const;
+    void AdNoiseOnNitro(bool ad) const;
 
     // As the player passes the three lines of the finish. An ordinary finish cuts to a camera by
     // the track at the first and to the line at the last; a close one has its photo at the second.

@@ -1,6 +1,7 @@
 #include "race/control/race_competitor.h"
 
 #include "cars/design/car_design_renderer.h"
+#include "cars/model/car_value.h"
 #include "cars/scene/sound/car_sound.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/player/player_manager.h"
@@ -86,6 +87,18 @@ void RaceCompetitor::SetSoundOn(bool on) const
     if (carSound) carSound->StopPlaySoundOnFreeze(on);
 }
 
+void RaceCompetitor::CollectTime100(float time)
+{
+    timeTo100 = time;
+    collectTime100 = true;
+}
+
+void RaceCompetitor::CollectTime100To200(float time)
+{
+    time100To200 = time;
+    collectTime200 = true;
+}
+
 void RaceCompetitor::CollectPerformance(cars::CarPerformanceType type, float time, float speed)
 {
     using enum cars::CarPerformanceType;
@@ -102,13 +115,13 @@ void RaceCompetitor::CollectPerformance(cars::CarPerformanceType type, float tim
             speedFinish = speed;
             return take(finishTime, finishRace);
         case Time0To100:
-            return take(timeTo100, collectTime100);
+            return CollectTime100(time);
         case Time0To200:
             return take(timeTo200, collectTime0To200);
         case Time80To160:
             return take(time80To160, collectTime160);
         case Time100To200:
-            return take(time100To200, collectTime200);
+            return CollectTime100To200(time);
         default:
             return;
     }
@@ -116,7 +129,14 @@ void RaceCompetitor::CollectPerformance(cars::CarPerformanceType type, float tim
 
 void RaceCompetitor::AdRecordData(float time, const RecordButtonData& input)
 {
-    recordRun.try_emplace(RecordKey(time), input);
+    // The pedal is timed from the countdown and shifts from green, so their keys meet by chance.
+    const float key = cars::RoundToHundredths(time);
+    const RecordButtonData* earlier = base::Find(recordRun, key);
+    if (earlier && earlier->recordType == RecordType::Acceleration &&
+        input.recordType == RecordType::GearShift) {
+        recordRun.erase(key);
+    }
+    recordRun.try_emplace(key, input);
 }
 
 }  // namespace race

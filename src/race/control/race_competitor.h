@@ -48,9 +48,12 @@ struct RaceCompetitor {
 
     void ShowNOSEffect(bool action) const;
     void SetSoundOn(bool on) const;
+    void CollectTime100(float time);
+    void CollectTime100To200(float time);
     void CollectPerformance(cars::CarPerformanceType type, float time, float speed);
 
-    /// Of several inputs within one hundredth of a second, only the first is kept.
+    /// Of several inputs within one hundredth of a second, only the first is kept, but a shift
+    /// takes the place of a press of the pedal.
     void AdRecordData(float time, const RecordButtonData& input);
 };
 

@@ -31,7 +31,6 @@ constexpr float kNosFieldOfView = 58;
 constexpr float kNosBlendSeconds = 2;
 
 // What each step adds to the trembling of the chase camera.
-constexpr float kNosNoise = 0.1f;
 constexpr float kNoiseAt100 = 0.1f;
 constexpr float kNoiseAt200 = 0.05f;
 constexpr float kNoiseAt300 = 0.05f;
@@ -68,6 +67,10 @@ void RaceController::OnUpdate()
             OpponentNos();
         }
     }
+    if (countDownRequested && !startCountRaceTimeStartingCountDown) {
+        remoteInputs.FallBehind(engine::time::Delta());
+    }
+    ApplyRemoteInputs();
     WatchOpponentNos();
     MoveAudioListener();
     ChangeNosCamera();
@@ -149,7 +152,7 @@ void RaceController::TakeSpeedBands()
     const float clock = raceTimeAfterCountDown;
     if (speed >= 100 && !player.collectTime100) {
         raceCameraAndLength->ChangeNoise(kNoiseAt100);
-        SetRacePerformance(CarPerformanceType::Time0To100, speed);
+        player.CollectTime100(clock);
     }
     if (speed >= 80 && !timeToReduceFrom80To160) timeToReduceFrom80To160 = clock;
     if (speed >= 160 && !player.collectTime160) {
@@ -158,8 +161,7 @@ void RaceController::TakeSpeedBands()
     }
     if (speed >= 200 && !player.collectTime200) {
         raceCameraAndLength->ChangeNoise(kNoiseAt200);
-        player.CollectPerformance(CarPerformanceType::Time100To200, clock - player.timeTo100,
-                                  speed);
+        player.CollectTime100To200(clock - player.timeTo100);
     } else if (speed >= 200 && !player.collectTime0To200) {
         SetRacePerformance(CarPerformanceType::Time0To200, speed);
     }
@@ -183,7 +185,7 @@ void RaceController::AdNosRecord(float timePress, float timeHoldPress)
 void RaceController::SetPlayerNosState(bool burning)
 {
     playerNosState = burning;
-    raceCameraAndLength->ChangeNoise(burning ? kNosNoise : -kNosNoise);
+    raceCameraAndLength->AdNoiseOnNitro(burning);
     nosFieldOfViewTime = 0;
 }
 
@@ -324,9 +326,24 @@ void RaceController::StartCoundDownForMultiplayer()
     SiwtchToCountDown();
 }
 
-void RaceController::ShiftGearForMultiplayer()
+void RaceController::ReceiveRemoteInput(RecordType input)
 {
-    if (opponent) opponent->vehicleController->Input().shiftUp = true;
+    remoteInputs.Receive(input, raceTimeStartingCountDown);
+    ApplyRemoteInputs();
+}
+
+void RaceController::ApplyRemoteInputs()
+{
+    // A shift out of neutral would send the car off before the green light.
+    if (!IsRunning() || !opponent || opponent->vehicleController->Simulation().Gear() < 1) return;
+    // The gearbox takes one request in each step.
+    bool& shiftUp = opponent->vehicleController->Input().shiftUp;
+    while (!shiftUp) {
+        const std::optional<RecordType> input = remoteInputs.Take(raceTimeStartingCountDown);
+        if (!input) return;
+        if (input == RecordType::NOS) OpponentNos();
+        shiftUp = input == RecordType::GearShift;
+    }
 }
 
 void RaceController::HandlerOpponentLeft()

@@ -8,6 +8,7 @@
 #include "engine/render/node.h"
 #include "race/control/race_competitor.h"
 #include "race/control/race_states.h"
+#include "race/control/remote_inputs.h"
 
 namespace race {
 
@@ -70,8 +71,8 @@ public:
     void SetMultiplayerOpponent(cars::VehicleController& car);
     void StartCinematicForMultiplayer();
     void StartCoundDownForMultiplayer();
-    void ShiftGearForMultiplayer();
-    void StartNosForMultiplayer() { OpponentNos(); }
+    void ShiftGearForMultiplayer() { ReceiveRemoteInput(RecordType::GearShift); }
+    void StartNosForMultiplayer() { ReceiveRemoteInput(RecordType::NOS); }
     /// Ends a race that has not begun. One that runs is finished against the leaver's car.
     void HandlerOpponentLeft();
 
@@ -100,6 +101,8 @@ private:
     void WatchOpponentNos();
     void PlayStopNosSound(bool play);
     void ChangeNosCamera();
+    void ReceiveRemoteInput(RecordType input);
+    void ApplyRemoteInputs();
     engine::Routine LoadWithDelay();
 
     engine::Object nosButtonParticles;
@@ -116,6 +119,7 @@ private:
 
     bool finishCinematic = false;
     bool countDownRequested = false;  ///< By the room, perhaps before the intro here is over.
+    RemoteInputs remoteInputs;
     bool opponentLeft = false;
     bool winRace = false;
     bool finishRace = false;  ///< Nothing that the controller waits for is still on the strip.

@@ -4,7 +4,8 @@
 #include "cars/scene/vehicle_controller.h"
 #include "core/buttons/brask_button.h"
 #include "race/control/race_controller.h"
-#include "race/hud/gauges.h"
+#include "race/hud/brask_digital_gauge.h"
+#include "race/hud/rev_dial.h"
 
 namespace race {
 namespace {

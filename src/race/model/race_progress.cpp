@@ -28,8 +28,6 @@ using menu::JobsType;
 /// The name of the save's section that a mode has changed; empty for none.
 using Section = std::string_view;
 
-constexpr float kSecondsInDay = 86400;
-
 struct Length {
     double miles;
     CarPerformanceType statistics;
@@ -55,7 +53,8 @@ Section WinSeriesRace()
 {
     if (++Player().GetRaceSriesData().currentOpponent >= modes::RaceSriesData::kOpponentCount) {
         Player().UpdateJobs(JobsType::CompleteRaceSeries);
-        core::Notifications().SendNotification(core::NotificationType::RaceSeries, kSecondsInDay);
+        core::Notifications().SendNotification(core::NotificationType::RaceSeries,
+                                               core::NotificationManager::kDaySeconds);
     }
     return "RaceSeries";
 }
@@ -86,7 +85,8 @@ void AwardRacedCar()
     core::ShowToast(
         "Congratulations, you won the car from the Daily Batlle, you can find it in your garage.");
     Player().UpdateJobs(JobsType::CompleteDailyBattle);
-    core::Notifications().SendNotification(core::NotificationType::DailyBattle, kSecondsInDay);
+    core::Notifications().SendNotification(core::NotificationType::DailyBattle,
+                                           core::NotificationManager::kDaySeconds);
 }
 
 Section EndDailyBattleRace(bool win)

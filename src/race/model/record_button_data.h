@@ -25,7 +25,4 @@ using RunRecord = base::OrderedMap<float, RecordButtonData>;
 /// The time under which a launch made at the very start is recorded.
 inline constexpr float kStartRecordTime = -1;
 
-/// A time to the hundredth of a second, with halves going to the even neighbour.
-float RecordKey(float time);
-
 }  // namespace race

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "base/record.h"
 #include "race/model/record_button_data.h"
 
 namespace race {
@@ -24,27 +21,6 @@ struct RecordData {
     {
         return base::Find(inputRecord, time);
     }
-};
-
-/// What goes to the record server and comes back from it. The names are the server's.
-struct RecordEnvelope {
-    struct Entrant {
-        std::string Player_ID;
-        int Car_class = 0;
-
-        RECORD_FIELDS(Player_ID, Car_class)
-    };
-
-    struct Times {
-        float Total_time = 0;
-
-        RECORD_FIELDS(Total_time)
-    };
-
-    Entrant Records;
-    Times RecordsData;
-
-    RECORD_FIELDS(Records, RecordsData)
 };
 
 }  // namespace race

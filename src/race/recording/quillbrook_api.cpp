@@ -3,8 +3,8 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/random.h"
-#include "race/model/record_data.h"
-#include "race/recording/record_server.h"
+#include "race/model/record_envelope.h"
+#include "services/http/record_server.h"
 
 namespace race {
 
@@ -12,7 +12,7 @@ REGISTER_COMPONENT(QuillbrookAPI);
 
 void QuillbrookAPI::API_SendPostRequest(const std::string& message)
 {
-    API_SendPostRequest2(message, RecordServerUrl(kRunPage));
+    API_SendPostRequest2(message, services::RecordServerUrl(services::kRunPage));
 }
 
 void QuillbrookAPI::API_SendPostRequest2(const std::string& message, std::string_view url)
@@ -20,14 +20,15 @@ void QuillbrookAPI::API_SendPostRequest2(const std::string& message, std::string
     const auto show = [this](const services::HttpReply& reply) {
         ShowDebug(reply.outcome == services::HttpOutcome::Success ? reply.body : reply.error);
     };
-    PostMessage(url, message, {this, show});
+    services::PostToRecordServer(url, {{"Message", message}}, {this, show});
 }
 
 void QuillbrookAPI::SendNumeVarsta()
 {
     const RecordEnvelope envelope{{"Player", base::RandomInt(100, 1000)},
                                   {static_cast<float>(base::RandomInt(1000, 100000))}};
-    API_SendPostRequest2(base::ToJson(envelope), RecordServerUrl(kSecondRunPage));
+    API_SendPostRequest2(base::ToJson(envelope),
+                         services::RecordServerUrl(services::kSecondRunPage));
 }
 
 void QuillbrookAPI::ShowDebug(std::string_view text) const

@@ -4,9 +4,10 @@
 #include "base/log.h"
 #include "base/number_format.h"
 #include "base/random.h"
+#include "cars/model/car_value.h"
 #include "cars/scene/vehicle_controller.h"
 #include "race/hud/plain_dashboard.h"
-#include "race/recording/record_server.h"
+#include "services/http/record_server.h"
 
 namespace race {
 namespace {
@@ -99,19 +100,20 @@ void RecordManager::ChangeButtonAccelerationStatus(bool status)
 void RecordManager::OnChangeGearButtonClicked()
 {
     vehicleController->Input().shiftUp = true;
-    if (!simulated) recordData.AdRecord(RecordKey(timer), RecordType::GearShift);
+    if (!simulated) recordData.AdRecord(cars::RoundToHundredths(timer), RecordType::GearShift);
 }
 
 void RecordManager::SendRecord()
 {
-    SendRecordTo(RecordServerUrl(kRunPage));
+    SendRecordTo(services::RecordServerUrl(services::kRunPage));
 }
 
 void RecordManager::SendRecordTo(std::string_view url)
 {
     const RecordEnvelope envelope{{"TestRecord", kTestCarClass},
                                   {base::RandomFloat(0, kLongestTestSeconds)}};
-    PostMessage(url, base::ToJson(envelope), {this, &RecordManager::OnReply});
+    services::PostToRecordServer(url, {{"Message", base::ToJson(envelope)}},
+                                 {this, &RecordManager::OnReply});
 }
 
 void RecordManager::OnReply(const services::HttpReply& reply)

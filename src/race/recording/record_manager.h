@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "race/model/record_data.h"
+#include "race/model/record_envelope.h"
 
 namespace cars {
 class VehicleController;

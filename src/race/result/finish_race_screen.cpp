@@ -9,6 +9,7 @@
 #include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
+#include "core/player/tutorial_progress.h"
 #include "engine/storage/storage.h"
 #include "engine/time/tween.h"
 #include "menu/model/rate_data.h"
@@ -19,8 +20,9 @@
 #include "race/model/car_figures.h"
 #include "race/model/race_builder.h"
 #include "race/model/race_progress.h"
+#include "race/result/holder_reward.h"
+#include "race/result/holder_shift_info.h"
 #include "race/result/leave_race.h"
-#include "race/result/result_rows.h"
 
 namespace race {
 namespace {
@@ -113,9 +115,7 @@ void FinishRaceScreen::SetData(bool won)
 void FinishRaceScreen::Init()
 {
     if (std::exchange(opened, true)) return;
-    if (!core::Player().GetProfile().tutorialComplete && !core::Player().chooseCarTutorial) {
-        return LeaveTutorialRace();
-    }
+    if (core::IsFirstTutorialRace()) return LeaveTutorialRace();
 
     showDoubleReward = ShowDoubleRewardButton();
     for (const int tab : {kStatsTab, kShiftsTab}) {
@@ -219,13 +219,18 @@ void FinishRaceScreen::AsignOpponetCarInfo()
 {
     FillCard(*carInfoHolders[1], RaceBuilder::opponent.value());
     ShowRaceView(SubViews::Opponent);
-    CalculateTimeDifference();
+    CheckIfCalculatedTimes();
+}
+
+void FinishRaceScreen::CheckIfCalculatedTimes()
+{
+    const std::optional<RaceCompetitor>& opponent = RaceController::Required().opponent;
+    if (opponent && opponent->finishRace) CalculateTimeDifference();
 }
 
 void FinishRaceScreen::CalculateTimeDifference()
 {
     const RaceController& race = RaceController::Required();
-    if (!race.opponent || !race.opponent->finishRace) return;
 
     // Two cars that finish within one frame have the same time, yet one of them has lost.
     const float winnerTime = (win ? race.player : *race.opponent).finishTime;

@@ -47,6 +47,7 @@ private:
     void AsignRewards(int perfectShift);
     void AsignAdsMultiplicatorReward();
     void AsignOpponetCarInfo();
+    void CheckIfCalculatedTimes();
     void OnInfoButtonClicked(int index);
     void ShowShiftRows() const;
 

@@ -1,5 +1,6 @@
 #include "services/backend/device_id.h"
 
+#include <QMessageAuthenticationCode>
 #include <QSysInfo>
 
 #include "services/backend/backend_access.h"
@@ -15,7 +16,10 @@ std::string BackendDeviceID()
 std::string SystemDeviceID()
 {
     const QByteArray id = QSysInfo::machineUniqueId();
-    return id.isEmpty() ? BackendDeviceID() : id.toStdString();
+    if (id.isEmpty()) return BackendDeviceID();
+    return QMessageAuthenticationCode::hash("holeshot", id, QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 }  // namespace services

@@ -7,7 +7,7 @@ namespace services {
 /// A random id of this installation, kept in protected storage. It is a whole credential.
 std::string BackendDeviceID();
 
-/// The operating system's id of this machine.
+/// Derived from the operating system's id of this machine, which must not leave it.
 std::string SystemDeviceID();
 
 }  // namespace services

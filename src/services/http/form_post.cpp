@@ -1,14 +1,12 @@
 #include "services/http/form_post.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
+#include <QByteArrayList>
+
+#include "services/http/web_request.h"
 
 namespace services {
 namespace {
 
-constexpr int kTimeoutMilliseconds = 15'000;
 constexpr qint64 kLargestReplyBytes = 1 << 20;
 
 QByteArray Encoded(const FormFields& fields)
@@ -21,45 +19,11 @@ QByteArray Encoded(const FormFields& fields)
     return pairs.join('&');
 }
 
-HttpOutcome OutcomeOf(const QNetworkReply& reply)
-{
-    constexpr int kFirstErrorStatus = 400;
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply.error() == QNetworkReply::NoError) return HttpOutcome::Success;
-    if (!status.isValid()) return HttpOutcome::ConnectionError;
-    return status.toInt() >= kFirstErrorStatus ? HttpOutcome::ProtocolError
-                                               : HttpOutcome::DataProcessingError;
-}
-
-HttpReply Summary(QNetworkReply& reply)
-{
-    const HttpOutcome outcome = OutcomeOf(reply);
-    return {outcome, reply.isOpen() ? reply.readAll().toStdString() : "",
-            outcome == HttpOutcome::Success ? "" : reply.errorString().toStdString()};
-}
-
 }  // namespace
 
 void PostForm(std::string_view url, const FormFields& fields, base::Callback<const HttpReply&> done)
 {
-    QNetworkRequest request(QUrl(QString::fromStdString(std::string(url))));
-    if (request.url().scheme() != "http" && request.url().scheme() != "https") {
-        const HttpReply refusal{HttpOutcome::ConnectionError, "", "Not a web address"};
-        QTimer::singleShot(0, qApp, [done, refusal] { done(refusal); });
-        return;
-    }
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setTransferTimeout(kTimeoutMilliseconds);
-
-    auto* network = new QNetworkAccessManager(qApp);
-    QNetworkReply* reply = network->post(request, Encoded(fields));
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
-        if (received > kLargestReplyBytes) reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, done] {
-        network->deleteLater();
-        done(Summary(*reply));
-    });
+    SendWebRequest(url, Encoded(fields), kLargestReplyBytes, std::move(done));
 }
 
 }  // namespace services

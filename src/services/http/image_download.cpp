@@ -1,16 +1,13 @@
 #include "services/http/image_download.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
+
+#include "services/http/web_request.h"
 
 namespace services {
 namespace {
 
-constexpr int kTimeoutMilliseconds = 15'000;
 constexpr qint64 kLargestFileBytes = 4 << 20;
 constexpr int kLongestSidePixels = 2048;
 
@@ -32,21 +29,9 @@ std::optional<std::string> AsPng(QByteArray file)
 
 void DownloadImage(std::string_view url, base::Callback<const std::optional<std::string>&> done)
 {
-    QNetworkRequest request(QUrl(QString::fromStdString(std::string(url))));
-    if (request.url().scheme() != "http" && request.url().scheme() != "https") {
-        QTimer::singleShot(0, qApp, [done] { done(std::nullopt); });
-        return;
-    }
-    request.setTransferTimeout(kTimeoutMilliseconds);
-
-    auto* network = new QNetworkAccessManager(qApp);
-    QNetworkReply* reply = network->get(request);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
-        if (received > kLargestFileBytes) reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, done] {
-        network->deleteLater();
-        done(reply->error() == QNetworkReply::NoError ? AsPng(reply->readAll()) : std::nullopt);
+    SendWebRequest(url, std::nullopt, kLargestFileBytes, [done](const HttpReply& reply) {
+        const bool arrived = reply.outcome == HttpOutcome::Success;
+        done(arrived ? AsPng(QByteArray::fromStdString(reply.body)) : std::nullopt);
     });
 }
 

@@ -3,11 +3,10 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMessageAuthenticationCode>
-#include <QSysInfo>
 #include <QUrl>
 
 #include "base/log.h"
+#include "services/backend/device_id.h"
 #include "services/shell/shell.h"
 
 namespace services {
@@ -46,14 +45,7 @@ public:
         QDBusConnection::sessionBus().send(call);
     }
 
-    /// Derived from the machine's own id, which must not leave the machine.
-    std::string DeviceIdentifier() const override
-    {
-        return QMessageAuthenticationCode::hash("holeshot", QSysInfo::machineUniqueId(),
-                                                QCryptographicHash::Sha256)
-            .toHex()
-            .toStdString();
-    }
+    std::string DeviceIdentifier() const override { return SystemDeviceID(); }
 };
 
 }  // namespace

@@ -33,6 +33,22 @@ TEST_F(AsignCarsTest, OnlyTheFirstTutorialOpponentGetsTheFixedPowerGripAndBalanc
     }
 }
 
+TEST_F(AsignCarsTest, TheOneStepFormGivesACarItsOwnPowerAndItCanDrive)
+{
+    BoughtCar car = PrepareCar(kModel, {});
+    car.GetEngine().power = 500;
+    for (const bool ownTyres : {false, true}) {
+        core::Player().chooseCarTutorial = ownTyres;
+        VehicleController& vehicle = Spawn();
+        AsignCars::AsignCarForRace(vehicle, RendererOf(vehicle), car, false);
+        EXPECT_EQ(vehicle.Settings().engine.maxPower, 500);
+        EXPECT_EQ(vehicle.Settings().wheels.forward.grip, ownTyres ? car.tires.forceLong : 1.7f);
+        Launch(vehicle);
+        RunSeconds(2);
+        EXPECT_GT(vehicle.SpeedKmh(), 30);
+    }
+}
+
 TEST_F(AsignCarsTest, ADailyBattleOpponentShiftsLater)
 {
     const BoughtCar car = PrepareCar(kModel, {});

@@ -3,30 +3,13 @@
 #include <vector>
 
 #include "core/abstract_singleton.h"
+#include "core/popups/hint.h"
 
 namespace race {
 class AvatarInteraction;
 }
 
 namespace core {
-
-/// A hint that can be shown once and hidden once in the life of its scene.
-class Hint : public engine::Component {
-public:
-    NESTED_ENUM(Type, Gas, Gear, Nos);
-
-    Type GetHintType() const { return type; }
-    void Show();
-    void Hide();
-
-private:
-    Type type = Type::Gas;
-    bool isShow = false;
-    bool isHide = false;
-
-    SCENE_FIELDS(type)
-    SCENE_OPERATIONS(Show, Hide)
-};
 
 /// Shows the hints of the tutorial race, which are numbered like Hint::Type. The race stands
 /// still while the hint to shift is up.

@@ -1,4 +1,4 @@
-#include "race/hud/gauges.h"
+#include "race/hud/rev_dial.h"
 
 namespace race {
 namespace {
@@ -13,15 +13,9 @@ constexpr RevDial::Scale kScales[] = {{AnalogGaugeType::RPM_6000, 6000},
 constexpr float kDialStart = 0.123f;
 constexpr float kDialSpan = 0.754f;
 
-constexpr float kIndicatorHoldSeconds = 0.25f;
-constexpr float kIndicatorLeadRpm = 501;
-constexpr float kIndicatorGraceRpm = 100;
-
 }  // namespace
 
 REGISTER_COMPONENT(RevDial);
-REGISTER_COMPONENT(BraskAnalogGauge);
-REGISTER_COMPONENT(BraskDigitalGauge);
 
 RevDial::Scale RevDial::GetAnalogGaugeType(float maxRPM)
 {
@@ -56,59 +50,6 @@ void RevDial::OnLateUpdate()
     if (lockAtEnd) _angle = endAngle;
     if (lockAtStart) _angle = startAngle;
     _needle.Set("rotation", _angle);
-}
-
-void BraskAnalogGauge::CaluclaeteImageFillAmountStart(float peakPowerRPM, float maxRPM)
-{
-    if (std::exchange(isInitStart, true)) return;
-    AsignFillAmountImages(peakPowerRPM, maxRPM, kLaunchWindowReach);
-}
-
-void BraskAnalogGauge::CalculateImageFillAmount(float peakPowerRPM, float maxRPM)
-{
-    if (std::exchange(isInit, true)) return;
-    AsignFillAmountImages(peakPowerRPM, maxRPM, kShiftWindowReach);
-}
-
-void BraskAnalogGauge::AsignFillAmountImages(float peakPowerRPM, float maxRPM, float reduce)
-{
-    window = ShiftWindow::Around(peakPowerRPM, reduce);
-    Mark(window, maxRPM);
-}
-
-void BraskAnalogGauge::Shift()
-{
-    waitNextShift = kIndicatorHoldSeconds;
-}
-
-void BraskAnalogGauge::OnLateUpdate()
-{
-    RevDial::OnLateUpdate();
-    if (waitNextShift > 0) {
-        waitNextShift -= engine::time::Delta();
-    } else if (Value() < window.minPerfectShiftRPM - kIndicatorLeadRpm) {
-        ShowIndicator({});
-    } else if (Value() > window.maxPerfectShiftRPM + kIndicatorGraceRpm) {
-        ShowIndicator(lateShiftColor);
-    } else if (Value() < window.minPerfectShiftRPM) {
-        ShowIndicator(earlyShiftColor);
-    } else {
-        ShowIndicator(perfectShitColor);
-        inWindow();
-    }
-}
-
-void BraskAnalogGauge::ShowIndicator(std::optional<base::Color> color)
-{
-    if (color) perfectShifIndicator.SetColor(*color);
-    perfectShifIndicator.SetActive(color.has_value());
-}
-
-void BraskDigitalGauge::SetStringValue(std::string value)
-{
-    if (value == stringValue) return;
-    stringValue = std::move(value);
-    displayText.SetLiteral(stringValue);
 }
 
 }  // namespace race

@@ -1,35 +1,19 @@
-#include "core/buttons/link_buttons.h"
+#include "core/buttons/brask_link_button.h"
 
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
-#include "garage/loot/loot_box_manager.h"
-#include "menu/popups/loot_box_popups.h"
 #include "services/platform.h"
 
 namespace core {
-
-REGISTER_COMPONENT(BraskButtonScroll);
-REGISTER_COMPONENT(BraskLinkButton);
-REGISTER_COMPONENT(BraskOpenPopupButton);
-
 namespace {
+
 /// An app that takes a link pauses the game within this time.
 constexpr float kAppAnswerSeconds = 1;
+
 }  // namespace
 
-void BraskButtonScroll::OnEnable()
-{
-    BraskButton::OnEnable();
-    isDrag = false;
-    Button().OnDragBegin().Add({WhileEnabled(), [this] { isDrag = true; }});
-    Button().OnDragEnd().Add({WhileEnabled(), [this] { isDrag = false; }});
-}
-
-void BraskButtonScroll::OnClick()
-{
-    if (!isDrag) BraskButton::OnClick();
-}
+REGISTER_COMPONENT(BraskLinkButton);
 
 void BraskLinkButton::OnBound()
 {
@@ -64,14 +48,6 @@ engine::Routine BraskLinkButton::OpenLink()
     services::OpenLink(linkApp);
     co_await engine::RealSeconds(kAppAnswerSeconds);
     if (!std::exchange(leftApp, false)) services::OpenLink(linkWeb);
-}
-
-void BraskOpenPopupButton::OnClick()
-{
-    PlayButtonSound();
-    if (popup != ViewNameType::LootBoxDropInfoPopup) return Views().Show(popup);
-    Views().GetView<menu::LootBoxDropInfoPopup>(popup)->SetData(
-        garage::LootBoxManager::Required().GetLootBoxDropPrizes(lootBoxType), lootBoxType);
 }
 
 }  // namespace core

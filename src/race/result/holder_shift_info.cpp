@@ -1,42 +1,11 @@
-#include "race/result/result_rows.h"
+#include "race/result/holder_shift_info.h"
 
 #include "base/number_format.h"
 #include "base/rounding.h"
-#include "core/widgets/counting_numbers.h"
 
 namespace race {
-namespace {
 
-void CountUp(core::CountingNumbers& figure, float amount)
-{
-    if (amount == 0) return figure.DisplayText().SetText("0");
-    figure.StartCount(amount / 2, amount);
-}
-
-}  // namespace
-
-REGISTER_COMPONENT(HolderReward);
 REGISTER_COMPONENT(HolderShiftInfo);
-
-void HolderReward::SetData(bool withImage, Reward reward)
-{
-    amounts = reward;
-    if (useGradient) holderImage.SetActive(withImage);
-    coinsValueText->DisplayText().SetText("");
-    braskCoinsValueText->DisplayText().SetText("");
-}
-
-void HolderReward::StartCountingNumers()
-{
-    CountUp(*coinsValueText, amounts.coins);
-    CountUp(*braskCoinsValueText, amounts.braskCoins);
-}
-
-void HolderReward::UpdateValues(Reward reward)
-{
-    amounts = reward;
-    StartCountingNumers();
-}
 
 void HolderShiftInfo::SetData(bool withImage, const RecordButtonData& recordsData, float time,
                               int gearNumber)

@@ -1,18 +1,16 @@
-#include "core/buttons/hold_buttons.h"
-
-#include <algorithm>
+#include "core/buttons/brask_button_long_press.h"
 
 #include "base/clock.h"
 #include "engine/ui/button.h"
 
 namespace core {
+namespace {
+
+constexpr float kHoldCheckSeconds = 0.1f;
+
+}  // namespace
 
 REGISTER_COMPONENT(BraskButtonLongPress);
-REGISTER_COMPONENT(BraskControllerButton);
-
-namespace {
-constexpr float kHoldCheckSeconds = 0.1f;
-}
 
 void BraskButtonLongPress::OnEnable()
 {
@@ -45,26 +43,6 @@ engine::Routine BraskButtonLongPress::WatchHold()
         }
         co_await engine::Seconds(kHoldCheckSeconds);
     }
-}
-
-void BraskControllerButton::OnEnable()
-{
-    const auto button = Self().As<ui::Button>();
-    button.OnPointerDown().Add({WhileEnabled(), [this] { isPressing = true; }});
-    button.OnPointerUp().Add({WhileEnabled(), [this] { isPressing = false; }});
-}
-
-void BraskControllerButton::Release()
-{
-    isPressing = false;
-    input = 0;
-}
-
-void BraskControllerButton::OnUpdate()
-{
-    if (!Self().As<ui::Button>().IsInteractable()) return Release();
-    input = isPressing ? std::clamp(input + increaseValue * engine::time::Delta(), 0.0f, 1.0f) : 0;
-    action(input);
 }
 
 }  // namespace core
