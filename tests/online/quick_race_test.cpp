@@ -199,11 +199,17 @@ TEST(RoomProtocol, RivalIsChecked)
     EXPECT_EQ(read(StockCar(), 5000).value().rank, 149);
     EXPECT_EQ(read(StockCar(), -1).value().rank, 0);
 
-    cars::BoughtCar car = StockCar();
-    car.equippedEngine = 7;
-    EXPECT_EQ(read(car, 0).value().racer.racerCar.equippedEngine, 0);
-    car.carName = static_cast<cars::CarName>(9999);
-    EXPECT_FALSE(read(car, 0));
+    const std::function<void(cars::BoughtCar&)> forgeries[] = {
+        [](auto& car) { car.carName = static_cast<cars::CarName>(9999); },
+        [](auto& car) { car.equippedEngine = 7; },
+        [](auto& car) { car.GetGearboxSwap().finalDrive = 0; },
+        [](auto& car) { car.points = INT_MAX; },
+    };
+    for (const auto& forge : forgeries) {
+        cars::BoughtCar car = StockCar();
+        forge(car);
+        EXPECT_FALSE(read(car, 0));
+    }
 
     for (const char* text : {"", "null", "{", "{}", "[1]"}) {
         rooms::Player player;

@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/random.h"
+#include "cars/model/car_validation.h"
 #include "core/model/scene_names.h"
 #include "core/player/save_repair.h"
 
@@ -72,7 +73,7 @@ std::optional<Rival> ReadRival(const services::rooms::Player& player)
     const auto text = player.Properties.Texts.find(kCarKey);
     if (text == player.Properties.Texts.end()) return std::nullopt;
     auto car = base::FromJson<cars::BoughtCar>(text->second);
-    if (!car || !core::MakeUsable(*car)) return std::nullopt;
+    if (!car || !cars::ValidateCar(*car) || !core::MakeUsable(*car)) return std::nullopt;
     return Rival{{.racerName = player.Nickname, .racerCar = std::move(*car)},
                  NumberWithin(player.Properties, kRankKey, 0, core::Profile::kLastRank)};
 }
