@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -59,9 +58,13 @@ std::optional<std::string> ReadFile(const fs::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    std::string text;
+    std::error_code sizeUnknown;
+    if (const auto size = fs::file_size(file, sizeUnknown); !sizeUnknown) text.reserve(size);
+    for (char block[1 << 14]; stream.read(block, sizeof block).gcount() > 0;) {
+        text.append(block, static_cast<size_t>(stream.gcount()));
+    }
+    return text;
 }
 
 }  // namespace base

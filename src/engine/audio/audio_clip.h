@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class SampleBuffer;
+class Recording;
 
 /// A recorded sound. Copies share the samples; an empty clip plays as nothing.
 class AudioClip {
@@ -15,7 +15,7 @@ public:
     AudioClip() = default;
 
     /// The sound at a resource path such as "Effects/Shift". One that is missing or unreadable is
-    /// logged as an error and gives an empty clip.
+    /// logged as an error and gives an empty clip. A long one stays on disk while it plays.
     static AudioClip Load(std::string_view path);
     /// From the bytes of a 16-bit mono or stereo WAV file.
     static base::Result<AudioClip> FromWav(std::string_view bytes);
@@ -27,7 +27,7 @@ public:
 private:
     friend class AudioSource;
 
-    std::shared_ptr<const SampleBuffer> samples;
+    std::shared_ptr<const Recording> samples;
 };
 
 }  // namespace engine

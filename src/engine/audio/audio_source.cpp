@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/recording.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,7 @@ void AudioSource::SetClip(AudioClip clip)
 void AudioSource::SetLoop(bool on)
 {
     loop = on;
-    if (main.voice) alSourcei(main.voice->Id(), AL_LOOPING, loop);
+    if (main.voice) main.voice->SetLooping(loop);
 }
 
 void AudioSource::SetVolume(float value)
@@ -70,12 +70,9 @@ void AudioSource::Start(Playback& playback, bool looping)
 {
     playback.voice.reset();
     if (!playback.clip || !(looping || Mixer::Get()->IsHeard())) return;
-    playback.voice = std::make_unique<Voice>();
-    const ALuint id = playback.voice->Id();
-    alSourcei(id, AL_BUFFER, static_cast<ALint>(playback.clip.samples->Id()));
-    alSourcei(id, AL_LOOPING, looping);
+    playback.voice = playback.clip.samples->MakeVoice(looping);
     Adjust(playback);
-    alSourcePlay(id);
+    playback.voice->Play();
 }
 
 void AudioSource::Adjust(Playback& playback) const

@@ -39,7 +39,7 @@ struct AudioStream::Queue {
 AudioStream::AudioStream(Generator generate)
     : generator(std::move(generate)), queue(std::make_unique<Queue>())
 {
-    queue->voice.mixer->Add(this);
+    queue->voice.mixer->Add(this, [this] { Feed(); });
 }
 
 AudioStream::~AudioStream()

@@ -7,7 +7,6 @@
 #include <chrono>
 
 #include "engine/audio/audio_output.h"
-#include "engine/audio/audio_stream.h"
 
 namespace engine {
 namespace {
@@ -66,23 +65,23 @@ void Mixer::Render(std::span<float> frames)
     alcRenderSamplesSOFT(device, frames.data(), static_cast<ALCsizei>(frames.size() / 2));
 }
 
-void Mixer::Add(AudioStream* stream)
+void Mixer::Add(const void* stream, std::function<void()> feed)
 {
     const std::scoped_lock lock(streamsMutex);
-    streams.push_back(stream);
+    streams[stream] = std::move(feed);
 }
 
-void Mixer::Remove(AudioStream* stream)
+void Mixer::Remove(const void* stream)
 {
     const std::scoped_lock lock(streamsMutex);
-    std::erase(streams, stream);
+    streams.erase(stream);
 }
 
 void Mixer::FeedStreams()
 {
     const std::scoped_lock lock(streamsMutex);
-    for (AudioStream* stream : streams) {
-        stream->Feed();
+    for (const auto& [stream, feed] : streams) {
+        feed();
     }
 }
 
@@ -102,6 +101,11 @@ bool Voice::IsPlaying() const
     ALint state = AL_STOPPED;
     alGetSourcei(id, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
+}
+
+void Voice::SetLooping(bool on)
+{
+    alSourcei(id, AL_LOOPING, on);
 }
 
 void Voice::SetGain(float gain)

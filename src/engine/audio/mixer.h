@@ -3,15 +3,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
-#include <vector>
 
 namespace engine {
-
-class AudioStream;
 
 /// The process's OpenAL context, on the sound device or on none. Private to engine/audio.
 class Mixer {
@@ -29,9 +28,10 @@ public:
     /// Mixes the next stereo frames; only without a device.
     void Render(std::span<float> frames);
 
-    void Add(AudioStream* stream);
+    /// Has `feed` called every few milliseconds, on the sound thread.
+    void Add(const void* stream, std::function<void()> feed);
     /// Once it returns, the stream is not being fed and never will be.
-    void Remove(AudioStream* stream);
+    void Remove(const void* stream);
 
 private:
     void FeedStreams();
@@ -41,7 +41,7 @@ private:
     bool hasDevice = false;
     bool recording = false;
     std::mutex streamsMutex;
-    std::vector<AudioStream*> streams;
+    std::map<const void*, std::function<void()>> streams;
     std::jthread feeder;
 };
 
@@ -49,12 +49,14 @@ private:
 class Voice {
 public:
     Voice();
-    ~Voice();
+    virtual ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
 
     ALuint Id() const { return id; }
-    bool IsPlaying() const;
+    virtual void Play() { alSourcePlay(id); }
+    virtual bool IsPlaying() const;
+    virtual void SetLooping(bool on);
     void SetGain(float gain);
 
     const std::shared_ptr<Mixer> mixer = Mixer::Get();
@@ -72,8 +74,6 @@ public:
     SampleBuffer& operator=(const SampleBuffer&) = delete;
 
     ALuint Id() const { return id; }
-
-    float seconds = 0;
 
 private:
     const std::shared_ptr<Mixer> mixer = Mixer::Get();

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,8 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_stream.h"
+#include "engine/audio/recording.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -109,6 +112,31 @@ TEST(Audio, AStreamPlaysWithoutGapsUntilItIsDestroyed)
         }
     }
     EXPECT_LT(Level(recorder), 0.001f);
+}
+
+TEST(Audio, ALongFileIsPlayedFromDiskWholeAndLoopsWithoutAGap)
+{
+    constexpr float kSeconds = 13;
+    const support::TemporaryFolder folder;
+    std::ofstream(folder.Path() / "long.wav", std::ios::binary) << ToneFile(kSeconds);
+    const auto recording = *Recording::Open(folder.Path() / "long.wav");
+    EXPECT_EQ(recording->Seconds(), kSeconds);
+
+    AudioRecorder recorder;
+    const auto voice = recording->MakeVoice(true);
+    voice->Play();
+    const float level = Level(recorder);
+    ASSERT_GT(level, 0.05f);
+    // Each slice holds a little more than one wave of the tone.
+    for (float played = 0; played < 1.5f * kSeconds; played += 256.f / kAudioSampleRate) {
+        ASSERT_NEAR(std::ranges::max(recorder.Record(0.001f)), level, 0.02f) << played;
+    }
+
+    voice->SetLooping(false);
+    recorder.Record(0.5f * kSeconds - 0.2f);
+    EXPECT_TRUE(voice->IsPlaying());
+    recorder.Record(0.3f);
+    EXPECT_FALSE(voice->IsPlaying());
 }
 
 TEST(Audio, WithoutADeviceLoopsPlayOnAndOtherSoundsEndAtOnce)
