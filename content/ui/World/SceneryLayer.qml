@@ -33,14 +33,14 @@ Model {
     geometry: faces.empty ? null : faces
     materials: CustomMaterial {
         property TextureInput atlas: Sampler {
-            texture: Mipmapped { source: Render.file("scenery/atlas.png") }
+            texture: Mipmapped { sourceItem: Render.commonPicture(root, "scenery/atlas.png") }
         }
         property TextureInput grain: Sampler {
-            texture: Mipmapped { source: Render.file("scenery/grain.png") }
+            texture: Mipmapped { sourceItem: Render.commonPicture(root, "scenery/grain.png") }
         }
         property TextureInput groundLight: Sampler {
             texture: Texture {
-                source: Render.file(`scenery/${root.atmosphere.place}/light.jpg`)
+                sourceItem: Render.picture(root, `scenery/${root.atmosphere.place}/light.jpg`)
                 tilingModeHorizontal: Texture.ClampToEdge
                 tilingModeVertical: Texture.ClampToEdge
             }

@@ -18,7 +18,7 @@ Model {
     materials: CustomMaterial {
         property TextureInput panorama: Sampler {
             texture: Texture {
-                source: Render.file(`skies/${root.name}.jpg`)
+                sourceItem: Render.picture(root, `skies/${root.name}.jpg`)
                 tilingModeVertical: Texture.ClampToEdge
             }
         }

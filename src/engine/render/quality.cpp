@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include "base/content.h"
+#include "engine/render/shared_texture.h"
 
 namespace engine {
 
@@ -34,6 +36,19 @@ public:
         if (found) return QUrl::fromLocalFile(QString::fromStdString(*found));
         qWarning("No file %s", qPrintable(path));
         return {};
+    }
+
+    /// The `sourceItem` for a Texture of a large picture that one scene uses.
+    Q_INVOKABLE QQuickItem* picture(QObject* user, const QString& path) const
+    {
+        return detail::SharedTexture(user, file(path).toLocalFile(), {});
+    }
+
+    /// The same with mipmaps, for a picture that every 3D scene uses.
+    Q_INVOKABLE QQuickItem* commonPicture(QObject* user, const QString& path) const
+    {
+        return detail::SharedTexture(user, file(path).toLocalFile(),
+                                     {.mipmapped = true, .kept = true});
     }
 
 Q_SIGNALS:

@@ -19,7 +19,7 @@ namespace {
 
 constexpr QLatin1String kGlyphPrefix("Glyphs/");
 constexpr QLatin1String kBytesPrefix("base64:");
-constexpr qsizetype kCacheBytes = 96 << 20;
+constexpr qsizetype kCacheBytes = 32 << 20;
 
 const QHash<QString, char32_t>& GlyphCodes()
 {
@@ -83,7 +83,7 @@ QImage Trimmed(const QImage& whole, const PictureStyle& style)
 {
     QRect kept(QPoint(), whole.size().boundedTo(style.size));
     kept.moveCenter(whole.rect().center());
-    QImage image = whole.copy(kept & whole.rect());
+    QImage image = kept == whole.rect() ? whole : whole.copy(kept & whole.rect());
     if (style.cut == 0 || image.isNull()) return image;
 
     const QPoint end(image.width(), image.height());

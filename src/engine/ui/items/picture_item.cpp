@@ -8,6 +8,13 @@
 #include "engine/ui/items/picture_cache.h"
 
 namespace ui {
+namespace {
+
+/// A glow has no detail to lose, and is shown in many colours at up to the window's size.
+constexpr QLatin1String kGlow("Effects/Glow");
+constexpr qreal kMostGlowPixels = 256;
+
+}  // namespace
 
 void PictureItem::SetPicture(const QString& path)
 {
@@ -30,14 +37,20 @@ void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
     }
 }
 
+qreal PictureItem::ImagePixelsPerUnit() const
+{
+    if (picture != kGlow) return PixelsPerUnit();
+    return std::min(PixelsPerUnit(), kMostGlowPixels / std::max({1.0, width(), height()}));
+}
+
 QImage PictureItem::ImageToDraw() const
 {
     static constexpr Qt::AspectRatioMode kModes[] = {
         Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
-    const QSize pixels = (size() * PixelsPerUnit()).toSize();
+    const QSize pixels = (size() * ImagePixelsPerUnit()).toSize();
     if (picture.isEmpty() || pixels.isEmpty() || !(fill > 0)) return {};
     return CachedPicture(picture,
-                         {pixels, kModes[fit], qRound(cut * PixelsPerUnit()), color.rgba()});
+                         {pixels, kModes[fit], qRound(cut * ImagePixelsPerUnit()), color.rgba()});
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
@@ -58,7 +71,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         imageNode->setFiltering(QSGTexture::Linear);
     }
 
-    QRectF whole(QPointF(), fit == Contain ? QSizeF(image.size()) / PixelsPerUnit() : size());
+    QRectF whole(QPointF(), fit == Contain ? QSizeF(image.size()) / ImagePixelsPerUnit() : size());
     whole.moveCenter(boundingRect().center());
     QRectF drawn = whole;
     const qreal empty = 1 - std::min(fill, 1.0);

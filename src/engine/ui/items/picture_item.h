@@ -35,6 +35,7 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
+    qreal ImagePixelsPerUnit() const;
     QImage ImageToDraw() const;
 
     QString picture;

@@ -1,20 +1,42 @@
 #include "forge/art/cars/packed_mesh.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace forge::car_art {
 namespace {
 
-void Append(PackedMesh& mesh, const Face& face)
+/// Hashes and compares vertices by their bytes.
+struct SameBytes {
+    static std::string_view Of(const PackedVertex& vertex)
+    {
+        return {reinterpret_cast<const char*>(&vertex), sizeof vertex};
+    }
+
+    size_t operator()(const PackedVertex& vertex) const
+    {
+        return std::hash<std::string_view>()(Of(vertex));
+    }
+    bool operator()(const PackedVertex& a, const PackedVertex& b) const { return Of(a) == Of(b); }
+};
+
+using VertexNumbers = std::unordered_map<PackedVertex, std::uint32_t, SameBytes, SameBytes>;
+
+/// Faces share the corners that are alike, which the renderer then shades only once.
+void Append(PackedMesh& mesh, VertexNumbers& numbers, const Face& face)
 {
     const Look& look = LookOf(face.finish);
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    std::vector<std::uint32_t> corners;
     for (const Vertex& corner : face.corners) {
-        mesh.vertices.push_back({corner.position,
-                                 corner.normal,
-                                 {look.color, 1},
-                                 {look.metalness, look.roughness},
-                                 {look.glow, static_cast<float>(look.pattern)}});
+        const PackedVertex vertex{corner.position,
+                                  corner.normal,
+                                  {look.color, 1},
+                                  {look.metalness, look.roughness},
+                                  {look.glow, static_cast<float>(look.pattern)}};
+        const auto [known, isNew] = numbers.try_emplace(vertex, numbers.size());
+        if (isNew) mesh.vertices.push_back(vertex);
+        corners.push_back(known->second);
         mesh.lowest = glm::min(mesh.lowest, corner.position);
         mesh.highest = glm::max(mesh.highest, corner.position);
     }
@@ -24,8 +46,8 @@ void Append(PackedMesh& mesh, const Face& face)
         const Vec3 area =
             glm::cross(face.corners[i - 1].position - origin, face.corners[i].position - origin);
         const bool reversed = glm::dot(area, outward) < 0;
-        mesh.indices.insert(mesh.indices.end(), {first, first + (reversed ? i : i - 1),
-                                                 first + (reversed ? i - 1 : i)});
+        mesh.indices.insert(mesh.indices.end(), {corners[0], corners[reversed ? i : i - 1],
+                                                 corners[reversed ? i - 1 : i]});
     }
 }
 
@@ -34,10 +56,11 @@ void Append(PackedMesh& mesh, const Face& face)
 PackedMesh Pack(const Surface& surface)
 {
     PackedMesh mesh;
+    VertexNumbers numbers;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const size_t start = mesh.indices.size();
         for (const Face& face : surface.faces) {
-            if (LookOf(face.finish).slot == static_cast<Slot>(slot)) Append(mesh, face);
+            if (LookOf(face.finish).slot == static_cast<Slot>(slot)) Append(mesh, numbers, face);
         }
         mesh.slotIndexCounts[slot] = static_cast<std::uint32_t>(mesh.indices.size() - start);
     }
