@@ -12,6 +12,10 @@ Item {
         property string tutorialPlayerCar: "A_RS5"
         property string tutorialOpponentCar: "D_ChargerNew"
         property string logoSound: "Effects/Logo"
+        property var scenesToCompile: [
+            "Garage", "Desert", "cars/CarModel", "Port", "airport_A", "scene_NIGHTCity1",
+            "GarageShowroom", "UpgradeCar", "MultipleGarage", "ChangeCar"
+        ]
     }
     Item {
         id: intro
@@ -83,6 +87,7 @@ Item {
             onFinished: Script.call("FinishStartAnimation")
 
             Cue { at: 0.01; onReached: Script.call("PlayAnimationSound") }
+            Cue { at: 0.05; onReached: preloader.Script.call("CompileScenes") }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
+#include "engine/scene/compile_ahead.h"
 #include "engine/scene/scenes.h"
 #include "race/model/race_builder.h"
 
@@ -34,6 +35,11 @@ REGISTER_COMPONENT(PreloaderManager);
 void PreloaderManager::PlayAnimationSound()
 {
     logoAudioSource.PlayOneShot(engine::AudioClip::Load(logoSound));
+}
+
+void PreloaderManager::CompileScenes()
+{
+    engine::CompileAhead(scenesToCompile);
 }
 
 void PreloaderManager::FinishAnimation()

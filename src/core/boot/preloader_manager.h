@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cars/model/car_name.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +14,8 @@ class PreloaderManager : public engine::Component {
 public:
     void PlayAnimationSound();
     void FinishAnimation();
+    /// Uses the time that the logo takes.
+    void CompileScenes();
 
 private:
     void SetUpTutorial() const;
@@ -20,9 +23,11 @@ private:
     cars::CarName tutorialPlayerCar{};
     cars::CarName tutorialOpponentCar{};
     std::string logoSound;
+    std::vector<std::string> scenesToCompile;
     engine::AudioSource logoAudioSource;
 
-    SCENE_FIELDS(tutorialPlayerCar, tutorialOpponentCar, logoSound)
+    SCENE_FIELDS(tutorialPlayerCar, tutorialOpponentCar, logoSound, scenesToCompile)
+    SCENE_OPERATIONS(CompileScenes)
 };
 
 }  // namespace core

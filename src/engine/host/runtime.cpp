@@ -3,12 +3,15 @@
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick3D/qquick3d.h>
 #include <QAnimationDriver>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQmlEngine>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/content.h"
 #include "base/log.h"
@@ -49,10 +52,20 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
     base::log::Write(level, message.toStdString());
 }
 
+/// Left alone, the GNU allocator comes to keep even whole pictures in its heap, where the holes
+/// that they leave are never given back.
+void KeepLargeBlocksOutOfTheHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 /// Qt allows one application for each process, so this one is never destroyed.
 void StartQt(bool windowless)
 {
     if (QCoreApplication::instance()) return;
+    KeepLargeBlocksOutOfTheHeap();
     if (windowless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -129,17 +142,26 @@ Runtime::~Runtime()
 
 int Runtime::Run()
 {
-    QElapsedTimer sinceLastFrame;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
+    frames.setSingleShot(true);
     QObject::connect(&frames, &QTimer::timeout, [&] {
-        const double seconds = sinceLastFrame.isValid() ? sinceLastFrame.nsecsElapsed() / 1e9 : 0;
-        sinceLastFrame.start();
-        const int interval = 1000 / parts->window.frameCap;
-        if (interval != frames.interval()) frames.setInterval(interval);
-        if (parts->paused) return;
-        Step(seconds);
-        parts->window.Draw();
+        const Clock::time_point start = Clock::now();
+        const std::chrono::duration<double> sinceLastFrame =
+            start - std::exchange(lastFrame, start);
+        if (!parts->paused) {
+            Step(sinceLastFrame.count());
+            parts->window.Draw();
+        }
+        // Timers count whole milliseconds, so the schedule is kept apart from them. Time lost to
+        // a slow frame is not made up.
+        const Clock::time_point end = Clock::now();
+        due =
+            std::max(due + Clock::duration(std::chrono::seconds(1)) / parts->window.frameCap, end);
+        frames.start(std::chrono::round<std::chrono::milliseconds>(due - end));
     });
     parts->window.SetDrawsByItself(false);
     frames.start();
