@@ -9,10 +9,17 @@
 #include "cars/design/asign_design.h"
 #include "cars/design/car_design_renderer.h"
 #include "cars/design/opponents_design.h"
+#include "cars/model/prepared_car.h"
+#include "core/model/scene_names.h"
+#include "core/player/player_manager.h"
 #include "engine/render/node.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "race/control/race_controller.h"
 #include "support/driver.h"
+#include "support/race_driver.h"
+#include "support/temporary_folder.h"
 
 namespace bench {
 namespace {
@@ -136,19 +143,14 @@ class ShaderCount {
 public:
     ShaderCount()
     {
-        std::string name = fs::temp_directory_path() / "holeshot-shaders-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-        folder = name;
-        setenv("MESA_SHADER_CAPTURE_PATH", name.c_str(), 1);
+        setenv("MESA_SHADER_CAPTURE_PATH", folder.Path().c_str(), 1);
         setenv("QT_DISABLE_SHADER_DISK_CACHE", "1", 1);
     }
 
-    ~ShaderCount() { fs::remove_all(folder); }
-
-    long Now() const { return std::distance(fs::directory_iterator(folder), {}); }
+    long Now() const { return std::distance(fs::directory_iterator(folder.Path()), {}); }
 
 private:
-    fs::path folder;
+    support::TemporaryFolder folder;
 };
 
 support::DriverOptions InAWindow()
@@ -163,16 +165,58 @@ void ReportTimes(const std::string& name, const FrameTimes& times)
     Report(name + "_cpu", times.cpu, "ms");
 }
 
+void ChooseQuality(engine::QualityLevel level)
+{
+    engine::SetQuality(
+        {level, level == engine::QualityLevel::VeryLow, level >= engine::QualityLevel::Medium});
+}
+
+/// The first race of a game, with its instruments, nitro and cameras. Returns how many shaders were
+/// linked between the lifting of the loading screen and the result.
+long PlayRace(const ShaderCount& shaders, std::string_view scene, int quality)
+{
+    support::Driver driver(InAWindow());
+    core::Player().GetProfile().tutorialComplete = true;
+    core::Player().AdNewCar(cars::PrepareCar(kCars[0], {}), "BENCH", true);
+    support::SetUpRace({.rival = kCars[1], .manualLaunch = true, .nitro = true});
+    ChooseQuality(engine::QualityLevel(quality));
+    engine::scenes::Load(scene);
+    while (engine::scenes::IsLoading()) {
+        driver.Runtime().Draw();
+        driver.RunFrames();
+    }
+
+    const long shadersAtStart = shaders.Now();
+    std::vector<double> times;
+    support::DriveRace(driver, 1, [&] {
+        const double drawing = Milliseconds([&] { driver.Runtime().Draw(); });
+        if (race::RaceController::Required().IsRunning()) times.push_back(drawing);
+        return false;
+    });
+    const std::string name = fmt::format("played_{}", kQualityNames[quality]);
+    Report(name + "_median", Percentile(times, 0.5), "ms");
+    Report(name + "_p99", Percentile(times, 0.99), "ms");
+    Report(name + "_longest", Percentile(times, 1), "ms");
+    return shaders.Now() - shadersAtStart;
+}
+
 void MeasureFrames()
 {
+    using core::SceneNames;
+    constexpr std::string_view kSceneForQuality[] = {
+        SceneNames::PORT_SCENE, SceneNames::DESERT_SCENE, SceneNames::CITY_NIGHT,
+        SceneNames::AIRPORT_SCENE};
     const ShaderCount shaders;
-    support::Driver driver(InAWindow());
     long lateShaders = 0;
+    for (int quality = 0; quality < std::ssize(kQualityNames); ++quality) {
+        lateShaders += PlayRace(shaders, kSceneForQuality[quality], quality);
+    }
+
+    support::Driver driver(InAWindow());
     double worstMediumRatio = 0;
     for (int index = 0; index < std::ssize(kQualityNames); ++index) {
         const auto level = engine::QualityLevel(index);
-        engine::SetQuality(
-            {level, level == engine::QualityLevel::VeryLow, level >= engine::QualityLevel::Medium});
+        ChooseQuality(level);
         const FrameTimes bare = Set(driver, kBareStrip, 0).Race();
         ReportTimes(fmt::format("bare_{}", kQualityNames[index]), bare);
 
