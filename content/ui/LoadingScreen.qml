@@ -17,6 +17,7 @@ Item {
 
     anchors.fill: parent
 
+    ShaderPrimer {}
     Backdrop {}
     Picture {
         anchors { centerIn: parent; verticalCenterOffset: -50 }

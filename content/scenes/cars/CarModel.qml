@@ -86,6 +86,9 @@ CarBody {
         leftBehind: true
     }
 
+    // Too short to see; it has the shader compiled before the first real one.
+    SkidMark { visible: Render.quality >= Render.High; length: 0.001 }
+
     TyreSmoke { position: Qt.vector3d(car.smokingHub.x, 0.2, car.smokingHub.z - 0.3) }
     TyreSmoke { position: Qt.vector3d(-car.smokingHub.x, 0.2, car.smokingHub.z - 0.3) }
 

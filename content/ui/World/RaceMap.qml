@@ -40,11 +40,13 @@ Node {
 
     // Has the particle shaders compiled behind the loading screen, and not at the launch.
     component Primer: Particles {
-        playing: seconds < 0.1
+        playing: seconds < 1
         color: "#01000000"
         rate: 400
         maxParticles: 40
-        lifeSeconds: 0.2
+        lifeSeconds: 0.5
+        startSize: 0.01
+        endSize: 0.01
         y: 1
         z: 6
     }

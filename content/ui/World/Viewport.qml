@@ -49,8 +49,18 @@ Item {
             fieldOfView: Math.atan(Math.tan(framing * Math.PI / 360) * narrowness) * 360 / Math.PI
             clipNear: 0.3
             clipFar: root.farClip
-            frustumCullingEnabled: true
+            frustumCullingEnabled: firstFrames.left === 0
         }
+    }
+
+    // The first frames draw everything, in view or not, so that all shaders are compiled then.
+    Connections {
+        id: firstFrames
+
+        property int left: 3
+
+        target: left > 0 ? Display : null
+        function onFrameSwapped() { firstFrames.left-- }
     }
 
     component Shade: Rectangle {

@@ -53,11 +53,12 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
 }
 
 /// Left alone, the GNU allocator comes to keep even whole pictures in its heap, where the holes
-/// that they leave are never given back.
+/// that they leave are never given back. Some slack stays, for what each frame takes and returns.
 void KeepLargeBlocksOutOfTheHeap()
 {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
 }
 
