@@ -1,5 +1,7 @@
 #include "engine/render/shared_texture.h"
 
+#include <future>
+
 #include <QQmlEngine>
 #include <QSGTextureProvider>
 
@@ -8,18 +10,22 @@
 namespace engine::detail {
 namespace {
 
+QImage ReadPicture(const QString& file)
+{
+    // Each step works in place. The shaders want the stored values, bottom row first, so the
+    // picture is only declared premultiplied.
+    QImage image(file);
+    if (image.isNull()) qWarning("Cannot read %s", qPrintable(file));
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    image.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
+    image.mirror();
+    return image;
+}
+
 class LoadedTexture : public QSGTextureProvider {
 public:
-    LoadedTexture(const QQuickWindow& window, const QString& file, bool mipmapped)
+    LoadedTexture(const QQuickWindow& window, const QImage& image, bool mipmapped)
     {
-        // Each step works in place. The shaders want the stored values, bottom row first, so the
-        // picture is only declared premultiplied.
-        QImage image(file);
-        if (image.isNull()) qWarning("Cannot read %s", qPrintable(file));
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                : QImage::Format_RGBX8888);
-        image.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
-        image.mirror();
         loaded.reset(window.createTextureFromImage(image));
         if (loaded && mipmapped) loaded->setMipmapFiltering(QSGTexture::Linear);
     }
@@ -30,12 +36,14 @@ private:
     std::unique_ptr<QSGTexture> loaded;
 };
 
-/// Reads its file when it is first drawn with. The window draws on the main thread, so this item
-/// may own the texture.
+/// Reads its file in the background while the rest of the scene is made. The window draws on the
+/// main thread, so this item may own the texture.
 class TextureItem : public QQuickItem {
 public:
     TextureItem(QQuickItem* parent, const QString& file, TextureOptions options)
-        : QQuickItem(parent), options(options)
+        : QQuickItem(parent),
+          options(options),
+          reading(std::async(std::launch::async, ReadPicture, file))
     {
         setObjectName(file);
         QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
@@ -56,13 +64,17 @@ public:
 
     QSGTextureProvider* textureProvider() const override
     {
-        if (!provider) provider.emplace(*window(), objectName(), options.mipmapped);
+        if (!provider) {
+            provider.emplace(*window(), reading.valid() ? reading.get() : ReadPicture(objectName()),
+                             options.mipmapped);
+        }
         return &*provider;
     }
 
 private:
     TextureOptions options;
     int users = 0;
+    mutable std::future<QImage> reading;
     mutable std::optional<LoadedTexture> provider;
 };
 
@@ -70,7 +82,8 @@ private:
 
 QQuickItem* SharedTexture(QObject* user, const QString& file, TextureOptions options)
 {
-    if (file.isEmpty()) return nullptr;
+    const bool draws3D = QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+    if (file.isEmpty() || !draws3D) return nullptr;
     QQuickItem* shelf = GameWindow::Get().contentItem();
     auto* item =
         static_cast<TextureItem*>(shelf->findChild<QQuickItem*>(file, Qt::FindDirectChildrenOnly));

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
+#include <future>
+#include <map>
 #include <span>
 
 #include "base/table.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr QLatin1String kGlyphPrefix("Glyphs/");
 constexpr QLatin1String kBytesPrefix("base64:");
 constexpr qsizetype kCacheBytes = 32 << 20;
+constexpr int kPixelsWorthAThread = 300 * 300;
+constexpr size_t kMostThreads = 6;
 
 const QHash<QString, char32_t>& GlyphCodes()
 {
@@ -112,22 +116,53 @@ QImage Tinted(QImage image, QRgb tint)
     return image;
 }
 
+QString KeyOf(const QString& path, const PictureStyle& style)
+{
+    return QString::asprintf("%dx%d %d %d %x ", style.size.width(), style.size.height(), style.fit,
+                             style.cut, style.tint) +
+           path;
+}
+
+QImage Untinted(const QString& path, const PictureStyle& style)
+{
+    return Trimmed(Load(path, style.size, style.fit), style);
+}
+
+QCache<QString, QImage> cache(kCacheBytes);
+std::map<QString, std::future<QImage>> underWay;
+
+QImage Keep(const QString& key, const QImage& image)
+{
+    cache.insert(key, new QImage(image), image.sizeInBytes() + key.size());
+    return image;
+}
+
+void AwaitPrepared()
+{
+    for (auto& [key, image] : std::exchange(underWay, {}))
+        Keep(key, image.get());
+}
+
 }  // namespace
+
+void PreparePicture(const QString& path, const PictureStyle& style)
+{
+    if (style.size.width() * style.size.height() < kPixelsWorthAThread) return;
+    const PictureStyle plain{style.size, style.fit, style.cut};
+    const QString key = KeyOf(path, plain);
+    // Asking for a picture also saves it from being pushed out by those that are under way.
+    if (cache.object(KeyOf(path, style)) || cache.object(key) || underWay.contains(key)) return;
+    if (underWay.size() == kMostThreads) AwaitPrepared();
+    underWay[key] = std::async(std::launch::async, Untinted, path, plain);
+}
 
 QImage CachedPicture(const QString& path, const PictureStyle& style)
 {
-    static QCache<QString, QImage> cache(kCacheBytes);
-    const QString key = QString::asprintf("%dx%d %d %d %x ", style.size.width(),
-                                          style.size.height(), style.fit, style.cut, style.tint) +
-                        path;
+    AwaitPrepared();
+    const QString key = KeyOf(path, style);
     if (const QImage* known = cache.object(key)) return *known;
-
-    const QImage image =
-        style.tint == PictureStyle::kUntinted
-            ? Trimmed(Load(path, style.size, style.fit), style)
-            : Tinted(CachedPicture(path, {style.size, style.fit, style.cut}), style.tint);
-    cache.insert(key, new QImage(image), image.sizeInBytes() + key.size());
-    return image;
+    if (style.tint == PictureStyle::kUntinted) return Keep(key, Untinted(path, style));
+    return Keep(key, Tinted(CachedPicture(path, {style.size, style.fit, style.cut}), style.tint));
 }
 
 bool PictureExists(const QString& path)

@@ -22,4 +22,8 @@ QImage CachedPicture(const QString& path, const PictureStyle& style);
 /// The glyphs that exist are those of content/data/ui/glyphs.csv.
 bool PictureExists(const QString& path);
 
+/// Starts on a large picture that CachedPicture is about to be asked for, so that those of a new
+/// screen are made side by side.
+void PreparePicture(const QString& path, const PictureStyle& style);
+
 }  // namespace ui

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "engine/ui/items/picture_cache.h"
 
 namespace ui {
 namespace {
@@ -24,13 +23,17 @@ void PictureItem::SetPicture(const QString& path)
         base::log::Error("missing picture: {}", path.toStdString());
     }
     Q_EMIT pictureChanged();
+    polish();
     update();
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     DrawnItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue) update();
+    if (change == ItemVisibleHasChanged && data.boolValue) {
+        polish();
+        update();
+    }
     if (change != ItemSceneChange || !data.window) return;
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged}) {
         connect(data.window, resized, this, &QQuickItem::update, Qt::UniqueConnection);
@@ -43,20 +46,27 @@ qreal PictureItem::ImagePixelsPerUnit() const
     return std::min(PixelsPerUnit(), kMostGlowPixels / std::max({1.0, width(), height()}));
 }
 
-QImage PictureItem::ImageToDraw() const
+std::optional<PictureStyle> PictureItem::StyleToDraw() const
 {
     static constexpr Qt::AspectRatioMode kModes[] = {
         Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
     const QSize pixels = (size() * ImagePixelsPerUnit()).toSize();
-    if (picture.isEmpty() || pixels.isEmpty() || !(fill > 0)) return {};
-    return CachedPicture(picture,
-                         {pixels, kModes[fit], qRound(cut * ImagePixelsPerUnit()), color.rgba()});
+    if (picture.isEmpty() || pixels.isEmpty() || !(fill > 0)) return std::nullopt;
+    return PictureStyle{pixels, kModes[fit], qRound(cut * ImagePixelsPerUnit()), color.rgba()};
+}
+
+void PictureItem::updatePolish()
+{
+    const bool windowless = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+    if (windowless || !isVisible()) return;
+    if (const auto style = StyleToDraw()) PreparePicture(picture, *style);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     if (!isVisible()) return node;
-    const QImage image = ImageToDraw();
+    const auto style = StyleToDraw();
+    const QImage image = style ? CachedPicture(picture, *style) : QImage();
     if (image.isNull()) {
         delete node;
         return nullptr;

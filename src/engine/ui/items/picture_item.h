@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+#include <optional>
+
 #include "engine/ui/items/drawn_item.h"
+#include "engine/ui/items/picture_cache.h"
 
 namespace ui {
 
@@ -31,12 +34,13 @@ Q_SIGNALS:
     void pictureChanged();
 
 protected:
+    void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
     qreal ImagePixelsPerUnit() const;
-    QImage ImageToDraw() const;
+    std::optional<PictureStyle> StyleToDraw() const;
 
     QString picture;
     Fit fit = Contain;
