@@ -19,7 +19,7 @@ Page {
     viewCategory: "Multiplayer"
     viewName: "QuickRaceMultiplayer"
     title: qsTr("Quick Race")
-    subtitle: qsTr("Half mile. The winner takes the bank")
+    subtitle: qsTr("An eighth of a mile. The winner takes the bank")
 
     Spinner { anchors.centerIn: parent; width: 84; height: 84; visible: !table.visible }
 
