@@ -162,6 +162,19 @@ TEST_F(QuickRaceTest, JoinThatIsAnsweredAfterGoingBackIsLeftForFree)
     EXPECT_EQ(Coins(), 1000);
 }
 
+TEST_F(QuickRaceTest, FailedJoinSaysWhyAndLeadsBackToTheTab)
+{
+    Press("Main_Multiplayer > quickRaceButton");
+    Release();
+    Rooms().entryFailed({{rooms::Problem::Full, "No seats"}, EntryKind::JoinRandomOrCreate});
+    RunSeconds(1);
+
+    EXPECT_TRUE(Shows("No seats"));
+    EXPECT_TRUE(support::PressPointOf("Main_Multiplayer > quickRaceButton"));
+    EXPECT_TRUE(support::PressPointOf("refillButton"));
+    EXPECT_EQ(Coins(), 1000);
+}
+
 TEST_F(QuickRaceTest, PeerWithoutACarIsNoOpponent)
 {
     peer.emplace();
