@@ -24,6 +24,11 @@ constexpr char kUpload[] = "SetProfilesMultiplyData";
 constexpr char kAnyWrite[] = "SetProfiles";
 constexpr float kToastSeconds = 4;
 
+support::TestSecretStore& Secrets()
+{
+    return dynamic_cast<support::TestSecretStore&>(services::Secrets());
+}
+
 class AccountTest : public menu::HubTest {
 protected:
     /// The result of an operation that is given its completion by `start`.
@@ -177,10 +182,23 @@ TEST_F(AccountTest, AFailedServicesSignInEndsTheWaitAndLeavesTheMailOne)
     expectFailure();
 
     Network().Restore();
-    dynamic_cast<support::TestSecretStore&>(services::Secrets()).isLasting = false;
+    Secrets().isLasting = false;
     expectFailure();
     Register();
     SignInByForm();
+    EXPECT_TRUE(controller.IsLogin());
+}
+
+TEST_F(AccountTest, TheGameRunsWhileTheSecretStoreIsLockedAndSignsInAfterwards)
+{
+    vorn::CustomIDCredential credential;
+    credential.CustomID = "kept from the last run";
+    vorn::Credential::Save(credential);
+    Secrets().isLocked = true;
+    OpenProfile();
+    EXPECT_FALSE(controller.IsLogin());
+    Secrets().isLocked = false;
+    Settle();
     EXPECT_TRUE(controller.IsLogin());
 }
 

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 #include <future>
 #include <thread>
@@ -15,18 +16,23 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Gives the port.
+int ListenOnLoopback(int listener)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener, 1);
+    return ntohs(address.sin_port);
+}
+
 /// Accepts one connection on loopback, reads one request of JSON and sends the given bytes.
 class OneShotServer {
 public:
     explicit OneShotServer(std::string response, std::chrono::milliseconds delay = {})
     {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        listen(listener, 1);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-
+        url = fmt::format("http://127.0.0.1:{}/", ListenOnLoopback(listener));
         request = std::async(std::launch::async, [this, response, delay] {
             const int peer = accept(listener, nullptr, nullptr);
             std::string received;
@@ -162,14 +168,27 @@ TEST_F(BackendCalls, EveryFailureOfTheNetworkOrServerEndsInOneMessage)
 
 using SystemSecrets = support::GameTest;
 
-TEST_F(SystemSecrets, StayInMemoryWhereThereIsNoStoreAndSaySoOnce)
+TEST_F(SystemSecrets, NeverWaitForASilentStoreAndStayInMemoryOnceItHasFailed)
 {
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    // A desktop's bus that takes connections and never says a word.
+    const int bus = socket(AF_INET, SOCK_STREAM, 0);
+    const std::string address = fmt::format("tcp:host=127.0.0.1,port={}", ListenOnLoopback(bus));
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
     base::log::Capture warnings(base::log::Level::Warning);
+
     const auto store = OpenSystemSecretStore("test");
+    EXPECT_FALSE(store->IsSettled("other"));
+    pollfd caller{bus, POLLIN};
+    ASSERT_EQ(poll(&caller, 1, 20'000), 1);
     store->Write("name", "hidden");
     EXPECT_EQ(store->Read("name"), "hidden");
+    EXPECT_FALSE(store->IsSettled("other"));
+
+    close(bus);
+    EXPECT_FALSE(store->Read("other"));
+    EXPECT_TRUE(store->IsSettled("other"));
     EXPECT_FALSE(store->IsLasting());
+    EXPECT_EQ(store->Read("name"), "hidden");
     store->Erase("name");
     EXPECT_FALSE(store->Read("name"));
     EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("No secret store")));

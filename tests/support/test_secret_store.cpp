@@ -1,6 +1,7 @@
 #include "support/test_secret_store.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include "base/content.h"
 #include "base/json.h"
@@ -16,6 +17,7 @@ TestSecretStore::TestSecretStore(std::filesystem::path path) : file(std::move(pa
 
 std::optional<std::string> TestSecretStore::Read(const std::string& name)
 {
+    if (isLocked) throw std::logic_error("The game waits for the locked secret store");
     const auto found = secrets.find(name);
     return found == secrets.end() ? std::nullopt : std::optional(found->second);
 }

@@ -15,10 +15,13 @@ public:
     std::optional<std::string> Read(const std::string& name) override;
     void Write(const std::string& name, const std::string& secret) override;
     void Erase(const std::string& name) override;
+    bool IsSettled(const std::string&) override { return !isLocked; }
     bool IsLasting() const override { return isLasting; }
 
     /// Off, it plays a machine that has no secret store.
     bool isLasting = true;
+    /// On, it plays a store that is waiting to be unlocked, and a read throws: it would have hung.
+    bool isLocked = false;
 
 private:
     void Store() const;

@@ -14,6 +14,7 @@
 #include "services/backend/backend_access.h"
 #include "services/backend/backend_client.h"
 #include "vorn/core/config/settings.h"
+#include "vorn/core/storage/credential.h"
 #include "vorn/modules/auth/auth_module.h"
 #include "vorn/modules/leaderboard/leaderboard_module.h"
 #include "vorn/modules/profile/profile_module.h"
@@ -73,7 +74,15 @@ void AuthController::OnStart()
     // A save that was lost and has begun anew is not the one that the cloud copy came from.
     if (!Player().GetProfile().tutorialComplete) engine::Prefs().DeleteKey(kSaveAccountKey);
 
-    if (!vorn::VornScriptable::Get<vorn::AuthData>().AutoLogin) return;
+    if (vorn::VornScriptable::Get<vorn::AuthData>().AutoLogin) {
+        autoLogin = StartRoutine(AutoLogin());
+    }
+}
+
+/// The game goes on while the secret store is being unlocked.
+engine::Routine AuthController::AutoLogin()
+{
+    co_await engine::Until(vorn::Credential::IsAtHand);
     Auth->AutoLogin([](const vorn::VornLoginResult& result) {
         if (result.IsSuccess && menu::IsSaveChoicePending()) OfferSaveChoice();
     });
@@ -94,6 +103,7 @@ std::string AuthController::GetProfileID() const
 void AuthController::OnLoginButtonPress()
 {
     if (std::exchange(waitForLogin, true)) return;
+    autoLogin.Stop();
     menu::Hub().StartRoutine(WaitForLogin());
     gameServices.Authenticate();
 }
@@ -136,6 +146,7 @@ void AuthController::OnUserLogined(const vorn::VornLoginResult& result)
 /// a save that is new to the account must not go up unasked.
 void AuthController::OnAnySignIn()
 {
+    autoLogin.Stop();
     if (engine::Prefs().GetString(kSaveAccountKey) != GetProfileID()) {
         menu::SetSaveChoicePending(true);
         engine::Prefs().SetString(kSaveAccountKey, GetProfileID());

@@ -48,6 +48,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    engine::Routine AutoLogin();
     engine::Routine WaitForLogin();
     void OnAuthStatusChange(const std::optional<std::string>& playerID);
     void OnUserLogined(const vorn::VornLoginResult& result);
@@ -60,7 +61,8 @@ private:
     vorn::IProfile* ProfileModule = nullptr;
     vorn::ILeaderboard* LeaderboardModule = nullptr;
     services::GameServices gameServices;
-    int countUpdateProfile = 0;  ///< Finished races since the last refresh.
+    engine::RoutineHandle autoLogin;  ///< Gives way to a sign-in that the player asks for.
+    int countUpdateProfile = 0;       ///< Finished races since the last refresh.
     bool waitForLogin = false;
 
     SCENE_FIELDS(loadingAnim)

@@ -9,11 +9,18 @@ namespace {
 
 constexpr char kPlayerIDName[] = "GameServicesPlayerID";
 
+bool IsPlayerIDSettled()
+{
+    return Secrets().IsSettled(kPlayerIDName);
+}
+
 engine::Routine Answer(GameServices* services)
 {
     co_await engine::NextFrame();
-    // Only its use shows whether the store works.
+    co_await engine::Until(IsPlayerIDSettled);
     std::optional<std::string> playerID = Secrets().KeptRandomID(kPlayerIDName);
+    // Only its use shows whether the store works.
+    co_await engine::Until(IsPlayerIDSettled);
     if (!Secrets().IsLasting()) playerID.reset();
     services->OnAuthStatusChange(playerID);
 }

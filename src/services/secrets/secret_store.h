@@ -15,6 +15,9 @@ public:
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     virtual void Write(const std::string& name, const std::string& secret) = 0;
     virtual void Erase(const std::string& name) = 0;
+    /// The store may take long to answer, for it can ask the player to unlock it. This sends for
+    /// the secret and returns at once: true when Read will not wait and every change is through.
+    virtual bool IsSettled(const std::string& /*name*/) { return true; }
     /// Whether what is written will be there at the next start, as far as its use has shown.
     virtual bool IsLasting() const = 0;
 

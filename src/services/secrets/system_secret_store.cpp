@@ -1,5 +1,7 @@
 #include <chrono>
+#include <deque>
 #include <future>
+#include <set>
 
 #include <qt6keychain/keychain.h>
 #include <QCoreApplication>
@@ -11,37 +13,39 @@
 namespace services {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr char kServiceName[] = "Holeshot";
 /// Long enough for the player to answer the system's unlock prompt.
 constexpr std::chrono::seconds kLongestWait{60};
+constexpr std::chrono::milliseconds kLongestWaitAtExit{1000};
 
 struct JobOutcome {
     QKeychain::Error error = QKeychain::OtherError;
     std::string text;  ///< The secret that was read, or what went wrong.
 };
 
-/// An object on the thread where the keychain's jobs run. They need an event loop, and turning the
-/// main one while waiting would run frames in the middle of the caller.
+/// An object on the thread where the keychain's jobs run, since parts of them block.
 QObject* Worker()
 {
     static QObject* const worker = [] {
-        auto* thread = new QThread(qApp);
+        static QThread* const thread = new QThread;
         auto* object = new QObject;
         object->moveToThread(thread);
         QObject::connect(thread, &QThread::finished, object, &QObject::deleteLater);
         thread->start();
-        static QThread* const running = thread;
         qAddPostRoutine([] {
-            running->quit();
-            running->wait();
+            thread->quit();
+            if (thread->wait(QDeadlineTimer(kLongestWaitAtExit))) delete thread;
         });
         return object;
     }();
     return worker;
 }
 
+/// The keychain runs its jobs in the order in which they were started.
 template <class Job>
-JobOutcome RunJob(const std::string& key, const std::string& secret)
+std::future<JobOutcome> StartJob(const std::string& key, const std::string& secret)
 {
     const auto outcome = std::make_shared<std::promise<JobOutcome>>();
     auto finished = outcome->get_future();
@@ -61,57 +65,102 @@ JobOutcome RunJob(const std::string& key, const std::string& secret)
         });
         job->start();
     });
-    if (finished.wait_for(kLongestWait) != std::future_status::ready) {
-        return {QKeychain::OtherError, "no answer"};
-    }
-    return finished.get();
+    return finished;
 }
 
-/// Remembers what it has seen, and leaves the keychain alone after its first failure: a secret that
-/// could not be read must not be replaced by a new one.
+/// Answers from memory, with the keychain following in the background. It leaves the keychain alone
+/// after its first failure: a secret that could not be read must not be replaced by a new one.
 class SystemSecretStore : public MemorySecretStore {
 public:
     explicit SystemSecretStore(std::string scope) : scope(std::move(scope)) {}
 
+    /// A sign-in or sign-out just before the end still has to reach the keychain.
+    ~SystemSecretStore() override
+    {
+        if (hasChanges) Collect(Clock::now() + kLongestWaitAtExit);
+    }
+
     std::optional<std::string> Read(const std::string& name) override
     {
-        if (auto known = MemorySecretStore::Read(name)) return known;
-        auto secret = Run<QKeychain::ReadPasswordJob>(name);
-        if (secret) MemorySecretStore::Write(name, *secret);
-        return secret;
+        if (!IsSettled(name) && !known.contains(name)) Collect(Clock::time_point::max());
+        return MemorySecretStore::Read(name);
     }
 
     void Write(const std::string& name, const std::string& secret) override
     {
         MemorySecretStore::Write(name, secret);
-        Run<QKeychain::WritePasswordJob>(name, secret);
+        Change<QKeychain::WritePasswordJob>(name, secret);
     }
 
     void Erase(const std::string& name) override
     {
         MemorySecretStore::Erase(name);
-        Run<QKeychain::DeletePasswordJob>(name);
+        Change<QKeychain::DeletePasswordJob>(name, {});
+    }
+
+    bool IsSettled(const std::string& name) override
+    {
+        if (asked.insert(name).second) Start<QKeychain::ReadPasswordJob>(name, {});
+        Collect(Clock::now());
+        return jobs.empty();
     }
 
     bool IsLasting() const override { return !hasFailed; }
 
 private:
+    struct PendingJob {
+        std::string name;
+        std::future<JobOutcome> outcome;
+        Clock::time_point giveUp = Clock::now() + kLongestWait;
+    };
+
     template <class Job>
-    std::optional<std::string> Run(const std::string& name, const std::string& secret = {})
+    void Start(const std::string& name, const std::string& secret)
     {
-        if (hasFailed) return std::nullopt;
-        const JobOutcome outcome = RunJob<Job>(scope + "/" + name, secret);
-        if (outcome.error == QKeychain::NoError) return outcome.text;
-        if (outcome.error != QKeychain::EntryNotFound) {
-            hasFailed = true;
-            base::log::Warning(
-                "No secret store ({}): the sign-in is kept only until the game closes",
-                outcome.text);
+        if (!hasFailed) jobs.push_back({name, StartJob<Job>(scope + "/" + name, secret)});
+    }
+
+    template <class Job>
+    void Change(const std::string& name, const std::string& secret)
+    {
+        asked.insert(name);
+        known.insert(name);
+        hasChanges = true;
+        Collect(Clock::now());
+        Start<Job>(name, secret);
+    }
+
+    /// Takes in the outcomes that arrive before `until`.
+    void Collect(Clock::time_point until)
+    {
+        for (; !jobs.empty(); jobs.pop_front()) {
+            PendingJob& job = jobs.front();
+            if (job.outcome.wait_until(std::min(until, job.giveUp)) != std::future_status::ready) {
+                if (Clock::now() >= job.giveUp) Fail("no answer");
+                return;
+            }
+            const auto [error, text] = job.outcome.get();
+            if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) return Fail(text);
+
+            // What was written or erased since a read began is newer than its outcome.
+            const bool isNews = known.insert(job.name).second;
+            if (isNews && error == QKeychain::NoError) MemorySecretStore::Write(job.name, text);
         }
-        return std::nullopt;
+    }
+
+    void Fail(std::string_view reason)
+    {
+        hasFailed = true;
+        jobs.clear();
+        base::log::Warning("No secret store ({}): the sign-in is kept only until the game closes",
+                           reason);
     }
 
     std::string scope;
+    std::deque<PendingJob> jobs;
+    std::set<std::string> asked;  ///< Known, or being read.
+    std::set<std::string> known;  ///< Memory has the last word on these.
+    bool hasChanges = false;
     bool hasFailed = false;
 };
 

@@ -6,6 +6,11 @@
 
 namespace vorn {
 
+bool Credential::IsAtHand()
+{
+    return services::Secrets().IsSettled(CredentialKey);
+}
+
 void Credential::Save(const AnyCredential& credential)
 {
     const auto toJson = [](const auto& record) {

@@ -22,6 +22,8 @@ public:
         return JsonPlugin::FromJson<T>(StoredText());
     }
 
+    /// Sends for the credential without waiting; true once reading it takes no time.
+    static bool IsAtHand();
     static void Save(const AnyCredential& credential);
     static bool Exist();
     static void Clear();
