@@ -30,14 +30,17 @@ std::unique_ptr<services::Shell> MakeShell(bool usesDesktop)
     return usesDesktop ? services::MakeDesktopShell() : std::make_unique<services::DetachedShell>();
 }
 
-/// Each data folder has secrets of its own.
+/// Each data folder has secrets of its own, and others for each server: the automatic sign-in
+/// would otherwise hand one server's password to the next.
 std::unique_ptr<services::SecretStore> OpenSecrets(const GameOptions& options)
 {
     if (options.openSecrets) return options.openSecrets();
     if (options.dataFolder.empty() || !options.usesDesktop) {
         return std::make_unique<services::MemorySecretStore>();
     }
-    return services::OpenSystemSecretStore(std::filesystem::canonical(options.dataFolder));
+    const std::string folder = std::filesystem::canonical(options.dataFolder);
+    return services::OpenSystemSecretStore(options.server.empty() ? folder
+                                                                  : folder + " " + options.server);
 }
 
 std::unique_ptr<services::Transport> OpenTransport(const GameOptions& options,
