@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "server/fixture.h"
+#include "server/rules/accounts/throttle.h"
 #include "server/sql/sql_connection.h"
 #include "vorn/core/records/auth/functions.h"
 #include "vorn/core/records/chat/functions.h"
@@ -112,6 +113,20 @@ TEST_P(Accounts, RegistrationChecksItsInputAndAGeneratedNameNeverReplacesOne)
     const std::string name = nameless.Do(functions::PostAuthMethod, generate).DisplayName;
     EXPECT_THAT(name, testing::MatchesRegex("Racer#[0-9]{4}"));
     EXPECT_EQ(ada.Do(endpoints::kGetAccount, {nameless.id}).DisplayName, name);
+}
+
+TEST_P(Accounts, RegistrationCannotBeUsedToTryAddressesWithoutEnd)
+{
+    ApiPlayer ada = Register();
+    const auto refusal = [&] {
+        return ada.Refusal(endpoints::kRegister, {kMail, kPassword}).Message;
+    };
+    for (int tries = 1; tries < kRegistrationsByPeer.tries; ++tries) {
+        ASSERT_THAT(refusal(), HasSubstr("already has an account"));
+    }
+    EXPECT_THAT(refusal(), HasSubstr("Too many attempts"));
+    clock.Advance(kRegistrationsByPeer.window);
+    EXPECT_FALSE(ada.Try(endpoints::kRegister, {"bo@example.org", kPassword}).error);
 }
 
 TEST_P(Accounts, WrongPasswordsLockAnAddressForAWhile)

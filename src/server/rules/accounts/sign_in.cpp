@@ -174,6 +174,10 @@ SignInReply Register(const Exchange& exchange, const services::RegisterRequest& 
     const std::string name = request.DisplayName.empty()
                                  ? ""
                                  : CheckedName(exchange.title.chat, request.DisplayName, true);
+    // Counted whatever comes of it: each try costs a hash, and tells whether an address is in use.
+    exchange.Transact(Effect::Writes, [&](const Call& call) {
+        SpendTry(call, kRegistrationsByPeer, exchange.peer);
+    });
     const std::string hash = HashPassword(request.Password, exchange.accounts.passwordCost);
 
     SignInReply reply;

@@ -17,6 +17,7 @@ struct Throttle {
 
 inline constexpr Throttle kSignInsByMail{"sign-in mail", 5, std::chrono::minutes(15)};
 inline constexpr Throttle kSignInsByPeer{"sign-in peer", 50, std::chrono::minutes(15)};
+inline constexpr Throttle kRegistrationsByPeer{"registration peer", 30, std::chrono::hours(1)};
 inline constexpr Throttle kRecoveriesByMail{"recovery mail", 3, std::chrono::hours(1)};
 inline constexpr Throttle kRecoveriesByPeer{"recovery peer", 20, std::chrono::hours(1)};
 
