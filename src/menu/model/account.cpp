@@ -15,9 +15,9 @@ Account::~Account()
     if (current == this) current = outer;
 }
 
-Account* Account::Current()
+Account& Account::Current()
 {
-    return current;
+    return *current;
 }
 
 Account* Account::SignedIn()

@@ -20,8 +20,8 @@ public:
     Account(const Account&) = delete;
     Account& operator=(const Account&) = delete;
 
-    /// Null in a game without online services.
-    static Account* Current();
+    /// The game's managers include one, so there always is.
+    static Account& Current();
     /// The current account while a player is signed in to it, else null.
     static Account* SignedIn();
 

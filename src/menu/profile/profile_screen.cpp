@@ -85,11 +85,7 @@ private:
         Hide();
     }
 
-    void OnLoginButtonClicked()
-    {
-        if (Account* account = Account::Current()) return account->OnLoginButtonPress();
-        core::ShowToast("Signing in is not available right now.");
-    }
+    void OnLoginButtonClicked() { Account::Current().OnLoginButtonPress(); }
 
     void OnLogOutButtonClicked()
     {

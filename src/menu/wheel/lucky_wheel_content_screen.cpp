@@ -7,6 +7,7 @@
 #include "core/screens/view_componenet.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
+#include "upgrades/engines/engine_popups.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace menu {
@@ -16,20 +17,6 @@ using cars::CarComponentType;
 namespace {
 
 constexpr int kEnginesOnPage = 22;  ///< The last page also takes those that are left over.
-
-std::string_view ConvertEngineType(CarComponentType engineType)
-{
-    switch (engineType) {
-        case CarComponentType::ElectricEngine:
-            return "Electric";
-        case CarComponentType::DieselEgnie:
-            return "Diesel";
-        case CarComponentType::GasolineEngine:
-            return "Gasoline";
-        default:
-            return "";
-    }
-}
 
 std::string WithUnit(float value, cars::ValueType type)
 {
@@ -47,7 +34,7 @@ std::vector<std::string> InfoTexts(const cars::EngineSwap& engine, float chance)
             WithUnit(engine.size, cars::ValueType::EngineSize),
             std::to_string(engine.cylindres),
             std::string(natural ? "Natural Aspiration" : base::EnumName(engine.systemInstall)),
-            std::string(ConvertEngineType(engine.engineType)),
+            std::string(upgrades::InfoEnginePopup::ConvertEngineType(engine.engineType)),
             base::FormatGeneral(engine.RPM),
             base::FormatGeneral(engine.inertia)};
 }
