@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "support/driver.h"
 #include "support/race_driver.h"
+#include "support/screen_reader.h"
 #include "support/temporary_folder.h"
 
 namespace bench {
@@ -104,7 +105,10 @@ public:
             driver.Tap(button);
             driver.Runtime().Draw();
         }
-        driver.RunUntil("the way to the hub", engine::scenes::IsLoading);
+        driver.RunUntil("the way to the hub", [this] {
+            if (const auto close = support::PressPointOf("CloseAd")) driver.TapAt(*close);
+            return engine::scenes::IsLoading();
+        });
         Time(SceneNames::MAIN_SCENE);
     }
 
@@ -161,6 +165,8 @@ void RaceOn()
 {
     Sitting sitting;
     sitting.VisitAll();
+    // Both readings are taken in the hub after a race.
+    sitting.Race();
     const double before = Megabytes("VmRSS:");
     for (int race = 0; race < kRaces; ++race)
         sitting.Race();

@@ -9,12 +9,9 @@
 #include <QQmlEngine>
 #include <QTimer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "base/content.h"
 #include "base/log.h"
+#include "engine/host/allocator.h"
 #include "engine/host/game_window.h"
 #include "engine/host/guarded.h"
 #include "engine/host/input_filter.h"
@@ -52,21 +49,11 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
     base::log::Write(level, message.toStdString());
 }
 
-/// Left alone, the GNU allocator comes to keep even whole pictures in its heap, where the holes
-/// that they leave are never given back. Some slack stays, for what each frame takes and returns.
-void KeepLargeBlocksOutOfTheHeap()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-#endif
-}
-
 /// Qt allows one application for each process, so this one is never destroyed.
 void StartQt(bool windowless)
 {
     if (QCoreApplication::instance()) return;
-    KeepLargeBlocksOutOfTheHeap();
+    allocator::KeepLargeBlocksApart();
     if (windowless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "engine/host/allocator.h"
 #include "engine/host/guarded.h"
 #include "engine/scene/detail/lifecycle.h"
 #include "engine/scene/template.h"
@@ -106,6 +107,7 @@ void Stage::Replace(std::string name)
 {
     Unload();
     qml.collectGarbage();
+    allocator::ReturnUnusedMemory();
     time::SetScale(1);
     sceneName = std::move(name);
 

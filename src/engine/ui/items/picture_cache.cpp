@@ -21,7 +21,7 @@ namespace {
 
 constexpr QLatin1String kGlyphPrefix("Glyphs/");
 constexpr QLatin1String kBytesPrefix("base64:");
-constexpr qsizetype kCacheBytes = 32 << 20;
+constexpr qsizetype kCacheBytes = 24 << 20;
 constexpr int kPixelsWorthAThread = 300 * 300;
 constexpr size_t kMostThreads = 6;
 
