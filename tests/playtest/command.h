@@ -24,11 +24,17 @@ private:
     std::vector<std::string> words;
 };
 
+struct ScreenshotOptions {
+    std::filesystem::path folder;  ///< Empty takes none.
+    /// If there are any, each picture is taken at all of them, into sub-folders of these names.
+    std::vector<std::string> sizes;
+};
+
 /// One run of the game within a journey.
 struct Play {
     support::Driver& driver;
     std::map<std::string, std::string>& remembered;  ///< Survives restarts.
-    std::filesystem::path screenshotFolder;
+    ScreenshotOptions screenshots;
 };
 
 /// Adds a command to the journey language. Define one at namespace scope. A name may have several

@@ -3,6 +3,7 @@
 #include "cars/design/opponents_design.h"
 #include "cars/model/prepared_car.h"
 #include "cars/model/vin_generator.h"
+#include "core/player/player_manager.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"
 #include "playtest/command.h"
@@ -55,6 +56,12 @@ const Command givenRiches("given riches", "", [](Play&, const Arguments&) {
     for (const char* model : {"D_RAMR", "B_Chiron", "N_GTRR34"}) {
         StoreWithCar(core::SavedGame::Load(engine::LocalSave()), Arguments({model, "2"}));
     }
+});
+
+/// These counts are not saved, so this line follows `start`.
+const Command givenRaces("given races", "PLAYED LOST", [](Play&, const Arguments& words) {
+    core::Player().countRace = core::Player().countRaceForRate = static_cast<int>(words.Number(0));
+    core::Player().countLoseRace = static_cast<int>(words.Number(1));
 });
 
 const Command givenStoredEngine(

@@ -74,7 +74,7 @@ void PlayLines(std::span<const Line> lines, Play& play)
     std::optional<support::Driver> driver;
     int exitCode = 0;
     try {
-        Play play{driver.emplace(options.driver), handover.remembered, options.screenshotFolder};
+        Play play{driver.emplace(options.driver), handover.remembered, options.screenshots};
         PlayLines(lines, play);
         driver->Network().Settle();
         handover.clock = base::UtcNow();
@@ -82,8 +82,8 @@ void PlayLines(std::span<const Line> lines, Play& play)
     } catch (const std::exception& error) {
         if (currentLine) fmt::print(stderr, "{}: {}\n", currentLine->place, currentLine->text);
         fmt::print(stderr, "{}\n", error.what());
-        if (driver && !options.screenshotFolder.empty()) {
-            driver->SaveScreenshot(options.screenshotFolder / "failure.png");
+        if (driver && !options.screenshots.folder.empty()) {
+            driver->SaveScreenshot(options.screenshots.folder / "failure.png");
         }
         exitCode = 1;
     }

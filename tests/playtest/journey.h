@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "playtest/command.h"
 #include "playtest/script.h"
 #include "support/driver.h"
 
@@ -9,7 +10,7 @@ namespace playtest {
 
 struct JourneyOptions {
     support::DriverOptions driver;
-    std::filesystem::path screenshotFolder;  ///< Empty takes none.
+    ScreenshotOptions screenshots;
 };
 
 /// Plays a journey and prints why it failed, if it did. Each `start` or `restart` line ends the

@@ -26,7 +26,12 @@ int main(int argc, char** argv)
     commandLine.add_option("--seed", options.driver.seed, "Seed of the game's random numbers");
     commandLine.add_option("--fps", options.driver.framesPerSecond, "Frames in a second of play")
         ->check(CLI::Range(5, 240));
-    commandLine.add_option("--shots", options.screenshotFolder, "Folder for the screenshots");
+    commandLine.add_option("--shots", options.screenshots.folder, "Folder for the screenshots");
+    commandLine
+        .add_option("--shot-sizes", options.screenshots.sizes,
+                    "Take each screenshot at these sizes, separated by commas")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     commandLine.add_option("--data-dir", game.dataFolder, "Data folder to use and keep");
     commandLine.add_option("--server", game.server, "Address of the server to play online on");
     commandLine.footer("Commands:\n" + playtest::ListCommands());

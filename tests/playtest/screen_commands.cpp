@@ -74,12 +74,5 @@ const Command expectDisabled("expect untappable", "TARGET", [](Play& play, const
 const Command list("list", "",
                    [](Play&, const Arguments&) { fmt::print("{}\n", support::DescribeScreen()); });
 
-const Command screenshot("screenshot", "NAME", [](Play& play, const Arguments& words) {
-    constexpr float kSettleSeconds = 0.5f;
-    play.driver.RunSeconds(kSettleSeconds);
-    if (play.screenshotFolder.empty()) return;
-    play.driver.SaveScreenshot(play.screenshotFolder / (words.Text(0) + ".png"));
-});
-
 }  // namespace
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeySequence>
 
 #include <glm/geometric.hpp>
@@ -211,6 +212,18 @@ bool Driver::Shows(std::string_view text) const
     return std::ranges::any_of(TextsOnScreen(), [wanted = base::ToLower(text)](const auto& shown) {
         return base::ToLower(shown).find(wanted) != std::string::npos;
     });
+}
+
+void Driver::ResizeWindow(glm::ivec2 pixels)
+{
+    auto& window = engine::detail::GameWindow::Get();
+    window.resize(pixels.x, pixels.y);
+    const QDeadlineTimer patience(std::chrono::seconds(10));
+    while (window.contentItem()->size() != QSizeF(pixels.x, pixels.y)) {
+        if (patience.hasExpired()) throw PlayError("the window keeps its size");
+        QCoreApplication::processEvents();
+    }
+    Runtime().Step(0);
 }
 
 void Driver::SaveScreenshot(const std::filesystem::path& file)

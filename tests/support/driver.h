@@ -74,6 +74,8 @@ public:
 
     /// Whether a text in view contains this one, in any letter case.
     bool Shows(std::string_view text) const;
+    /// Lets the layouts follow, with no game time passing.
+    void ResizeWindow(glm::ivec2 pixels);
     void SaveScreenshot(const std::filesystem::path& file);
 
     /// The errors logged since the last call, QML warnings among them.

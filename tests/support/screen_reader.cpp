@@ -217,6 +217,20 @@ std::vector<Control> ReachableControls()
     return controls;
 }
 
+std::vector<ViewSighting> ListViews()
+{
+    std::vector<ViewSighting> views;
+    engine::detail::ForEachInTree(&Stage(), [&](QObject* object) {
+        if (!object->inherits("ui::ViewItem")) return;
+        views.push_back(
+            {fmt::format("{}/{} {}", object->property("viewCategory").toString().toStdString(),
+                         object->property("viewName").toString().toStdString(),
+                         engine::detail::Script::TypesOf(object)),
+             object->property("visible").toBool()});
+    });
+    return views;
+}
+
 std::string DescribeScreen()
 {
     std::string description =

@@ -36,6 +36,14 @@ struct Control {
 /// The enabled controls that a press would reach now.
 std::vector<Control> ReachableControls();
 
+struct ViewSighting {
+    std::string description;  ///< Category, name and components: alike for a view in two scenes.
+    bool visible = false;
+};
+
+/// Every view that exists now, hidden ones too.
+std::vector<ViewSighting> ListViews();
+
 /// The scene, its texts and its controls, for a failure's message.
 std::string DescribeScreen();
 

@@ -191,8 +191,10 @@ void Runtime::Draw()
 
 bool Runtime::SaveScreenshot(const std::filesystem::path& file)
 {
+    // Barely compresses a PNG, which would take longer than drawing it.
+    constexpr int kQuality = 89;
     Draw();
-    return parts->window.grabWindow().save(QString::fromStdString(file));
+    return parts->window.grabWindow().save(QString::fromStdString(file), nullptr, kQuality);
 }
 
 void Runtime::SetPaused(bool paused)
