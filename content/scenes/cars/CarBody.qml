@@ -28,6 +28,15 @@ Node {
     readonly property alias opponentDriver: opponentDriver
     readonly property list<Model> wheelsMesh: [flWheel.rim, frWheel.rim, rlWheel.rim, rrWheel.rim]
     readonly property list<Model> brakeMesh: [flWheel.calliper, frWheel.calliper, rlWheel.calliper, rrWheel.calliper]
+    readonly property int indexBodyMesh: 0
+    readonly property int indexBrakeMesh: 0
+    readonly property int indexWheelsMesh: 0
+    readonly property Model trimOneMesh: bodyMesh
+    readonly property var indexTrimOneMesh: [2]
+    readonly property Model trimTwoMesh: bodyMesh
+    readonly property var indexTrimTwoMesh: [3]
+    readonly property Model windowGlassMesh: bodyMesh
+    readonly property int indexWindowGlassMesh: 4
 
     component Driver: Model {
         property alias color: suit._Color

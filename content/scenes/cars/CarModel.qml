@@ -17,15 +17,6 @@ CarBody {
     property real sootSize: 1
     property real sootSpeed: 1
 
-    readonly property int indexBodyMesh: 0
-    readonly property int indexBrakeMesh: 0
-    readonly property int indexWheelsMesh: 0
-    readonly property Model trimOneMesh: bodyMesh
-    readonly property var indexTrimOneMesh: [2]
-    readonly property Model trimTwoMesh: bodyMesh
-    readonly property var indexTrimTwoMesh: [3]
-    readonly property Model windowGlassMesh: bodyMesh
-    readonly property int indexWindowGlassMesh: 4
     readonly property var nosParticles: [leftFlame, rightFlame]
     readonly property var lightTrailParticles: [leftTrail, rightTrail]
     readonly property var exhaustSmokes: [soot]

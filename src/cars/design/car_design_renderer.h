@@ -45,9 +45,10 @@ private:
 
     SCENE_FIELDS(bodyMesh, indexBodyMesh, brakeMesh, indexBrakeMesh, wheelsMesh, indexWheelsMesh,
                  windowGlassMesh, indexWindowGlassMesh, trimOneMesh, indexTrimOneMesh, trimTwoMesh,
-                 indexTrimTwoMesh, nosParticleObject, nosParticles, lightTrailObject,
-                 lightTrailParticles, lights, neon, plateNumber, myDiver, opponentDriver,
-                 exhaustSmokes, renderersToChangeReflexions)
+                 indexTrimTwoMesh, plateNumber, myDiver, opponentDriver)
+    // A portrait has no effects.
+    OPTIONAL_SCENE_FIELDS(nosParticleObject, nosParticles, lightTrailObject, lightTrailParticles,
+                          lights, neon, exhaustSmokes, renderersToChangeReflexions)
 };
 
 }  // namespace cars

@@ -22,6 +22,7 @@ Item {
         opacity: 0.55
     }
     Picture { id: carImage; anchors.fill: parent }
+    Item { Script.type: "CarPortrait"; anchors.fill: parent; readonly property Item standIn: carImage }
     Column {
         id: captionItem
         spacing: 4
