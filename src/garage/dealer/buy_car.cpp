@@ -93,10 +93,11 @@ void BuyCar::AsingBuyButton(bool withDiscount)
     const BuyCarData terms = ShowroomManager::Required().BuyCarData();
     const CarPrice price = CarPrice::Of(terms.price, Player().GetProfile().team, withDiscount);
     const bool coins = terms.buyType == core::BuyType::Coins;
-    buyButton->SetData(terms.buyType, price.team);
-    if (!Player().GetProfile().tutorialComplete) return buyPrice->SetData(coins, price.normal, "");
+    const bool tutorialComplete = Player().GetProfile().tutorialComplete;
+    const bool vip = tutorialComplete && Player().isVip;
+    buyButton->SetData(terms.buyType, vip ? price.vip : price.normal);
+    if (!tutorialComplete) return buyPrice->SetData(coins, price.normal, "");
 
-    const bool vip = Player().isVip;
     (vip ? preiumPrice : buyPrice)->SetData(coins, price.normal, "Normal price");
     (vip ? buyPrice : preiumPrice)->SetData(coins, price.vip, "Vip price");
 }
