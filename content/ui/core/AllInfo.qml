@@ -12,12 +12,7 @@ Screen {
     showPreset: "Slide/Bottom"
     z: Theme.barLayer - 1
 
-    Rectangle {
-        anchors { fill: parent; topMargin: -parent.height / 8 }
-        color: Theme.alpha(Theme.night, 0.8)
-
-        Blocker {}
-    }
+    Backdrop { anchors.topMargin: -parent.height / 8 }
     Column {
         anchors { centerIn: parent; verticalCenterOffset: Theme.topBarHeight / 2 }
         width: 1120

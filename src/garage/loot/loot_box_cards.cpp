@@ -35,7 +35,8 @@ void LootBoxPrizesCategory::SetData(std::string_view dropChance,
     for (std::size_t i = 0; i < dropInfoHolders.size(); ++i) {
         dropInfoHolders[i]->Self().SetActive(i < prizes.size());
         if (i >= prizes.size()) continue;
-        dropInfoHolders[i]->SetData(prizes[i].icon, std::to_string(prizes[i].GrantedAmount()),
+        dropInfoHolders[i]->SetData(prizes[i].icon,
+                                    base::FormatGroupedOrZero(prizes[i].GrantedAmount()),
                                     prizes[i].chance * categoryChance / 100);
     }
     Self().SetActive(true);

@@ -68,7 +68,8 @@ void OpenLootBoxPopup::StartAnim(Prizes drawn)
 {
     prizes = std::move(drawn);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
-        holders.at(i)->SetData(prizes[i].icon, std::to_string(prizes[i].GrantedAmount()));
+        holders.at(i)->SetData(prizes[i].icon,
+                               base::FormatGroupedOrZero(prizes[i].GrantedAmount()));
     }
     lootBoxAnim.SetParameter("CardCount", static_cast<float>(prizes.size()));
     lootBoxAnim.Play("Open");

@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 // The dealer's first screen: the ten classes, the electric cars and the legends.
-Screen {
+Page {
     id: root
     Script.type: "SelectCarCategory"
 
@@ -11,17 +11,11 @@ Screen {
 
     viewCategory: "Showroom"
     viewName: "Select_Car_Category"
+    title: qsTr("Choose a class")
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.alpha(Theme.night, 0.86)
-
-        Blocker {}
-    }
-    Title { x: Theme.margin; y: Theme.topBarHeight + Theme.gap; text: qsTr("Choose a class") }
     Grid {
         id: grid
-        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight + 70 }
+        anchors.fill: parent
         columns: root.tablet && root.width < 1.5 * root.height ? 3 : 4
         spacing: Theme.gap
 

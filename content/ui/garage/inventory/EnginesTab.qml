@@ -20,7 +20,7 @@ Screen {
         width: 296
         height: Math.min(list.height - 12, 620)
 
-        IconButton { id: infoPressButton; parent: card.artArea; x: parent.width - width; icon: "information-variant" }
+        InfoButton { id: infoPressButton; parent: card; x: card.width - width }
         Figure { id: quantityText; width: parent.width; horizontalAlignment: Text.AlignHCenter }
         Item {
             width: parent.width

@@ -32,7 +32,7 @@ Screen {
                 title: lootBoxType
                 subtitle: [qsTr("One prize"), qsTr("One better prize"), qsTr("Two prizes"), qsTr("Three prizes")][index]
 
-                IconButton { id: infoButton; parent: card.artArea; x: parent.width - width; icon: "information-variant" }
+                InfoButton { id: infoButton; parent: card; x: card.width - width }
                 Figure {
                     id: lootBoxNumberText
                     width: parent.width

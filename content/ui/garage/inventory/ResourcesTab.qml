@@ -34,10 +34,9 @@ Screen {
                 Plate { id: holderImage; anchors.fill: parent; cut: 10; color: Theme.alpha(Theme.steel, 0.1) }
                 Picture { id: itemIamge; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 62; height: 62 }
                 Figure { id: itemText; x: 92; width: infoButton.x - x - 8; height: parent.height; font.pixelSize: 25 }
-                IconButton {
+                InfoButton {
                     id: infoButton
                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                    icon: "information-variant"
                 }
             }
         }

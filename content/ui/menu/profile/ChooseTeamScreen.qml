@@ -79,7 +79,7 @@ Screen {
                     Heading { text: qsTr("Join"); height: priceText.height }
                     Amount { id: priceText; premium: true; size: 28; color: Theme.text }
                 }
-                DoneMark { id: currentTeamObj; anchors.centerIn: parent; text: qsTr("Stay in this team") }
+                DoneMark { id: currentTeamObj; anchors.fill: parent; text: qsTr("Stay in this team") }
             }
             PrimaryButton { id: freeJoinButton; anchors.fill: joinButton; text: qsTr("Join for free") }
         }

@@ -34,5 +34,5 @@ Panel {
         Amount { id: rankPointsText; x: 86; y: 10; picture: "Items/Star"; color: Theme.text }
         PrimaryButton { id: claimButton; x: 190; width: 150; height: 52; text: qsTr("Claim"); soundType: "ClickBuy" }
     }
-    DoneMark { id: finishAllObj; x: root.width - width - 28; y: 27; text: qsTr("Completed") }
+    DoneMark { id: finishAllObj; x: root.width - width - 20; y: (root.height - height) / 2; text: qsTr("Completed") }
 }

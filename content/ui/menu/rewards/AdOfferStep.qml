@@ -42,5 +42,5 @@ Panel {
         text: qsTr("Get")
         soundType: "ClickBuy"
     }
-    DoneMark { id: claimedObj; anchors.centerIn: getButton }
+    DoneMark { id: claimedObj; anchors.fill: getButton }
 }

@@ -22,7 +22,7 @@ Page {
         spacing: 14
     }
     TimerStrip { id: containerTimer; anchors.bottom: parent.bottom; label: qsTr("Next prize in") }
-    DoneMark { id: finishedObj; y: parent.height - 46; text: qsTr("You have claimed every prize") }
+    DoneMark { id: finishedObj; anchors.bottom: parent.bottom; text: qsTr("You have claimed every prize") }
     PrimaryButton {
         id: claimButton
         anchors { right: parent.right; bottom: parent.bottom }

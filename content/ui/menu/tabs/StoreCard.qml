@@ -31,17 +31,14 @@ Panel {
     }
     Heading { x: 22; y: 14; text: qsTr("%1 Loot Box").arg(root.boxType); font.pixelSize: 30 }
     Caption { id: caption; x: 22; y: 52; color: Theme.softText }
-    Button {
+    InfoButton {
         Script.type: "BraskOpenPopupButton"
 
         property string popup: "LootBoxDropInfoPopup"
         property string lootBoxType: root.boxType
 
         objectName: "dropInfo" + root.boxType
-        x: root.width - 62; y: 10
-        width: 52; height: 52
-        icon: "information-outline"
-        iconSize: 30
+        x: root.width - width
     }
     Item { id: footItem; x: 24; y: root.height - 82; width: root.width - 48; height: 58 }
 }

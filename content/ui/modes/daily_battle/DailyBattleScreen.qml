@@ -31,7 +31,7 @@ Screen {
             rowSpacing: 8
             columnSpacing: -6
 
-            SecondaryButton { id: moreInfoButton; width: tools.cell; height: 48; icon: "information-variant"; text: qsTr("Specs") }
+            SecondaryButton { id: moreInfoButton; width: tools.cell; height: 48; icon: "information-outline"; text: qsTr("Specs") }
             SecondaryButton { id: previewButton; width: tools.cell; height: 48; icon: "eye"; text: qsTr("View") }
             SecondaryButton { id: startEngineButton; width: tools.cell; height: 48; icon: "engine"; text: qsTr("Start") }
             SecondaryButton { id: contestRulesButton; width: tools.cell; height: 48; icon: "book-open-variant"; text: qsTr("Rules") }

@@ -20,7 +20,7 @@ Page {
             Icon { x: 22; y: 13; size: 22; name: "timer"; color: Theme.warning }
             Figure { x: 54; width: parent.width - 72; height: parent.height; text: root.countdown; font.pixelSize: 22 }
         },
-        IconButton { id: infoButton; icon: "information-variant" }
+        IconButton { id: infoButton; icon: "information-outline" }
     ]
 
     ScrollView {

@@ -22,7 +22,7 @@ Panel {
     }
     Picture { id: imageCategorySmall; x: (root.width - width) / 2; y: 26; width: 134; height: 134 }
     Heading { id: engineNameText; x: 18; y: 8; width: root.width - 70; font.pixelSize: 26 }
-    InfoCorner { id: infoButton; x: root.width - width }
+    InfoButton { id: infoButton; x: root.width - width }
     Item {
         x: 16
         y: root.height - height - 12

@@ -72,7 +72,7 @@ Item {
             width: pressButton.textX - 22
             height: width
         }
-        InfoCorner { id: infoButton; x: -3; y: -3 }
+        InfoButton { id: infoButton; x: -3; y: -3 }
 
         Face {
             id: normal

@@ -38,7 +38,7 @@ Screen {
             iconSize: 20
             font.pixelSize: 20
         }
-        InfoCorner { id: infoButton; x: parent.width - width }
+        InfoButton { id: infoButton; x: parent.width - width }
     }
     CategoryGrid {
         id: grid

@@ -25,7 +25,7 @@ Item {
         Picture { x: 12; y: 14; width: 128; height: 128; picture: card.art }
         Heading { x: 152; y: 14; width: 186; text: card.title }
         Label { x: 152; y: 52; width: 236; text: card.purpose; color: Theme.softText; font.pixelSize: 15 }
-        Button { id: info; objectName: "infoButton"; x: parent.width - 56; y: 6; width: 50; height: 48; icon: "information-outline"; textColor: Theme.steel }
+        InfoButton { id: info; objectName: "infoButton"; x: parent.width - width }
         PrimaryButton { id: unlock; x: 152; y: 92; height: Theme.touchSize; text: qsTr("Unlock"); icon: "lock" }
         Row {
             x: 152

@@ -1,11 +1,11 @@
 import QtQuick
 import Kit
 
-// The quiet "i" in the corner of a card.
+// The quiet "i" that explains a card or a row.
 Button {
     width: Theme.touchSize
     height: Theme.touchSize
     icon: "information-outline"
-    iconSize: 22
-    textColor: hovered ? Theme.text : Theme.steel
+    iconSize: 26
+    textColor: hovered ? Theme.text : Theme.softText
 }
