@@ -30,6 +30,9 @@ const Command screenshot("screenshot", "NAME", [](Play& play, const Arguments& w
     for (const std::string& size : sizes) {
         play.driver.ResizeWindow(app::ParseWindowSize(size));
         play.driver.SaveScreenshot(folder / size / picture);
+        for (const std::string& flaw : support::ListFlaws()) {
+            fmt::print("{}/{}: {}\n", size, picture, flaw);
+        }
     }
     play.driver.ResizeWindow(playedSize);
     WriteViews(folder / (words.Text(0) + ".views"));

@@ -16,6 +16,7 @@ namespace {
 using Items = QList<QQuickItem*>;
 
 constexpr qreal kFaintestOpacity = 0.05;
+constexpr qreal kTouchSize = 48;
 
 QQuickItem& Stage()
 {
@@ -229,6 +230,22 @@ std::vector<ViewSighting> ListViews()
              object->property("visible").toBool()});
     });
     return views;
+}
+
+std::vector<std::string> ListFlaws()
+{
+    std::vector<std::string> flaws;
+    for (QQuickItem* item : VisibleUnder(Stage())) {
+        if (item->property("truncated").toBool() && !RectInView(*item).isEmpty()) {
+            flaws.push_back(fmt::format("\"{}\" is cut short", TextOf(*item).toStdString()));
+        }
+        const bool small = std::round(std::min(item->width(), item->height())) < kTouchSize;
+        if (small && IsControl(item) && Reach(*item, {0.5f, 0.5f})) {
+            flaws.push_back(
+                fmt::format("{} is {:.0f}x{:.0f}", Describe(*item), item->width(), item->height()));
+        }
+    }
+    return flaws;
 }
 
 std::string DescribeScreen()

@@ -44,6 +44,9 @@ struct ViewSighting {
 /// Every view that exists now, hidden ones too.
 std::vector<ViewSighting> ListViews();
 
+/// The texts in view that are cut short, and the controls in reach that are too small for a finger.
+std::vector<std::string> ListFlaws();
+
 /// The scene, its texts and its controls, for a failure's message.
 std::string DescribeScreen();
 

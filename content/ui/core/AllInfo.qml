@@ -2,23 +2,22 @@ import QtQuick
 import Kit
 
 // The data sheet of the car on show. The scene's top bar closes it.
-Screen {
+Page {
     Script.type: "AllInfo"
 
     property bool changeCar: false
 
     viewCategory: "Shared"
     viewName: "All_Info"
-    showPreset: "Slide/Bottom"
+    title: qsTr("Data sheet")
     z: Theme.barLayer - 1
 
-    Backdrop { anchors.topMargin: -parent.height / 8 }
     Column {
-        anchors { centerIn: parent; verticalCenterOffset: Theme.topBarHeight / 2 }
-        width: 1120
+        id: sheet
+        anchors.centerIn: parent
+        width: Math.min(parent.width, 1500)
         spacing: Theme.gap
 
-        Title { text: qsTr("Data sheet") }
         ScrollView {
             id: scrollRect
             width: parent.width
@@ -26,6 +25,8 @@ Screen {
             horizontal: true
 
             TabRow {
+                id: tabs
+
                 Repeater {
                     id: helperCategories
                     model: ["General", "Engine", "Gearbox", "Drivetrain", "Suspension", "Tires",
@@ -41,18 +42,18 @@ Screen {
                         readonly property Item button: tab
                         readonly property Item categoryText: textItem
 
-                        width: 145
+                        width: (sheet.width + tabs.spacing) / Math.max(1, helperCategories.count) - tabs.spacing
                     }
                 }
             }
         }
         Panel {
             width: parent.width
-            height: 460
+            height: Math.min(sheet.parent.height - Theme.touchSize - sheet.spacing, 640)
 
             Grid {
-                x: 32
-                y: 16
+                id: rows
+                anchors { fill: parent; margins: 32; topMargin: 16; bottomMargin: 16 }
                 columns: 2
                 columnSpacing: 48
 
@@ -67,8 +68,8 @@ Screen {
                         readonly property Item valueNameText: labelItem
                         readonly property Item iconImage: iconItem
 
-                        width: 504
-                        height: 47
+                        width: (rows.width - rows.columnSpacing) / 2
+                        height: rows.height * rows.columns / Math.max(1, allInfoHolders.count)
                     }
                 }
             }

@@ -57,7 +57,9 @@ Screen {
     }
     ScrollView {
         id: scrollRect
-        anchors { fill: parent; topMargin: Theme.touchSize + Theme.gap }
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: (Theme.touchSize + Theme.gap) / 2 }
+        width: parent.width
+        height: Math.min(parent.height - Theme.touchSize - Theme.gap, 560)
         horizontal: true
         spacing: 16
     }

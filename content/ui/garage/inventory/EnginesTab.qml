@@ -18,7 +18,7 @@ Screen {
         readonly property Item bigImage: card
 
         width: 296
-        height: Math.min(list.height - 12, 620)
+        height: list.height - 12
 
         InfoButton { id: infoPressButton; parent: card; x: card.width - width }
         Figure { id: quantityText; width: parent.width; horizontalAlignment: Text.AlignHCenter }
@@ -42,9 +42,9 @@ Screen {
     }
     ScrollView {
         id: list
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.centerIn: parent
         width: Math.min(parent.width, contentWidth)
-        height: parent.height
+        height: Math.min(parent.height, 632)
         horizontal: true
         spacing: 16
     }
