@@ -9,6 +9,6 @@ Button {
     icon: "check-circle"
     text: qsTr("Claimed")
     textColor: Theme.good
-    plate.color: Theme.alpha(Theme.good, 0.12)
+    plate.color: Qt.tint(Theme.glass, Theme.alpha(Theme.good, 0.12))
     plate.borderColor: Theme.alpha(Theme.good, 0.5)
 }

@@ -10,10 +10,12 @@ Screen {
     property alias backdrop: backdropItem
     // Items at the right of the title line: tabs, timers, an info button.
     property alias header: headerRow.data
+    // 0 where no top bar lies over the page.
+    property real barHeight: Theme.topBarHeight
     property real bottomMargin: Theme.margin
 
     Backdrop { id: backdropItem }
-    Title { id: titleItem; x: Theme.margin; y: Theme.topBarHeight + Theme.gap }
+    Title { id: titleItem; x: Theme.margin; y: Math.max(Theme.margin, parent.barHeight + Theme.gap) }
     Row {
         id: headerRow
         anchors { right: body.right; verticalCenter: titleItem.verticalCenter }

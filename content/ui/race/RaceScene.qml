@@ -66,7 +66,7 @@ Item {
     Screens {
         Hud { id: hud }
         ResultScreen {}
-        TournamentScreen { z: Theme.barLayer }
+        TournamentScreen { z: Theme.barLayer; barHeight: 0 }
         FailStartPopup {}
         WinnerTournamentPopup {}
     }

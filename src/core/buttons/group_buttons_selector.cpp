@@ -47,13 +47,21 @@ void GroupButtonsSelector::OnButtonClicked(int index)
 void GroupButtonsSelector::MoveMarkerTo(const engine::Object& button)
 {
     button.Parent().As<ui::LayoutGroup>().Rebuild();
-    const auto move = [this, from = PositionOf(containerSelected), button](float share) {
-        const glm::vec2 position = glm::mix(from, PositionOf(button), share);
-        containerSelected.Set("x", position.x);
-        containerSelected.Set("y", position.y);
-    };
+    markerFrom = PositionOf(containerSelected);
+    markerShare = 0;
     markerMove.Kill();
-    markerMove = engine::Tween::Run(speedSelected, {this, move});
+    markerMove =
+        engine::Tween::Run(speedSelected, {this, [this](float share) { markerShare = share; }});
+}
+
+/// Every frame, because the buttons move when the window changes its shape.
+void GroupButtonsSelector::OnLateUpdate()
+{
+    if (cacheSelectedButton == kNone) return;
+    const glm::vec2 position =
+        glm::mix(markerFrom, PositionOf(buttons[cacheSelectedButton]->Self()), markerShare);
+    containerSelected.Set("x", position.x);
+    containerSelected.Set("y", position.y);
 }
 
 }  // namespace core

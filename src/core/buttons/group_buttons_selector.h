@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/component.h"
 #include "engine/time/tween.h"
 
@@ -21,6 +23,7 @@ private:
     static constexpr int kNone = -1;
 
     void OnButtonClicked(int index);
+    void OnLateUpdate() override;
     void MoveMarkerTo(const engine::Object& button);
 
     engine::Object containerSelected;
@@ -29,6 +32,8 @@ private:
     base::Callback<int> onClick;
     int cacheSelectedButton = kNone;
     engine::Tween markerMove;
+    glm::vec2 markerFrom{};
+    float markerShare = 0;  ///< Of the way from there to the selected button.
 
     SCENE_FIELDS(containerSelected, buttons)
     OPTIONAL_SCENE_FIELDS(speedSelected)

@@ -7,6 +7,7 @@ Page {
     Script.type: "RefillScreen"
 
     readonly property var refillHolders: [adRow, normalRow, raceRow, premiumRow]
+    readonly property Item timerNextRefill: nextRefill.timer
 
     // One way to fill the tank. Binds as a RefillHolder.
     component Offer: OfferCard {
@@ -43,6 +44,7 @@ Page {
             width: parent.width
             soundType: "None"
             icon: offer.action ? "video" : ""
+            tint: offer.action ? Theme.warning : Theme.accent
             text: offer.action || (useTicketsObj.visible ? qsTr("Use a ticket") : qsTr("Fill up"))
         }
     }
@@ -57,13 +59,11 @@ Page {
             viewCategory: "Refill"
             viewName: "RefillTimer"
             showPreset: "None"
-            width: 270
-            height: Theme.touchSize
+            width: nextRefill.width
+            height: nextRefill.height
             visible: false
 
-            Strip { anchors.fill: parent }
-            Caption { x: 26; height: parent.height; text: qsTr("+10% free in") }
-            TimerText { id: timerNextRefill; x: 156; height: parent.height; color: Theme.warning }
+            TimerStrip { id: nextRefill; label: qsTr("+10% free in") }
         },
         Strip {
             width: 340

@@ -37,13 +37,12 @@ Screen {
         }
         PrimaryButton {
             id: equipButton
-
-            readonly property bool equipped: text === "Equipped"
-
             width: parent.width
             height: 58
-            icon: equipped ? "check" : "key-variant"
-            tint: equipped ? Theme.good : Theme.accent
+            icon: "key-variant"
+            plate.visible: !equippedMark.visible
+
+            DoneMark { id: equippedMark; anchors.fill: parent; visible: equipButton.text === "Equipped"; text: equipButton.text }
         }
     }
     CarTileStrip { id: carStrip }

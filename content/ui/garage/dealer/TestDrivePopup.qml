@@ -9,7 +9,7 @@ Popup {
     title: qsTr("Test drive")
     frameWidth: 720
     cancelText: qsTr("Cancel")
-    actions: PrimaryButton { id: actionButton; icon: "video"; text: qsTr("Watch an ad and drive") }
+    actions: AdButton { id: actionButton; text: qsTr("Watch an ad and drive") }
 
     Row {
         spacing: 20

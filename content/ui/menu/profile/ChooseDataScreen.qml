@@ -2,21 +2,19 @@ import QtQuick
 import Kit
 import menu
 
-Screen {
+Page {
     Script.type: "ChooseDataScreen"
 
     viewCategory: "Main"; viewName: "ChooseDataScreen"
     z: Theme.popupLayer + 10
+    title: qsTr("Choose your save")
+    subtitle: qsTr("The one you keep replaces the other for good")
+    barHeight: 0
+    backdrop.color2: Theme.info
 
-    Backdrop { color2: Theme.info }
-    Title {
-        x: Theme.margin; y: Theme.margin
-        text: qsTr("Choose your save")
-        subtitle: qsTr("The one you keep replaces the other for good")
-    }
     Row {
         id: cards
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -Theme.buttonHeight / 2 }
         spacing: 32
 
         SaveCard { id: localButton; heading: qsTr("On this device"); icon: "cellphone" }

@@ -93,8 +93,8 @@ Page {
                 spacing: Theme.gap
 
                 Caption { width: 98; height: Theme.buttonHeight; visible: loginButton.visible; text: qsTr("Sign in") }
-                LoginButton { id: loginButton }
                 MailLoginButton { visible: loginButton.visible }
+                LoginButton { id: loginButton }
                 SecondaryButton { id: logOutButton; text: qsTr("Sign out"); icon: "logout" }
                 SecondaryButton { id: deleteAccountButton; text: qsTr("Delete account"); icon: "delete"; textColor: Theme.bad }
             }

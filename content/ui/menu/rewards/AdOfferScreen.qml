@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import core
 import menu
 
 Page {

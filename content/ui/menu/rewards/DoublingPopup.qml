@@ -39,7 +39,7 @@ QuestionPopup {
     accent: Theme.good
     cancelText: qsTr("No, thanks")
     actionText: qsTr("Watch an ad")
-    actionButton { icon: "play-circle"; tint: Theme.good }
+    actionButton { icon: "video"; tint: Theme.warning }
 
     Row {
         Side { id: plain; heading: qsTr("Yours"); tint: Theme.steel }

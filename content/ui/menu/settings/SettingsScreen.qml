@@ -12,6 +12,7 @@ Page {
     header: SecondaryButton { id: rateButton; height: Theme.touchSize; text: qsTr("Rate the game"); icon: "star" }
 
     Column {
+        anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         spacing: 16
 

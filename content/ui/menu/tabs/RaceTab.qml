@@ -61,6 +61,12 @@ HubTab {
         picture: "Tiles/SpecialEvents"
         text: qsTr("Special Events"); subtitle: qsTr("Three cars at stake")
 
-        Badge { x: 14; y: 14; height: 28; visible: text !== ""; text: eventCountdown }
+        Badge {
+            x: 14; y: 14
+            height: 28
+            visible: text !== ""
+            text: eventCountdown
+            textItem.font.capitalization: Font.MixedCase
+        }
     }
 }

@@ -49,14 +49,14 @@ HubTab {
                 PrimaryButton {
                     id: adCommonLootBoxButton
                     anchors.fill: parent
-                    tint: Theme.good
+                    tint: Theme.warning
 
                     Row {
                         id: adFreeLootBoxObj
                         anchors.centerIn: parent
                         spacing: 8
 
-                        Icon { name: "play-circle"; size: 28; color: Theme.night }
+                        Icon { name: "video"; size: 28; color: Theme.night }
                         Heading { text: qsTr("Free"); font.pixelSize: 24; color: Theme.night }
                     }
                     TimerText { id: timerFreeLootbox; anchors.centerIn: parent }

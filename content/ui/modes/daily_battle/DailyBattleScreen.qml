@@ -8,33 +8,24 @@ import modes
 Screen {
     Script.type: "DailyBattle"
 
+    readonly property Item timer: renewal.timer
+
     viewCategory: "Showroom"
     viewName: "ShowroomDailyBattle"
 
     CarFacts {
         id: carFacts
 
-        notes: Strip {
-            width: timer.x + 150
-            height: 34
-
-            Caption { id: timerLabel; x: 20; height: parent.height; text: qsTr("Next car in") }
-            TimerText { id: timer; x: timerLabel.width + 30; height: parent.height; font.pixelSize: 20 }
-        }
+        notes: TimerStrip { id: renewal; label: qsTr("Next car in") }
 
         Grid {
-            id: tools
-
-            readonly property real cell: (parent.width + 6) / 2
-
             columns: 2
             rowSpacing: 8
-            columnSpacing: -6
 
-            SecondaryButton { id: moreInfoButton; width: tools.cell; height: 48; icon: "information-outline"; text: qsTr("Specs") }
-            SecondaryButton { id: previewButton; width: tools.cell; height: 48; icon: "eye"; text: qsTr("View") }
-            SecondaryButton { id: startEngineButton; width: tools.cell; height: 48; icon: "engine"; text: qsTr("Start") }
-            SecondaryButton { id: contestRulesButton; width: tools.cell; height: 48; icon: "book-open-variant"; text: qsTr("Rules") }
+            CarAction { id: previewButton; icon: "eye"; text: qsTr("Preview") }
+            CarAction { id: moreInfoButton; icon: "format-list-bulleted"; text: qsTr("More info") }
+            CarAction { id: contestRulesButton; icon: "book-open-variant"; text: qsTr("Rules") }
+            CarAction { id: startEngineButton; icon: "engine"; text: qsTr("Start engine") }
         }
     }
     Item {

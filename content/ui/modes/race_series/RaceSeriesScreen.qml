@@ -6,15 +6,12 @@ import modes
 Page {
     Script.type: "RaceSeriesScreen"
 
+    readonly property Item timer: renewal.timer
+
     viewCategory: "RaceSeries"
     viewName: "RaceSeriesMain"
     title: qsTr("Today's ten")
-    header: Strip {
-        width: timer.x + 150
-
-        Caption { id: timerLabel; x: 26; height: parent.height; text: qsTr("New rivals in") }
-        TimerText { id: timer; x: timerLabel.width + 38; height: parent.height }
-    }
+    header: TimerStrip { id: renewal; label: qsTr("New rivals in") }
 
     ScrollView {
         id: scrollRect
@@ -57,6 +54,6 @@ Page {
     Corner {
         id: skipTimeView
 
-        PrimaryButton { id: skipTimeButton; height: 64; tint: Theme.info; icon: "video"; text: qsTr("Skip 2 hours") }
+        AdButton { id: skipTimeButton; height: 64; text: qsTr("Skip 2 hours") }
     }
 }

@@ -27,7 +27,6 @@ Panel {
         x: root.width - width - 14
         y: (root.height - height) / 2
         width: 130
-        tint: Theme.good
         text: qsTr("Claim")
     }
     Icon {

@@ -17,7 +17,7 @@ Page {
         Strip {
             width: 270
 
-            Icon { x: 22; y: 13; size: 22; name: "timer"; color: Theme.warning }
+            Icon { x: 22; y: 12; name: "timer-sand"; color: Theme.warning }
             Figure { x: 54; width: parent.width - 72; height: parent.height; text: root.countdown; font.pixelSize: 22 }
         },
         IconButton { id: infoButton; icon: "information-outline" }

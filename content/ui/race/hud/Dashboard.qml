@@ -10,7 +10,8 @@ Item {
     // The tutorial is explaining that control.
     property bool pointsAtPedal: false
     property bool pointsAtShift: false
-    readonly property bool falseStart: failStart.visible
+    // Stays true once the verdict has gone, so that the camera and the red lights stay too.
+    property bool falseStart: false
     property alias nitroGlow: nitroGlow
 
     readonly property Item digitalSpeedGauge: analogRpmGauge.speedReadout
@@ -106,5 +107,12 @@ Item {
     LaunchVerdict { viewName: "PerfectLaunch"; text: qsTr("Perfect launch"); tint: Theme.good }
     LaunchVerdict { viewName: "GoodLaunch"; text: qsTr("Good launch"); tint: Theme.info }
     LaunchVerdict { viewName: "BadLaunch"; text: qsTr("Bad launch"); tint: Theme.bad }
-    Verdict { id: failStart; viewName: "FailStart"; y: root.height * 0.2; scale: 1.4; text: qsTr("False start"); tint: Theme.bad }
+    Verdict {
+        viewName: "FailStart"
+        y: root.height * 0.2
+        scale: 1.4
+        text: qsTr("False start")
+        tint: Theme.bad
+        onVisibleChanged: if (visible) root.falseStart = true
+    }
 }

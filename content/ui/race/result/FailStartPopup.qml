@@ -21,5 +21,5 @@ CharacterPopup {
         Label { x: 94; height: parent.height; text: qsTr("Watch an ad to run the same race again.") }
     }
 
-    actions: PrimaryButton { id: watchAdButton; icon: "replay"; text: qsTr("Race again") }
+    actions: AdButton { id: watchAdButton; text: qsTr("Race again") }
 }

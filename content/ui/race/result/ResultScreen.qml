@@ -141,7 +141,7 @@ Screen {
             x: holder.x
             width: 262
 
-            PrimaryButton { id: doubleCoinsButton; anchors.fill: parent; enabled: parent.reveal === 1; icon: "video"; tint: Theme.warning; font.pixelSize: 26 }
+            AdButton { id: doubleCoinsButton; anchors.fill: parent; enabled: parent.reveal === 1; font.pixelSize: 26 }
         }
 
         ButtonPlace {

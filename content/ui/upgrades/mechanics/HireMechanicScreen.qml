@@ -31,20 +31,20 @@ Page {
                 width: 340
                 height: 470
 
-                OfferCard {
+                PosterFace {
                     picture: "Mechanics/" + index
                     title: modelData.name
                     subtitle: modelData.trade
                     text: modelData.text
                     accent: modelData.accent
                 }
-                Badge {
+                PrimaryButton {
                     x: 20
                     y: parent.height - height - 20
                     width: parent.width - 40
-                    height: Theme.touchSize
                     text: qsTr("Hire")
-                    textItem.font.pixelSize: 22
+                    soundType: "None"
+                    onClicked: parent.click()
                 }
             }
         }

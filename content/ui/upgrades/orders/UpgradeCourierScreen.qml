@@ -28,7 +28,7 @@ Page {
             width: 400
             height: 470
 
-            OfferCard {
+            PosterFace {
                 picture: "Couriers/" + courier.type
                 title: qsTr("Express courier")
                 subtitle: qsTr("Hire once, keep for good")
@@ -64,22 +64,20 @@ Page {
             width: 400
             height: 470
 
-            OfferCard {
+            PosterFace {
                 picture: "Items/Stopwatch"
                 title: qsTr("Skip 3 hours")
                 subtitle: qsTr("Free, as often as you like")
                 text: qsTr("Watch a short video and this order arrives 3 hours sooner.")
                 accent: Theme.info
             }
-            PrimaryButton {
+            AdButton {
                 id: skipTimeButton
                 x: 20
                 y: parent.height - height - 20
                 width: parent.width - 40
                 height: 58
                 text: qsTr("Watch ad")
-                icon: "play-circle"
-                tint: Theme.info
             }
         }
     }

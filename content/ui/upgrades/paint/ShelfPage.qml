@@ -24,14 +24,7 @@ DesignPage {
             anchors { right: parent.right; rightMargin: Theme.margin; bottom: shelf.top; bottomMargin: 4 }
 
             PrimaryButton { id: equip; objectName: "equipButton"; text: qsTr("Equip") }
-            SecondaryButton {
-                id: equipped
-                text: qsTr("Equipped")
-                icon: "check"
-                textColor: Theme.good
-                interactable: false
-                opacity: 1
-            }
+            DoneMark { id: equipped; text: qsTr("Equipped") }
         }
     ]
 }

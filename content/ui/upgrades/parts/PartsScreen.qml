@@ -125,7 +125,6 @@ Screen {
                     id: equipButton
                     anchors.fill: parent
                     text: qsTr("Equip")
-                    tint: Theme.info
                     soundType: "ClickInstall"
                 }
                 DoneMark { id: equippedButton; anchors.fill: parent; text: qsTr("Equipped") }

@@ -8,9 +8,8 @@ Strip {
     property alias timer: timerItem
 
     width: timerItem.x + 150
-    height: Theme.buttonHeight
 
-    Icon { x: 22; y: 15; name: "timer-sand"; color: Theme.warning }
+    Icon { x: 22; y: (parent.height - height) / 2; name: "timer-sand"; color: Theme.warning }
     Caption { id: caption; x: 54; height: parent.height; color: Theme.softText }
     TimerText { id: timerItem; x: caption.x + caption.width + 12; height: parent.height }
 }
