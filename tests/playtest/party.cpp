@@ -64,7 +64,7 @@ std::vector<std::string> CommandOf(const Line& line)
     std::optional<support::Driver> driver;
     std::map<std::string, std::string> remembered;
     try {
-        Play play{driver.emplace(options.driver), remembered, options.screenshotFolder};
+        Play play{driver.emplace(options.driver), remembered, options.screenshots};
         for (;;) {
             if (order != kCarryOn) RunCommand(play, CommandOf(lines.at(order)));
             const auto errors = driver->TakeErrors();
@@ -76,8 +76,8 @@ std::vector<std::string> CommandOf(const Line& line)
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
-        if (driver && !options.screenshotFolder.empty()) {
-            driver->SaveScreenshot(options.screenshotFolder / "failure.png");
+        if (driver && !options.screenshots.folder.empty()) {
+            driver->SaveScreenshot(options.screenshots.folder / "failure.png");
         }
     }
     _exit(1);
