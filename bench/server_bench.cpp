@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 using Clock = support::EventLoop::Clock;
 
 constexpr int kPlayers = 1000;
+constexpr auto kWarmUpTime = 2s;
 constexpr auto kPlayTime = 15s;
 constexpr auto kCallInterval = 200ms;  // Two chat polls and three badge calls a second.
 constexpr int kMessagesPerSecond = 20;
@@ -135,8 +136,10 @@ public:
         }
     }
 
-    void Play()
+    /// Returns the calls answered in a second.
+    double Play(std::chrono::seconds length)
     {
+        tally.milliseconds.clear();
         const std::vector<Call> calls = SecondOfCalls();
         const Call message =
             MakeCall(functions::SendMessageToChatMethod,
@@ -146,19 +149,16 @@ public:
                                    {.Dictionary = {{"Cars", std::string(kSaveBytes, 'x')}}});
 
         const Clock::time_point start = Clock::now() + 1s;
-        for (int i = 0; i < kPlayers * (kPlayTime / kCallInterval); ++i) {
+        for (int i = 0; i < kPlayers * (length / kCallInterval); ++i) {
             const auto due = start + Clock::duration(kCallInterval) * i / kPlayers;
             players[i % kPlayers].CallAt(due, calls[(i + i / kPlayers) % calls.size()]);
         }
-        Scatter(message, kMessagesPerSecond, start);
-        Scatter(save, kSavesPerSecond, start);
+        Scatter(message, kMessagesPerSecond, start, length);
+        Scatter(save, kSavesPerSecond, start, length);
         AwaitReplies();
 
         const std::chrono::duration<double> taken = Clock::now() - start;
-        bench::Report("requests_per_s",
-                      static_cast<double>(tally.milliseconds.size()) / taken.count(), "1/s");
-        bench::Report("p50_ms", bench::Percentile(tally.milliseconds, 0.5), "ms");
-        bench::Report("p99_ms", bench::Percentile(tally.milliseconds, 0.99), "ms");
+        return static_cast<double>(tally.milliseconds.size()) / taken.count();
     }
 
     double PeakRate(const std::vector<Call>& calls)
@@ -173,12 +173,14 @@ public:
         return 1000 * answered / taken;
     }
 
+    double Percentile(double share) const { return bench::Percentile(tally.milliseconds, share); }
     int Errors() const { return tally.errors; }
 
 private:
-    void Scatter(const Call& call, int perSecond, Clock::time_point start)
+    void Scatter(const Call& call, int perSecond, Clock::time_point start,
+                 std::chrono::seconds length)
     {
-        for (int i = 0; i < perSecond * kPlayTime.count(); ++i) {
+        for (int i = 0; i < perSecond * length.count(); ++i) {
             base::RandomElement(players).CallAt(start + Clock::duration(1s) * i / perSecond, call);
         }
     }
@@ -202,7 +204,10 @@ void Run()
         support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
     const support::ServerProcess server({"--database", database.Address()});
     Crowd crowd(server.URL());
-    crowd.Play();
+    crowd.Play(kWarmUpTime);
+    bench::Report("requests_per_s", crowd.Play(kPlayTime), "1/s");
+    bench::Report("p50_ms", crowd.Percentile(0.5), "ms");
+    bench::Report("p99_ms", crowd.Percentile(0.99), "ms");
     bench::Report("peak_requests_per_s", crowd.PeakRate(SecondOfCalls()), "1/s");
     bench::Report("peak_health_per_s", crowd.PeakRate({{"/health"}}), "1/s");
     bench::Report("errors", crowd.Errors(), "calls");

@@ -1,4 +1,4 @@
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <thread>
@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "server/server.h"
+#include "server/transport/open_files.h"
 
 namespace {
 
@@ -88,12 +89,11 @@ int ChangeRight(const Options& options, bool isGranted)
     return 0;
 }
 
-void AllowManyConnections()
+/// Otherwise the working memory of nearly every reply goes back to the system and is fetched anew.
+void KeepFreedMemory()
 {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 int Serve(Options options)
@@ -107,7 +107,8 @@ int Serve(Options options)
         options.smtp.password = password;
     if (!options.smtp.url.empty()) accounts.mailer = server::MakeSmtpMailer(options.smtp);
     if (options.isVerbose) base::log::SetLevel(base::log::Level::Debug);
-    AllowManyConnections();
+    server::AllowManyConnections();
+    KeepFreedMemory();
 
     // Blocked before any thread starts, so that they all leave these signals to sigwait.
     sigset_t stopSignals;

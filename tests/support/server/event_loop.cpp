@@ -1,7 +1,5 @@
 #include "support/server/event_loop.h"
 
-#include <sys/resource.h>
-
 #include <deque>
 
 #include <boost/asio/io_context.hpp>
@@ -10,6 +8,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include "server/transport/open_files.h"
 
 namespace support {
 namespace {
@@ -96,14 +96,6 @@ private:
     bool isReading = true;
 };
 
-void AllowManyConnections()
-{
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
 }  // namespace
 
 struct EventLoop::State {
@@ -126,7 +118,7 @@ EventLoop::EventLoop(std::string_view serverURL) : state(std::make_unique<State>
 {
     state->port = static_cast<std::uint16_t>(
         std::stoi(std::string(serverURL.substr(serverURL.rfind(':') + 1))));
-    AllowManyConnections();
+    server::AllowManyConnections();
 }
 
 EventLoop::~EventLoop() = default;

@@ -1,6 +1,7 @@
 #include "vorn/core/records/json/compressor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -18,7 +19,8 @@ namespace {
 constexpr std::size_t kCountBytes = 4;
 constexpr std::size_t kLargestCount = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t kFirstBufferBytes = 4096;
-constexpr int kGzipWindowBits = MAX_WBITS + 16;
+constexpr int kGzipFormat = 16;  ///< Added to the window's bits.
+constexpr int kMinWindowBits = 9;
 constexpr int kDefaultMemoryLevel = 8;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
@@ -47,7 +49,7 @@ std::size_t ReadCount(std::string_view block)
 base::Result<std::string> Inflate(std::string_view gzip, std::size_t count, std::size_t maxBytes)
 {
     z_stream stream{};
-    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
+    if (inflateInit2(&stream, MAX_WBITS + kGzipFormat) != Z_OK) throw std::bad_alloc();
     const StreamGuard guard(&stream, inflateEnd);
     SetInput(stream, gzip);
 
@@ -76,9 +78,12 @@ std::string Compress(std::string_view text)
 {
     if (text.size() > kLargestCount) throw std::length_error("too long to pack");
 
+    // Most texts are short, and clearing full-sized tables would take far longer than packing them.
+    const int windowBits = std::clamp<int>(std::bit_width(text.size()), kMinWindowBits, MAX_WBITS);
+    const int memoryLevel = kDefaultMemoryLevel - (MAX_WBITS - windowBits);
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits,
-                     kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits + kGzipFormat,
+                     memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     const StreamGuard guard(&stream, deflateEnd);
