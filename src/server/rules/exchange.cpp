@@ -34,7 +34,7 @@ void Exchange::TransactAsCaller(Effect effect, const Work& work, Subject subject
         const auto holder =
             store::HolderOfToken(call.sql, store::TokenPurpose::Session, hash, call.now);
         if (!holder) throw NotSignedIn();
-        call.caller = RequireAccount(call, *holder);
+        call.caller = *holder;
         call.subjectID = SubjectID(call, subject, profileID);
         work(call);
     });

@@ -126,6 +126,8 @@ private:
         RunOnce("SET client_encoding = 'UTF8'");
         // Scanning a whole table, however small, would conflict with every writer of it.
         RunOnce("SET enable_seqscan = off");
+        // The statements are so simple that planning each run anew would cost more than the run.
+        RunOnce("SET plan_cache_mode = force_generic_plan");
         RunOnce("SET jit = off");
     }
 

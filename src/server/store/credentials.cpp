@@ -46,12 +46,14 @@ void AddToken(Sql& sql, TokenPurpose purpose, std::string_view hash, std::string
     sql.Run("INSERT INTO tokens VALUES ($1, $2, $3, $4)", hash, purpose, accountID, expires);
 }
 
-std::optional<std::string> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string_view hash,
-                                         base::DateTime now)
+std::optional<Account> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string_view hash,
+                                     base::DateTime now)
 {
-    return sql.First<std::string>(
-        "SELECT account_id FROM tokens WHERE hash = $1 AND purpose = $2 AND expires > $3", hash,
-        purpose, now);
+    return sql.First<Account>(
+        "SELECT id, display_name, avatar_id, avatar_url, is_operator, is_moderator, created "
+        "FROM tokens JOIN accounts ON id = account_id "
+        "WHERE hash = $1 AND purpose = $2 AND expires > $3",
+        hash, purpose, now);
 }
 
 void RemoveTokens(Sql& sql, TokenPurpose purpose, std::string_view accountID, int kept)

@@ -5,11 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/store/accounts.h"
 #include "services/backend/wire/account.h"
-
-namespace server {
-class Sql;
-}
 
 namespace server::store {
 
@@ -36,8 +33,8 @@ std::string SetPasswordHash(Sql& sql, std::string_view accountID, std::string_vi
 void AddToken(Sql& sql, TokenPurpose purpose, std::string_view hash, std::string_view accountID,
               base::DateTime expires);
 /// Whose token it is, unless it has expired.
-std::optional<std::string> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string_view hash,
-                                         base::DateTime now);
+std::optional<Account> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string_view hash,
+                                     base::DateTime now);
 /// Removes all of an account's tokens for the purpose but the newest `kept`.
 void RemoveTokens(Sql& sql, TokenPurpose purpose, std::string_view accountID, int kept = 0);
 

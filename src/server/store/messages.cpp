@@ -81,8 +81,11 @@ std::optional<vorn::ChatMessage> FindMessage(Sql& sql, std::int64_t id)
 
 std::vector<vorn::ChatMessage> LatestMessages(Sql& sql, std::string_view chatID, int count)
 {
-    auto rows = sql.All<MessageRow>(
-        SELECT_MESSAGES "WHERE chat_id = $1 ORDER BY m.id DESC LIMIT $2", chatID, count);
+    // Put as a range, so that PostgreSQL cannot choose to walk back through every chat's messages.
+    auto rows = sql.All<MessageRow>(SELECT_MESSAGES
+                                    "WHERE chat_id BETWEEN $1 AND $1 "
+                                    "ORDER BY chat_id DESC, m.id DESC LIMIT $2",
+                                    chatID, count);
     std::vector<vorn::ChatMessage> messages;
     messages.reserve(rows.size());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {

@@ -57,9 +57,10 @@ services::Done SendRecoveryMail(const Exchange& exchange, const services::Recove
 std::string AccountOfLink(const Call& call, std::string_view token)
 {
     return Found(
-        store::HolderOfToken(call.sql, TokenPurpose::Recovery, HashSecret(token), call.now),
-        ErrorCode::ACTION_BLOCKED,
-        "This link has expired or was already used. Ask for a new one in the game");
+               store::HolderOfToken(call.sql, TokenPurpose::Recovery, HashSecret(token), call.now),
+               ErrorCode::ACTION_BLOCKED,
+               "This link has expired or was already used. Ask for a new one in the game")
+        .id;
 }
 
 }  // namespace
