@@ -1,6 +1,7 @@
 #include "cars/model/car_assets.h"
 #include "cars/model/convert_car_class.h"
 #include "core/audio/audio_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -8,6 +9,7 @@
 #include "garage/change_car/change_car_manager.h"
 #include "garage/change_car/sell_car_popup.h"
 #include "garage/fuel/refill_holder_top_bar.h"
+#include "garage/model/car_trade.h"
 #include "garage/stage/car_button_strip.h"
 #include "garage/stage/car_facts.h"
 #include "menu/bars/main_top_bar.h"
@@ -163,15 +165,11 @@ void ChangeCarScreen::OnSellCarButtonClicked()
 
 void ChangeCarScreen::OnCompleteSellCar()
 {
-    core::Cars& owned = Player().GetCars();
-    float& balance = Player().CoinsAmonut();
-    const float before = balance;
-    balance += owned.GetCarSellPrice(ShownVIN());
-    owned.RemoveCar(ShownVIN());
-    Player().UpdateJobs(menu::JobsType::SellCars);
-    Player().Save({"Cars", "Profile", "Jobs"});
+    const core::Cars& owned = Player().GetCars();
+    const float price = owned.GetCarSellPrice(ShownVIN());
+    SellCar(ShownVIN());
 
-    MainTopBar::Get().CoinsCounting().StartCount(before, balance);
+    core::ShowBalanceChange(core::BuyType::Coins, price);
     MainTopBar::Get().UpdateParkingLotsText();
     MainTopBar::Get().CheckLeftTopButtons();
     SelectCar(owned.equippedCar);

@@ -7,7 +7,6 @@
 
 #include "base/log.h"
 #include "base/number_format.h"
-#include "cars/checks/general.h"
 #include "cars/design/asign_design.h"
 #include "cars/design/car_design_renderer.h"
 #include "cars/design/opponents_design.h"
@@ -20,6 +19,7 @@
 #include "cars/scene/vehicle_controller.h"
 #include "core/ads/ads_manager.h"
 #include "core/analytics/services_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
@@ -28,6 +28,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "garage/dealer/showroom_top_bar.h"
+#include "garage/model/car_trade.h"
 #include "garage/model/car_values.h"
 #include "garage/stage/car_stage.h"
 #include "race/model/race_builder.h"
@@ -315,21 +316,16 @@ void ShowroomManager::Cinematic(bool start)
 void ShowroomManager::Purchase()
 {
     const cars::CarDefinition& model = CurrentCar();
-    cars::BoughtCar car = BuildAsShown(model, stage->Renderer());
-    cars::General::ReduceCurrency(model.buyType == core::BuyType::Coins, price,
-                                  ShowroomTopBar::Find());
-    Player().AdNewCar(std::move(car), cars::General::GenerateCarVIN(model.year, model.VINGenerator),
-                      true);
+    PurchaseCar(BuildAsShown(model, stage->Renderer()), price);
+    core::ShowBalanceChange(model.buyType, -price);
 
     if (InTutorial()) {
         core::ServicesManager::SendAnalytics(
             core::AnalyticsName::Tutorial,
             {{core::AnalyticsParameterName::Tutorial_Showroom, true},
              {core::AnalyticsParameterName::CarName, std::string(base::EnumName(model.carName))}});
-        return Player().Save({"Profile", "Cars"});
+        return;
     }
-    Player().UpdateJobs(menu::JobsType::BuyCars);
-    Player().Save({"Profile", "Cars", "Jobs"});
     ShowroomTopBar::Find().UpdateParkingLotsText();
     ++core::Ads().counterBuyCars;
 }

@@ -1,9 +1,8 @@
 #include <vector>
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -53,7 +52,7 @@ private:
     void AsignRefillButtons();
     void ShowTank();
     void OnBuyButtonClicked(float price, bool withAd, FuellType fuel);
-    void CompleteRefuell(FuellType fuel);
+    void CompleteRefuell();
     void CompleteWatchAd();
     cars::BoughtCar& Car() const { return Player().GetCars().GetCar(carVIN); }
 
@@ -75,7 +74,7 @@ RefillHolderTopBar& Gauge()
     return menu::MainTopBar::Get().RefillHolder();
 }
 
-int& GasTickets(FuellType fuel)
+int GasTickets(FuellType fuel)
 {
     return Player().GetProfile().inventory.GasTickets(fuel);
 }
@@ -95,7 +94,7 @@ void RefillHolder::AsignHolderPrice()
     const FuelOffer& offer = FuelOffer::Of(fuellType);
     const bool withTicket = !withAd && GasTickets(fuellType) > 0;
     const bool withCurrency = !withAd && !withTicket;
-    price = withCurrency ? offer.price : 0;
+    price = RefuelPrice(fuellType);
 
     buyWithCurrencyObj.SetActive(withCurrency);
     holderPrice->SetData(offer.currency == core::BuyType::Coins, offer.price);
@@ -144,36 +143,21 @@ void RefillScreen::OnBuyButtonClicked(float price, bool withAd, FuellType fuel)
     }
     if (withAd) return core::Ads().ShowRewardedAds({this, &RefillScreen::CompleteWatchAd});
 
-    if (price > 0) {
-        const core::BuyType currency = FuelOffer::Of(fuel).currency;
-        if (!cars::Check::RequireCurrency(currency, price)) return;
-        cars::General::ReduceCurrency(currency == core::BuyType::Coins, price,
-                                      menu::MainTopBar::Get());
-    } else {
-        --GasTickets(fuel);
-    }
-    CompleteRefuell(fuel);
+    if (!Refuel(Car(), fuel)) return;
+    core::ShowBalanceChange(FuelOffer::Of(fuel).currency, -price);
+    CompleteRefuell();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
 }
 
-void RefillScreen::CompleteRefuell(FuellType fuel)
+void RefillScreen::CompleteRefuell()
 {
-    Car().fuellType = fuel;
-    Car().ChangeFuellAmount(cars::kFullTank, false);
-    Player().UpdateJobs(FuelOffer::Of(fuel).quest);
-    Player().Save({"Cars", "Profile", "Jobs"});
     Gauge().SetCarVIN(carVIN);
     AsignRefillButtons();
 }
 
 void RefillScreen::CompleteWatchAd()
 {
-    // The date that is left over from before a better fuel must not count as time spent refilling.
-    if (Car().fuellType != FuellType::Normal) Car().nextRefillDate.clear();
-    Car().fuellType = FuellType::Normal;
-    Car().ChangeFuellAmount(kFuelPerAd, false);
-    Player().UpdateJobs(menu::JobsType::WatchAd);
-    Player().Save({"Cars", "Jobs"});
+    RefuelAfterAd(Car());
     Gauge().SetCarVIN(carVIN);
 }
 

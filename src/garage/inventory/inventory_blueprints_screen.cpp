@@ -1,9 +1,6 @@
 #include <array>
 #include <vector>
 
-#include "cars/checks/general.h"
-#include "cars/design/opponents_design.h"
-#include "cars/model/bought_car.h"
 #include "cars/model/car_definition.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
@@ -15,7 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "garage/fuel/refill_holder_top_bar.h"
 #include "garage/model/blueprints_car.h"
-#include "garage/parking/free_spot.h"
+#include "garage/model/car_trade.h"
 #include "menu/bars/main_top_bar.h"
 
 namespace garage {
@@ -89,20 +86,8 @@ void InventoryBlueprintsCarHolder::SetData(const BlueprintsCar::Data& entry, flo
 
 void InventoryBlueprintsCarHolder::OnUnlockButtonClicked()
 {
-    core::Profile& profile = Player().GetProfile();
-    if (profile.GetNumberOfBlueprints(data.blueprint) < data.numberOfBlueprints) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        return core::ShowToast("You don't have enough blueprints.");
-    }
-    if (!RequireFreeSpot()) return;
-
-    const cars::CarDefinition& model = *data.car;
+    if (!BuildFromBlueprints(data)) return;
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
-    profile.ReduceNumberOfBlueprints(data.blueprint, data.numberOfBlueprints);
-    Player().AdNewCar(model.BuildCar(cars::OpponentsDesign::Get().GetDesign(model.carName, true)),
-                      cars::General::GenerateCarVIN(model.year, model.VINGenerator), true);
-    Player().Save({"Cars", "Profile"});
-
     Self().GetComponentInParent<InventoryBlueprintsScreen>()->SetTexts();
     menu::MainTopBar::Get().UpdateTobBar();
     core::ShowToast("You've successfully used your blueprints to aquire this car!");

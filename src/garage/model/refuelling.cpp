@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "base/rounding.h"
+#include "cars/checks/check.h"
 #include "cars/model/bought_car.h"
 #include "core/model/stored_time.h"
+#include "core/player/player_manager.h"
 
 namespace garage {
 
@@ -55,6 +57,39 @@ double CatchUpFuel(cars::BoughtCar& car, int period)
     car.ChangeFuellAmount(std::min(steps * kFuelPerPeriod, cars::kFullTank), false);
     if (car.fuellAmount >= cars::kFullTank) return 0;
     return Schedule(car, longAway ? period - std::fmod(overdue, period) : period);
+}
+
+float RefuelPrice(core::FuellType fuel)
+{
+    const bool withTicket = core::Player().GetProfile().inventory.GasTickets(fuel) > 0;
+    return withTicket ? 0 : FuelOffer::Of(fuel).price;
+}
+
+bool Refuel(cars::BoughtCar& car, core::FuellType fuel)
+{
+    const FuelOffer& offer = FuelOffer::Of(fuel);
+    core::Profile& profile = core::Player().GetProfile();
+    if (const float price = RefuelPrice(fuel); price > 0) {
+        if (!cars::Check::RequireCurrency(offer.currency, price)) return false;
+        profile.Balance(offer.currency) -= price;
+    } else {
+        --profile.inventory.GasTickets(fuel);
+    }
+    car.fuellType = fuel;
+    car.ChangeFuellAmount(cars::kFullTank, false);
+    core::Player().UpdateJobs(offer.quest);
+    core::Player().Save({"Cars", "Profile", "Jobs"});
+    return true;
+}
+
+void RefuelAfterAd(cars::BoughtCar& car)
+{
+    // The date that is left over from before a better fuel must not count as time spent refilling.
+    if (car.fuellType != core::FuellType::Normal) car.nextRefillDate.clear();
+    car.fuellType = core::FuellType::Normal;
+    car.ChangeFuellAmount(kFuelPerAd, false);
+    core::Player().UpdateJobs(menu::JobsType::WatchAd);
+    core::Player().Save({"Cars", "Jobs"});
 }
 
 }  // namespace garage

@@ -29,4 +29,12 @@ int RefillPeriod(core::PlayerTeamNames team);
 /// then, or 0 for a tank that is full or holds a fuel that does not fill by itself.
 double CatchUpFuel(cars::BoughtCar& car, int period);
 
+/// In the offer's currency; 0 for a player who has a ticket.
+float RefuelPrice(core::FuellType fuel);
+/// Fills the tank for a ticket or else for the price, and saves. A refusal says why.
+bool Refuel(cars::BoughtCar& car, core::FuellType fuel);
+
+/// The reward of an ad: some normal fuel, in place of whatever fuel the tank holds. Saves.
+void RefuelAfterAd(cars::BoughtCar& car);
+
 }  // namespace garage

@@ -2,6 +2,10 @@
 
 #include "cars/model/car_component_type.h"
 
+namespace cars {
+struct BoughtCar;
+}
+
 namespace garage {
 
 /// What it takes to restore one of the components that wear. The damage does not change the price.
@@ -21,5 +25,12 @@ struct RepairTerms {
         return static_cast<int>(static_cast<double>(boughtValue) * percentage / 100);
     }
 };
+
+// The three ways to restore a component. Each saves, and a refusal says why.
+
+bool RepairForCoins(cars::BoughtCar& car, cars::CarComponentType component);
+bool RepairWithTicket(cars::BoughtCar& car, cars::CarComponentType component);
+/// The reward of an ad, which restores only a part of the condition.
+void RepairAfterAd(cars::BoughtCar& car, cars::CarComponentType component);
 
 }  // namespace garage

@@ -1,5 +1,4 @@
 #include "base/number_format.h"
-#include "cars/checks/check.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
@@ -8,6 +7,7 @@
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
 #include "garage/dealer/showroom_top_bar.h"
+#include "garage/model/car_trade.h"
 #include "menu/bars/main_top_bar.h"
 
 namespace garage {
@@ -24,18 +24,15 @@ public:
     void Hide() override;
 
 private:
-    static constexpr int kMediumSpots = 5;
-    static constexpr int kBigSpots = 7;
-
     void OnEnable() override;
     void CheckCurrentLots();
-    void BuyParking(int spots);
-    void OnBuyMediumParkingButtonClicked() { BuyParking(kMediumSpots); }
-    void OnBuyBigParkingButtonClicked() { BuyParking(kBigSpots); }
+    void BuyParking(const ParkingOffer& offer);
+    void OnBuyMediumParkingButtonClicked() { BuyParking(kMediumParking); }
+    void OnBuyBigParkingButtonClicked() { BuyParking(kBigParking); }
     void OnSellCarButtonClicked() { engine::scenes::Load(SceneNames::CHANGE_CAR); }
 
-    float mediumParkingPrice = 0;  ///< Duzir Eridi.
-    float bigParkingPrice = 0;     ///< Duzir Eridi.
+    const float mediumParkingPrice = kMediumParking.price;
+    const float bigParkingPrice = kBigParking.price;
     ui::Text mediumPriceText;
     ui::Text bigPriceText;
     ui::Text parkingSpotsText;
@@ -44,16 +41,13 @@ private:
     engine::Ref<core::BraskButton> sellCarButton;
     engine::Object infoTextObj;
 
-    SCENE_FIELDS(mediumParkingPrice, bigParkingPrice, mediumPriceText, bigPriceText,
-                 parkingSpotsText, buyMediumParkingButton, buyBigParkingButton, sellCarButton,
-                 infoTextObj)
+    SCENE_FIELDS(mediumPriceText, bigPriceText, parkingSpotsText, buyMediumParkingButton,
+                 buyBigParkingButton, sellCarButton, infoTextObj)
 };
 
 REGISTER_COMPONENT(ParkingScreen);
 
 namespace {
-
-constexpr int kBonusGasTickets = 3;
 
 bool InScene(std::string_view name)
 {
@@ -95,23 +89,16 @@ void ParkingScreen::CheckCurrentLots()
 {
     const int spots = Player().GetProfile().garageSpot;
     const int owned = Player().GetCars().Count();
-    buyMediumParkingButton->Self().SetActive(spots < kMediumSpots);
-    buyBigParkingButton->Self().SetActive(spots < kBigSpots);
+    buyMediumParkingButton->Self().SetActive(spots < kMediumParking.spots);
+    buyBigParkingButton->Self().SetActive(spots < kBigParking.spots);
     parkingSpotsText.SetText(fmt::format("{}/{}", owned, spots));
     infoTextObj.SetActive(owned >= spots);
 }
 
-void ParkingScreen::BuyParking(int spots)
+void ParkingScreen::BuyParking(const ParkingOffer& offer)
 {
-    const bool medium = spots == kMediumSpots;
-    const float price = medium ? mediumParkingPrice : bigParkingPrice;
-    if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, price)) return;
-
     const float before = Player().BraskCoinsAmonut();
-    Player().AdParkingLots(spots, price,
-                           medium ? core::FuellType::Normal : core::FuellType::Premium,
-                           kBonusGasTickets);
-    Player().Save({"Profile"});
+    if (!PurchaseParking(offer)) return;
 
     const auto topBar = core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar);
     if (InScene(SceneNames::CHANGE_CAR)) {

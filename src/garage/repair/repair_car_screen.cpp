@@ -2,14 +2,12 @@
 
 #include "base/number_format.h"
 #include "base/rounding.h"
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/model/brask_colors.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "garage/model/repairs.h"
 #include "menu/bars/main_top_bar.h"
 
@@ -24,7 +22,7 @@ namespace {
 
 constexpr float kWornPercent = 50;
 
-int& RepairTickets()
+int RepairTickets()
 {
     return Player().GetProfile().inventory.repairCarTickets;
 }
@@ -62,20 +60,15 @@ void RepairCarHolder::SetData(std::string vin)
 
 void RepairCarHolder::RepairCarButtonClicked()
 {
-    const auto amount = static_cast<float>(price);
-    if (!cars::Check::RequireCurrency(core::BuyType::Coins, amount)) return;
-    cars::General::ReduceCurrency(true, amount, menu::MainTopBar::Get());
-    Player().GetCars().ModifyCarDamage(0, damageType, carVIN, true);
+    if (!RepairForCoins(Player().GetCars().GetCar(carVIN), damageType)) return;
+    core::ShowBalanceChange(core::BuyType::Coins, -price);
     SuccesRepair();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
 }
 
 void RepairCarHolder::OnRepairWithTicketsButtonClicked()
 {
-    if (RepairTickets() <= 0) return core::ShowToast("You don't have repair tickets!");
-    Player().GetCars().ModifyCarDamage(0, damageType, carVIN, true);
-    --RepairTickets();
-    SuccesRepair();
+    if (RepairWithTicket(Player().GetCars().GetCar(carVIN), damageType)) SuccesRepair();
 }
 
 void RepairCarHolder::OnRepairWithAdButtonClicked()
@@ -85,15 +78,12 @@ void RepairCarHolder::OnRepairWithAdButtonClicked()
 
 void RepairCarHolder::CompleteWatchAd()
 {
-    Player().UpdateJobs(menu::JobsType::WatchAd);
-    Player().GetCars().ModifyCarDamage(RepairTerms::Of(damageType).adValue, damageType, carVIN,
-                                       false);
+    RepairAfterAd(Player().GetCars().GetCar(carVIN), damageType);
     SuccesRepair();
 }
 
 void RepairCarHolder::SuccesRepair()
 {
-    Player().Save({"Cars", "Profile", "Jobs"});
     // The tickets that are left decide the buttons of the other rows too.
     Self().GetComponentInParent<RepairCarScreen>()->SetButtons();
     menu::MainTopBar::Get().UpdateCarDamage(carVIN);

@@ -8,6 +8,7 @@
 #include "cars/model/car_definition.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "modes/model/career_data.h"
 
 namespace menu {
 
@@ -107,11 +108,33 @@ std::vector<Prize> AdOfferData::PrizesOf(int step, int careerTeam) const
     return prizes;
 }
 
+std::vector<Prize> ClaimAdOfferStep()
+{
+    core::PlayerManager& player = core::Player();
+    const int step = player.GetProfile().adOfferPlayerData.current++;
+    const auto prizes = AdOfferData::Get().PrizesOf(step, player.GetCareerData().currentTeam);
+    for (const Prize& prize : prizes)
+        prize.AddTo(player.GetProfile());
+    player.UpdateJobs(JobsType::WatchAd);
+    player.Save({"Profile", "Jobs"});
+    return prizes;
+}
+
 std::array<Prize, 3> DrawTournamentPrizes()
 {
     return {Prize{DrawTournamentBox(), 1},
             Prize{base::RandomInt(0, 2) == 0 ? GasTicketsPremium : GasTicketsRace, 1},
             Prize{base::RandomInt(0, 2) == 0 ? PerfectLaunch : WOFTrickets, base::RandomInt(1, 3)}};
+}
+
+std::array<Prize, 3> ClaimTournamentPrizes()
+{
+    const auto prizes = DrawTournamentPrizes();
+    for (const Prize& prize : prizes)
+        prize.AddTo(core::Player().GetProfile());
+    core::Player().UpdateJobs(JobsType::CompleteChampionship);
+    core::Player().Save({"Profile", "Jobs"});
+    return prizes;
 }
 
 }  // namespace menu

@@ -36,7 +36,13 @@ struct AdOfferData {
     std::vector<Prize> PrizesOf(int step, int careerTeam) const;
 };
 
+/// Pays the next step of the ladder, which must have one left, and saves. Gives what it paid.
+std::vector<Prize> ClaimAdOfferStep();
+
 /// A loot box, a fuel ticket, and one or two launch or wheel tickets.
 std::array<Prize, 3> DrawTournamentPrizes();
+
+/// Draws and pays those prizes, counts the tournament for its quest and saves.
+std::array<Prize, 3> ClaimTournamentPrizes();
 
 }  // namespace menu

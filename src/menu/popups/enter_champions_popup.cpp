@@ -1,20 +1,15 @@
-#include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/base_brask_popup.h"
-#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "modes/model/tournament_rules.h"
 #include "modes/tournament/champions_single_player.h"
 
 namespace menu {
 
 using core::Player;
 using core::ViewNameType;
-
-namespace {
-constexpr int kChampionshipFuel = 30;
-}
 
 /// Spends a ticket, and the fuel and wear of three races, to start a championship.
 class EnterChampionsPopup : public core::BaseBraskPopup {
@@ -28,12 +23,7 @@ public:
 private:
     void OnActionButtonClicked() override
     {
-        int& tickets = Player().GetProfile().inventory.ticketsTournament;
-        if (tickets < 1) return core::ShowToast("You don't have tickets!");
-        --tickets;
-        Player().GetCars().GetCurrentCar().ReduceCarDamage(true);
-        Player().ReduceFuellAmount(kChampionshipFuel);
-        Player().Save({"Cars", "Profile"});
+        if (!modes::PayTournamentEntry()) return;
 
         core::Views()
             .GetView<modes::ChampionsSinglePlayer>(ViewNameType::ChampionsSinglePlayerMain)

@@ -1,6 +1,5 @@
 #include "menu/popups/winner_tournament_popup.h"
 
-#include "core/player/player_manager.h"
 #include "menu/model/free_rewards.h"
 #include "menu/rewards/prize_view.h"
 
@@ -10,11 +9,7 @@ REGISTER_COMPONENT(WinnerTournamentPopup);
 
 void WinnerTournamentPopup::SetData()
 {
-    const auto prizes = DrawTournamentPrizes();
-    for (const Prize& prize : prizes)
-        prize.AddTo(core::Player().GetProfile());
-    core::Player().Save({"Profile"});
-    PrizeView::ShowAll(prizeViews, prizes);
+    PrizeView::ShowAll(prizeViews, ClaimTournamentPrizes());
     Show();
 }
 

@@ -1,4 +1,5 @@
 #include "core/analytics/services_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
@@ -73,13 +74,13 @@ private:
 
     void ClaimStep()
     {
-        const int step = Ladder().current++;
-        const std::vector<Prize> prizes = PrizesOf(step);
-        std::ranges::for_each(prizes, PayBeforeTopBar);
-        Player().UpdateJobs(JobsType::WatchAd);
+        const int step = Ladder().current;
+        const std::vector<Prize> prizes = ClaimAdOfferStep();
+        for (const Prize& prize : prizes) {
+            if (prize.Currency()) core::ShowBalanceChange(*prize.Currency(), prize.amount);
+        }
         core::ServicesManager::SendAnalytics(core::AnalyticsName::AdOffer,
                                              {{core::AnalyticsParameterName::AdOfferClick, step}});
-        Player().Save({"Profile", "Jobs"});
         AsignHolders();
         core::Views()
             .GetView<DoubleAdOfferPopup>(core::ViewNameType::DoubleAdOfferPopup)

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "core/buttons/brask_button.h"
+#include "core/cards/balance_change.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "modes/career/career_opponent_holder.h"
@@ -10,7 +11,6 @@
 #include "modes/model/career_data.h"
 #include "modes/model/career_rules.h"
 #include "modes/model/race_entry.h"
-#include "modes/widgets/balance_change.h"
 #include "services/localization/localization.h"
 
 namespace modes {
@@ -123,7 +123,7 @@ void CareerScreen::OnRaceButtonClicked()
     if (!CanEnterCareerRace()) return;
     core::Views().GetView<StoryScreen>(core::ViewNameType::StoryScreen)->MarkDialogComplete();
     EnterCareerRace();
-    ShowBalanceChange(core::BuyType::Coins, -NextCareerOpponent()->bet);
+    core::ShowBalanceChange(core::BuyType::Coins, -NextCareerOpponent()->bet);
     LoadRandomMap();
 }
 

@@ -1,5 +1,6 @@
 #include "core/analytics/services_manager.h"
 #include "core/buttons/brask_button.h"
+#include "core/cards/balance_change.h"
 #include "core/model/repetitive_text.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
@@ -12,7 +13,6 @@
 #include "modes/model/daily_battle_data.h"
 #include "modes/model/daily_battle_rules.h"
 #include "modes/model/race_entry.h"
-#include "modes/widgets/balance_change.h"
 #include "modes/widgets/perfect_launch_toggle.h"
 #include "modes/widgets/rules_popup.h"
 
@@ -121,7 +121,7 @@ void DailyBattle::OnRaceButtonClicked()
     if (!CanEnterDailyBattleRace()) return;
     perfectLaunch->SpendTicket();
     EnterDailyBattleRace();
-    ShowBalanceChange(core::BuyType::Brask_Coins, -DailyBattleRaceCost());
+    core::ShowBalanceChange(core::BuyType::Brask_Coins, -DailyBattleRaceCost());
     LoadRandomMap();
 }
 

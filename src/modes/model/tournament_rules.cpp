@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "cars/model/car_validation.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "modes/model/build_opponent.h"
 #include "modes/model/race_setup.h"
 #include "race/model/race_builder.h"
@@ -14,6 +17,7 @@ using race::RaceBuilder;
 using Round = ChampionsSinglePlayerData::Round;
 
 constexpr int kPlayerIndex = 7;
+constexpr int kTournamentFuel = 30;
 
 /// Seats count through a round's pairs, two to each.
 void Seat(std::span<Round> pairs, int seat, const race::Racer& racer, bool isPlayer)
@@ -42,6 +46,21 @@ bool IsSound(const Round& pair)
 }
 
 }  // namespace
+
+bool PayTournamentEntry()
+{
+    core::PlayerManager& player = core::Player();
+    int& tickets = player.GetProfile().inventory.ticketsTournament;
+    if (tickets < 1) {
+        core::ShowToast("You don't have tickets!");
+        return false;
+    }
+    --tickets;
+    player.GetCars().GetCurrentCar().ReduceCarDamage(true);
+    player.ReduceFuellAmount(kTournamentFuel);
+    player.Save({"Cars", "Profile"});
+    return true;
+}
 
 ChampionsSinglePlayerData GenerateChampionsSinglePlayerData()
 {

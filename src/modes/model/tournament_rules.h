@@ -10,6 +10,9 @@ namespace modes {
 
 inline constexpr int kTournamentRounds = 3;
 
+/// Takes a ticket and the fuel and wear of three races, and saves. A refusal says why.
+bool PayTournamentEntry();
+
 /// Draws and stores a new bracket, and fixes the rewards of all its races.
 ChampionsSinglePlayerData GenerateChampionsSinglePlayerData();
 

@@ -2,12 +2,12 @@
 
 #include "base/number_format.h"
 #include "core/buttons/brask_button.h"
+#include "core/cards/balance_change.h"
 #include "core/cards/car_info_holder.h"
 #include "core/player/player_manager.h"
 #include "garage/loot/loot_box_cards.h"
 #include "modes/model/build_opponent.h"
 #include "modes/model/race_series_rules.h"
-#include "modes/widgets/balance_change.h"
 
 namespace modes {
 
@@ -60,8 +60,8 @@ void RaceSeriesPrizeHolder::OnEnable()
 void RaceSeriesPrizeHolder::OnClaimButtonClicked()
 {
     ClaimSeriesPrize(rewardNumber);
-    ShowBalanceChange(core::BuyType::Coins, Prize(rewardNumber).coins);
-    ShowBalanceChange(core::BuyType::Brask_Coins, Prize(rewardNumber).braskCoins);
+    core::ShowBalanceChange(core::BuyType::Coins, Prize(rewardNumber).coins);
+    core::ShowBalanceChange(core::BuyType::Brask_Coins, Prize(rewardNumber).braskCoins);
     SetData(rewardNumber);
 }
 

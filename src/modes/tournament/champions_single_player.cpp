@@ -62,8 +62,6 @@ void ChampionsSinglePlayer::EnterFormGameplay(bool win)
     core::Views()
         .GetView<menu::WinnerTournamentPopup>(core::ViewNameType::WinnerTournament)
         ->SetData();
-    core::Player().UpdateJobs(menu::JobsType::CompleteChampionship);
-    core::Player().Save({"Profile", "Jobs"});
 }
 
 void ChampionsSinglePlayer::OnEnable()

@@ -16,6 +16,7 @@
 #include "race/hud/race_ui.h"
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
+#include "race/model/race_progress.h"
 
 namespace race {
 namespace {
@@ -51,7 +52,7 @@ std::string LaunchViewName()
 void SetLaunchType(LaunchType judgement)
 {
     Race().launchType = judgement;
-    if (judgement == LaunchType::Perfect) core::Player().UpdateJobs(menu::JobsType::PrefectLaunch);
+    CountLaunch(judgement);
 }
 
 }  // namespace
@@ -244,9 +245,8 @@ void CarDashboard::OnGearShiftButtonClicked()
     if (!window.IsFarBelow(rpm)) PlayShiftAnim(judgement);
     if (judgement == ShiftType::LateShift) {
         Effects::Required().PlayEffect(Effects::EffectType::LateShift);
-    } else if (judgement == ShiftType::PerfectShift) {
-        core::Player().UpdateJobs(menu::JobsType::PerfectShift);
     }
+    CountShift(judgement);
     analogRpmGauge->Shift();
     RecordShift(judgement);
 }
@@ -303,7 +303,7 @@ void CarDashboard::OnNosButtonClicked()
     nosButton->SetEnabled(false);
     vehicleController->Input().boost = true;
     if (RaceRoom* room = RaceController::Room()) room->SendNosRPC();
-    core::Player().UpdateJobs(menu::JobsType::UseNitro);
+    CountNitro();
     Race().SetPlayerNosState(true);
     Self().Call("nosStarted");
 }

@@ -176,4 +176,19 @@ void ForfeitRace()
     Player().Save({"DailyBattle"});
 }
 
+void CountLaunch(core::LaunchType judgement)
+{
+    if (judgement == core::LaunchType::Perfect) Player().UpdateJobs(JobsType::PrefectLaunch);
+}
+
+void CountShift(ShiftType judgement)
+{
+    if (judgement == ShiftType::PerfectShift) Player().UpdateJobs(JobsType::PerfectShift);
+}
+
+void CountNitro()
+{
+    Player().UpdateJobs(JobsType::UseNitro);
+}
+
 }  // namespace race

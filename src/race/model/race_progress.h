@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/model/race_rewards.h"
+#include "race/model/record_button_data.h"
 
 /// What the race set up in RaceBuilder does to the player's records once it is over.
 namespace race {
@@ -16,5 +17,10 @@ void PayAdReward(Reward total, float adMultiplicator);
 
 /// Walking out of a daily battle's race costs a life.
 void ForfeitRace();
+
+/// These three count the player's driving for the quests, as it happens. The race's end saves them.
+void CountLaunch(core::LaunchType judgement);
+void CountShift(ShiftType judgement);
+void CountNitro();
 
 }  // namespace race

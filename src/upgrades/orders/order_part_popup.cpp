@@ -1,18 +1,14 @@
 #include "upgrades/orders/order_part_popup.h"
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
 #include "core/audio/audio_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/notifications/notification_manager.h"
-#include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"
+#include "upgrades/model/purchases.h"
 #include "upgrades/orders/upgrade_courier_screen.h"
 #include "upgrades/shop/select_upgrade_sub_category.h"
-#include "upgrades/shop/upgrade_manager.h"
-#include "upgrades/shop/upgrade_topbar.h"
 
 namespace upgrades {
 
@@ -30,22 +26,20 @@ void OrderPartPopup::OnEnable()
     upgradeCourierButton->Listen(this, &OrderPartPopup::OnUpgradeCourierButtonClicked);
 }
 
-void OrderPartPopup::SetData(cars::CarComponentType system, std::string_view title, float minutes,
-                             float fullPrice, Completion onOrderPlaced)
+void OrderPartPopup::SetData(cars::CarComponentType system, std::string_view title,
+                             Completion onOrderPlaced)
 {
     completePlaceOrder = std::move(onOrderPlaced);
     type = system;
-    price = OrderPriceForTeam(fullPrice, core::Player().GetProfile().team);
-    fullOrderTime = minutes;
     titleText.SetText(fmt::format("Order {}", title));
     componentImage.SetSprite(PartComponentData::Get().GetSprite(type));
-    holderPrice->SetData(true, price);
+    holderPrice->SetData(true, OrderPriceToPay(type));
     Show();
 }
 
 void OrderPartPopup::Init()
 {
-    orderTime = DeliveryMinutes(fullOrderTime, core::Player().GetProfile().courier);
+    orderTime = OrderMinutes(type);
     AsignTimerText(orderTime);
 }
 
@@ -57,16 +51,11 @@ void OrderPartPopup::AsignTimerText(float time)
 
 void OrderPartPopup::OnOrderButtonClicked()
 {
-    if (!cars::Check::CheckCurrency(core::BuyType::Coins, price)) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        return core::ShowToast(core::InGameNotificationType::Not_Enough_Coins);
-    }
-    Hide();
-    if (!PlaceOrder(UpgradeManager::OwnedCar(), type, orderTime)) return;
+    if (!PurchaseOrder(type)) return;
 
+    Hide();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
-    cars::General::ReduceCurrency(true, price, UpgradeManager::Topbar());
-    core::Player().Save({"Cars", "Profile"});
+    core::ShowBalanceChange(core::BuyType::Coins, -OrderPriceToPay(type));
     if (orderTime > 0) {
         completePlaceOrder(type, orderTime);
         core::Notifications().SendNotification(core::NotificationType::Courier, orderTime * 60);

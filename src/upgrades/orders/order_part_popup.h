@@ -15,9 +15,7 @@ public:
     /// The one in the shop's scene.
     static OrderPartPopup& Find();
 
-    /// The time, in minutes, and the price are those before couriers and reductions.
-    void SetData(cars::CarComponentType system, std::string_view title, float minutes,
-                 float fullPrice, Completion onOrderPlaced);
+    void SetData(cars::CarComponentType system, std::string_view title, Completion onOrderPlaced);
     /// The delivery time follows the courier, who may have been hired since SetData.
     void Init() override;
 
@@ -32,9 +30,7 @@ private:
     engine::Ref<core::HolderPrice> holderPrice;
     engine::Ref<core::BraskButton> orderButton;
     engine::Ref<core::BraskButton> upgradeCourierButton;
-    float price = 0;
-    float fullOrderTime = 0;  ///< Minutes, without a courier.
-    float orderTime = 0;      ///< Minutes.
+    float orderTime = 0;  ///< Minutes.
     cars::CarComponentType type{};
     Completion completePlaceOrder;
 

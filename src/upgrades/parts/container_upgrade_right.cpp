@@ -2,7 +2,6 @@
 
 #include "cars/model/car_settings.h"
 #include "cars/model/car_value.h"
-#include "core/player/player_manager.h"
 #include "upgrades/shop/upgrade_manager.h"
 
 namespace upgrades {
@@ -32,7 +31,6 @@ void ContainerUpgradeRight::UpdateButtons(bool isBought, bool isEquipped, base::
 
 void ContainerUpgradeRight::UpdateBuyButton(StagePrice price)
 {
-    price = WithReductions(price, core::Player().GetProfile().team, core::Player().isVip);
     buyButton->SetData(price.coinsPrice, price.braskCoinsPrice);
 }
 

@@ -1,17 +1,16 @@
 #include "upgrades/parts/parts_screen.h"
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
 #include "cars/model/car_definition.h"
 #include "cars/model/workshop.h"
 #include "core/ads/ads_manager.h"
+#include "core/cards/balance_change.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "engine/scene/scenes.h"
 #include "upgrades/model/convert_upgrade_types.h"
 #include "upgrades/model/image_stages.h"
 #include "upgrades/model/part_component_data.h"
+#include "upgrades/model/purchases.h"
 #include "upgrades/parts/container_upgrade_middle.h"
 #include "upgrades/parts/container_upgrade_right.h"
 #include "upgrades/parts/part_buttons.h"
@@ -39,20 +38,6 @@ ui::Sprite SpriteOf(cars::PartType part, int stage)
     const bool byDrivenWheels = part == cars::PartType::Layout;
     return ImageStages::GetSprite(
         part, byDrivenWheels ? Shop().Car().ConvertDrivetrainSwapStageForSprite(stage) : stage);
-}
-
-/// Tells the player which currency is short.
-bool CanPay(StagePrice price)
-{
-    if (!cars::Check::CheckCurrency(core::BuyType::Coins, price.coinsPrice)) {
-        core::ShowToast(core::InGameNotificationType::Not_Enough_Coins);
-        return false;
-    }
-    if (!cars::Check::CheckCurrency(core::BuyType::Brask_Coins, price.braskCoinsPrice)) {
-        core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -121,21 +106,17 @@ void PartsScreen::CreatePartInfoData(int stage)
     preview.stageName.empty() ? containerMiddle->UpdateInfo(stage + 1, preview.rows)
                               : containerMiddle->UpdateInfo(preview.stageName, preview.rows);
     containerRight->UpdateChart(preview.output);
-    containerRight->UpdateBuyButton(
-        PriceOfStage(Shop().GetAllPartsStageData(partType), stageData.stageBought, stage));
+    containerRight->UpdateBuyButton(PriceToPay(Shop().selectSubCategory, partType, stage));
 }
 
 void PartsScreen::OnBuyButtonClicked()
 {
     const StagePrice price = containerRight->GetBuyData();
-    if (!CanPay(price) || !UpdateValues(true)) return;
+    if (!UpdateValues(true)) return;
 
-    cars::General::ReduceCurrency(true, price.coinsPrice, UpgradeManager::Topbar());
-    cars::General::ReduceCurrency(false, price.braskCoinsPrice, UpgradeManager::Topbar());
-    core::PlayerManager& player = core::Player();
-    player.UpdateJobs(menu::JobsType::BuyUpgrades);
-    player.Save({"Profile", "Cars", "Jobs"});
-    if (!player.GetProfile().tutorialComplete) StartRoutine(LoadWithDelay());
+    core::ShowBalanceChange(core::BuyType::Coins, -price.coinsPrice);
+    core::ShowBalanceChange(core::BuyType::Brask_Coins, -price.braskCoinsPrice);
+    if (!core::Player().GetProfile().tutorialComplete) StartRoutine(LoadWithDelay());
     CountUpgrades();
 }
 
@@ -152,10 +133,10 @@ bool PartsScreen::UpdateValues(bool bought)
     };
     const float before = powerPerKilogram();
 
-    cars::Workshop workshop(car);
     const cars::CarComponentType group = Shop().selectSubCategory;
-    const bool moved = bought ? workshop.BuyStage(group, partType, cacheStageButtonIndex)
-                              : workshop.EquipStage(group, partType, cacheStageButtonIndex);
+    const bool moved = bought
+                           ? PurchaseStage(group, partType, cacheStageButtonIndex)
+                           : cars::Workshop(car).EquipStage(group, partType, cacheStageButtonIndex);
     if (!moved) return false;
 
     AsignStageButtons();

@@ -88,10 +88,7 @@ void SelectUpgradeSubCategory::OnCategoryButtonClicked(CarComponentType type)
 
 void SelectUpgradeSubCategory::OfferOrder(CarComponentType type)
 {
-    const PartComponentData& catalogue = PartComponentData::Get();
-    OrderPartPopup::Find().SetData(type, catalogue.GetTitle(type),
-                                   static_cast<float>(catalogue.GetOrderData(type).timeToWait),
-                                   OrderPrice(UpgradeManager::OwnedCar(), type),
+    OrderPartPopup::Find().SetData(type, PartComponentData::Get().GetTitle(type),
                                    {this, &SelectUpgradeSubCategory::CompletePlaceOrder});
 }
 

@@ -7,8 +7,6 @@ Page {
     Script.type: "ParkingScreen"
 
     // In Duzir Eridi.
-    property real mediumParkingPrice: 40
-    property real bigParkingPrice: 100
     readonly property Item buyMediumParkingButton: medium.button
     readonly property Item buyBigParkingButton: big.button
     readonly property Item mediumPriceText: medium.priceText

@@ -2,9 +2,9 @@
 
 #include "core/model/enumerations.h"
 
-namespace modes {
+namespace core {
 
 /// Counts the top bar's figure to the present balance, which has just changed by `change`.
-void ShowBalanceChange(core::BuyType currency, int change);
+void ShowBalanceChange(BuyType currency, double change);
 
-}  // namespace modes
+}  // namespace core

@@ -1,0 +1,71 @@
+#include "garage/model/car_trade.h"
+
+#include "cars/checks/check.h"
+#include "cars/checks/general.h"
+#include "cars/design/opponents_design.h"
+#include "cars/model/car_assets.h"
+#include "cars/model/car_definition.h"
+#include "core/audio/audio_manager.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
+#include "garage/parking/free_spot.h"
+
+namespace garage {
+
+using core::Player;
+
+namespace {
+
+constexpr int kBonusGasTickets = 3;
+
+void AddAndEquip(cars::BoughtCar car)
+{
+    std::string vin = cars::General::GenerateCarVIN(car.year, car.VINGenerator);
+    Player().AdNewCar(std::move(car), std::move(vin), true);
+}
+
+}  // namespace
+
+void PurchaseCar(cars::BoughtCar car, float price)
+{
+    core::Profile& profile = Player().GetProfile();
+    profile.Balance(cars::LoadCarDefinition(car.carName).buyType) -= price;
+    AddAndEquip(std::move(car));
+    if (profile.tutorialComplete) Player().UpdateJobs(menu::JobsType::BuyCars);
+    Player().Save({"Profile", "Cars", "Jobs"});
+}
+
+void SellCar(const std::string& carVIN)
+{
+    Player().CoinsAmonut() += Player().GetCars().GetCarSellPrice(carVIN);
+    Player().GetCars().RemoveCar(carVIN);
+    Player().UpdateJobs(menu::JobsType::SellCars);
+    Player().Save({"Cars", "Profile", "Jobs"});
+}
+
+bool BuildFromBlueprints(const BlueprintsCar::Data& entry)
+{
+    core::Profile& profile = Player().GetProfile();
+    if (profile.GetNumberOfBlueprints(entry.blueprint) < entry.numberOfBlueprints) {
+        core::Audio().PlaySFX(core::SFXType::Error);
+        core::ShowToast("You don't have enough blueprints.");
+        return false;
+    }
+    if (!RequireFreeSpot()) return false;
+
+    profile.ReduceNumberOfBlueprints(entry.blueprint, entry.numberOfBlueprints);
+    AddAndEquip(entry.car->BuildCar(cars::OpponentsDesign::Get().GetDesign(entry.carName, true)));
+    Player().Save({"Cars", "Profile"});
+    return true;
+}
+
+bool PurchaseParking(const ParkingOffer& offer)
+{
+    if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, offer.price)) return false;
+    Player().AdParkingLots(offer.spots, offer.price, offer.bonusFuel, kBonusGasTickets);
+    Player().Save({"Profile"});
+    return true;
+}
+
+}  // namespace garage
