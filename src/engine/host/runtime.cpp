@@ -18,6 +18,7 @@
 #include "engine/scene/detail/lifecycle.h"
 #include "engine/scene/detail/stage.h"
 #include "engine/time/tween.h"
+#include "engine/ui/items/picture_cache.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,7 @@ Runtime::~Runtime()
     StopEveryRoutine();
     Tween::DropAll();
     parts.reset();
+    Guarded(ui::AwaitPreparedPictures);
     StopEveryRoutine();
     Tween::DropAll();
 }

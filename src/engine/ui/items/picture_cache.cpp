@@ -137,13 +137,13 @@ QImage Keep(const QString& key, const QImage& image)
     return image;
 }
 
-void AwaitPrepared()
+}  // namespace
+
+void AwaitPreparedPictures()
 {
     for (auto& [key, image] : std::exchange(underWay, {}))
         Keep(key, image.get());
 }
-
-}  // namespace
 
 void PreparePicture(const QString& path, const PictureStyle& style)
 {
@@ -152,13 +152,13 @@ void PreparePicture(const QString& path, const PictureStyle& style)
     const QString key = KeyOf(path, plain);
     // Asking for a picture also saves it from being pushed out by those that are under way.
     if (cache.object(KeyOf(path, style)) || cache.object(key) || underWay.contains(key)) return;
-    if (underWay.size() == kMostThreads) AwaitPrepared();
+    if (underWay.size() == kMostThreads) AwaitPreparedPictures();
     underWay[key] = std::async(std::launch::async, Untinted, path, plain);
 }
 
 QImage CachedPicture(const QString& path, const PictureStyle& style)
 {
-    AwaitPrepared();
+    AwaitPreparedPictures();
     const QString key = KeyOf(path, style);
     if (const QImage* known = cache.object(key)) return *known;
     if (style.tint == PictureStyle::kUntinted) return Keep(key, Untinted(path, style));

@@ -26,4 +26,7 @@ bool PictureExists(const QString& path);
 /// screen are made side by side.
 void PreparePicture(const QString& path, const PictureStyle& style);
 
+/// Must come before the process exits, which takes the picture readers from under their threads.
+void AwaitPreparedPictures();
+
 }  // namespace ui
