@@ -94,6 +94,7 @@ void MainTopBar::UpdateTobBar()
     UpdateParkingLotsText();
     UpdatePerfectLaunchText();
     UpdateCarDamage(Player().GetCars().equippedCar);
+    CheckLeftTopButtons();
 }
 
 garage::RefillHolderTopBar& MainTopBar::RefillHolder() const

@@ -23,6 +23,8 @@ enum class Customisation { Tune, Paint };
 
 void OpenCustomisation(Customisation kind)
 {
+    // A test drive that was abandoned has left this behind, and it would open tuning.
+    engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
     engine::Prefs().SetInt("MultipleGarage", static_cast<int>(kind));
     engine::scenes::Load(SceneNames::MULTIPLE_GARAGE);
 }
@@ -57,11 +59,7 @@ private:
         MainTopBar::Get().ChangeTopLeftButtons(false, nullptr);
     }
 
-    void OnTuneButtonClicked()
-    {
-        engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
-        OpenCustomisation(Customisation::Tune);
-    }
+    void OnTuneButtonClicked() { OpenCustomisation(Customisation::Tune); }
 
     void OnPaintButtonClicked()
     {
@@ -74,6 +72,7 @@ private:
     void OnShowroomButtonClicked()
     {
         engine::Prefs().DeleteKey(core::GoBackToShoroom::kPreferenceKey);
+        engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
         engine::scenes::Load(SceneNames::SHOWROOM);
     }
 
