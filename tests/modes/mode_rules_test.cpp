@@ -190,7 +190,7 @@ TEST(CareerCard, RatesAnOpponentByItsLeadInPower)
                                            {150.5f, Hard},
                                            {300, Hard},
                                            {301, Impossible}}) {
-        EXPECT_EQ(DifficultyByPower(200 + lead, 200), difficulty) << lead;
+        EXPECT_EQ(CalculateDifficulty(200 + lead, 200), difficulty) << lead;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "cars/design/opponents_design.h"
 #include "cars/model/car_assets.h"
 #include "cars/model/car_definition.h"
+#include "cars/model/gear_speed.h"
 #include "cars/model/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/ads/ads_manager.h"
@@ -40,7 +41,8 @@ TEST(CustomisationRules, PricesFollowWhatTheCarCost)
 
 TEST(CustomisationRules, AGearIsDescribedByItsSpeedAtTheLimiter)
 {
-    EXPECT_EQ(GearSpeed(0.33f, 7000, 1, 4).GearText(4), "D4: 60.5 m/s [217.7 km/h | 135.5 mph]");
+    EXPECT_EQ(cars::GearSpeed(0.33f, 7000, 1, 4).GearText(4),
+              "D4: 60.5 m/s [217.7 km/h | 135.5 mph]");
 }
 
 class CustomisationTest : public support::GameTest {

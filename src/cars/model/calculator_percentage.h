@@ -8,6 +8,7 @@ namespace cars {
 struct CalculatorPercentage {
     /// That many per cent of a value (not the value after the change).
     static float GetNewValue(float baseValue, float percent) { return baseValue * percent / 100; }
+    static float Reduced(float value, float percent) { return value - GetNewValue(value, percent); }
 
     /// The target of a quest level.
     static double JobsFormula(float maxLevel, float multiplicator, float exponent)

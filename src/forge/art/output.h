@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,13 @@
 class QImage;
 
 namespace forge {
+
+/// Appends a plain value as it lies in memory.
+template <class T>
+void AppendBytes(std::string& bytes, const T& value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
 
 // Each of these makes the file's folder, and throws if the file cannot be written.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);

@@ -1,6 +1,5 @@
 #include "garage/dealer/test_drive_popup.h"
 
-#include "base/random.h"
 #include "core/ads/ads_manager.h"
 #include "core/analytics/services_manager.h"
 #include "core/buttons/group_buttons_selector.h"
@@ -9,6 +8,7 @@
 #include "core/player/player_manager.h"
 #include "core/player_prefs_utils.h"
 #include "garage/dealer/showroom_manager.h"
+#include "modes/model/race_setup.h"
 #include "race/model/race_builder.h"
 
 namespace garage {
@@ -20,9 +20,8 @@ using race::RaceBuilder;
 
 void TestDrivePopup::Init()
 {
-    const int lengths = base::Index(core::RaceLength::One_Mile) + 1;
     groupButtonsSelector->SetData({this, &TestDrivePopup::OnSelectDistanceButtonClicked},
-                                  base::RandomInt(0, lengths));
+                                  base::Index(modes::RandomRaceLength()));
 }
 
 void TestDrivePopup::Hide()

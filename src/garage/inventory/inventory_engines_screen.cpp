@@ -7,7 +7,8 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/template.h"
-#include "upgrades/engines/engine_popups.h"
+#include "upgrades/engines/info_engine_popup.h"
+#include "upgrades/engines/stored_engine_popups.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace garage {

@@ -5,15 +5,12 @@
 
 namespace garage {
 
+using cars::CalculatorPercentage;
+
 namespace {
 
 constexpr core::PlayerTeamNames kFavouredTeam = core::PlayerTeamNames::BlackoutRacers;
 constexpr int kTeamDiscountPercent = 5;
-
-float Reduced(float price, int percent)
-{
-    return price - cars::CalculatorPercentage::GetNewValue(price, static_cast<float>(percent));
-}
 
 }  // namespace
 
@@ -29,9 +26,11 @@ BuyCarData BuyCarData::Of(const cars::CarDefinition& model)
 CarPrice CarPrice::Of(float listPrice, core::PlayerTeamNames team, bool withTicket)
 {
     CarPrice price;
-    price.team = Reduced(listPrice, team == kFavouredTeam ? kTeamDiscountPercent : 0);
-    price.normal = Reduced(price.team, withTicket ? cars::Discounts::CAR_DISCOUNT_TICKET : 0);
-    price.vip = Reduced(price.normal, cars::Discounts::CAR_DISCOUNT_VIP);
+    price.team =
+        CalculatorPercentage::Reduced(listPrice, team == kFavouredTeam ? kTeamDiscountPercent : 0);
+    price.normal = CalculatorPercentage::Reduced(
+        price.team, withTicket ? cars::Discounts::CAR_DISCOUNT_TICKET : 0);
+    price.vip = CalculatorPercentage::Reduced(price.normal, cars::Discounts::CAR_DISCOUNT_VIP);
     return price;
 }
 

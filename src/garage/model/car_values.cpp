@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
-#include "base/number_format.h"
 #include "cars/model/bought_car.h"
 #include "cars/model/car_definition.h"
 #include "cars/model/convert_car_class.h"
+#include "cars/model/gear_speed.h"
 #include "cars/model/vin_generator.h"
 #include "vehicle/settings.h"
 
@@ -20,10 +19,6 @@ using cars::DisplayedValue;
 using cars::GetCarValues;
 using cars::LabelledText;
 using cars::ValueType;
-
-constexpr float kRadiansPerSecondPerRpm = 0.10471976f;
-constexpr float kKmhPerMetrePerSecond = 3.6f;
-constexpr float kMphPerMetrePerSecond = 2.24f;
 
 /// The values that are shown as the car holds them.
 constexpr std::array kStoredValues{
@@ -165,18 +160,12 @@ LabelledText PerformanceOf(const cars::BoughtCar& car, ValueType type)
 std::vector<std::string> TopSpeedsByGear(const vehicle::Settings& settings)
 {
     const std::vector<float>& ratios = settings.transmission.gears;
-    const auto neutral = std::ranges::count_if(ratios, [](float ratio) { return ratio < 0; });
+    const auto neutral =
+        static_cast<int>(std::ranges::count_if(ratios, [](float ratio) { return ratio < 0; }));
 
     std::vector<std::string> lines;
     for (int i = 0; i < std::ssize(ratios); ++i) {
-        if (i == neutral) continue;
-        const float speed = settings.wheels.radius * kRadiansPerSecondPerRpm *
-                            settings.engine.revLimiterRpm /
-                            (ratios[i] * settings.transmission.finalDrive);
-        lines.push_back(fmt::format("{}{}: {} m/s [{} km/h | {} mph]", i < neutral ? 'R' : 'D',
-                                    std::abs(i - neutral), base::FormatFixed(speed, 1),
-                                    base::FormatFixed(speed * kKmhPerMetrePerSecond, 1),
-                                    base::FormatFixed(speed * kMphPerMetrePerSecond, 1)));
+        if (i != neutral) lines.push_back(cars::GearSpeed(settings, i).GearText(i - neutral));
     }
     return lines;
 }

@@ -16,7 +16,7 @@ std::string TextOf(const cars::DisplayedValue& row)
 
 }  // namespace
 
-void ShowValueRows(std::span<const ValueRowHelper> helpers, const core::CarValueSource& car)
+void CarFacts::ShowValueRows(const core::CarValueSource& car) const
 {
     for (const auto& [valueType, holder] : helpers) {
         const cars::DisplayedValue row = car.GetValue(valueType);
@@ -33,7 +33,7 @@ void CarFacts::Show(const core::CarValueSource& car, std::string_view carName)
                                    TextOf(car.GetValue(Drivetrain_Swap)),
                                    TextOf(car.GetValue(Gearbox_Swap))));
     runText.SetText(car.GetCarPerformance(Performance_Quarter_Mile).text);
-    ShowValueRows(helpers, car);
+    ShowValueRows(car);
 }
 
 }  // namespace garage

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,15 +17,15 @@ struct ValueRowHelper {
     RECORD_FIELDS(valueType, carInfoHoler)
 };
 
-/// Writes each row as "POWER (hp)" and its figure, and shows it.
-void ShowValueRows(std::span<const ValueRowHelper> helpers, const core::CarValueSource& car);
-
 /// The panel beside the car on a stage: its name and origin, its quarter mile and its values.
 class CarFacts : public engine::Component {
 public:
     void Show(const core::CarValueSource& car, std::string_view carName);
 
 private:
+    /// Writes each row as "POWER (hp)" and its figure, and shows it.
+    void ShowValueRows(const core::CarValueSource& car) const;
+
     ui::Text nameText;
     ui::Text originText;
     ui::Text runText;

@@ -7,7 +7,7 @@
 #include "core/screens/view_componenet.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
-#include "upgrades/engines/engine_popups.h"
+#include "upgrades/engines/info_engine_popup.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace menu {

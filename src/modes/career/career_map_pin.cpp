@@ -1,7 +1,5 @@
-#include "base/random.h"
 #include "core/buttons/brask_button.h"
 #include "core/player/player_manager.h"
-#include "engine/ui/animation.h"
 #include "engine/ui/text.h"
 #include "menu/hub/main_manager.h"
 #include "modes/model/build_opponent.h"
@@ -25,19 +23,7 @@ private:
     SCENE_FIELDS(team, nameText)
 };
 
-/// A marker on the map that pulses at a rate of its own.
-class PointMap : public engine::Component {
-private:
-    void OnEnable() override { Self().As<ui::Animator>().SetSpeed(base::RandomFloat(min, max)); }
-
-    float min = 0.25f;
-    float max = 1.25f;
-
-    OPTIONAL_SCENE_FIELDS(min, max)
-};
-
 REGISTER_COMPONENT(CareerMapPin);
-REGISTER_COMPONENT(PointMap);
 
 void CareerMapPin::OnEnable()
 {

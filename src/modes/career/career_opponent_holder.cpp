@@ -46,9 +46,9 @@ void CareerOpponentHolder::ShowChallenge(const CareerTeam::Helper& opponent)
     Self().Set("raceLength", base::Index(opponent.raceLength));
     Self().Set("manualLaunch", opponent.perfectLaunchMode);
     rewardText.SetText(base::FormatGrouped(opponent.WinningCoins()));
-    AsignDifficulty(
-        DifficultyByPower(opponent.opponentValues.racerCar->GetPowerWithPowerCoefficient(),
-                          core::Player().GetCars().GetCurrentCar().GetPowerWithPowerCoefficient()));
+    AsignDifficulty(CalculateDifficulty(
+        opponent.opponentValues.racerCar->GetPowerWithPowerCoefficient(),
+        core::Player().GetCars().GetCurrentCar().GetPowerWithPowerCoefficient()));
 
     const bool gated = opponent.requiredClass != cars::CarType::Any;
     requiredClassObj.SetActive(gated);

@@ -54,6 +54,7 @@ private:
     void OnEnable() override;
     void OnStart() override { ShowTeam(); }
     void ShowTeam();
+    void AsignOpponents(const CareerTeam& team);
     void ChangeOpponents();
     void ChangeStartTeamLogo();
     void Finish();
@@ -90,7 +91,11 @@ void TeamPresentation::ShowTeam()
     nameText.SetText(team.teamNameInDescription);
     infoText.SetText(services::Localize(team.description));
     teamLogo->Set(team);
+    AsignOpponents(team);
+}
 
+void TeamPresentation::AsignOpponents(const CareerTeam& team)
+{
     // The boss comes first, then the lieutenants by rank; only they race for a purse of their own.
     auto card = opponentHolders.begin();
     for (int i = team.OpponentCount() - 1; i >= 0 && card != opponentHolders.end(); --i) {

@@ -60,7 +60,7 @@ void EnterCareerRace()
     SetRaceData(core::GameType::Career, {}, {}, opponent.WinningCoins(), opponent.braskCoinsReward);
 }
 
-core::RaceDifficulty DifficultyByPower(float opponentPower, float playerPower)
+core::RaceDifficulty CalculateDifficulty(float opponentPower, float playerPower)
 {
     using enum core::RaceDifficulty;
     if (opponentPower > playerPower + kImpossiblePowerLeadKilowatts) return Impossible;

@@ -15,6 +15,6 @@ bool CanEnterCareerRace();
 void EnterCareerRace();
 
 /// How an opponent's card rates the race, by power alone (kW).
-core::RaceDifficulty DifficultyByPower(float opponentPower, float playerPower);
+core::RaceDifficulty CalculateDifficulty(float opponentPower, float playerPower);
 
 }  // namespace modes

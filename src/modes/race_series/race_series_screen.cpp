@@ -22,8 +22,10 @@ public:
 private:
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
-    void Refill();
+    /// Renews a series that has run out, and fills the screen again.
+    void FinishTimer();
     void UpdateHolders();
+    void UpdatePirzesHolder();
     void ScrollToNextRival();
     void OnRaceButtonClicked();
     void OnSkipTimeButtonClicked();
@@ -62,8 +64,10 @@ bool AllBeaten()
 void RaceSeriesScreen::Init()
 {
     if (SeriesSecondsLeft() <= 0) RenewRaceSeries();
-    timer->SetTimer(SeriesSecondsLeft(), core::TimerType::None, {this, &RaceSeriesScreen::Refill});
+    timer->SetTimer(SeriesSecondsLeft(), core::TimerType::None,
+                    {this, &RaceSeriesScreen::FinishTimer});
     UpdateHolders();
+    UpdatePirzesHolder();
     infoText.SetText(AllBeaten() ? "You have defeated all the racers, get ready for the next!"
                                  : "Defeat each rival until you win the prize at stake. In every "
                                    "day rivals and prizes reset, so hurry up!");
@@ -85,10 +89,10 @@ void RaceSeriesScreen::OnEnable()
 
 void RaceSeriesScreen::OnApplicationPause(bool paused)
 {
-    if (!paused) Refill();
+    if (!paused) FinishTimer();
 }
 
-void RaceSeriesScreen::Refill()
+void RaceSeriesScreen::FinishTimer()
 {
     Init();
     ScrollToNextRival();
@@ -100,6 +104,10 @@ void RaceSeriesScreen::UpdateHolders()
         raceSeriesHolders[i]->SetData(LookInRow(i, Series().currentOpponent), i + 1,
                                       Series().helpers.at(i));
     }
+}
+
+void RaceSeriesScreen::UpdatePirzesHolder()
+{
     for (int i = 0; i < std::ssize(prizesHolders); ++i) {
         prizesHolders[i]->SetData(i);
     }
@@ -126,7 +134,7 @@ void RaceSeriesScreen::OnSkipTimeButtonClicked()
 void RaceSeriesScreen::CompleteWatchAdSkipTime()
 {
     SkipSeriesTime();
-    Refill();
+    FinishTimer();
 }
 
 }  // namespace modes

@@ -15,6 +15,7 @@ private:
     void OnCreate() override { CheckEventStatus(); }
     void OnApplicationPause(bool paused) override;
     void CheckEventStatus();
+    void AsignSpecialEventButtons();
 
     engine::Ref<core::Timer> timer;
     ui::Text startEndText;
@@ -51,6 +52,11 @@ void SpecialEventsManager::OnApplicationPause(bool paused)
 void SpecialEventsManager::CheckEventStatus()
 {
     if (AdvanceSpecialEvent()) ForgetOldEvent();
+    AsignSpecialEventButtons();
+}
+
+void SpecialEventsManager::AsignSpecialEventButtons()
+{
     const SpecialEventsData& event = *core::Player().GetSpecialEventsData();
     const bool waiting = event.status == SpecialEventsStatus::WaitForStart;
     startEndText.SetText(services::Localize(waiting ? "Start in" : "End in") + ":");

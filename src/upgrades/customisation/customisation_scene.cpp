@@ -5,7 +5,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/cards/top_bar.h"
 #include "core/model/scene_names.h"
-#include "core/popups/in_game_notification.h"
 #include "core/screens/detect_pointer_over_ui.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
@@ -32,12 +31,7 @@ void CustomisationScene::AsignBackButton()
 
 bool CustomisationScene::TryPay(OptionPrice price) const
 {
-    using enum core::InGameNotificationType;
-    if (!cars::Check::CheckCurrency(price.currency, price.amount)) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        core::ShowToast(price.InCoins() ? Not_Enough_Coins : Not_Enoguh_Brask_Coins);
-        return false;
-    }
+    if (!cars::Check::RequireCurrency(price.currency, price.amount)) return false;
     cars::General::ReduceCurrency(price.InCoins(), price.amount, TopBar());
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
     return true;

@@ -28,9 +28,9 @@ public:
     /// sound and a toast. The caller saves "Profile" together with what was bought.
     bool TryPay(OptionPrice price) const;
 
-protected:
     static core::MultipleGarageTopBar& TopBar();
 
+protected:
     /// Shows the top bar, whose back button then leaves the scene.
     void ShowTopBar();
     /// Puts the model at this resource path on the stage, and points the camera at it.

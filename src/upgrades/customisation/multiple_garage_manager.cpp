@@ -1,6 +1,5 @@
 #include "upgrades/customisation/multiple_garage_manager.h"
 
-#include "base/random.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
 #include "core/model/go_back_to_shoroom.h"
@@ -10,6 +9,7 @@
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "modes/model/race_setup.h"
 #include "race/model/race_builder.h"
 
 namespace upgrades {
@@ -20,7 +20,6 @@ using core::ViewNameType;
 /// Set by the hub: 0 to tune, anything else to paint.
 constexpr std::string_view kOpenPaintKey = "MultipleGarage";
 constexpr int kVisitsPerAdBreak = 4;
-constexpr int kRaceLengthCount = 4;
 
 ViewNameType TakeFirstView()
 {
@@ -70,7 +69,7 @@ void MultipleGarageManager::OnTestDriveButtonClicked()
     RaceBuilder::Reset();
     RaceBuilder::player = race::Racer::ForPlayer();
     RaceBuilder::gameType = core::GameType::TestDrive;
-    RaceBuilder::raceLength = static_cast<core::RaceLength>(base::RandomInt(0, kRaceLengthCount));
+    RaceBuilder::raceLength = modes::RandomRaceLength();
     engine::Prefs().SetInt(core::kGoBackToTuneKey, 1);
     engine::scenes::Load(core::SceneNames::GetRandomMap());
 }

@@ -4,7 +4,7 @@
 #include "cars/model/engine_swap.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
-#include "upgrades/engines/engine_popups.h"
+#include "upgrades/engines/info_engine_popup.h"
 #include "upgrades/model/part_component_data.h"
 #include "upgrades/shop/select_upgrade_category.h"
 #include "upgrades/shop/upgrade_manager.h"

@@ -60,10 +60,7 @@ void HireMechanicPopup::EndEdit(std::string_view value)
 void HireMechanicPopup::OnActionButtonClicked()
 {
     EndEdit(budgetInputField.GetText());
-    if (!cars::Check::CheckCurrency(core::BuyType::Coins, playerBudget)) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        return core::ShowToast(core::InGameNotificationType::Not_Enough_Coins);
-    }
+    if (!cars::Check::RequireCurrency(core::BuyType::Coins, playerBudget)) return;
     if (playerBudget < minimumBudget) {
         core::Audio().PlaySFX(core::SFXType::Error);
         return core::ShowToast("You need to enter at least the minimum budget!");

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "base/log.h"
-#include "base/number_format.h"
 #include "cars/model/bought_car.h"
 #include "cars/model/calculator_percentage.h"
 #include "upgrades/model/material_data.h"
@@ -20,10 +17,6 @@ constexpr float kGearboxTuneBraskCoins = 40;
 constexpr float kSuspensionTunePercent = 40;
 constexpr float kDifferentialTunePercent = 20;
 constexpr float kNoGlass = -1;
-
-constexpr float kRadiansPerSecondPerRpm = 0.10471976f;
-constexpr float kKmhPerMetrePerSecond = 3.6f;
-constexpr float kMphPerMetrePerSecond = 2.24f;
 
 int DesignShare(int boughtValue)
 {
@@ -78,24 +71,6 @@ bool CanCarryDesign(const cars::BoughtCar& car, cars::DesignType type)
         default:
             return true;
     }
-}
-
-GearSpeed::GearSpeed(float wheelRadius, float rpm, float gearRatio, float finalDrive)
-    : metresPerSecond(wheelRadius * kRadiansPerSecondPerRpm * (rpm / (gearRatio * finalDrive)))
-{
-}
-
-std::string GearSpeed::GearText(int number) const
-{
-    return fmt::format("D{}: {} m/s [{}]", number, base::FormatFixed(metresPerSecond, 1),
-                       MaxSpeedText());
-}
-
-std::string GearSpeed::MaxSpeedText() const
-{
-    return fmt::format("{} km/h | {} mph",
-                       base::FormatFixed(metresPerSecond * kKmhPerMetrePerSecond, 1),
-                       base::FormatFixed(metresPerSecond * kMphPerMetrePerSecond, 1));
 }
 
 }  // namespace upgrades

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "cars/model/car_component_type.h"
 #include "cars/model/car_design.h"
 #include "core/model/enumerations.h"
@@ -28,16 +26,5 @@ OptionPrice TuneUnlockPrice(cars::CarComponentType type, int boughtValue);
 
 /// Whether the car has the part that a design category paints.
 bool CanCarryDesign(const cars::BoughtCar& car, cars::DesignType type);
-
-/// The speed at which a gear meets the rev limiter, as the gearbox screen writes it.
-struct GearSpeed {
-    GearSpeed(float wheelRadius, float rpm, float gearRatio, float finalDrive);
-
-    /// For forward gear `number`, counted from 1.
-    std::string GearText(int number) const;
-    std::string MaxSpeedText() const;
-
-    float metresPerSecond;
-};
 
 }  // namespace upgrades

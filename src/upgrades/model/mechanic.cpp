@@ -57,8 +57,7 @@ MechanicBill HireMechanic(Mechanic mechanic, cars::BoughtCar& car, float playerB
 {
     cars::Workshop workshop(car);
     const std::vector<CarComponentType> groups = GroupsOf(mechanic, car);
-    float budget =
-        playerBudget - cars::CalculatorPercentage::GetNewValue(playerBudget, kFeePercent);
+    float budget = cars::CalculatorPercentage::Reduced(playerBudget, kFeePercent);
     int count = 0;
 
     for (int stage = 0; stage <= kHighestStage; ++stage) {

@@ -67,7 +67,7 @@ float OrderPrice(const BoughtCar& car, CarComponentType type)
 float OrderPriceForTeam(float price, core::PlayerTeamNames team)
 {
     if (team != core::PlayerTeamNames::PlatinumPanthers) return price;
-    return price - cars::CalculatorPercentage::GetNewValue(price, kTeamReductionPercent);
+    return cars::CalculatorPercentage::Reduced(price, kTeamReductionPercent);
 }
 
 float DeliveryMinutes(float minutes, core::CourierType courier)

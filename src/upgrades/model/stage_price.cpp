@@ -19,10 +19,8 @@ bool IsPremiumStage(int stage)
 
 StagePrice Reduced(StagePrice price)
 {
-    for (float* amount : {&price.coinsPrice, &price.braskCoinsPrice}) {
-        *amount -= cars::CalculatorPercentage::GetNewValue(*amount, kReductionPercent);
-    }
-    return price;
+    return {cars::CalculatorPercentage::Reduced(price.coinsPrice, kReductionPercent),
+            cars::CalculatorPercentage::Reduced(price.braskCoinsPrice, kReductionPercent)};
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <map>
 
+#include "cars/checks/check.h"
+#include "cars/checks/general.h"
+#include "core/cards/top_bar.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "upgrades/customisation/customisation_scene.h"
 
 namespace upgrades {
@@ -80,12 +84,10 @@ OptionPrice Price()
     return DesignUnlockPrice(core::Player().GetCars().GetBoughtValue());
 }
 
-bool TryUnlock(DesignType type)
+void Unlock(DesignType type)
 {
-    if (!CustomisationScene::Required().TryPay(Price())) return false;
     core::Player().GetCars().SetNewDesignUnlock(type);
     core::Player().Save({"Cars", "Profile"});
-    return true;
 }
 
 }  // namespace
@@ -111,7 +113,8 @@ void UnlockDesignPopup::OnEnable()
 
 void UnlockDesignPopup::OnBuyButtonClicked()
 {
-    if (!TryUnlock(designType)) return;
+    if (!CustomisationScene::Required().TryPay(Price())) return;
+    Unlock(designType);
     Hide();
     completeUnlock(designType);
 }
@@ -132,7 +135,12 @@ void UnlockDesignScreen::OnEnable()
 
 void UnlockDesignScreen::OnBuyButtonClicked()
 {
-    if (!TryUnlock(designType)) return;
+    const auto [currency, price] = buyButton->GetBuyData();
+    if (!cars::Check::CheckCurrency(currency, price)) {
+        return core::ShowToast(core::InGameNotificationType::Not_Enough_Coins);
+    }
+    cars::General::ReduceCurrency(true, price, CustomisationScene::TopBar());
+    Unlock(designType);
     Hide();
     CompleteBuy(designType);
 }

@@ -1,7 +1,7 @@
 #include "upgrades/shop/select_upgrade_category.h"
 
 #include "cars/model/bought_car.h"
-#include "core/popups/base_brask_popup.h"
+#include "core/popups/show_info.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/upgrade_sub_category.h"
 #include "upgrades/shop/select_upgrade_category_button.h"
@@ -68,12 +68,10 @@ void SelectUpgradeCategory::OnHireMechanicButtonClicked()
 
 void SelectUpgradeCategory::OnInfoButtonClicked()
 {
-    core::Views()
-        .GetView<core::InfoPopup>(ViewNameType::InfoPopup)
-        ->SetData(
-            "  Do you need help in upgrading your car?\n"
-            "  You've come to the right place, hire a mechanic and let him upgrade your car! "
-            "The fee if 5% of each order.");
+    core::ShowInfo(
+        "  Do you need help in upgrading your car?\n"
+        "  You've come to the right place, hire a mechanic and let him upgrade your car! "
+        "The fee if 5% of each order.");
 }
 
 }  // namespace upgrades

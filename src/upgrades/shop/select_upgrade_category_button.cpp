@@ -1,8 +1,7 @@
 #include "upgrades/shop/select_upgrade_category_button.h"
 
 #include "core/player/player_manager.h"
-#include "core/popups/base_brask_popup.h"
-#include "core/screens/ui_manager.h"
+#include "core/popups/show_info.h"
 #include "upgrades/orders/upgrade_courier_screen.h"
 #include "upgrades/shop/upgrade_main_button_stats.h"
 #include "upgrades/shop/upgrade_manager.h"
@@ -54,9 +53,7 @@ void SelectUpgradeCategoryButton::FinishOrderTimer()
 
 void SelectUpgradeCategoryButton::OnInfoButtonClicked()
 {
-    core::Views()
-        .GetView<core::InfoPopup>(core::ViewNameType::InfoPopup)
-        ->SetData(data.description);
+    core::ShowInfo(data.description);
 }
 
 void SelectUpgradeCategoryButton::OnSkipTimeButtonClicked()

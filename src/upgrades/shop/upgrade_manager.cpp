@@ -5,7 +5,7 @@
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/base_brask_popup.h"
+#include "core/popups/show_info.h"
 #include "core/screens/ui_manager.h"
 #include "garage/stage/car_stage.h"
 #include "upgrades/model/upgrade_sub_category.h"
@@ -64,12 +64,10 @@ void UpgradeManager::StartTutorial()
         .GetView<SelectUpgradeCategory>(ViewNameType::Select_Upgrade_Category)
         ->OnCategoryButtonClicked(OwnedCar().GetEngineType());
     SelectUpgradeSubCategory::Find().OnCategoryButtonClicked(cars::CarComponentType::TopEnd);
-    Views()
-        .GetView<core::InfoPopup>(ViewNameType::InfoPopup)
-        ->SetData(
-            "  Ready to experience a whole new level of power on the road?\n\n"
-            "  It's time to take your car to the next stage with a performance upgrade! Unleash "
-            "the potential and feel the thrill like never before.");
+    core::ShowInfo(
+        "  Ready to experience a whole new level of power on the road?\n\n"
+        "  It's time to take your car to the next stage with a performance upgrade! Unleash "
+        "the potential and feel the thrill like never before.");
 }
 
 const std::vector<cars::CarComponentType>& UpgradeManager::GetSelectedCategory() const

@@ -22,7 +22,7 @@ public:
 
     void UpdateText() const
     {
-        const GearSpeed speed = TuneOperations::Current().GearboxTopSpeedGear(gear);
+        const cars::GearSpeed speed = TuneOperations::Current().GearboxTopSpeedGear(gear);
         gearDescriptionText.SetText(speed.GearText(gear - cars::kFirstGearIndex + 1));
     }
 

@@ -66,11 +66,9 @@ void TuneOperations::ResetGearbox()
     ApplyGears();
 }
 
-GearSpeed TuneOperations::GearboxTopSpeedGear(int gear) const
+cars::GearSpeed TuneOperations::GearboxTopSpeedGear(int gear) const
 {
-    const vehicle::Settings& settings = vehicleController->Settings();
-    return {settings.wheels.radius, settings.engine.revLimiterRpm,
-            settings.transmission.gears.at(gear), settings.transmission.finalDrive};
+    return {vehicleController->Settings(), gear};
 }
 
 bool TuneOperations::IsLocked(ValueType valueType) const

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cars/model/gear_speed.h"
 #include "cars/model/tunes.h"
 #include "engine/scene/object.h"
-#include "upgrades/model/customisation_rules.h"
 
 namespace cars {
 class VehicleController;
@@ -26,7 +26,7 @@ public:
     void ChangeFinalDrive(float value);
     /// Back to the ratios that the equipped gearbox was sold with.
     void ResetGearbox();
-    GearSpeed GearboxTopSpeedGear(int gear) const;
+    cars::GearSpeed GearboxTopSpeedGear(int gear) const;
 
     /// Springs and dampers stay as the parts make them until the suspension is fully upgraded.
     bool IsLocked(cars::ValueType valueType) const;

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "forge/art/output.h"
 #include "forge/art/scenery/baked_mesh.h"
 
 namespace forge {
@@ -84,12 +85,6 @@ BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
     stretch.low = {low.x, low.y, low.z};
     stretch.high = {high.x, high.y, high.z};
     return stretch;
-}
-
-template <class T>
-void Append(std::string& bytes, const T& value)
-{
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 /// How much of the ground something covers, from 0 to 1 for each pixel of a light map.
@@ -186,14 +181,14 @@ std::string BakeLayer(const Scenery& scenery, Layer layer)
     std::string stretches, vertices;
     for (auto& [key, faces] : groups) {
         std::ranges::stable_sort(faces, {}, &Face::detail);
-        Append(stretches, Describe(faces, header.faces));
+        AppendBytes(stretches, Describe(faces, header.faces));
         header.faces += uint32_t(faces.size());
         for (const Face* face : faces)
             for (const Corner& corner : face->corners)
-                Append(vertices, Bake(scenery.lighting, *face, corner));
+                AppendBytes(vertices, Bake(scenery.lighting, *face, corner));
     }
     std::string bytes;
-    Append(bytes, header);
+    AppendBytes(bytes, header);
     return bytes + stretches + vertices;
 }
 

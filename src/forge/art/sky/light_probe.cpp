@@ -1,4 +1,5 @@
 #include "forge/art/sky/light_probe.h"
+#include "forge/art/output.h"
 
 #include <cmath>
 #include <cstdint>
@@ -91,12 +92,6 @@ Cube Blurred(const Cube& source, float roughness)
     });
 }
 
-template <class T>
-void Append(std::string& bytes, T value)
-{
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 std::string Header()
 {
     using std::string_view_literals::operator""sv;
@@ -109,7 +104,7 @@ std::string Header()
     for (const uint32_t field : std::initializer_list<uint32_t>{
              kByteOrder, kHalfFloat, 2, kRgba, kRgba16F, kRgba, kFaceSize, kFaceSize, 0, 0, kFaces,
              kLevels, kPaddedKeySize + 4, kPrefilteredKey.size()})
-        Append(bytes, field);
+        AppendBytes(bytes, field);
     bytes += kPrefilteredKey;
     bytes.append(kPaddedKeySize - kPrefilteredKey.size(), '\0');
     return bytes;
@@ -125,9 +120,9 @@ std::string BakeLightProbe(const Radiance& surroundings)
     Cube level(kFaceSize, surroundings);
     for (int index = 0; index < kLevels; ++index) {
         if (index > 0) level = Blurred(level, kAddedRoughness[index - 1]);
-        Append(bytes, uint32_t(level.texels.size() / kFaces * sizeof(uint64_t)));
+        AppendBytes(bytes, uint32_t(level.texels.size() / kFaces * sizeof(uint64_t)));
         for (const vec3 texel : level.texels)
-            Append(bytes, glm::packHalf4x16(glm::vec4(texel, 1)));
+            AppendBytes(bytes, glm::packHalf4x16(glm::vec4(texel, 1)));
     }
     return bytes;
 }

@@ -1,34 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "cars/model/car_component_type.h"
 #include "core/popups/base_brask_popup.h"
 #include "core/widgets/holder_price.h"
 
-namespace cars {
-struct BoughtCarEngines;
-}
-
 namespace upgrades {
-
-/// The facts of an engine.
-class InfoEnginePopup : public core::BaseBraskPopup {
-public:
-    /// A swap engine as it is new.
-    void SetData(cars::CarComponentType type);
-    /// An engine of an owned car, with its upgrades.
-    void SetData(const cars::BoughtCarEngines& engine);
-
-    /// The name of the fuel.
-    static std::string_view ConvertEngineType(cars::CarComponentType engineType);
-
-private:
-    std::vector<ui::Text> infoTexts;
-    ui::Image engineImage;
-
-    SCENE_FIELDS(infoTexts, engineImage)
-};
 
 /// Fits a stored engine to the equipped car for an engine ticket.
 class InstallEngineSwapPopup : public core::BaseBraskPopup {

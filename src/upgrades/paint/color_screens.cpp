@@ -1,8 +1,6 @@
-// The design screens that edit a colour, the tint or the plate, and have nothing to buy or equip.
+// The design screens that edit nothing but a colour.
 
-#include "base/number_format.h"
 #include "cars/design/asign_design.h"
-#include "engine/ui/text.h"
 #include "upgrades/paint/design_screen.h"
 
 namespace upgrades {
@@ -110,56 +108,6 @@ class TrimScreen : public TwoColorScreen {
     }
 };
 
-class GlassWindowScreen : public DesignScreen {
-    void OnBound() override
-    {
-        slider.OnValueChanged().Add({this, &GlassWindowScreen::OnValueChange});
-    }
-
-    void Open() override
-    {
-        slider.SetValue(Owned().GetWindScreenValue());
-        OnValueChange(slider.GetValue());
-    }
-
-    void OnValueChange(float value)
-    {
-        Painter().AsignGlassWindow(value);
-        Owned().SetWindScreenValue(value);
-        sliderValueText.SetText("Value: " + base::FormatFixed(value, 2));
-    }
-
-    ui::Text sliderValueText;
-    ui::Slider slider;
-
-    SCENE_FIELDS(sliderValueText, slider)
-};
-
-class PlateNumberScreen : public DesignScreen {
-    void OnBound() override
-    {
-        inputField.OnValueChanged().Add({this, &PlateNumberScreen::OnValueChange});
-    }
-
-    void Open() override
-    {
-        LookFrom(ViewPoint::Rear);
-        inputField.SetTextWithoutNotify(Owned().GetPlateNumber());
-    }
-
-    void UndoPreview() override { LookFrom(ViewPoint::Usual); }
-
-    void OnValueChange(const std::string& text)
-    {
-        Painter().AsignPlateNumber(text);
-        Owned().SetPlateNumber(text);
-    }
-
-    ui::Input inputField;
-
-    SCENE_FIELDS(inputField)
-};
-
 REGISTER_COMPONENT(EffectScreen);
 REGISTER_COMPONENT(NitroScreen);
 REGISTER_COMPONENT(LightTrailScreen);
@@ -167,7 +115,5 @@ REGISTER_COMPONENT(WheelParticleScreen);
 REGISTER_COMPONENT(BrakesScreen);
 REGISTER_COMPONENT(WheelsScreen);
 REGISTER_COMPONENT(TrimScreen);
-REGISTER_COMPONENT(GlassWindowScreen);
-REGISTER_COMPONENT(PlateNumberScreen);
 
 }  // namespace upgrades

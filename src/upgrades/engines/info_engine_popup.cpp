@@ -1,4 +1,4 @@
-#include "upgrades/engines/engine_popups.h"
+#include "upgrades/engines/info_engine_popup.h"
 
 #include <array>
 
@@ -6,38 +6,20 @@
 #include "cars/model/car_assets.h"
 #include "cars/model/engine_swap.h"
 #include "cars/model/get_car_values.h"
-#include "core/ads/ads_manager.h"
-#include "core/cards/top_bar.h"
-#include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
-#include "core/screens/ui_manager.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace upgrades {
 
 REGISTER_COMPONENT(InfoEnginePopup);
-REGISTER_COMPONENT(InstallEngineSwapPopup);
-REGISTER_COMPONENT(SellEnginePopup);
-
-namespace {
 
 using cars::CarComponentType;
-using core::ViewNameType;
+
+namespace {
 
 std::string WithUnit(float value, cars::ValueType type)
 {
     const cars::DisplayedValue shown = cars::GetCarValues::GetValue(value, "", type);
     return fmt::format("{} {}", base::FormatGeneral(shown.value), shown.unit);
-}
-
-core::TopBar& SceneTopBar()
-{
-    return *core::Views().GetView<core::TopBar>(ViewNameType::Top_Bar);
-}
-
-void RefreshStoredEngines()
-{
-    core::Views().GetView(ViewNameType::InventoryEngines)->Init();
 }
 
 }  // namespace
@@ -79,56 +61,6 @@ std::string_view InfoEnginePopup::ConvertEngineType(CarComponentType engineType)
         default:
             return "";
     }
-}
-
-void InstallEngineSwapPopup::SetData(CarComponentType engineCode)
-{
-    type = engineCode;
-    engineImage.SetSprite(PartComponentData::Get().GetSprite(type));
-    ticketsText.SetText(std::to_string(core::Player().GetProfile().inventory.engineTickets));
-    Show();
-}
-
-bool InstallEngineSwapPopup::CheckIfHaveTickets()
-{
-    if (core::Player().GetProfile().inventory.engineTickets > 0) return true;
-    core::ShowToast("You don't have enough engine tickets to complete this swap");
-    return false;
-}
-
-void InstallEngineSwapPopup::OnActionButtonClicked()
-{
-    if (!CheckIfHaveTickets()) return;
-    if (!core::Player().InstallNewEngine(cars::LoadEngineSwap(type).CreateEngine(), type)) {
-        return Hide();
-    }
-    core::Player().Save({"Profile", "Cars"});
-    RefreshStoredEngines();
-    SceneTopBar().GetCarInfoHolder().SetPlayerData(false);
-    Hide();
-    core::Ads().ShowInterstitial();
-}
-
-void SellEnginePopup::SetData(float price, const ui::Sprite& engineSprite,
-                              CarComponentType engineCode)
-{
-    type = engineCode;
-    engineImage.SetSprite(engineSprite);
-    holderPrice->SetData(true, price);
-    questionText.SetText(fmt::format("You will sell your {} from the inventory!", type));
-    Show();
-}
-
-void SellEnginePopup::OnActionButtonClicked()
-{
-    core::PlayerManager& player = core::Player();
-    const float balance = player.CoinsAmonut();
-    if (player.SellEngine(holderPrice->GetData().second, type)) {
-        SceneTopBar().CoinsCounting().StartCount(balance, player.CoinsAmonut());
-        player.Save({"Profile"});
-    }
-    RefreshStoredEngines();
-    Hide();
 }
 
 }  // namespace upgrades

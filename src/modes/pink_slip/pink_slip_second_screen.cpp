@@ -1,18 +1,9 @@
-// The two screens of the pink-slip race. The mode has no race yet, so nothing opens them.
-
 #include "base/number_format.h"
 #include "base/text.h"
 #include "cars/model/get_car_values.h"
-#include "core/buttons/brask_button.h"
 #include "core/cards/car_info_holder.h"
-#include "core/model/cars.h"
-#include "core/player/player_manager.h"
-#include "core/screens/ui_manager.h"
-#include "core/screens/ui_view_helper.h"
-#include "menu/bars/main_top_bar.h"
-#include "menu/tabs/main_race_screen.h"
+#include "core/screens/view_componenet.h"
 #include "modes/model/race_setup.h"
-#include "modes/widgets/choice_row.h"
 #include "race/model/race_builder.h"
 
 namespace modes {
@@ -20,25 +11,6 @@ namespace modes {
 using cars::DisplayedValue;
 using cars::GetCarValues;
 using cars::ValueType;
-using core::ViewNameType;
-
-/// Offers the lengths, and warns of a car without a licence.
-class PinkSlipFirstScreen : public core::ViewComponenet {
-public:
-    using ViewComponenet::Hide;
-
-    void Init() override;
-    void Hide() override;
-
-private:
-    void OnEnable() override;
-    void OnContinueButtonClicked();
-
-    engine::Ref<core::BraskButton> continueButton;
-    engine::Ref<ChoiceRow> distanceButtons;
-
-    SCENE_FIELDS(continueButton, distanceButtons)
-};
 
 /// One value of both cars.
 class PinkSlipHolderInfo : public engine::Component {
@@ -62,6 +34,9 @@ public:
     void Init() override;
 
 private:
+    void AsignCarInfo();
+    void AsignHolderInfo();
+
     engine::Ref<core::CarInfoHolder> playerCarInfo;
     engine::Ref<core::CarInfoHolder> opponentCarInfo;
     std::vector<engine::Ref<PinkSlipHolderInfo>> pinkSlipHolderInfos;
@@ -69,13 +44,10 @@ private:
     SCENE_FIELDS(playerCarInfo, opponentCarInfo, pinkSlipHolderInfos)
 };
 
-REGISTER_COMPONENT(PinkSlipFirstScreen);
 REGISTER_COMPONENT(PinkSlipHolderInfo);
 REGISTER_COMPONENT(PinkSlipSecondScreen);
 
 namespace {
-
-constexpr const char* kTitle = "Pink Slip Race";
 
 constexpr std::array kValueTypes{ValueType::Power,
                                  ValueType::RPM,
@@ -97,12 +69,6 @@ constexpr std::array kValueTypes{ValueType::Power,
                                  ValueType::Length,
                                  ValueType::Tires_Width,
                                  ValueType::Drivetrain_Swap};
-
-void ShowLicenseWarning(bool show)
-{
-    core::UIViewHelper::ShowHideView(core::ViewCategoryType::PinkSlip,
-                                     ViewNameType::PinkSlipBuyLicense, show);
-}
 
 DisplayedValue SystemRow(cars::CarComponentType system, const char* labelWithout)
 {
@@ -144,31 +110,6 @@ std::string TextOf(const DisplayedValue& value)
 
 }  // namespace
 
-void PinkSlipFirstScreen::Init()
-{
-    ShowLicenseWarning(!core::Player().GetCars().GetCurrentCar().license);
-    distanceButtons->SelectRandom();
-    menu::MainTopBar::Get().ChangeMiddle(kTitle);
-}
-
-void PinkSlipFirstScreen::Hide()
-{
-    ViewComponenet::Hide();
-    ShowLicenseWarning(false);
-}
-
-void PinkSlipFirstScreen::OnEnable()
-{
-    continueButton->Listen(this, &PinkSlipFirstScreen::OnContinueButtonClicked);
-}
-
-void PinkSlipFirstScreen::OnContinueButtonClicked()
-{
-    core::Views()
-        .GetView<menu::MainRaceScreen>(ViewNameType::Main_Race)
-        ->ChangeScreen(ViewNameType::PinkSlipSecondScreen, "");
-}
-
 void PinkSlipHolderInfo::SetData(bool haveImage, const DisplayedValue& playerValue,
                                  const DisplayedValue& opponentValue)
 {
@@ -183,11 +124,21 @@ void PinkSlipHolderInfo::SetData(bool haveImage, const DisplayedValue& playerVal
 void PinkSlipSecondScreen::Init()
 {
     SetRaceData(core::GameType::PinkSlipRace);
+    AsignCarInfo();
+    AsignHolderInfo();
+}
+
+void PinkSlipSecondScreen::AsignCarInfo()
+{
     const std::optional<race::Racer>& opponent = race::RaceBuilder::opponent;
     playerCarInfo->SetPlayerData(true);
     opponentCarInfo->SetData(opponent ? &opponent->racerCar : nullptr,
                              opponent ? opponent->racerName : "");
+}
 
+void PinkSlipSecondScreen::AsignHolderInfo()
+{
+    const std::optional<race::Racer>& opponent = race::RaceBuilder::opponent;
     for (std::size_t row = 0; row < kValueTypes.size(); ++row) {
         const DisplayedValue own = RowOf(race::RaceBuilder::player.racerCar, kValueTypes[row]);
         const DisplayedValue unknown{.text = "?", .label = own.label, .unit = own.unit};
