@@ -8,7 +8,7 @@ WonCarsPopup {
     viewName: "SpecialEventsClaimCarPopup"
     title: qsTr("Take it or risk it")
     // Going back means taking the cars, which ends the event: no key may do that in passing.
-    closable: false
+    closeButton.goesBack: false
     cancelText: carImages.length > 1 ? qsTr("Take the cars") : qsTr("Take the car")
     actionText: qsTr("Keep racing")
 
