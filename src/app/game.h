@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/built_in_server.h"
+#include "core/model/scene_names.h"
 #include "engine/host/runtime.h"
 #include "engine/storage/storage.h"
 #include "services/backend/backend_access.h"
@@ -20,7 +21,7 @@ class RoomClient;
 
 namespace app {
 
-inline constexpr std::string_view kBootScene = "Boot";
+inline constexpr std::string_view kBootScene = core::SceneNames::BOOT_SCENE;
 
 struct GameOptions {
     /// Where the player's data lives; empty keeps it in memory.

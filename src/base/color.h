@@ -37,7 +37,6 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kTransparent{0, 0, 0, 0};
 
 Color Mix(Color from, Color to, float share);
 

@@ -120,11 +120,6 @@ CalendarDate DateTime::Calendar() const
             time.seconds};
 }
 
-int DateTime::DayOfWeek() const
-{
-    return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding());
-}
-
 DateTime DateTime::StartOfDay() const
 {
     return DateTime(kUnixEpochTicks, kind) + DayOf(*this).time_since_epoch();

@@ -61,7 +61,6 @@ public:
     constexpr std::int64_t Ticks() const { return ticks; }
     constexpr Kind GetKind() const { return kind; }
     CalendarDate Calendar() const;
-    int DayOfWeek() const;  ///< 0 is Sunday.
     DateTime StartOfDay() const;
     /// Keeps the day of the month, or takes the last day of a shorter month.
     DateTime AddMonths(int months) const;

@@ -5,11 +5,6 @@
 namespace cars {
 namespace {
 
-std::string_view FirstColor(const CarDesignData& surface)
-{
-    return surface.colors.empty() ? std::string_view() : surface.colors.front();
-}
-
 void ShowSticker(const Projector& projector, std::string_view folder, int index)
 {
     const std::string path = fmt::format("Cars/{}/{}", folder, index);
@@ -22,8 +17,8 @@ void AsignDesign::AsignDesignCar(const CarDesignRenderer& car, const CarDesign& 
                                  bool electricEngine)
 {
     AsignBodyMaterial(car.bodyMesh, car.indexBodyMesh, carDesign.GetBodyDesign());
-    AsignMultipleMeshMaterials(car.brakeMesh, car.indexBrakeMesh, FirstColor(carDesign.brake));
-    AsignMultipleMeshMaterials(car.wheelsMesh, car.indexWheelsMesh, FirstColor(carDesign.wheels));
+    AsignMultipleMeshMaterials(car.brakeMesh, car.indexBrakeMesh, carDesign.brake.FirstColor());
+    AsignMultipleMeshMaterials(car.wheelsMesh, car.indexWheelsMesh, carDesign.wheels.FirstColor());
     AsignWindScreen(car.windowGlassMesh, car.indexWindowGlassMesh, carDesign.windScreenValue);
     AsignPlateNumber(car.plateNumber, carDesign.plateNumber);
     AsignTrimMaterial(car.trimOneMesh, car.indexTrimOneMesh, carDesign.colorTrimOne);

@@ -25,6 +25,8 @@ struct CarDesignData {
 
     /// A plain surface of one colour.
     static CarDesignData Gloss(std::string color);
+    /// Empty for a surface that has none.
+    std::string FirstColor() const { return colors.empty() ? "" : colors.front(); }
 
     RECORD_FIELDS(materialType, colors, properties)
 };

@@ -148,6 +148,11 @@ bool PlayerPrefersImperial()
 
 }  // namespace
 
+std::string DisplayedValue::ValueText() const
+{
+    return value == kNoNumber ? text : WithDecimalComma(value);
+}
+
 DisplayedValue GetCarValues::GetValue(float value, const std::string& valueString,
                                       ValueType valueType)
 {

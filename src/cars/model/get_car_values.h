@@ -16,6 +16,9 @@ struct DisplayedValue {
     std::string label;
     std::string unit;
 
+    /// The word, or else the number with a decimal comma.
+    std::string ValueText() const;
+
     bool operator==(const DisplayedValue&) const = default;
 };
 

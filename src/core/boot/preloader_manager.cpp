@@ -14,17 +14,12 @@
 namespace core {
 namespace {
 
-std::string FirstColor(const cars::CarDesignData& surface)
-{
-    return surface.colors.empty() ? "" : surface.colors.front();
-}
-
 /// A stock car in the colours of the model's first design.
 cars::BoughtCar BuildTutorialCar(cars::CarName model)
 {
     const cars::CarDesign& design = cars::OpponentsDesign::Get().GetDesign(model, true);
     return cars::LoadCarDefinition(model).BuildCar(
-        FirstColor(design.body.at(0)), FirstColor(design.brake), FirstColor(design.wheels),
+        design.body.at(0).FirstColor(), design.brake.FirstColor(), design.wheels.FirstColor(),
         design.colorTrimOne, design.colorTrimTwo, design.windScreenValue);
 }
 

@@ -1,6 +1,5 @@
 #include "core/cards/all_info.h"
 
-#include "base/number_format.h"
 #include "base/text.h"
 #include "cars/model/car_data_to_display.h"
 #include "core/cards/car_value_source.h"
@@ -19,12 +18,6 @@ const CarValueSource& FindCarManager()
         if (const auto* source = dynamic_cast<CarValueSource*>(component.Get())) return *source;
     }
     throw base::ContentError("the scene of a data sheet needs a CarValueSource");
-}
-
-std::string ValueText(const cars::DisplayedValue& row)
-{
-    if (row.value == cars::kNoNumber) return row.text;
-    return base::ReplaceAll(base::FormatGeneral(row.value), ".", ",");
 }
 
 }  // namespace
@@ -103,7 +96,7 @@ void AllInfo::ShowValues(cars::CarComponentType category)
         if (used == allInfoHolders.size()) break;
         if (category != cars::CarComponentType::Performance) {
             const cars::DisplayedValue row = car.GetValue(value);
-            allInfoHolders[used++]->SetData(sheet.GetSpirte(value), row.label, ValueText(row),
+            allInfoHolders[used++]->SetData(sheet.GetSpirte(value), row.label, row.ValueText(),
                                             row.unit);
         } else if (const auto run = car.GetCarPerformance(value); !run.label.empty()) {
             allInfoHolders[used++]->SetPerformanceData(sheet.GetSpirte(value), run);

@@ -7,6 +7,7 @@ namespace core {
 
 /// The names that scenes are loaded by.
 struct SceneNames {
+    static constexpr std::string_view BOOT_SCENE = "Boot";
     static constexpr std::string_view MAIN_SCENE = "Garage";
     static constexpr std::string_view CHANGE_CAR = "ChangeCar";
     static constexpr std::string_view UPGRADE_CAR = "UpgradeCar";

@@ -10,7 +10,6 @@ namespace {
 
 /// Past this many at once, the oldest one-shot gives way.
 constexpr size_t kMostOneShots = 12;
-constexpr float kLowestPitch = 0.01f;
 
 }  // namespace
 
@@ -32,12 +31,6 @@ void AudioSource::SetLoop(bool on)
 void AudioSource::SetVolume(float value)
 {
     volume = std::clamp(value, 0.f, 1.f);
-    AdjustAll();
-}
-
-void AudioSource::SetPitch(float value)
-{
-    pitch = std::max(value, kLowestPitch);
     AdjustAll();
 }
 
@@ -79,7 +72,6 @@ void AudioSource::Adjust(Playback& playback) const
 {
     if (!playback.voice) return;
     playback.voice->SetGain(volume * playback.volumeScale);
-    alSourcef(playback.voice->Id(), AL_PITCH, pitch);
 }
 
 void AudioSource::AdjustAll()

@@ -10,7 +10,7 @@ namespace engine {
 class Voice;
 
 /// Plays one clip that can be started, looped and stopped, and any number of one-shots over it.
-/// Its volume and pitch apply to both. It falls silent when destroyed.
+/// Its volume applies to both. It falls silent when destroyed.
 class AudioSource {
 public:
     AudioSource();
@@ -22,8 +22,6 @@ public:
     void SetLoop(bool on);
     void SetVolume(float value);  ///< 0 to 1.
     float Volume() const { return volume; }
-    void SetPitch(float value);  ///< Speed of playback; 1 is as recorded.
-    float Pitch() const { return pitch; }
 
     /// Starts the clip from its beginning.
     void Play();
@@ -50,7 +48,6 @@ private:
     Playback main;
     std::vector<std::unique_ptr<Playback>> oneShots;  ///< Oldest first.
     float volume = 1;
-    float pitch = 1;
     bool loop = false;
 };
 

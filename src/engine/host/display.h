@@ -16,7 +16,4 @@ float Dpi();
 int FrameCap();
 void SetFrameCap(int framesPerSecond);
 
-/// Ends the game after this frame.
-void Quit();
-
 }  // namespace engine::display

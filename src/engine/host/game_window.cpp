@@ -106,10 +106,5 @@ void SetFrameCap(int framesPerSecond)
     GameWindow::Get().frameCap = std::max(framesPerSecond, 1);
 }
 
-void Quit()
-{
-    QCoreApplication::exit(0);
-}
-
 }  // namespace display
 }  // namespace engine

@@ -173,7 +173,6 @@ void Runtime::Step(double seconds)
     while (time::TakePhysicsStep()) {
         lifecycle.PhysicsStep();
         Guarded([] { time::AfterPhysicsStep()(); });
-        ResumeRoutines(RoutinePhase::PhysicsStep);
     }
     lifecycle.Update();
     ResumeRoutines(RoutinePhase::Update);

@@ -12,9 +12,7 @@ public:
     /// The colour that particles start with.
     base::Color Color() const { return Get<base::Color>("color"); }
     void SetColor(base::Color color) const { Set("color", color); }
-    int MaxParticles() const { return Get<int>("maxParticles"); }
     void SetMaxParticles(int count) const { Set("maxParticles", count); }
-    void SetRate(float perSecond) const { Set("rate", perSecond); }
 
     bool IsPlaying() const { return Get<bool>("playing"); }
     void Play() const { Set("playing", true); }

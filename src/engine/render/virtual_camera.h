@@ -15,7 +15,6 @@ public:
     bool IsActive() const { return Self().ActiveInHierarchy(); }
 
     int Priority() const { return Self().Get<int>("priority"); }
-    void SetPriority(int priority) const { Self().Set("priority", priority); }
     void SetFollow(const Node& target) const { Self().Set("follow", target); }
     void SetLookAt(const Node& target) const { Self().Set("lookAt", target); }
     /// From top to bottom (degrees).

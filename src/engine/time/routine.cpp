@@ -73,11 +73,6 @@ Wait NextFrame()
     return {};
 }
 
-Wait NextPhysicsStep()
-{
-    return {.phase = RoutinePhase::PhysicsStep};
-}
-
 Wait EndOfFrame()
 {
     return {.phase = RoutinePhase::EndOfFrame};

@@ -14,7 +14,7 @@ struct Task;
 }
 
 /// When in a frame routines resume.
-enum class RoutinePhase { PhysicsStep, Update, EndOfFrame };
+enum class RoutinePhase { Update, EndOfFrame };
 
 /// Something that a routine can `co_await`. It holds no countdown, so it can be shared, and it
 /// always takes until the next turn of its phase at least.
@@ -26,7 +26,6 @@ struct Wait {
 };
 
 Wait NextFrame();
-Wait NextPhysicsStep();
 Wait EndOfFrame();
 Wait Seconds(float seconds);
 /// Not slowed or stopped by the time scale.

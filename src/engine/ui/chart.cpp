@@ -27,12 +27,6 @@ void Chart::AddPoint(std::string_view series, float x, float y) const
     if (auto* points = SeriesOf(*this, series)) points->append({x, y});
 }
 
-int Chart::PointCount(std::string_view series) const
-{
-    const auto* points = SeriesOf(*this, series);
-    return points ? int(points->size()) : 0;
-}
-
 void Chart::SetRange(float minX, float maxX, float minY, float maxY) const
 {
     if (*this) Native()->setProperty("range", QRectF(QPointF(minX, minY), QPointF(maxX, maxY)));

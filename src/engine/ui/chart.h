@@ -13,7 +13,6 @@ public:
 
     void Clear(std::string_view series) const;
     void AddPoint(std::string_view series, float x, float y) const;
-    int PointCount(std::string_view series) const;
     /// The values in view. Until this is called the chart fits its points.
     void SetRange(float minX, float maxX, float minY, float maxY) const;
 };

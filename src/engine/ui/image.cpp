@@ -50,9 +50,4 @@ void Gradient::SetSecondColor(base::Color color) const
     Set("color2", color);
 }
 
-base::Color Gradient::GetSecondColor() const
-{
-    return Get<base::Color>("color2");
-}
-
 }  // namespace ui

@@ -38,7 +38,6 @@ public:
 
     void SetFirstColor(base::Color color) const;
     void SetSecondColor(base::Color color) const;
-    base::Color GetSecondColor() const;
 };
 
 }  // namespace ui

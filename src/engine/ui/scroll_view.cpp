@@ -86,11 +86,6 @@ float ScrollView::ContentLength() const
     return Get<float>(IsHorizontal() ? "contentWidth" : "contentHeight");
 }
 
-void ScrollView::SetContentLength(float length) const
-{
-    Set(IsHorizontal() ? "contentWidth" : "contentHeight", length);
-}
-
 base::Event<>& ScrollView::OnScrolled() const
 {
     return Signal<>(IsHorizontal() ? "contentXChanged" : "contentYChanged");

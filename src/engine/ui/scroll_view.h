@@ -27,8 +27,6 @@ public:
 
     float ViewportLength() const;
     float ContentLength() const;
-    /// Only for a ScrollArea; a ScrollView measures its children.
-    void SetContentLength(float length) const;
 
     base::Event<>& OnScrolled() const;
 

@@ -61,14 +61,4 @@ void View::SetHideAnimation(const ViewAnimation& animation) const
     if (ViewItem* item = ItemOf(*this)) item->HideAnimation() = animation;
 }
 
-base::Event<>& View::OnShown() const
-{
-    return Signal<>("shown");
-}
-
-base::Event<>& View::OnHidden() const
-{
-    return Signal<>("hidden");
-}
-
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/event.h"
 #include "engine/scene/object.h"
 #include "engine/ui/view_preset.h"
 
@@ -26,10 +25,6 @@ public:
     /// Used by every later show or hide.
     void SetShowAnimation(const ViewAnimation& animation) const;
     void SetHideAnimation(const ViewAnimation& animation) const;
-
-    /// Raised when the animation has ended.
-    base::Event<>& OnShown() const;
-    base::Event<>& OnHidden() const;
 };
 
 }  // namespace ui

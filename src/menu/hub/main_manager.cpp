@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
+#include "core/model/scene_names.h"
 #include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr std::string_view kWonLootBoxKey = "LootBox";
 constexpr std::string_view kFreeTeamTicketKey = "FreeTeamTicket";
-constexpr std::string_view kBootScene = "Boot";
 constexpr std::chrono::days kOneDay{1};
 constexpr float kTabReturnSeconds = 0.3f;
 constexpr float kHideMapSeconds = 1;
@@ -82,7 +82,7 @@ void RequestCloudSave()
 engine::Routine RestartTutorial()
 {
     co_await engine::Until([] { return !engine::scenes::IsLoading(); });
-    engine::scenes::Load(kBootScene);
+    engine::scenes::Load(core::SceneNames::BOOT_SCENE);
 }
 
 void SelectTab(int index)

@@ -1,5 +1,3 @@
-#include "base/number_format.h"
-#include "base/text.h"
 #include "cars/model/get_car_values.h"
 #include "core/cards/car_info_holder.h"
 #include "core/screens/view_componenet.h"
@@ -102,12 +100,6 @@ DisplayedValue RowOf(const cars::BoughtCar& car, ValueType type)
     return GetCarValues::GetValue(car.GetCarValue(type), type);
 }
 
-std::string TextOf(const DisplayedValue& value)
-{
-    if (value.value == cars::kNoNumber) return value.text;
-    return base::ReplaceAll(base::FormatGeneral(value.value), ".", ",");
-}
-
 }  // namespace
 
 void PinkSlipHolderInfo::SetData(bool haveImage, const DisplayedValue& playerValue,
@@ -117,8 +109,8 @@ void PinkSlipHolderInfo::SetData(bool haveImage, const DisplayedValue& playerVal
     valueNameText.SetText(opponentValue.unit.empty()
                               ? opponentValue.label
                               : fmt::format("{} ({})", opponentValue.label, opponentValue.unit));
-    playerValueText.SetText(TextOf(playerValue));
-    opponentValueText.SetText(TextOf(opponentValue));
+    playerValueText.SetText(playerValue.ValueText());
+    opponentValueText.SetText(opponentValue.ValueText());
 }
 
 void PinkSlipSecondScreen::Init()

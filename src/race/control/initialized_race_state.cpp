@@ -20,7 +20,6 @@ namespace race {
 namespace {
 
 constexpr float kSpawnWheelLoad = 100;
-constexpr std::string_view kBootScene = "Boot";
 
 bool HasNitro(const cars::BoughtCar& car)
 {
@@ -70,7 +69,7 @@ void InitializedRaceState::EnterState(RaceController& controller)
     stopUpdate = true;
     // The hub needs a car, which a player in the tutorial does not own yet.
     const bool ownsCar = core::Player().GetProfile().tutorialComplete;
-    engine::scenes::Load(ownsCar ? core::SceneNames::MAIN_SCENE : kBootScene);
+    engine::scenes::Load(ownsCar ? core::SceneNames::MAIN_SCENE : core::SceneNames::BOOT_SCENE);
 }
 
 bool InitializedRaceState::SinglePlayer(RaceController& controller)

@@ -75,12 +75,11 @@ TEST(Audio, OneShotsOverlapAndFollowTheSourceAndMasterVolumes)
     SetMasterVolume(1);
 }
 
-TEST(Audio, AClipEndsSoonerAtAHigherPitchUnlessItLoops)
+TEST(Audio, AClipEndsUnlessItLoops)
 {
     AudioRecorder recorder;
     AudioSource source;
-    source.SetClip(Tone(0.4f));
-    source.SetPitch(2);
+    source.SetClip(Tone(0.2f));
     source.Play();
     recorder.Record(0.15f);
     EXPECT_TRUE(source.IsPlaying());
