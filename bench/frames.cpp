@@ -9,7 +9,7 @@
 #include "cars/design/asign_design.h"
 #include "cars/design/car_design_renderer.h"
 #include "cars/design/opponents_design.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/render/node.h"

@@ -1,7 +1,7 @@
 #include <numeric>
 
 #include "bench.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "race/control/race_controller.h"

@@ -1,5 +1,5 @@
 #include "bench.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/save_file.h"
 #include "support/temporary_folder.h"

@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 #include "bench.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/audio/audio_output.h"

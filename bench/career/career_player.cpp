@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cars/design/opponents_design.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/car_overview.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/car_overview.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "garage/model/car_trade.h"

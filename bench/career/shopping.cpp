@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "cars/design/opponents_design.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/car_overview.h"
-#include "cars/model/convert_car_class.h"
-#include "cars/model/workshop.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/car_overview.h"
+#include "cars/model/owned/workshop.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "garage/model/car_price.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <set>
 
-#include "cars/model/car_name.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/types/car_type.h"
 #include "driving.h"
 
 // What the simulated player spends money on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 
 // The chores between two races.
 

@@ -1,4 +1,4 @@
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 
 #include <functional>
 
@@ -6,10 +6,10 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/car_validation.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/owned/car_validation.h"
+#include "cars/model/owned/prepared_car.h"
 
 namespace cars {
 namespace {

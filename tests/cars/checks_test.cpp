@@ -2,7 +2,7 @@
 #include "cars/checks/check.h"
 #include "cars/checks/check_condition.h"
 #include "cars/checks/general.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/cards/top_bar.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

@@ -1,4 +1,4 @@
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 
 #include "core/player/player_manager.h"
 #include "support/game_test.h"

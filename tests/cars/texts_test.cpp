@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "base/random.h"
-#include "cars/model/car_name.h"
-#include "cars/model/convert_car_class.h"
-#include "cars/model/value_format.h"
-#include "cars/model/vin_generator.h"
+#include "cars/model/owned/vin_generator.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/values/convert_car_class.h"
+#include "cars/model/values/value_format.h"
 
 namespace cars {
 namespace {

@@ -1,11 +1,11 @@
-#include "cars/model/workshop.h"
+#include "cars/model/owned/workshop.h"
 
 #include <gmock/gmock.h>
 
 #include "base/random.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/owned/prepared_car.h"
 
 namespace cars {
 namespace {

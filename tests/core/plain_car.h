@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 
 namespace tests {
 

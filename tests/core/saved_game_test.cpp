@@ -4,7 +4,7 @@
 
 #include "base/clock.h"
 #include "base/json.h"
-#include "cars/model/car_validation.h"
+#include "cars/model/owned/car_validation.h"
 #include "plain_car.h"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cars/model/car_assets.h"
-#include "cars/model/car_name.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/types/car_name.h"
 #include "engine/scene/pictures.h"
 #include "forge/art/cars/car_builder.h"
 #include "forge/art/cars/modelling/projector.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/content.h"
-#include "cars/model/car_component_type.h"
-#include "cars/model/car_design.h"
-#include "cars/model/part_type.h"
+#include "cars/model/owned/car_design.h"
+#include "cars/model/types/car_component_type.h"
+#include "cars/model/types/part_type.h"
 #include "core/model/enumerations.h"
 #include "forge/art/pictures/piece_library.h"
 #include "garage/model/loot_box_type.h"

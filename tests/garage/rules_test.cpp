@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "cars/model/bought_car.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/owned/bought_car.h"
 #include "core/model/stored_time.h"
 #include "garage/model/car_price.h"
 #include "garage/model/car_values.h"

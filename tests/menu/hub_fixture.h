@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"

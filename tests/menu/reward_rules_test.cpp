@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "cars/model/engine_overview.h"
+#include "cars/model/definition/engine_overview.h"
 #include "core/model/profile.h"
 #include "menu/model/choose_team_data.h"
 #include "menu/model/free_rewards.h"

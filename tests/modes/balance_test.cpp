@@ -1,11 +1,11 @@
 // The opponents' tables, checked against the clock.
 
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/car_overview.h"
-#include "cars/model/car_validation.h"
-#include "cars/model/convert_car_class.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/car_overview.h"
+#include "cars/model/owned/car_validation.h"
+#include "cars/model/owned/prepared_car.h"
+#include "cars/model/values/convert_car_class.h"
 #include "modes/model/build_opponent.h"
 #include "modes/model/career_opponent_names.h"
 #include "modes/model/career_team.h"

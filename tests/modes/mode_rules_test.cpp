@@ -1,4 +1,4 @@
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 #include "core/model/stored_time.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"

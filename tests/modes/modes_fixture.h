@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "support/game_test.h"

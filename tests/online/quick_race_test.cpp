@@ -1,6 +1,6 @@
 #include <set>
 
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/model/stored_time.h"

@@ -1,8 +1,8 @@
 // Commands that prepare the save of a player who is past the tutorial.
 
 #include "cars/design/opponents_design.h"
-#include "cars/model/prepared_car.h"
-#include "cars/model/vin_generator.h"
+#include "cars/model/owned/prepared_car.h"
+#include "cars/model/owned/vin_generator.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"

@@ -1,7 +1,7 @@
 // Commands that prepare the equipped car for the upgrade shop.
 
-#include "cars/model/car_assets.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/engine_swap.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"
 #include "playtest/command.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cars/design/opponents_design.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"

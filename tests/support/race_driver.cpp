@@ -1,7 +1,7 @@
 #include "support/race_driver.h"
 
 #include "cars/design/opponents_design.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
 #include "engine/scene/scenes.h"
 #include "race/control/race_controller.h"

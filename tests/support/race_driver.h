@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "core/model/enumerations.h"
 
 namespace support {

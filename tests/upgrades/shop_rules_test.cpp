@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "cars/model/car_definition.h"
-#include "cars/model/engine_swap.h"
-#include "cars/model/prepared_car.h"
-#include "cars/model/workshop.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/engine_swap.h"
+#include "cars/model/owned/prepared_car.h"
+#include "cars/model/owned/workshop.h"
 #include "upgrades/model/convert_upgrade_types.h"
 #include "upgrades/model/mechanic.h"
 #include "upgrades/model/orders.h"

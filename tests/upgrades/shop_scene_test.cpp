@@ -1,5 +1,5 @@
-#include "cars/model/prepared_car.h"
-#include "cars/model/workshop.h"
+#include "cars/model/owned/prepared_car.h"
+#include "cars/model/owned/workshop.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

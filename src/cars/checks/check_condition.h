@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 
 namespace cars {
 

@@ -1,6 +1,6 @@
 #include "cars/checks/general.h"
 
-#include "cars/model/vin_generator.h"
+#include "cars/model/owned/vin_generator.h"
 #include "core/cards/top_bar.h"
 #include "core/player/player_manager.h"
 

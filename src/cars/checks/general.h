@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cars/model/car_value.h"
+#include "cars/model/values/car_value.h"
 
 namespace core {
 class TopBar;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cars/design/car_design_renderer.h"
-#include "cars/model/car_design.h"
+#include "cars/model/owned/car_design.h"
 
 namespace cars {
 

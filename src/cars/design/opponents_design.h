@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "cars/model/car_design.h"
-#include "cars/model/car_name.h"
+#include "cars/model/owned/car_design.h"
+#include "cars/model/types/car_name.h"
 
 namespace cars {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "base/log.h"
-#include "cars/model/car_settings.h"
+#include "cars/model/owned/car_settings.h"
 #include "cars/scene/car_motion.h"
 #include "cars/scene/stage_table.h"
 #include "cars/scene/vehicle_controller.h"

@@ -4,8 +4,8 @@
 
 #include "base/callback.h"
 #include "base/event.h"
-#include "cars/model/car_name.h"
-#include "cars/model/car_performance_type.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/types/car_performance_type.h"
 #include "engine/scene/component.h"
 
 namespace cars {

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/log.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_settings.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/owned/car_settings.h"
 #include "cars/scene/trigger_volume.h"
 #include "vehicle/units.h"
 

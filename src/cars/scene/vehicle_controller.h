@@ -4,7 +4,7 @@
 
 #include <glm/ext/quaternion_float.hpp>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "engine/render/node.h"
 #include "engine/scene/component.h"
 #include "vehicle/vehicle.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,7 @@
 #include "core/cards/all_info.h"
 
 #include "base/text.h"
-#include "cars/model/car_data_to_display.h"
+#include "cars/model/values/car_data_to_display.h"
 #include "core/cards/car_value_source.h"
 
 namespace core {

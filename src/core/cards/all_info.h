@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 #include "core/buttons/index_buttons.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/scroll_view.h"

@@ -1,9 +1,9 @@
 #include "core/cards/car_info_holder.h"
 
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/convert_car_class.h"
-#include "cars/model/get_car_values.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/values/convert_car_class.h"
+#include "cars/model/values/get_car_values.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 

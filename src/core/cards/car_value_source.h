@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 
 namespace core {
 

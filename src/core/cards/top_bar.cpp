@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/number_format.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/player/player_manager.h"
 
 namespace core {

@@ -1,6 +1,6 @@
 #include "core/model/cars.h"
 
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 
 namespace core {
 namespace {

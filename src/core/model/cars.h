@@ -5,7 +5,7 @@
 
 #include "base/ordered_map.h"
 #include "base/record.h"
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 
 namespace core {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/record.h"
-#include "cars/model/car_name.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/types/car_type.h"
 #include "core/model/enumerations.h"
 
 namespace core {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/model/enumerations.h"
 #include "garage/model/loot_box_type.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/value_fields.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/values/value_fields.h"
 #include "modes/model/career_opponent_names.h"
 
 namespace core {

@@ -1,6 +1,6 @@
 #include "core/widgets/timer.h"
 
-#include "cars/model/value_format.h"
+#include "cars/model/values/value_format.h"
 
 namespace core {
 

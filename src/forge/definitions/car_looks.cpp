@@ -2,7 +2,7 @@
 
 #include "base/table.h"
 #include "cars/design/opponents_design.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_type.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/template.h"
 #include "upgrades/model/material_data.h"

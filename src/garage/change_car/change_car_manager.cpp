@@ -1,9 +1,9 @@
 #include "garage/change_car/change_car_manager.h"
 
 #include "base/number_format.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_settings.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/owned/car_settings.h"
+#include "cars/model/values/convert_car_class.h"
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"

@@ -1,5 +1,5 @@
-#include "cars/model/car_assets.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/audio/audio_manager.h"
 #include "core/cards/balance_change.h"
 #include "core/model/cars.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 
 namespace garage {
 

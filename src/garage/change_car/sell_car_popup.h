@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/callback.h"
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/popups/brask_popup.h"
 

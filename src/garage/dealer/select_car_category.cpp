@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "base/number_format.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_overview.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_overview.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/buttons/brask_button.h"
 #include "core/screens/tablet_layout.h"
 #include "core/screens/ui_manager.h"

@@ -1,7 +1,7 @@
 #include "garage/dealer/showroom_cars_presentation.h"
 
 #include "base/number_format.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_definition.h"
 #include "core/analytics/services_manager.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cars/model/car_name.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/types/car_type.h"
 #include "core/abstract_singleton.h"
 #include "core/cards/car_value_source.h"
 #include "core/model/view_names.h"

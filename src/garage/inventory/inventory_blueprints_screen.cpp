@@ -1,7 +1,7 @@
 #include <array>
 #include <vector>
 
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_definition.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "cars/model/car_assets.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/engine_swap.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"

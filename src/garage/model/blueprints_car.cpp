@@ -1,8 +1,8 @@
 #include "garage/model/blueprints_car.h"
 
 #include "base/table.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
 
 namespace garage {
 

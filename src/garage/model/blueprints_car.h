@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "core/model/enumerations.h"
 
 namespace cars {

@@ -1,7 +1,7 @@
 #include "garage/model/car_price.h"
 
-#include "cars/model/calculator_percentage.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/values/calculator_percentage.h"
 
 namespace garage {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 #include "garage/model/blueprints_car.h"
 
 // How cars come into the garage and leave it, and how it grows. Each of these saves.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "cars/model/bought_car.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/definition/car_definition.h"
 #include "cars/model/gear_speed.h"
-#include "cars/model/vin_generator.h"
+#include "cars/model/owned/bought_car.h"
+#include "cars/model/owned/vin_generator.h"
+#include "cars/model/values/convert_car_class.h"
 #include "vehicle/settings.h"
 
 namespace garage {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_type.h"
 
 namespace garage {
 

@@ -6,7 +6,7 @@
 
 #include "base/rounding.h"
 #include "cars/checks/check.h"
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 

@@ -1,7 +1,7 @@
 #include "garage/model/repairs.h"
 
 #include "cars/checks/check.h"
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 

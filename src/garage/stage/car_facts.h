@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cars/model/value_type.h"
+#include "cars/model/types/value_type.h"
 #include "core/cards/car_info_holer_garage.h"
 #include "core/cards/car_value_source.h"
 

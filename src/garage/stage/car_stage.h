@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "cars/model/car_name.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/types/car_type.h"
 #include "engine/scene/component.h"
 
 namespace cars {

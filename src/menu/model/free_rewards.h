@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "menu/model/prize.h"
 
 namespace menu {

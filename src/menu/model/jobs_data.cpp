@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/table.h"
-#include "cars/model/calculator_percentage.h"
+#include "cars/model/values/calculator_percentage.h"
 
 namespace menu {
 

@@ -1,9 +1,9 @@
 #include "menu/model/lucky_wheel.h"
 
 #include "base/random.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/engine_overview.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/engine_overview.h"
+#include "cars/model/definition/engine_swap.h"
 #include "core/player/player_manager.h"
 
 namespace menu {

@@ -1,4 +1,4 @@
-#include "cars/model/value_format.h"
+#include "cars/model/values/value_format.h"
 #include "core/player/player_manager.h"
 #include "engine/time/tween.h"
 #include "engine/ui/value_controls.h"

@@ -1,4 +1,4 @@
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

@@ -1,7 +1,7 @@
 #include "menu/wheel/lucky_wheel_spin_screen.h"
 
 #include "base/random.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/engine_swap.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/stored_time.h"

@@ -1,8 +1,8 @@
 #include "modes/career/career_opponent_holder.h"
 
 #include "base/number_format.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "modes/model/career_rules.h"

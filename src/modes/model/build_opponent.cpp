@@ -4,7 +4,7 @@
 
 #include "base/random.h"
 #include "cars/design/opponents_design.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/assets.h"

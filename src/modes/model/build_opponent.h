@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_type.h"
 #include "core/model/enumerations.h"
 #include "race/model/racer.h"
 

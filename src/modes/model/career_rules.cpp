@@ -1,7 +1,7 @@
 #include "modes/model/career_rules.h"
 
 #include "cars/checks/check.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/color.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_type.h"
 #include "core/model/enumerations.h"
 #include "modes/model/generic_opponent_values.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/random.h"
 #include "cars/checks/check.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
 #include "core/model/cars.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "cars/model/car_name.h"
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_name.h"
+#include "cars/model/types/car_type.h"
 #include "modes/model/quick_race_opponents.h"
 
 // The daily battle: nine races against the same car that the player drives, which is the prize.

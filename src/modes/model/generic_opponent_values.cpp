@@ -1,6 +1,6 @@
 #include "modes/model/generic_opponent_values.h"
 
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 
 namespace modes {
 

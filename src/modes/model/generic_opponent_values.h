@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 
 namespace cars {
 struct BoughtCar;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "cars/model/bought_car.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_settings.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/owned/bought_car.h"
+#include "cars/model/owned/car_settings.h"
 #include "vehicle/strip.h"
 
 namespace modes {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/model/probabilities_items.h"
 #include "engine/scene/assets.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cars/model/car_type.h"
-#include "cars/model/value_type.h"
+#include "cars/model/types/car_type.h"
+#include "cars/model/types/value_type.h"
 #include "core/model/enumerations.h"
 
 namespace modes {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 #include "core/model/cars.h"
 #include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"

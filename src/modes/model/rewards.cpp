@@ -5,7 +5,7 @@
 
 #include "base/random.h"
 #include "base/rounding.h"
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/model/probabilities_items.h"
 #include "core/player/player_manager.h"

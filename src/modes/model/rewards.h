@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "cars/model/car_type.h"
+#include "cars/model/types/car_type.h"
 #include "modes/model/race_rewards_holder.h"
 #include "modes/model/race_sries_data.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/random.h"
 #include "cars/checks/general.h"
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 #include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"

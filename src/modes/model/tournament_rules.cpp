@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cars/model/car_validation.h"
+#include "cars/model/owned/car_validation.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"

@@ -1,4 +1,4 @@
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 #include "core/cards/car_info_holder.h"
 #include "core/screens/view_componenet.h"
 #include "modes/model/race_setup.h"

@@ -1,6 +1,6 @@
 #include "modes/special_events/special_events_screen.h"
 
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 #include "core/buttons/brask_button.h"
 #include "core/model/repetitive_text.h"
 #include "core/player/player_manager.h"

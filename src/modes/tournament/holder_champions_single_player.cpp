@@ -1,6 +1,6 @@
 #include "modes/tournament/holder_champions_single_player.h"
 
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 
 namespace modes {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cars/model/car_name.h"
+#include "cars/model/types/car_name.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

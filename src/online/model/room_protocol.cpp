@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/random.h"
-#include "cars/model/car_validation.h"
+#include "cars/model/owned/car_validation.h"
 #include "core/model/scene_names.h"
 #include "core/player/save_repair.h"
 

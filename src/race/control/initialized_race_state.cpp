@@ -1,5 +1,5 @@
 #include "cars/design/car_design_renderer.h"
-#include "cars/model/car_settings.h"
+#include "cars/model/owned/car_settings.h"
 #include "cars/scene/asign_cars.h"
 #include "cars/scene/detect_performance_collision.h"
 #include "cars/scene/sound/car_sound.h"

@@ -1,7 +1,7 @@
 #include "race/control/race_competitor.h"
 
 #include "cars/design/car_design_renderer.h"
-#include "cars/model/car_value.h"
+#include "cars/model/values/car_value.h"
 #include "cars/scene/sound/car_sound.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/player/player_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cars/model/car_performance_type.h"
+#include "cars/model/types/car_performance_type.h"
 #include "engine/scene/ref.h"
 #include "race/model/record_button_data.h"
 

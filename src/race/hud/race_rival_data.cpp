@@ -1,6 +1,6 @@
 #include "race/hud/race_rival_data.h"
 
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "core/cards/car_info_holder.h"
 #include "engine/scene/pictures.h"
 #include "race/model/car_figures.h"

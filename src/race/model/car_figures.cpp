@@ -1,9 +1,9 @@
 #include "race/model/car_figures.h"
 
 #include "base/number_format.h"
-#include "cars/model/bought_car.h"
-#include "cars/model/convert_car_class.h"
-#include "cars/model/get_car_values.h"
+#include "cars/model/owned/bought_car.h"
+#include "cars/model/values/convert_car_class.h"
+#include "cars/model/values/get_car_values.h"
 
 namespace race {
 

@@ -1,8 +1,8 @@
 #include "race/model/race_progress.h"
 
 #include "cars/checks/general.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
 #include "core/analytics/services_manager.h"
 #include "core/model/cars.h"
 #include "core/notifications/notification_manager.h"

@@ -1,6 +1,6 @@
 #include "race/model/race_rewards.h"
 
-#include "cars/model/calculator_percentage.h"
+#include "cars/model/values/calculator_percentage.h"
 #include "modes/model/race_rewards_holder.h"
 
 namespace race {

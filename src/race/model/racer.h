@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/record.h"
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 
 namespace race {
 

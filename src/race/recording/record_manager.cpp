@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "base/number_format.h"
 #include "base/random.h"
-#include "cars/model/car_value.h"
+#include "cars/model/values/car_value.h"
 #include "cars/scene/vehicle_controller.h"
 #include "race/hud/plain_dashboard.h"
 #include "services/http/record_server.h"

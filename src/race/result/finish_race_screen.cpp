@@ -1,7 +1,7 @@
 #include "race/result/finish_race_screen.h"
 
 #include "base/number_format.h"
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 #include "core/ads/ads_manager.h"
 #include "core/analytics/services_manager.h"
 #include "core/buttons/index_buttons.h"

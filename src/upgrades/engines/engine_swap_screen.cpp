@@ -1,7 +1,7 @@
 #include "upgrades/engines/engine_swap_screen.h"
 
-#include "cars/model/bought_car.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/engine_swap.h"
+#include "cars/model/owned/bought_car.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/engines/info_engine_popup.h"

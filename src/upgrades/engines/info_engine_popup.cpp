@@ -3,9 +3,9 @@
 #include <array>
 
 #include "base/number_format.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/engine_swap.h"
-#include "cars/model/get_car_values.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/engine_swap.h"
+#include "cars/model/values/get_car_values.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace upgrades {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/popups/base_brask_popup.h"
 #include "engine/ui/image.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cars/model/part_type.h"
+#include "cars/model/types/part_type.h"
 
 namespace upgrades {
 

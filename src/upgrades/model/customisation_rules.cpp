@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "cars/model/bought_car.h"
-#include "cars/model/calculator_percentage.h"
+#include "cars/model/owned/bought_car.h"
+#include "cars/model/values/calculator_percentage.h"
 #include "upgrades/model/material_data.h"
 
 namespace upgrades {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cars/model/car_component_type.h"
-#include "cars/model/car_design.h"
+#include "cars/model/owned/car_design.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/model/enumerations.h"
 
 namespace cars {

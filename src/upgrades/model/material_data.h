@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cars/model/car_design.h"
+#include "cars/model/owned/car_design.h"
 #include "core/model/enumerations.h"
 
 namespace upgrades {

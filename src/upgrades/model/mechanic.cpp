@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "cars/model/calculator_percentage.h"
-#include "cars/model/workshop.h"
+#include "cars/model/owned/workshop.h"
+#include "cars/model/values/calculator_percentage.h"
 #include "upgrades/model/orders.h"
 
 namespace upgrades {

@@ -1,9 +1,9 @@
 #include "upgrades/model/orders.h"
 
-#include "cars/model/calculator_percentage.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/engine_swap.h"
+#include "cars/model/values/calculator_percentage.h"
 #include "core/model/stored_time.h"
 #include "upgrades/model/part_component_data.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/enum_names.h"
-#include "cars/model/car_component_type.h"
-#include "cars/model/engine_systems.h"
+#include "cars/model/definition/engine_systems.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/model/enumerations.h"
 
 namespace cars {

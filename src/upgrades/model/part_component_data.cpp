@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "base/table.h"
-#include "cars/model/engine_layout.h"
+#include "cars/model/types/engine_layout.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 

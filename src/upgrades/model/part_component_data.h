@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 
 namespace cars {
 struct BoughtCarEngines;

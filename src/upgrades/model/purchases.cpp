@@ -1,7 +1,7 @@
 #include "upgrades/model/purchases.h"
 
 #include "cars/checks/check.h"
-#include "cars/model/workshop.h"
+#include "cars/model/owned/workshop.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cars/model/car_component_type.h"
-#include "cars/model/part_type.h"
+#include "cars/model/types/car_component_type.h"
+#include "cars/model/types/part_type.h"
 #include "upgrades/model/stage_price.h"
 
 // What the shop sells for the equipped car. A purchase charges and saves; a refusal says why.

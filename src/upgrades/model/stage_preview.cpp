@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "base/number_format.h"
-#include "cars/model/get_car_values.h"
-#include "cars/model/workshop.h"
+#include "cars/model/owned/workshop.h"
+#include "cars/model/values/get_car_values.h"
 
 namespace upgrades {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cars/model/car_component_type.h"
-#include "cars/model/part_type.h"
+#include "cars/model/types/car_component_type.h"
+#include "cars/model/types/part_type.h"
 
 namespace cars {
 struct BoughtCar;

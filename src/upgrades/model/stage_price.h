@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cars/model/part_stage_data.h"
+#include "cars/model/definition/part_stage_data.h"
 #include "core/model/enumerations.h"
 
 namespace upgrades {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 
 namespace upgrades {
 

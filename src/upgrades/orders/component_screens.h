@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/screens/view_componenet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/popups/brask_popup.h"
 #include "core/widgets/holder_price.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/buttons/brask_button.h"
 #include "core/model/enumerations.h"
 #include "core/screens/view_componenet.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cars/design/car_design_renderer.h"
-#include "cars/model/car_design.h"
+#include "cars/model/owned/car_design.h"
 
 namespace upgrades {
 

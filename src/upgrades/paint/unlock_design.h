@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/car_design.h"
+#include "cars/model/owned/car_design.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/popups/brask_popup.h"
 #include "core/widgets/holder_price.h"

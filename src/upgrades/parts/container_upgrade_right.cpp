@@ -1,7 +1,7 @@
 #include "upgrades/parts/container_upgrade_right.h"
 
-#include "cars/model/car_settings.h"
-#include "cars/model/car_value.h"
+#include "cars/model/owned/car_settings.h"
+#include "cars/model/values/car_value.h"
 #include "upgrades/shop/upgrade_manager.h"
 
 namespace upgrades {

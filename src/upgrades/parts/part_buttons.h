@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/part_type.h"
+#include "cars/model/types/part_type.h"
 #include "core/buttons/index_buttons.h"
 
 namespace upgrades {

@@ -1,7 +1,7 @@
 #include "upgrades/parts/parts_screen.h"
 
-#include "cars/model/car_definition.h"
-#include "cars/model/workshop.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/owned/workshop.h"
 #include "core/ads/ads_manager.h"
 #include "core/cards/balance_change.h"
 #include "core/model/scene_names.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cars/model/bought_parts.h"
+#include "cars/model/owned/bought_parts.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/text.h"
 

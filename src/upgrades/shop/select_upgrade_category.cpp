@@ -1,6 +1,6 @@
 #include "upgrades/shop/select_upgrade_category.h"
 
-#include "cars/model/bought_car.h"
+#include "cars/model/owned/bought_car.h"
 #include "core/popups/show_info.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/upgrade_sub_category.h"

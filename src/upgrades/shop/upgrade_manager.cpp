@@ -1,7 +1,7 @@
 #include "upgrades/shop/upgrade_manager.h"
 
-#include "cars/model/car_assets.h"
-#include "cars/model/workshop.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/owned/workshop.h"
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/part_stage_data.h"
+#include "cars/model/definition/part_stage_data.h"
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cars/model/car_component_type.h"
+#include "cars/model/types/car_component_type.h"
 #include "core/model/view_names.h"
 
 namespace upgrades {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

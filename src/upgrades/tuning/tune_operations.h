@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cars/model/gear_speed.h"
-#include "cars/model/tunes.h"
+#include "cars/model/owned/tunes.h"
 #include "engine/scene/object.h"
 
 namespace cars {

@@ -1,5 +1,5 @@
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
 #include "core/model/cars.h"
 #include "core/model/repetitive_text.h"
 #include "core/player/player_manager.h"

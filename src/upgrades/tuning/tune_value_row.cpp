@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/number_format.h"
-#include "cars/model/get_car_values.h"
+#include "cars/model/values/get_car_values.h"
 
 namespace upgrades {
 

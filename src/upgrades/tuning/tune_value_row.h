@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cars/model/value_type.h"
+#include "cars/model/types/value_type.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 #include "engine/ui/value_controls.h"

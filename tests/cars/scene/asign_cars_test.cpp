@@ -1,5 +1,5 @@
-#include "cars/model/car_assets.h"
-#include "cars/model/car_settings.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/owned/car_settings.h"
 #include "cars/scene/car_motion.h"
 #include "cars/scene/scene_car_test.h"
 #include "vehicle/strip.h"

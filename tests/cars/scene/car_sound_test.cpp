@@ -1,6 +1,6 @@
 #include "cars/scene/sound/car_sound.h"
 
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 #include "cars/scene/scene_car_test.h"
 #include "cars/scene/sound/engine_synthesiser.h"
 #include "engine/audio/audio_output.h"

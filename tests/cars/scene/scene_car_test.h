@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cars/design/car_design_renderer.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/owned/prepared_car.h"
 #include "cars/scene/asign_cars.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/player/player_manager.h"

@@ -1,7 +1,7 @@
 #include "cars/scene/sound/car_sound.h"
 
 #include "base/log.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_definition.h"
 #include "cars/scene/sound/engine_synthesiser.h"
 #include "cars/scene/stage_table.h"
 #include "core/player/player_manager.h"

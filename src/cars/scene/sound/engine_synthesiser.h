@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "cars/model/engine_layout.h"
+#include "cars/model/types/engine_layout.h"
 #include "engine/scene/component.h"
 #include "vehicle/sound/voice.h"
 

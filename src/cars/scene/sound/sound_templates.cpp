@@ -1,6 +1,6 @@
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/engine_swap.h"
 #include "engine/scene/template.h"
 
 namespace cars {

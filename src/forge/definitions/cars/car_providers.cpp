@@ -1,7 +1,7 @@
 // Answers for the car model's data assets. The tables are read and checked at the first request,
 // and each model or engine is expanded only when it is asked for.
 
-#include "cars/model/car_assets.h"
+#include "cars/model/definition/car_assets.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/cars/engine_expansion.h"
 #include "forge/definitions/cars/model_expansion.h"

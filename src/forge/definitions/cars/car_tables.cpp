@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/content.h"
-#include "cars/model/value_fields.h"
-#include "cars/model/vin_generator.h"
+#include "cars/model/owned/vin_generator.h"
+#include "cars/model/values/value_fields.h"
 
 namespace forge {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/table.h"
-#include "cars/model/car_definition.h"
+#include "cars/model/definition/car_definition.h"
 #include "garage/model/loot_box_type.h"
 
 // The rows of content/data/cars/, whose head comments give the units.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cars/model/engine_overview.h"
-#include "cars/model/engine_swap.h"
+#include "cars/model/definition/engine_overview.h"
+#include "cars/model/definition/engine_swap.h"
 #include "forge/definitions/cars/car_tables.h"
 
 namespace forge {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cars/model/convert_car_class.h"
+#include "cars/model/values/convert_car_class.h"
 #include "forge/definitions/cars/engine_expansion.h"
 #include "forge/definitions/cars/figures.h"
 #include "forge/definitions/cars/stage_expansion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cars/model/car_overview.h"
+#include "cars/model/definition/car_overview.h"
 #include "forge/definitions/cars/reference_times.h"
 
 namespace forge {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cars/model/car_settings.h"
+#include "cars/model/owned/car_settings.h"
 #include "forge/definitions/cars/model_expansion.h"
 #include "vehicle/strip.h"
 

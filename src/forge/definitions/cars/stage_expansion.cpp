@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cars/model/value_fields.h"
+#include "cars/model/values/value_fields.h"
 #include "forge/definitions/cars/figures.h"
 
 namespace forge {

@@ -1,9 +1,9 @@
 #include "forge/definitions/modes/paced_car.h"
 
 #include "cars/design/opponents_design.h"
-#include "cars/model/car_assets.h"
-#include "cars/model/car_definition.h"
-#include "cars/model/prepared_car.h"
+#include "cars/model/definition/car_assets.h"
+#include "cars/model/definition/car_definition.h"
+#include "cars/model/owned/prepared_car.h"
 #include "modes/model/pace.h"
 
 namespace forge {
