@@ -85,6 +85,7 @@ Screen {
                 active: root.cancelText !== ""
                 visible: active
                 sourceComponent: SecondaryButton {
+                    width: Math.max(150, implicitWidth)
                     text: root.cancelText
                     soundType: "None"
                     onClicked: closeItem.click()

@@ -154,7 +154,7 @@ Page {
                 anchors { right: raceText.left; rightMargin: Theme.gap }
                 width: 280
                 height: parent.height
-                tint: Theme.warning
+                tint: Theme.info
                 icon: "chevron-double-up"
             }
             PrimaryButton {
