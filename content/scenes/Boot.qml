@@ -13,8 +13,8 @@ Item {
         property string tutorialOpponentCar: "D_ChargerNew"
         property string logoSound: "Effects/Logo"
         property var scenesToCompile: [
-            "Garage", "Desert", "cars/CarModel", "Port", "airport_A", "scene_NIGHTCity1",
-            "GarageShowroom", "UpgradeCar", "MultipleGarage", "ChangeCar"
+            "Garage", "cars/CarPortrait", "Desert", "cars/CarModel", "Port", "airport_A",
+            "scene_NIGHTCity1", "GarageShowroom", "UpgradeCar", "MultipleGarage", "ChangeCar"
         ]
     }
     Item {

@@ -8,6 +8,8 @@ Item {
 
     property alias carName: car.carName
 
+    NumberAnimation on opacity { from: 0; to: 1; duration: 300 }
+
     PhotoSet {
         // Drawn larger than it is shown, which smooths its edges.
         readonly property real pixelsPerUnit: Math.min(1.5 * Display.scale, 2)

@@ -2,27 +2,31 @@
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
 namespace menu {
 
-/// Shows the equipped car in the player's own design, in place of its catalogue picture.
+constexpr float kEntranceDelaySeconds = 0.05f;
+
+/// Shows the equipped car in the player's own design.
 class CarPortrait : public engine::Component {
 private:
-    void OnEnable() override;
+    void OnEnable() override { StartRoutine(ShowCar()); }
+    engine::Routine ShowCar();
 
-    engine::Object standIn;
     std::string shownVin;
-
-    SCENE_FIELDS(standIn)
 };
 
 REGISTER_COMPONENT(CarPortrait);
 
-void CarPortrait::OnEnable()
+/// The car fades in once the hub is on show, so that its shaders do not hold up the load.
+engine::Routine CarPortrait::ShowCar()
 {
+    co_await engine::Until([] { return !engine::scenes::IsLoading(); });
+    co_await engine::RealSeconds(kEntranceDelaySeconds);
     const cars::BoughtCar& car = core::Player().GetCars().GetCurrentCar();
-    if (std::exchange(shownVin, car.VIN) == car.VIN) return;
+    if (std::exchange(shownVin, car.VIN) == car.VIN) co_return;
     Self().DestroyChildren();
     const engine::Object portrait = engine::Template::Load("cars/CarPortrait")
                                         .With("carName", std::string(base::EnumName(car.carName)))
@@ -30,7 +34,6 @@ void CarPortrait::OnEnable()
                                         .Instantiate(Self());
     cars::AsignCars::AsignPlayerDesignCar(
         *portrait.GetComponentInChildren<cars::CarDesignRenderer>());
-    standIn.SetActive(false);
 }
 
 }  // namespace menu

@@ -21,8 +21,8 @@ Item {
         color: classBackgroundImage.color
         opacity: 0.55
     }
-    Picture { id: carImage; anchors.fill: parent }
-    Item { Script.type: "CarPortrait"; anchors.fill: parent; readonly property Item standIn: carImage }
+    Picture { id: carImage; visible: false }
+    Item { Script.type: "CarPortrait"; anchors.fill: parent }
     Column {
         id: captionItem
         spacing: 4
