@@ -32,4 +32,4 @@ timeout 120 xdotool search --sync --onlyvisible --name '^Holeshot$' >/dev/null |
 refuses "another Holeshot is running"
 sleep 10
 kill -0 $running || fail "the game stopped by itself"
-! grep -q ' error ' game.log || fail "the game logged an error"
+! grep -qE '^[0-9-]+ [0-9:.]+ error ' game.log || fail "the game logged an error"
