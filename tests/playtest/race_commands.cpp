@@ -1,6 +1,7 @@
 // Commands that set up and drive races.
 
 #include "base/text.h"
+#include "cars/design/car_design_renderer.h"
 #include "cars/scene/vehicle_controller.h"
 #include "playtest/command.h"
 #include "race/control/race_controller.h"
@@ -65,6 +66,14 @@ const Command expectRivalNitro("expect rival nitro", "", [](Play& play, const Ar
     const auto& rival = race::RaceController::Required().opponent.value();
     play.driver.RunUntil("the rival's nitro",
                          [&] { return rival.vehicleController->Input().boost; });
+});
+
+const Command expectPaint("expect paint", "RRGGBB", [](Play& play, const Arguments& words) {
+    const auto& player = race::RaceController::Required().player;
+    const auto body = [&] {
+        return player.carDesignRenderer->bodyMesh.MaterialAt(0).Color("_Color");
+    };
+    play.driver.RunUntil("the paint", [&] { return body().RgbHex() == words.Text(0); });
 });
 
 }  // namespace
