@@ -1,6 +1,7 @@
 // Every model and every swap engine, as the tables make them.
 
 #include <algorithm>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,56 @@ void ExpectSoundEngine(const Definition& engine)
     }
 }
 
+/// Where a value of a car may lie, in the units of the car's own records.
+struct Range {
+    ValueType value;
+    float low, high;
+};
+
+// From a 30 hp classic of 500 kg to a 1,900 hp hypercar, each with the make-up of a road car.
+constexpr Range kStockRanges[] = {
+    {ValueType::Power, 20, 1420},
+    {ValueType::RPM, 4500, 9500},
+    {ValueType::Inertia, 0.15f, 0.6f},
+    {ValueType::Shift_Duration, 0.2f, 0.45f},
+    {ValueType::Mass, 500, 3500},
+    {ValueType::Suspension_Mass, 40, 120},
+    {ValueType::Differential_Mass, 40, 120},
+    {ValueType::Tires_Mass, 12, 35},
+    {ValueType::Tires_Width, 0.15f, 0.4f},
+    {ValueType::Slip_Coefficient_Long, 0.01f, 1},
+    {ValueType::Slip_Coefficient_Lateral, 0.01f, 1},
+    {ValueType::Force_Coefficient_Long, 1, 1.99f},
+    {ValueType::Force_Coefficient_Lateral, 1, 1.99f},
+    {ValueType::Aero_Drag_Front_Cd, 0.2f, 0.55f},
+    {ValueType::Aero_Drag_Side_Cd, 0.8f, 1.2f},
+    {ValueType::Downforce, 0, 3000},
+    {ValueType::Spring_Force, 15000, 60000},
+    {ValueType::Bump_Force, 2000, 8000},
+    {ValueType::Rebound_Force, 2000, 8000},
+    {ValueType::Anti_Roll_Bar_Force, 0, 10000},
+    {ValueType::Braking_Torque, 2000, 9000},
+    {ValueType::Length, 15, 35},
+    {ValueType::Engine_Durability, 800, 2000},
+    {ValueType::Gearbox_Durability, 300, 800},
+    {ValueType::Tires_Durability, 300, 800},
+};
+
+/// Those of a forced-induction system and a nitro kit, fully upgraded.
+constexpr Range kSystemRanges[] = {
+    {ValueType::Power_Gain, 1.1f, 1.8f}, {ValueType::Spool_Up_Time, 0, 1500},
+    {ValueType::Capacity, 0.5f, 10},     {ValueType::Charge, 0.5f, 10},
+    {ValueType::Flow, 0.05f, 0.1f},      {ValueType::Power_Coefficient, 1, 1.5f},
+};
+
+void ExpectWithin(const BoughtCar& car, std::span<const Range> ranges)
+{
+    for (const Range& range : ranges) {
+        EXPECT_THAT(car.GetCarValue(range.value).number, AllOf(Ge(range.low), Le(range.high)))
+            << base::EnumName(range.value);
+    }
+}
+
 void ExpectSoundModel(const CarDefinition& model)
 {
     EXPECT_EQ(model.enginePoints, 0);
@@ -128,6 +179,7 @@ void ExpectSoundFullBuild(const CarDefinition& model)
     const BoughtCar car = PrepareCar(
         model.carName, {.stages = kMostStages, .system = Component::Turbo, .nitro = true});
     EXPECT_TRUE(ValidateCar(car));
+    if (car.GetEngine().engineType != Component::ElectricEngine) ExpectWithin(car, kSystemRanges);
     EXPECT_TRUE(car.IsSuspnesionMaxUpgrade());
     for (const ValueType type : kSpringValues) {
         EXPECT_EQ(car.GetCarValue(type).number, model.suspensionTune.GetValue(type));
@@ -154,6 +206,9 @@ TEST(Roster, EveryModelIsSoundAndQuickerWithEveryStage)
         ExpectEveryStageQuicker(name, {});
 
         const BoughtCar stock = model.BuildCar({});
+        ExpectWithin(stock, kStockRanges);
+        EXPECT_THAT(stock.GetGearboxSwap().finalDrive, AllOf(Ge(3), Le(4.5f)));
+        EXPECT_THAT(stock.suspension.suspensionTune.rimOffset, AllOf(Ge(0), Le(0.05f)));
         EXPECT_EQ(stock.GetCarPoints(), model.GetCarPoints());
         EXPECT_GE(model.slipTorque, 1.3f * vehicle::PeakTorque(TemplateSettings(model).engine));
         const vehicle::TimeSlip slip = DriveMile(stock);

@@ -49,6 +49,9 @@ TEST(Strip, IsRepeatableAndHardlyDependsOnTheStep)
         const Settings car = TypicalSettings(kind);
         EXPECT_EQ(RunStrip(car)->stateHash, RunStrip(car)->stateHash);
         EXPECT_NE(RunStrip(car)->stateHash, RunStrip(car, {.shiftRpmOffset = -50})->stateHash);
+        Settings rated = car;
+        rated.wheels.maxLoad = 1;
+        EXPECT_EQ(RunStrip(rated)->stateHash, RunStrip(car)->stateHash) << "a rating is only kept";
         EXPECT_NEAR(QuarterMile(car, {}, kStepSeconds / 2) / QuarterMile(car), 1, 0.005);
     }
 }
