@@ -53,6 +53,22 @@ void ExpectEveryStageQuicker(CarName name, UpgradeLevel level)
     }
 }
 
+/// A stage holds steps, each signed so that shop, mechanic and balancing strip move it alike.
+void ExpectStepsThatHelp(const PartStageData& stage)
+{
+    for (const StageData& step : stage.stageDatas) {
+        SCOPED_TRACE(fmt::format("{} {}", stage.stageName, base::EnumName(step.valueType)));
+        const bool falls =
+            step.valueType == ValueType::Inertia || step.valueType == ValueType::Spool_Up_Time;
+        if (falls) {
+            EXPECT_EQ(step.valueAction, ValueAction::Ad);
+            EXPECT_LE(step.valueFloat, 0);
+        } else if (step.valueAction != ValueAction::Nothing) {
+            EXPECT_GE(step.valueFloat, 0);
+        }
+    }
+}
+
 void ExpectSoundStages(const PartTable& parts)
 {
     for (const auto& [part, stages] : parts) {
@@ -62,6 +78,10 @@ void ExpectSoundStages(const PartTable& parts)
             EXPECT_FALSE(stage.stageName.empty() || stage.stageDatas.empty());
             EXPECT_GT(stage.price, price);
             price = stage.price;
+            ExpectStepsThatHelp(stage);
+        }
+        if (part == PartType::Shifter) {
+            EXPECT_EQ(stages.at(0).stageDatas.at(0).valueType, ValueType::Shift_Duration);
         }
     }
 }
