@@ -232,6 +232,13 @@ TEST(Roster, EveryModelIsSoundAndQuickerWithEveryStage)
         EXPECT_EQ(stock.GetCarPoints(), model.GetCarPoints());
         EXPECT_GE(model.slipTorque, 1.3f * vehicle::PeakTorque(TemplateSettings(model).engine));
         const vehicle::TimeSlip slip = DriveMile(stock);
+        const auto halfStep = vehicle::RunStrip(
+            RaceSettings(model, stock), {},
+            {.finish = vehicle::Mark::QuarterMile, .step = vehicle::kStepSeconds / 2});
+        EXPECT_NEAR(halfStep.ValueOr({}).At(vehicle::Mark::QuarterMile).time /
+                        slip.At(vehicle::Mark::QuarterMile).time,
+                    1, 0.005)
+            << "half the step";
         for (std::size_t i = 0; i < kTimedDistances.size(); ++i) {
             const float time = slip.splits[i].time;
             EXPECT_NEAR(model.GetCarPerformance(kTimedDistances[i]).time, time, 0.02f * time)
