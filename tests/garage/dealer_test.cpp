@@ -5,7 +5,9 @@
 #include "core/model/go_back_to_shoroom.h"
 #include "core/player/player_manager.h"
 #include "core/player_prefs_utils.h"
+#include "engine/storage/storage.h"
 #include "garage/dealer/showroom_manager.h"
+#include "race/model/race_builder.h"
 #include "support/game_test.h"
 
 namespace garage {
@@ -62,6 +64,24 @@ TEST_F(Dealer, SellsTheCarInTheColoursThatItShows)
               base::Color::FromHex(shown.GetBodyDesign().colors.at(0)));
     EXPECT_EQ(base::Color::FromHex(bought.carDesign.wheels.colors.at(0)),
               base::Color::FromHex(shown.wheels.colors.at(0)));
+}
+
+TEST_F(Dealer, ATestDriveIsSoloAndEndsAtTheDealerWhateverCameBefore)
+{
+    using race::RaceBuilder;
+    RaceBuilder::opponent = race::Racer{.racerName = "Vargas"};
+    RaceBuilder::perfectLaunchMode = true;
+    engine::Prefs().SetInt(core::kGoBackToTuneKey, 1);
+    ReturnFromDriving(3);
+
+    Tap("testDriveButton");
+    Tap("1/8 mile");
+    Tap("TestDrivePopup > actionButton");
+    Tap("Collect reward");
+    EXPECT_EQ(RaceBuilder::gameType, core::GameType::TestDrive);
+    EXPECT_FALSE(RaceBuilder::opponent.has_value());
+    EXPECT_FALSE(RaceBuilder::perfectLaunchMode);
+    EXPECT_FALSE(engine::Prefs().HasKey(core::kGoBackToTuneKey));
 }
 
 }  // namespace
