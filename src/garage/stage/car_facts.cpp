@@ -9,9 +9,10 @@ REGISTER_COMPONENT(CarFacts);
 
 namespace {
 
+/// Whole numbers: the bars beside them carry the finer differences.
 std::string TextOf(const cars::DisplayedValue& row)
 {
-    return row.text.empty() ? base::FormatGeneral(row.value) : row.text;
+    return row.text.empty() ? base::FormatFixed(row.value, 0) : row.text;
 }
 
 }  // namespace
