@@ -59,7 +59,9 @@ private:
     void ShowTeam(const ChooseTeamData::Team& team)
     {
         std::string twoLines = team.teamName;
-        twoLines.insert(twoLines.find(' '), "\n");
+        if (const auto space = twoLines.find(' '); space != std::string::npos) {
+            twoLines[space] = '\n';
+        }
         teamNameBigText.SetText(twoLines);
         teamNameText.SetText(team.teamName);
         teamPerkText.SetText(team.perk);
