@@ -45,9 +45,13 @@ private:
     void OnSliderValueChanged(float value) override
     {
         TuneOperations& tuner = TuneOperations::Current();
-        dataText.SetText(tuner.IsLocked(valueType)
-                             ? valueName + " Locked"
-                             : fmt::format("{} ({})", NameAndValue(value), unit));
+        if (tuner.IsLocked(valueType)) {
+            dataText.SetText(valueName + " Locked");
+        } else if (unit.empty()) {
+            dataText.SetText(NameAndValue(value));
+        } else {
+            dataText.SetText(fmt::format("{} ({})", NameAndValue(value), unit));
+        }
         tuner.ChangeSuspensionValue(valueType, value);
     }
 };
