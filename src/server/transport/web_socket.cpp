@@ -1,6 +1,7 @@
 #include "server/transport/web_socket.h"
 
 #include <deque>
+#include <mutex>
 
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -33,19 +34,9 @@ public:
         });
     }
 
-    void Send(std::shared_ptr<const std::string> text) override
-    {
-        asio::post(socket.get_executor(),
-                   [self = shared_from_this(), text = std::move(text)] { self->Enqueue(text); });
-    }
+    void Send(std::shared_ptr<const std::string> text) override { Hand(std::move(text)); }
 
-    void Close() override
-    {
-        asio::post(socket.get_executor(), [self = shared_from_this()] {
-            if (std::exchange(self->isClosing, true)) return;
-            if (self->outbox.empty()) self->WriteNext();
-        });
-    }
+    void Close() override { Hand(nullptr); }
 
 private:
     void Read()
@@ -67,6 +58,37 @@ private:
         }
         inbox.clear();
         Read();
+    }
+
+    /// Queues a text, or the close for null, in the order of the calls. Posting each one alone
+    /// would not keep it: a handler posted from the socket's own thread runs after those posted
+    /// from other threads meanwhile.
+    void Hand(std::shared_ptr<const std::string> text)
+    {
+        {
+            const std::scoped_lock lock(handedMutex);
+            handed.push_back(std::move(text));
+            if (handed.size() > 1) return;
+        }
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->TakeHanded(); });
+    }
+
+    void TakeHanded()
+    {
+        std::deque<std::shared_ptr<const std::string>> taken;
+        {
+            const std::scoped_lock lock(handedMutex);
+            taken.swap(handed);
+        }
+        for (const auto& text : taken) {
+            text ? Enqueue(text) : Finish();
+        }
+    }
+
+    void Finish()
+    {
+        if (std::exchange(isClosing, true)) return;
+        if (outbox.empty()) WriteNext();
     }
 
     void Enqueue(const std::shared_ptr<const std::string>& text)
@@ -109,6 +131,9 @@ private:
     std::deque<std::shared_ptr<const std::string>> outbox;  ///< The first is being written.
     std::size_t unsentBytes = 0;
     bool isClosing = false;
+    std::mutex handedMutex;
+    std::deque<std::shared_ptr<const std::string>>
+        handed;  ///< Given by any thread, not yet queued.
 };
 
 }  // namespace
