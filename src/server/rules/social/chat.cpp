@@ -99,8 +99,8 @@ std::string Moderate(const Call& call, const std::string& chatID, std::string_vi
         const int seconds = config.GetAutoBanDuration();
         const std::string reason = config.GetAutoBanReason();
         Ban(call, call.caller.id, {chatID, call.now + std::chrono::seconds(seconds), "", reason},
-            fmt::format(config.SystemBanNotificationTemplate, call.caller.displayName, seconds,
-                        reason));
+            fmt::format(vorn::ChatConfigData::SystemBanNotificationTemplate,
+                        call.caller.displayName, seconds, reason));
     }
     return config.AutomaticModeration ? censored : std::string(text);
 }

@@ -1,6 +1,6 @@
 #include "vorn/core/records/tasks/task.h"
 
-#include <ranges>
+#include <span>
 
 #include "vorn/core/records/common/lists.h"
 #include "vorn/core/records/common/saturating.h"
@@ -78,7 +78,8 @@ std::optional<RewardObject> VornTask::RewardDue(const std::optional<RewardObject
 
     RewardObject due;
     const int passed = IsComplete() ? GetNextTierIndex() : std::max(0, TierIndex());
-    for (const TaskTier& tier : TierList | std::views::take(passed)) {
+    for (const TaskTier& tier : std::span(TierList).first(
+             std::min(static_cast<std::size_t>(std::max(passed, 0)), TierList.size()))) {
         if (!Contains(TaskState->GrantedRewards, tier.Index)) due = due.MergeReward(tier.*ofTier);
     }
     return due;
