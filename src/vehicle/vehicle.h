@@ -43,7 +43,6 @@ public:
     float PeakPowerRpm() const { return settings.engine.PeakPowerRpm(); }
     float EngineLoad() const { return drivetrain.engine.load; }  ///< 0 to 1.
     float Boost() const { return drivetrain.engine.boost; }      ///< 0 to 1.
-    bool IsOnLimiter() const { return drivetrain.engine.fuelCutLeft > 0; }
 
     int Gear() const { return drivetrain.gearbox.gear; }  ///< -1 reverse, 0 neutral, 1 first.
     std::string GearName() const { return drivetrain.gearbox.GearName(); }

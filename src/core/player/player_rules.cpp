@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "base/clock.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"

@@ -1,6 +1,7 @@
 #include "services/notifications/local_notifications.h"
 
 #include "base/clock.h"
+#include "base/date_time.h"
 #include "base/json.h"
 #include "engine/storage/storage.h"
 #include "services/shell/shell.h"

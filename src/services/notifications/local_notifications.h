@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/date_time.h"
 #include "services/notifications/notification_service.h"
 
 namespace services {
