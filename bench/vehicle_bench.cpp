@@ -2,8 +2,8 @@
 #include <string>
 
 #include "bench.h"
-#include "vehicle/road_car.h"
-#include "vehicle/road_test.h"
+#include "vehicle/road/road_car.h"
+#include "vehicle/road/road_test.h"
 #include "vehicle/strip.h"
 
 namespace {

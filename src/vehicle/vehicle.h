@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/result.h"
-#include "vehicle/drivetrain.h"
 #include "vehicle/input.h"
+#include "vehicle/parts/drivetrain.h"
+#include "vehicle/parts/suspension.h"
+#include "vehicle/parts/tyres.h"
 #include "vehicle/settings.h"
-#include "vehicle/suspension.h"
-#include "vehicle/tyres.h"
 
 namespace vehicle {
 

@@ -15,7 +15,7 @@
 #include "cars/model/owned/car_validation.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/model/values/convert_car_class.h"
-#include "vehicle/road_car.h"
+#include "vehicle/road/road_car.h"
 #include "vehicle/strip.h"
 
 namespace cars {

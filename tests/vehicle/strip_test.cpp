@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
-#include "vehicle/road_car.h"
-#include "vehicle/road_test.h"
+#include "vehicle/road/road_car.h"
+#include "vehicle/road/road_test.h"
 
 namespace vehicle {
 namespace {

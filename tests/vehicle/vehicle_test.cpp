@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "vehicle/road_car.h"
+#include "vehicle/road/road_car.h"
 #include "vehicle/units.h"
 
 namespace vehicle {

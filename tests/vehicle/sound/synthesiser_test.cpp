@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "vehicle/road_car.h"
+#include "vehicle/road/road_car.h"
 #include "vehicle/vehicle.h"
 
 namespace vehicle::sound {

@@ -1,4 +1,4 @@
-#include "vehicle/suspension.h"
+#include "vehicle/parts/suspension.h"
 
 #include <algorithm>
 

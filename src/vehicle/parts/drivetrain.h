@@ -1,10 +1,10 @@
 #pragma once
 
-#include "vehicle/engine.h"
-#include "vehicle/gearbox.h"
 #include "vehicle/input.h"
+#include "vehicle/parts/engine.h"
+#include "vehicle/parts/gearbox.h"
+#include "vehicle/parts/tyres.h"
 #include "vehicle/settings.h"
-#include "vehicle/tyres.h"
 
 namespace vehicle {
 

@@ -1,4 +1,4 @@
-#include "vehicle/engine.h"
+#include "vehicle/parts/engine.h"
 
 #include <algorithm>
 #include <cmath>

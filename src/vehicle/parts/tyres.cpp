@@ -1,4 +1,4 @@
-#include "vehicle/tyres.h"
+#include "vehicle/parts/tyres.h"
 
 #include <algorithm>
 #include <cmath>

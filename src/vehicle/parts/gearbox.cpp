@@ -1,4 +1,4 @@
-#include "vehicle/gearbox.h"
+#include "vehicle/parts/gearbox.h"
 
 #include <algorithm>
 #include <utility>

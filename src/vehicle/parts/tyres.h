@@ -1,7 +1,7 @@
 #pragma once
 
+#include "vehicle/parts/suspension.h"
 #include "vehicle/settings.h"
-#include "vehicle/suspension.h"
 
 namespace vehicle {
 

@@ -1,4 +1,4 @@
-#include "vehicle/drivetrain.h"
+#include "vehicle/parts/drivetrain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vehicle/road_car.h"
+#include "vehicle/road/road_car.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "vehicle/road_test.h"
+#include "vehicle/road/road_test.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "base/table.h"
-#include "vehicle/road_car.h"
+#include "vehicle/road/road_car.h"
 #include "vehicle/strip.h"
 
 namespace vehicle {
