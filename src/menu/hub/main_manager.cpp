@@ -14,6 +14,7 @@
 #include "engine/storage/storage.h"
 #include "menu/bars/bottom_bar_main.h"
 #include "menu/bars/main_top_bar.h"
+#include "menu/hub/badge_daily_rewards.h"
 #include "menu/map/map_camera_controller.h"
 #include "menu/model/rate_data.h"
 #include "menu/model/save_choice.h"
@@ -29,8 +30,6 @@
 
 namespace menu {
 
-REGISTER_COMPONENT(BadgeDailyRewards);
-REGISTER_COMPONENT(BadgeQuest);
 REGISTER_COMPONENT(MainManager);
 
 using core::GameType;

@@ -15,24 +15,13 @@ class RightTobBar;
 
 namespace menu {
 
+class BadgeDailyRewards;
+class BadgeQuest;
 class MapCameraController;
 
 /// The animation with which the hub's tabs come and go.
 inline constexpr std::string_view ANIMATION_CATEGORY_BUTTON_PRESS = "Scale";
 inline constexpr std::string_view ANIMATION_SCALE = "SimpleSlow";
-
-/// The red dot on a button behind which a reward waits.
-class BadgeDailyRewards : public engine::Component {
-public:
-    void ShowNotification(bool show) { notificationObj.SetActive(show); }
-
-private:
-    engine::Object notificationObj;
-
-    SCENE_FIELDS(notificationObj)
-};
-
-class BadgeQuest : public BadgeDailyRewards {};
 
 /// Runs the hub: what the player sees on arrival, the ring of five tabs and the career map.
 class MainManager : public core::AbstractSingleton<MainManager> {
