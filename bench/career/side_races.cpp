@@ -5,7 +5,7 @@
 #include "cars/checks/check_condition.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
-#include "menu/model/free_rewards.h"
+#include "menu/model/tournament_prizes.h"
 #include "modes/model/build_opponent.h"
 #include "modes/model/daily_battle_data.h"
 #include "modes/model/daily_battle_rules.h"

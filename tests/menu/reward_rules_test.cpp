@@ -3,9 +3,11 @@
 #include "base/random.h"
 #include "cars/model/definition/engine_overview.h"
 #include "core/model/profile.h"
+#include "menu/model/ad_offer_data.h"
 #include "menu/model/choose_team_data.h"
-#include "menu/model/free_rewards.h"
+#include "menu/model/daily_reward_data.h"
 #include "menu/model/lucky_wheel.h"
+#include "menu/model/tournament_prizes.h"
 
 namespace menu {
 namespace {

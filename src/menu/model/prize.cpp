@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/table.h"
 #include "core/model/profile.h"
 
 namespace menu {
@@ -65,6 +66,13 @@ void Prize::AddTo(core::Profile& profile) const
     } else if (const auto item = base::EnumFromName<core::DropPrize>(name)) {
         if (!IsOneOf(kBlueprints)) *profile.ItemCount(*item) += amount;
     }
+}
+
+Prize Prize::Read(const base::TableRow& row, std::span<const DailyRewardPrizeType> allowed)
+{
+    const Prize prize{row.Get<DailyRewardPrizeType>("type"), row.GetOr("amount", 0)};
+    if (!prize.IsOneOf(allowed)) row.Fail("type", "cannot be paid here");
+    return prize;
 }
 
 bool Prize::IsOneOf(std::span<const DailyRewardPrizeType> kinds) const

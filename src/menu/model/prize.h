@@ -7,6 +7,10 @@
 #include "core/model/enumerations.h"
 #include "menu/model/reward_progress.h"
 
+namespace base {
+class TableRow;
+}
+
 namespace core {
 struct Profile;
 }
@@ -17,6 +21,9 @@ namespace menu {
 struct Prize {
     DailyRewardPrizeType type{};
     int amount = 0;
+
+    /// From the columns "type" and "amount"; a kind outside `allowed` fails the row.
+    static Prize Read(const base::TableRow& row, std::span<const DailyRewardPrizeType> allowed);
 
     /// Nothing for an item.
     std::optional<core::BuyType> Currency() const;

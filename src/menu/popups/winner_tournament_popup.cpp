@@ -1,6 +1,6 @@
 #include "menu/popups/winner_tournament_popup.h"
 
-#include "menu/model/free_rewards.h"
+#include "menu/model/tournament_prizes.h"
 #include "menu/rewards/prize_view.h"
 
 namespace menu {

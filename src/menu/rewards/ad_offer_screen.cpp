@@ -5,7 +5,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/timer.h"
-#include "menu/model/free_rewards.h"
+#include "menu/model/ad_offer_data.h"
 #include "menu/rewards/doubling_popups.h"
 #include "menu/rewards/prize_view.h"
 #include "modes/model/career_data.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
-#include "menu/model/free_rewards.h"
+#include "menu/model/daily_reward_data.h"
 #include "menu/rewards/doubling_popups.h"
 #include "menu/rewards/prize_view.h"
 
