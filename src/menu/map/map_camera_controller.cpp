@@ -10,7 +10,6 @@
 namespace menu {
 
 REGISTER_COMPONENT(MapCameraController);
-REGISTER_COMPONENT(Rotate);
 
 namespace {
 constexpr float kZoomPerPinchUnit = 0.04f;
@@ -77,12 +76,6 @@ float MapCameraController::Magnification() const
 glm::vec2 MapCameraController::PlaceUnder(glm::vec2 screenPoint) const
 {
     return position + (screenPoint - engine::display::Size() / 2.0f) / Magnification();
-}
-
-void Rotate::OnLateUpdate()
-{
-    const float turned = Self().Get<float>("rotation") + axis * engine::time::Delta();
-    Self().Set("rotation", std::fmod(turned, 360.0f));
 }
 
 }  // namespace menu

@@ -42,14 +42,4 @@ private:
     SCENE_FIELDS(myCamera, mapSize, pinPlaces, minCamSize, maxCamSize)
 };
 
-/// Spins its item at a steady rate.
-class Rotate : public engine::Component {
-private:
-    void OnLateUpdate() override;
-
-    float axis = 0;  ///< Degrees for each second, about the one axis that a flat item has.
-
-    SCENE_FIELDS(axis)
-};
-
 }  // namespace menu
