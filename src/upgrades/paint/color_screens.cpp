@@ -65,31 +65,22 @@ class WheelParticleScreen : public EffectScreen {
     }
 };
 
-class BrakesScreen : public DesignScreen {
-    void Open() override
-    {
-        AsignColorPicker(Owned().GetDesign(cars::DesignType::Brakes)->colors.at(0));
-    }
+/// Colours a part whose design has a single colour; `kSave` stores it in the owned car.
+template <cars::DesignType kPart, void (core::Cars::*kSave)(const std::string&)>
+class PartColorScreen : public DesignScreen {
+    void Open() override { AsignColorPicker(Owned().GetDesign(kPart)->colors.at(0)); }
 
     void OnChangeColor(base::Color color) override
     {
         Painter().ChangeMaterialColor(color, cars::AsignDesign::kColorProperty);
-        Owned().ChangeBrakesColor(ColorText(color));
+        (Owned().*kSave)(ColorText(color));
     }
 };
 
-class WheelsScreen : public DesignScreen {
-    void Open() override
-    {
-        AsignColorPicker(Owned().GetDesign(cars::DesignType::Wheels)->colors.at(0));
-    }
-
-    void OnChangeColor(base::Color color) override
-    {
-        Painter().ChangeMaterialColor(color, cars::AsignDesign::kColorProperty);
-        Owned().ChangeWheelsColor(ColorText(color));
-    }
-};
+class BrakesScreen
+    : public PartColorScreen<cars::DesignType::Brakes, &core::Cars::ChangeBrakesColor> {};
+class WheelsScreen
+    : public PartColorScreen<cars::DesignType::Wheels, &core::Cars::ChangeWheelsColor> {};
 
 /// Colours the car's one or two trims; a trim that the car lacks has an empty colour.
 class TrimScreen : public TwoColorScreen {
