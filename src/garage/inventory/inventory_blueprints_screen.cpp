@@ -1,23 +1,20 @@
-#include <array>
 #include <vector>
 
 #include "cars/model/definition/car_definition.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/model/cars.h"
+#include "core/cards/car_info_holder.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "garage/fuel/refill_holder_top_bar.h"
 #include "garage/model/blueprints_car.h"
 #include "garage/model/car_trade.h"
 #include "menu/bars/main_top_bar.h"
 
 namespace garage {
 
-using core::DropPrize;
 using core::Player;
 
 /// A model that blueprints build, with the number that it takes.
