@@ -55,6 +55,14 @@ OptionPrice TuneUnlockPrice(cars::CarComponentType type, int boughtValue)
             cars::CalculatorPercentage::GetNewValue(static_cast<float>(boughtValue), percent)};
 }
 
+void UnlockTune(cars::BoughtCar& car, cars::CarComponentType type)
+{
+    using enum cars::CarComponentType;
+    car.unlockTuneGearbox |= type == Gearbox;
+    car.unlockTuneSuspension |= type == Suspension;
+    car.unlockTuneDifferential |= type == Drivetrain;
+}
+
 bool CanCarryDesign(const cars::BoughtCar& car, cars::DesignType type)
 {
     const cars::CarDesign& design = car.carDesign;

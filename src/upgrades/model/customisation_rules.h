@@ -23,6 +23,8 @@ OptionPrice DesignUnlockPrice(int boughtValue);
 OptionPrice BodyMaterialPrice(cars::MaterialType material, int boughtValue);
 /// For `Gearbox`, `Suspension` or `Drivetrain`.
 OptionPrice TuneUnlockPrice(cars::CarComponentType type, int boughtValue);
+/// Opens that kind of tuning on the car for good; nothing is charged or saved.
+void UnlockTune(cars::BoughtCar& car, cars::CarComponentType type);
 
 /// Whether the car has the part that a design category paints.
 bool CanCarryDesign(const cars::BoughtCar& car, cars::DesignType type);

@@ -9,6 +9,7 @@
 #include "core/widgets/holder_price.h"
 #include "engine/ui/image.h"
 #include "upgrades/customisation/customisation_scene.h"
+#include "upgrades/model/customisation_rules.h"
 #include "upgrades/tuning/tune_kind.h"
 
 namespace upgrades {
@@ -112,10 +113,7 @@ private:
     void UnlockTune(CarComponentType type, OptionPrice price)
     {
         if (!CustomisationScene::Required().TryPay(price)) return;
-        cars::BoughtCar& car = core::Player().GetCars().GetCurrentCar();
-        car.unlockTuneGearbox |= type == CarComponentType::Gearbox;
-        car.unlockTuneSuspension |= type == CarComponentType::Suspension;
-        car.unlockTuneDifferential |= type == CarComponentType::Drivetrain;
+        upgrades::UnlockTune(core::Player().GetCars().GetCurrentCar(), type);
         core::Player().Save({"Profile", "Cars"});
         Init();
         core::Views().Hide(ViewNameType::UnlockTune);
