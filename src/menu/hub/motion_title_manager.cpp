@@ -2,10 +2,10 @@
 #include "core/analytics/services_manager.h"
 #include "core/decorations/custom_motion_title.h"
 #include "core/model/brask_colors.h"
-#include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "garage/loot/loot_box_manager.h"
+#include "menu/model/free_loot_box.h"
 #include "menu/popups/loot_box_popups.h"
 #include "menu/tabs/main_home_screen.h"
 #include "services/platform.h"
@@ -26,7 +26,7 @@ constexpr float kAppAnswerSeconds = 1;
 
 bool IsFreeLootBoxDue()
 {
-    return core::SecondsUntil(Player().GetProfile().iapData.freeLootBoxTimer) <= 0;
+    return SecondsUntilFreeLootBox() <= 0;
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ private:
     void OnCompleteWatchAd()
     {
         using garage::LootBoxType;
-        Player().GetProfile().iapData.freeLootBoxTimer = core::TicksFromNow(std::chrono::days(1));
+        RestartFreeLootBoxWait();
         Views()
             .GetView<OpenLootBoxPopup>(ViewNameType::OpenLootBoxPopup)
             ->SetData(garage::LootBoxManager::Required().OpenLootBox(LootBoxType::Uncommon),

@@ -4,12 +4,12 @@
 #include "core/audio/audio_manager.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/buttons/index_buttons.h"
-#include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/widgets/scroll_rect_page_change_listener.h"
 #include "core/widgets/timer.h"
 #include "menu/bars/main_top_bar.h"
+#include "menu/model/free_loot_box.h"
 
 namespace menu {
 
@@ -78,7 +78,7 @@ private:
 
     void AsignFreeLootBox()
     {
-        const double wait = core::SecondsUntil(Player().GetProfile().iapData.freeLootBoxTimer);
+        const double wait = SecondsUntilFreeLootBox();
         ShowFreeLootBox(wait <= 0);
         timerFreeLootbox->SetTimer(wait, core::TimerType::None,
                                    {this, &MainStoreScreen::FinishFreeLootBoxTimer});
@@ -100,10 +100,9 @@ private:
 
     void CompleteWatchAdFreeLootBox()
     {
-        core::Profile& profile = Player().GetProfile();
-        ++profile.inventory.LootBoxes(LootBoxType::Common);
+        ++Player().GetProfile().inventory.LootBoxes(LootBoxType::Common);
         Player().UpdateJobs(JobsType::WatchAd);
-        profile.iapData.freeLootBoxTimer = core::TicksFromNow(std::chrono::days(1));
+        RestartFreeLootBoxWait();
         AsignFreeLootBox();
         Player().Save({"Profile", "Jobs"});
         core::ShowToast(kBoxAdded);
