@@ -8,7 +8,6 @@
 #include "cars/model/types/car_type.h"
 #include "core/abstract_singleton.h"
 #include "core/cards/car_value_source.h"
-#include "core/model/view_names.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/image.h"
 #include "garage/model/car_price.h"
