@@ -3,7 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
-#include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -16,6 +15,7 @@
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/badge_daily_rewards.h"
 #include "menu/map/map_camera_controller.h"
+#include "menu/model/daily_grants.h"
 #include "menu/model/rate_data.h"
 #include "menu/model/save_choice.h"
 #include "menu/popups/loot_box_popups.h"
@@ -40,8 +40,6 @@ using core::Views;
 namespace {
 
 constexpr std::string_view kWonLootBoxKey = "LootBox";
-constexpr std::string_view kFreeTeamTicketKey = "FreeTeamTicket";
-constexpr std::chrono::days kOneDay{1};
 constexpr float kTabReturnSeconds = 0.3f;
 constexpr float kHideMapSeconds = 1;
 constexpr double kRateIntervalSeconds = 600;
@@ -108,25 +106,13 @@ void MainManager::OnStart()
 
 void MainManager::CheckVip()
 {
-    core::Profile& profile = Player().GetProfile();
-    if (!Player().isVip || core::SecondsUntil(profile.iapData.nextVipRewardDate) > 0) return;
-    ++profile.inventory.WOFTickets;
-    ++profile.inventory.LootBoxes(garage::LootBoxType::Uncommon);
-    ++profile.inventory.GasTickets(core::FuellType::Normal);
-    ++profile.inventory.repairCarTickets;
-    profile.iapData.nextVipRewardDate = core::TicksFromNow(kOneDay);
+    if (!GrantVipRewardIfDue()) return;
     core::ShowToast("You've received the VIP reward for today! Come back tomorrow!");
-    Player().Save({"Profile"});
 }
 
 void MainManager::CheckLuckyWheelFreeTeamTickets()
 {
-    core::Profile& profile = Player().GetProfile();
-    if (profile.team != core::PlayerTeamNames::ThunderboltTitans) return;
-    if (core::SecondsUntil(engine::Prefs().GetString(kFreeTeamTicketKey)) > 0) return;
-    ++profile.inventory.WOFTickets;
-    Player().Save({"Profile"});
-    engine::Prefs().SetString(kFreeTeamTicketKey, core::TicksFromNow(kOneDay));
+    GrantTeamWheelTicketIfDue();
 }
 
 void MainManager::HandleEnterMain()
