@@ -1,5 +1,6 @@
 #include "engine/host/input.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "support/game_test.h"
@@ -42,10 +43,21 @@ REGISTER_COMPONENT(Probe);
 
 class FrameProbe : public Probe {
     void OnPhysicsStep() override { Note("physics"); }
+    void OnTriggerEnter(const engine::Object& other) override { Note("met " + other.Name()); }
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
 };
 REGISTER_COMPONENT(FrameProbe);
+
+/// "Stage/NAME" is a scene whose root, named NAME, notes taps; "Stage/first" has a child to keep.
+const engine::TemplateProvider stageScenes("Stage/", [](std::string_view name) {
+    return engine::Template::FromText(fmt::format(
+        R"(import QtQuick; import Holeshot
+        Item {{ id: {}; Script.type: "Probe"
+            MouseArea {{ anchors.fill: parent; onClicked: Script.call("Note", "tapped") }}
+            Item {{ id: kept; Script.type: "Probe"; visible: {} }} }})",
+        name, name == "first"));
+});
 
 NAMED_ENUM(Tyre, Street, Slick);
 
@@ -90,6 +102,8 @@ TEST_F(SceneTest, EachStepRunsForTheWholeTreeBeforeTheNext)
     RunFrames();
     EXPECT_THAT(TakeSteps(), ElementsAre("first start", "a start", "a physics", "a physics",
                                          "a update", "a late"));
+    root.SendTriggerEnter(root.Find("first"));
+    EXPECT_THAT(TakeSteps(), ElementsAre("a met first"));
 
     const auto probe = root.Find("off").GetComponent<Probe>();
     probe->Self().SetActive(true);
@@ -99,9 +113,39 @@ TEST_F(SceneTest, EachStepRunsForTheWholeTreeBeforeTheNext)
     root.Destroy();
     EXPECT_THAT(TakeSteps(), ElementsAre("first disable", "a disable", "off disable"));
     EXPECT_TRUE(probe);
+    root.SendTriggerEnter(root.Find("first"));
     RunFrames();
     EXPECT_THAT(TakeSteps(), ElementsAre("a destroy", "first destroy", "off destroy"));
     EXPECT_FALSE(probe || root);
+}
+
+TEST_F(SceneTest, ASceneChangesBehindACoverThatTakesNoInputAndSparesWhatWasKept)
+{
+    LoadScene("Stage/first");
+    const auto first = engine::scenes::Root().Find("first").GetComponent<Probe>();
+    const auto kept = engine::scenes::Root().Find("kept").GetComponent<Probe>();
+    kept->Self().KeepAcrossScenes();
+    TakeSteps();
+    engine::time::SetScale(0.5f);
+
+    engine::scenes::Load("Stage/second");
+    PressAt({640, 360});
+    SetKey("Space", true);
+    RunFrames();
+    EXPECT_TRUE(engine::input::Touches().empty());
+    EXPECT_FALSE(engine::input::KeyIsDown(engine::input::Key::Space));
+    Release();
+    SetKey("Space", false);
+    EXPECT_THAT(TakeSteps(), testing::IsEmpty()) << "a tap went through the loading screen";
+    RunUntil("the new scene", [] { return !engine::scenes::IsLoading(); });
+    EXPECT_THAT(TakeSteps(), ElementsAre("first disable", "first destroy", "second create",
+                                         "second enable", "second start"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(kept && kept->IsEnabled());
+    EXPECT_EQ(engine::time::Scale(), 1);
+
+    Tap("second");
+    EXPECT_THAT(TakeSteps(), ElementsAre("second tapped"));
 }
 
 TEST_F(SceneTest, RoutinesFollowGameTimeAndEndWhenSwitchedOff)
