@@ -33,3 +33,13 @@ refuses "another Holeshot is running"
 sleep 10
 kill -0 $running || fail "the game stopped by itself"
 ! grep -qE '^[0-9-]+ [0-9:.]+ error ' game.log || fail "the game logged an error"
+kill $running
+wait $running || true
+
+# A missing asset ends the game when it is first needed, with one line that names it.
+mv "$scratch/share/holeshot/content/scenes/Garage.qml" "$scratch"
+status=0
+timeout 120 "${game[@]}" 2>missing.log || status=$?
+[ $status != 0 ] && [ $status != 124 ] || fail "no stop for a missing scene"
+grep -E '^([0-9-]+ [0-9:.]+ error |holeshot: )' missing.log >errors.log || true
+[ "$(wc -l <errors.log)" = 1 ] && grep -q Garage errors.log || fail "unclear stop for a missing scene"
