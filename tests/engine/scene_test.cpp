@@ -1,3 +1,4 @@
+#include "engine/host/display.h"
 #include "engine/host/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
@@ -190,6 +191,17 @@ TEST_F(SceneTest, HandlersAndTweensGoWithTheirOwner)
     root.Call("fired", "too late");
     EXPECT_EQ(steps.back(), "a destroy");
     EXPECT_FALSE(completed);
+}
+
+TEST_F(SceneTest, TheGamesOwnLoopKeepsToTheFrameCap)
+{
+    constexpr int kCap = 20;
+    Make(R"(Item { id: a; Script.type: "FrameProbe" })");
+    engine::display::SetFrameCap(kCap);
+    RunInRealTime(1);
+    const auto frames = std::ranges::count(TakeSteps(), std::string("a update"));
+    EXPECT_LE(frames, kCap + 1);
+    EXPECT_GE(frames, 3) << "the loop hardly ran";
 }
 
 TEST_F(SceneTest, FieldsAreFilledFromPropertiesAndIds)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QKeySequence>
+#include <QTimer>
 
 #include <glm/geometric.hpp>
 
@@ -95,6 +96,13 @@ void Driver::RunFrames(int count)
 void Driver::RunSeconds(float seconds)
 {
     RunFrames(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
+
+void Driver::RunInRealTime(float seconds)
+{
+    QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * 1000)),
+                       [] { QCoreApplication::exit(0); });
+    Runtime().Run();
 }
 
 void Driver::RunUntil(std::string_view what, const std::function<bool()>& condition, float seconds)

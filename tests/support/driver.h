@@ -48,6 +48,8 @@ public:
     /// the frame after the request.
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
+    /// Leaves the frames to the game's own loop, as when it is played, for so many real seconds.
+    void RunInRealTime(float seconds);
     /// Runs frames until the condition holds; throws PlayError, naming `what`, if time runs out.
     void RunUntil(std::string_view what, const std::function<bool()>& condition,
                   float seconds = kPatienceSeconds);
