@@ -94,12 +94,6 @@ void Object::SetParent(const Object& parent) const
     Lifecycle::Get().Switch(Native(), [&] { detail::Reparent(Native(), parent.Native()); });
 }
 
-int Object::SiblingIndex() const
-{
-    const auto siblings = Parent().Children();
-    return static_cast<int>(std::ranges::find(siblings, *this) - siblings.begin());
-}
-
 void Object::SetSiblingIndex(int index) const
 {
     auto* item = qobject_cast<QQuickItem*>(Native());
@@ -114,11 +108,6 @@ void Object::SetSiblingIndex(int index) const
     } else {
         item->stackAfter(itemOf(others.back()));
     }
-}
-
-void Object::BringToFront() const
-{
-    SetSiblingIndex(INT_MAX);
 }
 
 void Object::Destroy() const

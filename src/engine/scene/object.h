@@ -48,10 +48,8 @@ public:
     /// The first descendant with this objectName or id.
     Object Find(std::string_view name) const;
     void SetParent(const Object& parent) const;
-    int SiblingIndex() const;
     /// Moves a 2D item among its siblings; later ones are drawn in front and laid out last.
     void SetSiblingIndex(int index) const;
-    void BringToFront() const;
 
     /// Switches the object off now and destroys it with its tree at the end of the frame.
     void Destroy() const;

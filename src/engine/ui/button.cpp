@@ -20,11 +20,6 @@ bool Button::IsDown() const
     return Get<bool>("down");
 }
 
-void Button::Click() const
-{
-    Call("click");
-}
-
 base::Event<>& Button::OnClick() const
 {
     return Signal<>("clicked");
@@ -102,16 +97,6 @@ Toggle ToggleGroup::ActiveToggle() const
         if (toggle.IsOn()) return toggle;
     }
     return {};
-}
-
-void ToggleGroup::SetAllOff() const
-{
-    ActiveToggle().SetOn(false);
-}
-
-void ToggleGroup::SetAllowSwitchOff(bool allow) const
-{
-    Set("allowSwitchOff", allow);
 }
 
 }  // namespace ui

@@ -15,8 +15,6 @@ public:
     void SetInteractable(bool interactable) const;
     bool IsInteractable() const;
     bool IsDown() const;
-    /// Acts as a finished tap does.
-    void Click() const;
 
     base::Event<>& OnClick() const;
     base::Event<>& OnPointerDown() const;
@@ -54,9 +52,6 @@ public:
     std::vector<Toggle> Toggles() const;
     /// An empty handle when none is on.
     Toggle ActiveToggle() const;
-    void SetAllOff() const;
-    /// Whether a tap on the toggle that is on switches it off.
-    void SetAllowSwitchOff(bool allow) const;
 };
 
 }  // namespace ui

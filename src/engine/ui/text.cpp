@@ -84,9 +84,4 @@ float Text::PreferredWidth() const
     return Get<float>("implicitWidth");
 }
 
-float Text::PreferredHeight() const
-{
-    return Get<float>("implicitHeight");
-}
-
 }  // namespace ui

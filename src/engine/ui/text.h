@@ -25,9 +25,8 @@ public:
     /// A family with an optional weight: "Inter", "Roboto Condensed Bold".
     void SetFont(std::string_view name) const;
 
-    /// The size that the whole text needs at the present width.
+    /// The width that the whole text needs.
     float PreferredWidth() const;
-    float PreferredHeight() const;
 
 private:
     void Show(std::string_view source, std::string_view shown, bool styled) const;

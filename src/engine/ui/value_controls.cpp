@@ -70,21 +70,6 @@ void Input::SetTextWithoutNotify(std::string_view text) const
     SetWithoutNotify(*this, "text", std::string(text));
 }
 
-void Input::SetPlaceholder(std::string_view text) const
-{
-    Set("placeholder", std::string(text));
-}
-
-void Input::SetCharacterLimit(int limit) const
-{
-    Set("maximumLength", limit);
-}
-
-void Input::SetPassword(bool hidesText) const
-{
-    Set("password", hidesText);
-}
-
 void Input::Focus() const
 {
     Call("startTyping");
@@ -98,11 +83,6 @@ base::Event<std::string>& Input::OnValueChanged() const
 base::Event<>& Input::OnSubmit() const
 {
     return Signal<>("accepted");
-}
-
-base::Event<>& Input::OnEndEdit() const
-{
-    return Signal<>("editingFinished");
 }
 
 void Dropdown::SetOptions(const std::vector<std::string>& options) const

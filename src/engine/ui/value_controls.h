@@ -39,16 +39,11 @@ public:
     std::string GetText() const;
     void SetText(std::string_view text) const;
     void SetTextWithoutNotify(std::string_view text) const;
-    void SetPlaceholder(std::string_view text) const;
-    void SetCharacterLimit(int limit) const;
-    void SetPassword(bool hidesText) const;
     void Focus() const;
 
     base::Event<std::string>& OnValueChanged() const;
     /// Return was pressed.
     base::Event<>& OnSubmit() const;
-    /// Return was pressed, or the player left the field.
-    base::Event<>& OnEndEdit() const;
 };
 
 class Dropdown : public Button {
