@@ -8,6 +8,19 @@
 
 namespace {
 
+/// Lets through only addresses that a connection could be made to.
+CLI::Validator ServerAddress(std::vector<std::string> schemes)
+{
+    const auto check = [schemes](const std::string& address) -> std::string {
+        for (const std::string& scheme : schemes) {
+            const std::string start = scheme + "://";
+            if (address.starts_with(start) && address.size() > start.size()) return {};
+        }
+        return fmt::format("\"{}\" is not a server address, such as http://HOST:8402", address);
+    };
+    return CLI::Validator(check, "URL");
+}
+
 int Play(const app::GameOptions& options, const std::string& scene)
 {
     if (!engine::scenes::Exists(scene)) throw std::runtime_error("no such scene: " + scene);
@@ -29,9 +42,12 @@ int main(int argc, char** argv)
     commandLine.set_version_flag("--version", "Holeshot " HOLESHOT_VERSION);
     commandLine.add_option("--data-dir", options.dataFolder,
                            "Folder for the save and the settings");
-    commandLine.add_option("--server", options.server, "Address of the server to play online on");
-    commandLine.add_option("--room-server", options.roomServer,
-                           "Address of another server for the rooms of online races");
+    commandLine.add_option("--server", options.server, "Address of the server to play online on")
+        ->check(ServerAddress({"http", "https"}));
+    commandLine
+        .add_option("--room-server", options.roomServer,
+                    "Address of another server for the rooms of online races")
+        ->check(ServerAddress({"http", "https", "ws", "wss"}));
     commandLine.add_flag("--allow-insecure-server", options.allowInsecureServer,
                          "Allow an unencrypted connection to a server on another machine");
     commandLine.add_option("--scene", scene, "Scene to start in");

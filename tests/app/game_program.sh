@@ -25,6 +25,7 @@ refuses() {
 refuses --bogus --bogus
 refuses --size --size 10x10
 refuses Nowhere --scene Nowhere
+refuses "not a server address" --server nonsense
 
 "${game[@]}" --size 960x540 2>game.log &
 running=$!
