@@ -1,5 +1,7 @@
 #include "online/account/mail_forms.h"
 
+#include <span>
+
 #include "base/random.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

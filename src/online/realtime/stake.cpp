@@ -1,5 +1,7 @@
 #include "online/realtime/stake.h"
 
+#include <utility>
+
 #include "core/cards/top_bar.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
