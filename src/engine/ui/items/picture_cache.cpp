@@ -68,16 +68,17 @@ QImage ReadScaled(QImageReader& reader, QSize size, Qt::AspectRatioMode mode)
 
 QImage Load(const QString& path, QSize size, Qt::AspectRatioMode mode)
 {
-    if (path.startsWith(kGlyphPrefix)) {
-        return DrawGlyph(path.mid(kGlyphPrefix.size()), std::min(size.width(), size.height()));
-    }
     if (path.startsWith(kBytesPrefix)) {
         QByteArray bytes = QByteArray::fromBase64(path.mid(kBytesPrefix.size()).toLatin1());
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         return ReadScaled(reader, size, mode);
     }
+    // A glyph drawn for the game (icons/Glyphs/NAME.svg) takes the place of the font's.
     const auto file = engine::FindPicture(path.toStdString());
+    if (!file && path.startsWith(kGlyphPrefix)) {
+        return DrawGlyph(path.mid(kGlyphPrefix.size()), std::min(size.width(), size.height()));
+    }
     if (!file) return {};
     QImageReader reader(QString::fromStdString(*file));
     return ReadScaled(reader, size, mode);
