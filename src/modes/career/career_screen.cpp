@@ -60,9 +60,8 @@ void CareerScreen::SetData(const CareerTeam& team, int idTeam)
 
     uIGradient.SetSecondColor(team.gradientColor);
     logoImage.SetSprite(team.teamLogo);
-    teamDescriptionText.SetText(fmt::format(
-        "<size=%150><b><color=#{}>{}</color></b></size>  {}", team.topCornerColor.RgbHex(),
-        team.teamNameInDescription, services::Localize(team.description)));
+    teamDescriptionText.SetText(
+        fmt::format("{}  {}", team.teamNameInDescription, services::Localize(team.description)));
     progressText.SetText(fmt::format("{}/{}", beaten, team.OpponentCount()));
     progressImage.SetColor(team.topCornerColor);
     progressImage.SetFill(static_cast<float>(beaten) / static_cast<float>(team.OpponentCount()));

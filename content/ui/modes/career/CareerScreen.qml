@@ -16,13 +16,32 @@ Screen {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight + Theme.gap }
 
         Picture { id: logoImage; width: 112; height: 112 }
-        Paragraph {
+        // Holds "name  description" as written, and shows the name as the heading over the rest.
+        Column {
             id: teamDescriptionText
+
+            property alias text: line.text
+            property alias textItem: line
+            readonly property int split: line.text.indexOf("  ")
+
             x: 132
             width: Math.min(parent.width - x, 1100)
-            height: 112
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 20
+            anchors.verticalCenter: logoImage.verticalCenter
+            spacing: 2
+
+            Text { id: line; visible: false }
+            Heading {
+                width: parent.width
+                height: 42
+                text: teamDescriptionText.split < 0 ? line.text : line.text.slice(0, teamDescriptionText.split)
+                color: progressImage.color
+                font.pixelSize: 40
+            }
+            Paragraph {
+                text: teamDescriptionText.split < 0 ? "" : line.text.slice(teamDescriptionText.split + 2)
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
         }
         ScrollView {
             id: scrollRect
