@@ -69,23 +69,62 @@ Page {
         anchors { right: parent.right; top: parent.top; bottom: buyRunButton.top; bottomMargin: Theme.gap }
         width: 420
 
+        // One row for each sampled point: the line as written, laid out as a label and two columns.
         Column {
             id: lines
-            anchors { fill: parent; margins: 16 }
+            anchors { fill: parent; margins: 16; bottomMargin: footnote.text ? 44 : 16 }
 
             Repeater {
                 id: resultTexts
                 model: 19
 
-                Label {
+                Item {
+                    id: row
+
+                    required property int index
+                    property alias text: line.text
+                    property alias textItem: line
+                    readonly property var parts: /^(.*?):\s*(\S+) @ (\S+?)(\(.*\))?$/.exec(line.text)
+
                     width: lines.width
                     height: lines.height / resultTexts.count
-                    color: Theme.softText
-                    font.pixelSize: 15
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
+
+                    Rectangle { anchors.fill: parent; color: Theme.line; visible: row.index % 2 === 0 }
+                    Text { id: line; visible: false }
+                    Caption {
+                        x: 10
+                        height: parent.height
+                        text: row.parts ? row.parts[1] : line.text
+                        font.pixelSize: Math.min(15, 0.7 * parent.height)
+                    }
+                    Figure {
+                        anchors { right: parent.right; rightMargin: 0.45 * parent.width }
+                        height: parent.height
+                        width: 0.3 * parent.width
+                        horizontalAlignment: Text.AlignRight
+                        text: row.parts ? row.parts[2] : ""
+                        font.pixelSize: Math.min(20, 0.85 * parent.height)
+                    }
+                    Label {
+                        anchors { right: parent.right; rightMargin: 10 }
+                        height: parent.height
+                        width: 0.4 * parent.width
+                        horizontalAlignment: Text.AlignRight
+                        text: row.parts ? "@ " + row.parts[3] : ""
+                        color: Theme.softText
+                        font.pixelSize: Math.min(16, 0.7 * parent.height)
+                    }
                 }
             }
+        }
+        Caption {
+            id: footnote
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+            height: 20
+            readonly property var last: resultTexts.count ? resultTexts.itemAt(0) : null
+            text: last && last.visible && last.parts && last.parts[4] ? last.parts[4].slice(1, -1) : ""
+            horizontalAlignment: Text.AlignRight
+            color: Theme.accentLight
         }
         Column {
             anchors.centerIn: parent
