@@ -28,6 +28,15 @@ Tappable {
         borderColor: root.hovered ? Theme.accent : Theme.line
     }
     Picture { id: art; x: 18; y: 4; width: height; height: root.height - 8 }
-    Heading { id: heading; x: root.textX; y: 9; width: root.width - x - 22; font.pixelSize: 23 }
+    // A long name shrinks a little, then ends in an ellipsis.
+    Heading {
+        id: heading
+        x: root.textX
+        y: 9
+        width: root.width - x - 22
+        minimumPixelSize: Math.round(0.75 * font.pixelSize)
+        elide: Text.ElideRight
+        font.pixelSize: 23
+    }
     Caption { id: caption; x: root.textX; y: 39; width: root.width - x - 16; font.pixelSize: 13 }
 }
