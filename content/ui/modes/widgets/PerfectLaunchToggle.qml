@@ -18,7 +18,15 @@ Item {
 
         Picture { x: 20; y: 8; width: 48; height: 48; picture: "Prizes/PerfectLaunch" }
         Heading { x: 76; y: 7; text: qsTr("Perfect launch"); font.pixelSize: 20 }
-        Caption { id: ticketsLabel; x: 76; y: 35; text: qsTr("Tickets:"); font.pixelSize: 14 }
+        // A reserved ticket has left the count already: say so, or "0" reads as none.
+        Caption {
+            id: ticketsLabel
+            x: 76
+            y: 35
+            text: activationIconObj.visible ? qsTr("In use · left:") : qsTr("Tickets:")
+            color: activationIconObj.visible ? Theme.good : Theme.steel
+            font.pixelSize: 14
+        }
         Caption {
             id: perfectLaunchCount
             x: ticketsLabel.x + ticketsLabel.width + 6
