@@ -11,6 +11,8 @@ Panel {
     // Turns the car round, for the card on the right of a duel.
     property alias mirror: carImage.mirror
     readonly property Item carClassText: classBackgroundImage.textItem
+    readonly property Item rankItem: rankImage
+    readonly property Item carItem: carImage
 
     implicitWidth: 360
     implicitHeight: 250

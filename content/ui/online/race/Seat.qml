@@ -16,6 +16,20 @@ View {
     visible: false
 
     CarCard { id: cardItem; anchors.fill: parent }
+    // An empty seat: no rank and a faint outline of a car, while the search goes on.
+    Binding { target: cardItem.rankItem; property: "opacity"; value: root.searching ? 0 : 1 }
+    Binding { target: cardItem.carItem; property: "opacity"; value: root.searching ? 0.3 : 1 }
+    Icon { x: 18; y: 14; size: 32; name: "timer-sand"; color: root.tint; visible: root.searching }
+    Heading {
+        x: 60
+        y: 14
+        width: root.width - x - 16
+        height: 32
+        visible: root.searching
+        text: qsTr("Waiting for a rival")
+        color: Theme.softText
+        font.pixelSize: 24
+    }
     Caption {
         anchors.centerIn: footer
         text: root.searching ? qsTr("Free seat") : qsTr("Ready")
