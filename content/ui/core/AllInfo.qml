@@ -14,7 +14,7 @@ Page {
 
     Column {
         id: sheet
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 1500)
         spacing: Theme.gap
 
@@ -47,9 +47,21 @@ Page {
                 }
             }
         }
+        // As tall as the rows of the category on show, so a short one leaves no empty glass.
         Panel {
+            id: table
+
+            readonly property int rowHeight: 58
+            readonly property int shown: {
+                const items = rows.visibleChildren
+                let count = 0
+                for (let i = 0; i < items.length; ++i) count += items[i].valueText ? 1 : 0
+                return count
+            }
+
             width: parent.width
-            height: Math.min(sheet.parent.height - Theme.touchSize - sheet.spacing, 640)
+            height: Math.min(sheet.parent.height - Theme.touchSize - sheet.spacing,
+                             Math.ceil(Math.max(shown, 2) / rows.columns) * rowHeight + 32)
 
             Grid {
                 id: rows
@@ -69,7 +81,7 @@ Page {
                         readonly property Item iconImage: iconItem
 
                         width: (rows.width - rows.columnSpacing) / 2
-                        height: rows.height * rows.columns / Math.max(1, allInfoHolders.count)
+                        height: Math.min(table.rowHeight, rows.height / Math.ceil(Math.max(table.shown, 2) / rows.columns))
                     }
                 }
             }
