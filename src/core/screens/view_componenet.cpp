@@ -38,6 +38,11 @@ bool ViewComponenet::IsActive() const
     return UIViewHelper::IsShown(Self(), viewCategory, viewName);
 }
 
+bool ViewComponenet::IsOpen() const
+{
+    return IsActive() && !OwnView().IsLeaving();
+}
+
 void ViewComponenet::Show(std::string_view animCategory, std::string_view anim)
 {
     Init();

@@ -15,6 +15,8 @@ class ViewComponenet : public engine::Component {
 public:
     ViewNameType ViewName() const { return viewName; }
     bool IsActive() const;
+    /// Shown and not on its way out: a hidden view counts as active until it has faded out.
+    bool IsOpen() const;
 
     /// These two play no sound, and their preset stays on the view for later shows and hides.
     virtual void Show(std::string_view animCategory, std::string_view anim);

@@ -51,6 +51,12 @@ bool View::IsVisible() const
     return item && item->IsSwitchedOn();
 }
 
+bool View::IsLeaving() const
+{
+    const ViewItem* item = ItemOf(*this);
+    return item && item->IsLeaving();
+}
+
 void View::SetShowAnimation(const ViewAnimation& animation) const
 {
     if (ViewItem* item = ItemOf(*this)) item->ShowAnimation() = animation;

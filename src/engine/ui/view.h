@@ -21,6 +21,8 @@ public:
     void Show() const;
     void Hide() const;
     bool IsVisible() const;
+    /// Visible still, but on its way out after a hide.
+    bool IsLeaving() const;
 
     /// Used by every later show or hide.
     void SetShowAnimation(const ViewAnimation& animation) const;

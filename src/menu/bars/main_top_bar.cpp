@@ -32,9 +32,11 @@ constexpr std::pair<cars::CarComponentType, float> kWornOut[] = {
     {cars::CarComponentType::Tires, 20},
 };
 
-bool IsOpen(ViewNameType panel)
+/// A panel that fades out after a back is closed already: taken for open, it would be recorded as
+/// displaced, and the next back would show it again with no entry left to close it.
+bool IsPanelOpen(ViewNameType panel)
 {
-    return Views().HasView(panel) && Views().GetView(panel)->IsActive();
+    return Views().HasView(panel) && Views().GetView(panel)->IsOpen();
 }
 
 void ShowSubView(std::string_view name, bool show)
@@ -207,10 +209,10 @@ void MainTopBar::ShowCorner(bool backButtonShown)
 
 bool MainTopBar::MakeRoomFor(ViewNameType panel, std::string_view title)
 {
-    if (!Player().GetProfile().tutorialComplete || IsOpen(panel)) return false;
+    if (!Player().GetProfile().tutorialComplete || IsPanelOpen(panel)) return false;
     ViewNameType currentScreen = ViewNameType::None;
     for (const ViewNameType other : kShortcutPanels) {
-        if (!IsOpen(other)) continue;
+        if (!IsPanelOpen(other)) continue;
         Views().Hide(other);
         currentScreen = other;
     }

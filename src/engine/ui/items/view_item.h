@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void show();
     Q_INVOKABLE void hide();
     bool IsSwitchedOn() const;
+    /// Switched on still, but fading out after a hide.
+    bool IsLeaving() const { return phase == Phase::Hiding; }
 
     ViewAnimation& ShowAnimation();
     ViewAnimation& HideAnimation();
