@@ -1,13 +1,18 @@
 // Commands that do what a player does: touch, type and wait.
 
 #include "engine/host/display.h"
+#include "engine/scene/scenes.h"
 #include "playtest/command.h"
+#include "support/screen_reader.h"
 
 namespace playtest {
 namespace {
 
 const std::map<std::string, glm::vec2> kDirections{
     {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
+
+/// How long a tap that may find nothing looks for its target, once no scene is loading.
+constexpr float kChanceSeconds = 1;
 
 const std::map<std::string, double> kSecondsPerUnit{
     {"seconds", 1}, {"minutes", 60}, {"hours", 3600}, {"days", 86400}};
@@ -24,6 +29,17 @@ glm::vec2 ShareAt(const Arguments& words, std::size_t first)
 
 const Command tap("tap", "TARGET",
                   [](Play& play, const Arguments& words) { play.driver.Tap(words.Rest()); });
+
+// For what comes up only by chance, such as a prize that a race may pay: a player closes it, and
+// goes on just the same where it does not come.
+const Command tapIfShown("tap if shown", "TARGET", [](Play& play, const Arguments& words) {
+    const std::string target = words.Rest();
+    play.driver.RunUntil("the scene", [] { return !engine::scenes::IsLoading(); });
+    for (int frame = 0; frame < kChanceSeconds * play.driver.FramesPerSecond(); ++frame) {
+        if (support::PressPointOf(target)) return play.driver.Tap(target);
+        play.driver.RunFrames();
+    }
+});
 
 const Command tapWithin("tap within", "X Y TARGET", [](Play& play, const Arguments& words) {
     play.driver.TapWithin(words.Rest(2), ShareAt(words, 0));

@@ -88,6 +88,7 @@ public:
     server::Server& BuiltInServer() { return game.Server(); }
     support::Network& Network() { return network; }
     void SetFramesPerSecond(int rate) { framesPerSecond = rate; }
+    int FramesPerSecond() const { return framesPerSecond; }
 
 private:
     /// Waits until the target can be pressed and has stopped moving.
