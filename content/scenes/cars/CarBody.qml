@@ -121,4 +121,7 @@ Node {
         // Drawn before the glass, the smoke and the lights on the ground.
         depthBias: 100
     }
+
+    // Too small to see; it has the effects' shader compiled with the car.
+    Glow { kind: Glow.Flame; size: Qt.size(0.001, 0.001); y: 0.3 }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick3D
 import World
 
-// A flat sheet of light or shade, lying on the ground with its far end towards -z. The shadow that
-// is always on show shares its shader with the flames, so the first nitro shot compiles nothing.
+// A flat sheet of light or shade, lying on the ground with its far end towards -z. The shadow has a
+// cheap shader of its own; every other kind shares glow.frag, which a car keeps compiled with a
+// sheet too small to see, so the first nitro shot compiles nothing.
 Model {
     id: sheet
 
@@ -33,6 +34,6 @@ Model {
         sourceBlend: CustomMaterial.One
         destinationBlend: CustomMaterial.OneMinusSrcAlpha
         vertexShader: "shaders/glow.vert"
-        fragmentShader: "shaders/glow.frag"
+        fragmentShader: sheet.kind === Glow.Shadow ? "shaders/shadow.frag" : "shaders/glow.frag"
     }
 }

@@ -40,6 +40,7 @@ Node {
 
     // Has the particle shaders compiled behind the loading screen, and not at the launch.
     component Primer: Particles {
+        visible: seconds < 2
         playing: seconds < 1
         color: "#01000000"
         rate: 400
