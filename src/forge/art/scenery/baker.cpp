@@ -66,6 +66,34 @@ BakedVertex Bake(const Lighting& lighting, const Face& face, const Corner& corne
             {color.r, color.g, color.b, added ? 0 : corner.alpha}};
 }
 
+/// Whether a camera anywhere in the box might see the face's front. A plane's front is a
+/// half-space, so it is enough to try the corners of the box.
+bool MaySee(const Viewpoints& seenFrom, const Face& face)
+{
+    const auto& c = face.corners;
+    for (const auto& [a, b, d] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const vec3 normal =
+            glm::cross(c[b].position - c[a].position, c[d].position - c[a].position);
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 eye{corner & 1 ? seenFrom.high.x : seenFrom.low.x,
+                           corner & 2 ? seenFrom.high.y : seenFrom.low.y,
+                           corner & 4 ? seenFrom.high.z : seenFrom.low.z};
+            if (glm::dot(normal, eye - c[a].position) > 0) return true;
+        }
+    }
+    return false;
+}
+
+/// Cut-outs and reflections are drawn from both sides, and a face that turns to the camera always
+/// faces it.
+bool Shown(const std::optional<Viewpoints>& seenFrom, const Face& face)
+{
+    if (!seenFrom || face.layer == Layer::Cutout || face.layer == Layer::Reflection) return true;
+    for (const Corner& corner : face.corners)
+        if (corner.spread != vec2(0)) return true;
+    return MaySee(*seenFrom, face);
+}
+
 BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
 {
     BakedStretch stretch{.firstFace = firstFace};
@@ -166,11 +194,12 @@ void AddLampPool(std::vector<vec3>& light, const Lamp& lamp, const GroundArea& a
 
 }  // namespace
 
-std::string BakeLayer(const Scenery& scenery, Layer layer)
+std::string BakeLayer(const Scenery& scenery, Layer layer,
+                      const std::optional<Viewpoints>& seenFrom)
 {
     std::map<std::pair<bool, int>, std::vector<const Face*>> groups;
     for (const Face& face : scenery.faces) {
-        if (face.layer != layer) continue;
+        if (face.layer != layer || !Shown(seenFrom, face)) continue;
         const bool landmark = face.detail == Detail::Landmark;
         const float length = landmark ? kLandmarkStretchLength : kStretchLength;
         groups[{landmark, int(std::lround(face.corners[0].position.z / length))}].push_back(&face);

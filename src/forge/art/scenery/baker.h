@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,16 @@ struct GroundArea {
 /// A light map holds display light divided by this, leaving room for bright pools.
 inline constexpr float kGroundLightRange = 2;
 
+/// Where the cameras can be, as a box: least and greatest corner (m).
+struct Viewpoints {
+    vec3 low;
+    vec3 high;
+};
+
 /// The file of one layer, with the light baked into its corners; empty if the layer has no faces.
-std::string BakeLayer(const Scenery& scenery, Layer layer);
+/// With `seenFrom`, a one-sided face that turns its back on the whole box is left out.
+std::string BakeLayer(const Scenery& scenery, Layer layer,
+                      const std::optional<Viewpoints>& seenFrom = std::nullopt);
 
 /// The linear light on the ground, with sun shadows, contact shadows and pools of lamplight, in
 /// rows from the least z.

@@ -10,18 +10,21 @@ namespace {
 
 const GroundArea kStrip{{-40, -160}, {80, 2560}, {256, 8192}};
 const GroundArea kRoom{{-12, -12}, {24, 24}, {512, 512}};
+/// Every camera of a race, from the opening shots to the run-off, stays over the strip.
+const Viewpoints kOverTheStrip{{-12, 0.2f, -60}, {12, 12, 2400}};
 
 struct Design {
     std::string_view name;
     void (*build)(Scenery&);
     const GroundArea* ground = nullptr;
+    const Viewpoints* seenFrom = nullptr;
 };
 
 const Design kDesigns[] = {
-    {"City", BuildCity, &kStrip},
-    {"Desert", BuildDesert, &kStrip},
-    {"Airport", BuildAirport, &kStrip},
-    {"Port", BuildPort, &kStrip},
+    {"City", BuildCity, &kStrip, &kOverTheStrip},
+    {"Desert", BuildDesert, &kStrip, &kOverTheStrip},
+    {"Airport", BuildAirport, &kStrip, &kOverTheStrip},
+    {"Port", BuildPort, &kStrip, &kOverTheStrip},
     {"FinishGantry", BuildFinishGantry},
     {"StartLamps", BuildStartLamps},
     {"Dealer", BuildDealer, &kRoom},
@@ -50,7 +53,8 @@ void WriteDesign(const std::filesystem::path& folder, const Design& design, Atla
     design.build(scenery);
     for (size_t layer = 0; layer < kLayerNames.size(); ++layer)
         WriteBytes(folder / (std::string(kLayerNames[layer]) + ".faces"),
-                   BakeLayer(scenery, Layer(layer)));
+                   BakeLayer(scenery, Layer(layer),
+                             design.seenFrom ? std::optional(*design.seenFrom) : std::nullopt));
     if (!design.ground) return;
 
     const std::vector<vec3> light = BakeGroundLight(scenery, *design.ground);
