@@ -91,6 +91,15 @@ Node {
         objectName: "Chassis"
 
         Model { id: bodyMesh; geometry: shape.body; materials: [paint, fixed, trimOne, trimTwo, glass] }
+        // The dark inside of the open panels, drawn after the outside that mostly hides it.
+        Model {
+            geometry: shape.lining
+            depthBias: 1
+            materials: CustomMaterial {
+                shadingMode: CustomMaterial.Unshaded
+                fragmentShader: "shaders/lining.frag"
+            }
+        }
         Driver { id: myDiver; geometry: shape.driver; color: "#FF4A1C" }
         Driver { id: opponentDriver; geometry: shape.driver; color: "#E4E9F2" }
         CarPlate { face: plateFace; position: car.measures.rearPlate; eulerRotation.y: 180 }

@@ -19,7 +19,8 @@ CustomMaterial {
     property int grain: 0
     // Takes its look from the mesh: lamps, grilles, chrome, rubber.
     property bool fixedFinish: false
-    // Closed shapes have no inside to draw; a panel's inside is the car's dark lining.
+    // Closed shapes have no inside to draw. A panel's inside is the car's dark lining, which
+    // CarBody.qml draws apart; only glass shows both its sides.
     property bool solid: fixedFinish
     property real braking: 0
     property real groundShade: 0.35
@@ -36,7 +37,7 @@ CustomMaterial {
         }
     }
 
-    cullMode: solid ? Material.BackFaceCulling : Material.NoCulling
+    cullMode: solid || _Transprnt < 0 ? Material.BackFaceCulling : Material.NoCulling
     vertexShader: "shaders/car.vert"
     fragmentShader: "shaders/car.frag"
 }

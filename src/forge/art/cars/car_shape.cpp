@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -24,10 +28,9 @@ QByteArray Bytes(const std::vector<T>& values)
 
 /// Gives the geometry one subset for each slot up to the last one used, so that a slot's number is
 /// its place in the model's materials.
-void Fill(QQuick3DGeometry& geometry, const Surface& surface)
+void Fill(QQuick3DGeometry& geometry, const PackedMesh& mesh)
 {
     using Attribute = QQuick3DGeometry::Attribute;
-    PackedMesh mesh = Pack(surface);
     geometry.clear();
     geometry.setStride(sizeof(PackedVertex));
     for (const auto& [semantic, offset] :
@@ -53,6 +56,43 @@ void Fill(QQuick3DGeometry& geometry, const Surface& surface)
     geometry.update();
 }
 
+/// The insides of the open panels, paint and trims, turned to face the other way: the dark lining
+/// that shows through a window or an arch. Drawn apart with no light, it lets the panels themselves
+/// skip the faces that turn away, which would otherwise be shaded in full and then hidden.
+void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body)
+{
+    using Attribute = QQuick3DGeometry::Attribute;
+    constexpr std::array kOpenSlots = {Slot::Paint, Slot::TrimOne, Slot::TrimTwo};
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> indices;
+    std::unordered_map<std::uint32_t, std::uint32_t> numbers;
+    const auto add = [&](std::uint32_t vertex) {
+        const auto [known, isNew] = numbers.try_emplace(vertex, positions.size());
+        if (isNew) positions.push_back(body.vertices[vertex].position);
+        indices.push_back(known->second);
+    };
+    size_t first = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const size_t end = first + body.slotIndexCounts[size_t(slot)];
+        if (std::ranges::find(kOpenSlots, Slot(slot)) != kOpenSlots.end()) {
+            for (size_t corner = first; corner < end; corner += 3) {
+                add(body.indices[corner]);
+                add(body.indices[corner + 2]);
+                add(body.indices[corner + 1]);
+            }
+        }
+        first = end;
+    }
+    geometry.clear();
+    geometry.setStride(sizeof(Vec3));
+    geometry.addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
+    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    geometry.setVertexData(Bytes(positions));
+    geometry.setIndexData(Bytes(indices));
+    geometry.setBounds(ToQt(body.lowest), ToQt(body.highest));
+    geometry.update();
+}
+
 QVariantMap Describe(const Axle& axle)
 {
     return {{"hub", ToQt(axle.Hub())}, {"radius", axle.radius}, {"width", axle.tyreWidth}};
@@ -66,6 +106,7 @@ class CarShape : public QObject {
     Q_PROPERTY(QString carName MEMBER carName WRITE SetCarName NOTIFY changed)
     Q_PROPERTY(QVariantMap measures MEMBER measures NOTIFY changed)
     Q_PROPERTY(QQuick3DGeometry* body MEMBER body CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* lining MEMBER lining CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* driver MEMBER driver CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* frontWheel MEMBER frontWheel CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* rearWheel MEMBER rearWheel CONSTANT)
@@ -83,12 +124,14 @@ public:
             return;
         }
         const CarModel car = BuildCar(*style);
-        Fill(*body, car.body);
-        Fill(*driver, car.driver);
-        Fill(*frontWheel, car.frontWheel);
-        Fill(*rearWheel, car.rearWheel);
-        Fill(*frontCalliper, car.frontCalliper);
-        Fill(*rearCalliper, car.rearCalliper);
+        const PackedMesh packedBody = Pack(car.body);
+        Fill(*body, packedBody);
+        FillLining(*lining, packedBody);
+        Fill(*driver, Pack(car.driver));
+        Fill(*frontWheel, Pack(car.frontWheel));
+        Fill(*rearWheel, Pack(car.rearWheel));
+        Fill(*frontCalliper, Pack(car.frontCalliper));
+        Fill(*rearCalliper, Pack(car.rearCalliper));
         carName = name;
         Publish(car);
     }
@@ -124,6 +167,7 @@ private:
     QString carName;
     QVariantMap measures;
     QQuick3DGeometry* body = NewGeometry();
+    QQuick3DGeometry* lining = NewGeometry();
     QQuick3DGeometry* driver = NewGeometry();
     QQuick3DGeometry* frontWheel = NewGeometry();
     QQuick3DGeometry* rearWheel = NewGeometry();
