@@ -35,6 +35,14 @@ struct Prepared {
     soci::statement statement;
 };
 
+/// The connection under a PostgreSQL session. The library keeps the backend's type information to
+/// itself, so the undefined-behaviour sanitizer, which checks such a cast against it, leaves this
+/// one alone.
+__attribute__((no_sanitize("vptr"))) PGconn* ConnectionOf(soci::session& session)
+{
+    return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+}
+
 /// SOCI binds by position, so each use of a $N becomes a placeholder of its own.
 std::string NumberPlaceholders(std::string_view text, std::vector<std::size_t>& arguments)
 {
@@ -120,9 +128,8 @@ private:
         PQconninfoFree(options);
 
         session.open(*soci::factory_postgresql(), address);
-        auto* backend = static_cast<soci::postgresql_session_backend*>(session.get_backend());
         PQsetNoticeProcessor(
-            backend->conn_, [](void*, const char*) {}, nullptr);
+            ConnectionOf(session), [](void*, const char*) {}, nullptr);
         RunOnce("SET client_encoding = 'UTF8'");
         // Scanning a whole table, however small, would conflict with every writer of it.
         RunOnce("SET enable_seqscan = off");
