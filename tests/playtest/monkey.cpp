@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include <nlohmann/json.hpp>
+
 #include "base/json.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -156,6 +158,27 @@ public:
         }
     }
 
+    /// Fails on what a restart now would lose. The settings and the popups seen are saved when
+    /// their screen closes, and a tutorial is never resumed.
+    void CheckTheSave() const
+    {
+        const core::SavedGame& game = core::Player().GetSavedGame();
+        if (!game.profile.tutorialComplete) return;
+        const core::SavedGame stored = core::SavedGame::Load(engine::LocalSave());
+        for (const std::string_view key : core::SavedGame::kPlayerSections) {
+            const auto held = nlohmann::json::parse(*game.SectionJson(key));
+            const auto kept = nlohmann::json::parse(*stored.SectionJson(key));
+            for (const auto& change : nlohmann::json::diff(kept, held)) {
+                const auto path = change["path"].get<std::string>();
+                const bool savedOnClosing = key == "Profile" && (path.starts_with("/settings/") ||
+                                                                 path.starts_with("/firstTime/"));
+                if (!savedOnClosing) {
+                    Fail(fmt::format("the save is behind the game in {}: {}", key, change.dump()));
+                }
+            }
+        }
+    }
+
     [[noreturn]] void Fail(const std::string& problem) const
     {
         throw support::PlayError(
@@ -185,6 +208,7 @@ const Command monkey("monkey", "STEPS", [](Play& play, const Arguments& words) {
     }
     // Half of all runs end wherever the monkey happens to be.
     if (base::RandomInt(0, 2) == 0) player.FindTheHub();
+    player.CheckTheSave();
 });
 
 }  // namespace
