@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QTranslator>
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 
 #include "base/content.h"
 #include "base/table.h"
@@ -16,17 +18,21 @@ constexpr std::string_view kEnglish = "En";
 
 std::string currentLanguage(kEnglish);
 std::map<std::string, std::string, std::less<>> translations;
+/// The layouts are compiled on a thread of their own, which translates as it goes.
+std::shared_mutex translationsLock;
 
 void LoadTranslations(std::string_view language)
 {
-    translations.clear();
+    std::map<std::string, std::string, std::less<>> loaded;
     for (const auto& file :
          std::filesystem::directory_iterator(base::ContentFolder() / "data/text")) {
         if (file.path().extension() != ".csv") continue;
         for (const auto& row : base::LoadTable("data/text/" + file.path().filename().string())) {
-            if (row.Has(language)) translations[row.Text(kEnglish)] = row.Text(language);
+            if (row.Has(language)) loaded[row.Text(kEnglish)] = row.Text(language);
         }
     }
+    const std::unique_lock lock(translationsLock);
+    translations.swap(loaded);
 }
 
 /// Answers the layouts' `qsTr` from the same tables.
@@ -38,6 +44,7 @@ public:
 
     QString translate(const char*, const char* source, const char*, int) const override
     {
+        const std::shared_lock lock(translationsLock);
         const auto found = translations.find(std::string_view(source));
         return found == translations.end() ? QString() : QString::fromStdString(found->second);
     }
@@ -62,6 +69,7 @@ void SetLanguage(std::string_view language)
 
 std::string Localize(std::string_view key)
 {
+    const std::shared_lock lock(translationsLock);
     const auto found = translations.find(key);
     return found == translations.end() ? std::string(key) : found->second;
 }
