@@ -5,7 +5,7 @@
 #include "cars/model/types/car_component_type.h"
 #include "cars/model/types/part_type.h"
 #include "core/model/enumerations.h"
-#include "forge/art/pictures/piece_library.h"
+#include "forge/art/pictures/drawing_library.h"
 #include "garage/model/loot_box_type.h"
 #include "menu/model/reward_progress.h"
 
@@ -19,7 +19,7 @@ using testing::ThrowsMessage;
 
 std::string Compose(std::string_view layers, std::string_view colours)
 {
-    PieceLibrary library;
+    DrawingLibrary library;
     library.AddSheet(R"svg(<svg>
         <linearGradient id="paint"><stop stop-color="var(--main)"/></linearGradient>
         <g id="car"><path fill="url(#paint)"/></g>

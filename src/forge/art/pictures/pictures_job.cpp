@@ -1,14 +1,14 @@
 #include "forge/art/job.h"
 #include "forge/art/output.h"
 #include "forge/art/pictures/catalogue.h"
-#include "forge/art/pictures/piece_library.h"
+#include "forge/art/pictures/drawing_library.h"
 
 namespace forge {
 namespace {
 
 void ForgePictures(const std::filesystem::path& output)
 {
-    const PieceLibrary library = PieceLibrary::Load();
+    const DrawingLibrary library = DrawingLibrary::Load();
     for (const Picture& picture : PictureCatalogue()) {
         WriteBytes(output / "icons" / (picture.path + ".svg"), library.Compose(picture));
     }

@@ -12,10 +12,10 @@ namespace forge {
 ///
 /// A piece is a child of a sheet's <svg> element that has an id. It may refer to the pieces of any
 /// sheet, and to the palette as `var(--name)`, `var(--name-light)` or `var(--name-dark)`.
-class PieceLibrary {
+class DrawingLibrary {
 public:
     /// Holds every sheet in content/art/pieces/.
-    static PieceLibrary Load();
+    static DrawingLibrary Load();
 
     /// Throws ContentError if the sheet is malformed or repeats an id.
     void AddSheet(std::string_view svg, std::string_view file);

@@ -1,4 +1,4 @@
-#include "forge/art/pictures/piece_library.h"
+#include "forge/art/pictures/drawing_library.h"
 
 #include <set>
 
@@ -95,9 +95,9 @@ private:
 
 }  // namespace
 
-PieceLibrary PieceLibrary::Load()
+DrawingLibrary DrawingLibrary::Load()
 {
-    PieceLibrary library;
+    DrawingLibrary library;
     for (const auto& sheet :
          std::filesystem::directory_iterator(base::ContentFolder() / "art/pieces")) {
         const std::string file = "art/pieces/" + sheet.path().filename().string();
@@ -106,7 +106,7 @@ PieceLibrary PieceLibrary::Load()
     return library;
 }
 
-void PieceLibrary::AddSheet(std::string_view svg, std::string_view file)
+void DrawingLibrary::AddSheet(std::string_view svg, std::string_view file)
 {
     const QString text = QString::fromUtf8(svg.data(), std::ssize(svg));
     QXmlStreamReader reader(text);
@@ -126,7 +126,7 @@ void PieceLibrary::AddSheet(std::string_view svg, std::string_view file)
     }
 }
 
-std::string PieceLibrary::Compose(const Picture& picture) const
+std::string DrawingLibrary::Compose(const Picture& picture) const
 {
     Definitions definitions(markupById);
     std::string body;
