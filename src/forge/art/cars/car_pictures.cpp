@@ -127,22 +127,46 @@ QImage ContactSheet(const std::vector<std::pair<QString, QImage>>& pictures)
     return sheet;
 }
 
-void TakeCarPictures(const fs::path&)
+/// The cars named by HOLESHOT_CARS, a comma-separated list of models and families; empty for all.
+std::set<std::string> ChosenCars()
+{
+    const QString chosen = qEnvironmentVariable("HOLESHOT_CARS");
+    if (chosen.isEmpty()) return {};
+    std::set<std::string> names;
+    for (const QString& name : chosen.split(',', Qt::SkipEmptyParts)) {
+        names.insert(name.trimmed().toStdString());
+    }
+    std::set<std::string> cars;
+    for (const base::TableRow& model : base::LoadTable("data/car_art/models.csv")) {
+        if (names.contains(model.Text("car")) || names.contains(model.Text("family"))) {
+            cars.insert(model.Text("car"));
+        }
+    }
+    if (cars.empty()) throw std::runtime_error("HOLESHOT_CARS names no model or family");
+    return cars;
+}
+
+/// Writes each car's picture and, when every car was taken, the sheet of them all. With
+/// HOLESHOT_CARS set it takes only those cars and writes their sheet to the generated folder.
+void TakeCarPictures(const fs::path& output)
 {
     const fs::path content = fs::canonical(base::ContentFolder());
     const base::Table materials = base::LoadTable("data/car_art/materials.csv");
+    const std::set<std::string> chosen = ChosenCars();
     Studio studio;
 
     std::set<std::string> seen;
     std::vector<std::pair<QString, QImage>> pictures;
     for (const base::TableRow& design : base::LoadTable("data/car_art/designs.csv")) {
         const std::string& car = design.Text("car");
+        if (!chosen.empty() && !chosen.contains(car)) continue;
         if (!seen.insert(car).second) continue;
         Dress(studio, design, materials);
         pictures.emplace_back(QString::fromStdString(car), studio.Shoot(kPictureSize));
         Save(pictures.back().second, content / "icons/Cars/Picture" / (car + ".webp"));
     }
-    Save(ContactSheet(pictures), content.parent_path() / "docs/pictures/cars.webp");
+    Save(ContactSheet(pictures), chosen.empty() ? content.parent_path() / "docs/pictures/cars.webp"
+                                                : output / "car-pictures/sheet.webp");
 }
 
 const JobRegistration kJob("car-pictures", TakeCarPictures);
