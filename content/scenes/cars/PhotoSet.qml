@@ -7,8 +7,8 @@ View3D {
 
     property CarBody subject
     // Degrees from straight ahead of the car, and above the ground.
-    readonly property real bearing: 46
-    readonly property real elevation: 8
+    property real bearing: 46
+    property real elevation: 8
     readonly property real distance: 5.1 + subject.length * 0.97 + Math.max(0, subject.height - 1.45) * 2.6
 
     environment: SceneEnvironment {

@@ -148,12 +148,22 @@ std::set<std::string> ChosenCars()
 
 /// Writes each car's picture and, when every car was taken, the sheet of them all. With
 /// HOLESHOT_CARS set it takes only those cars and writes their sheet to the generated folder.
+/// HOLESHOT_CAR_VIEW="BEARING,ELEVATION" (degrees from straight ahead and above the ground) looks
+/// at them from elsewhere, to check the sides that the catalogue does not show; those pictures go
+/// to the generated folder too.
 void TakeCarPictures(const fs::path& output)
 {
     const fs::path content = fs::canonical(base::ContentFolder());
     const base::Table materials = base::LoadTable("data/car_art/materials.csv");
     const std::set<std::string> chosen = ChosenCars();
     Studio studio;
+    const QStringList view = qEnvironmentVariable("HOLESHOT_CAR_VIEW").split(',');
+    const bool elsewhere = view.size() == 2;
+    if (elsewhere) {
+        studio.Set("bearing", view[0].toDouble());
+        studio.Set("elevation", view[1].toDouble());
+    }
+    const fs::path folder = elsewhere ? output / "car-pictures" : content / "icons/Cars/Picture";
 
     std::set<std::string> seen;
     std::vector<std::pair<QString, QImage>> pictures;
@@ -163,10 +173,11 @@ void TakeCarPictures(const fs::path& output)
         if (!seen.insert(car).second) continue;
         Dress(studio, design, materials);
         pictures.emplace_back(QString::fromStdString(car), studio.Shoot(kPictureSize));
-        Save(pictures.back().second, content / "icons/Cars/Picture" / (car + ".webp"));
+        Save(pictures.back().second, folder / (car + ".webp"));
     }
-    Save(ContactSheet(pictures), chosen.empty() ? content.parent_path() / "docs/pictures/cars.webp"
-                                                : output / "car-pictures/sheet.webp");
+    Save(ContactSheet(pictures), chosen.empty() && !elsewhere
+                                     ? content.parent_path() / "docs/pictures/cars.webp"
+                                     : output / "car-pictures/sheet.webp");
 }
 
 const JobRegistration kJob("car-pictures", TakeCarPictures);
