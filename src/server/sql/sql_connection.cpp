@@ -3,18 +3,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <sqlite3.h>
 
 #include "server/sql/database.h"
 
 namespace server {
 namespace {
+
+/// How long a SQLite connection waits for another's lock.
+constexpr int kSqliteWaitSeconds = 10;
 
 /// Buffers above this size are not kept from one run of a statement to the next.
 constexpr std::size_t kLargestKeptBytes = 16 << 10;
@@ -147,10 +153,32 @@ private:
             const int made = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
             if (made >= 0) close(made);
         }
-        session.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=10", file));
-        First<std::string>("PRAGMA journal_mode = WAL");
+        session.open(*soci::factory_sqlite3(),
+                     fmt::format("db=\"{}\" timeout={}", file, kSqliteWaitSeconds));
+        TurnOnWriteAheadLog();
         RunOnce("PRAGMA synchronous = FULL");
         RunOnce("PRAGMA foreign_keys = ON");
+    }
+
+    /// Two servers that open a new database at once both ask for the log, and SQLite may refuse
+    /// one at once, without waiting, rather than risk a deadlock; that one asks again.
+    void TurnOnWriteAheadLog()
+    {
+        const auto giveUp =
+            std::chrono::steady_clock::now() + std::chrono::seconds(kSqliteWaitSeconds);
+        for (;;) {
+            try {
+                session << "PRAGMA journal_mode = WAL";
+                return;
+            } catch (const soci::sqlite3_soci_error& error) {
+                const int code = error.result() & 0xFF;
+                const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+                if (!busy || std::chrono::steady_clock::now() > giveUp) {
+                    Rethrow(error, "PRAGMA journal_mode = WAL");
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
     }
 
     int Execute(Statement statement, std::initializer_list<SqlArgument> arguments,
