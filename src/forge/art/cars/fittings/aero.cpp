@@ -1,6 +1,7 @@
 #include <array>
 
 #include "forge/art/cars/fittings/fittings.h"
+#include "forge/art/cars/modelling/projector.h"
 #include "forge/art/cars/modelling/solids.h"
 
 namespace forge::car_art {
@@ -187,9 +188,17 @@ void Formula(Workshop& shop)
 
     const Vec3 head = shop.cabin.driverHead;
     const Vec3 pod(form.halfWidth + 0.06f, 0.33f, head.z - 0.45f);
-    shop.parts.Add(Blob(pod, {0.62f, 0.44f, 1.8f}, 0.5f, Finish::Paint, 16));
-    shop.parts.Add(
-        Blob(pod + Vec3(0.08f, 0.06f, 0.74f), {0.34f, 0.18f, 0.3f}, 0.7f, Finish::Void, 8));
+    const Surface sidepod = Blob(pod, {0.62f, 0.44f, 1.8f}, 0.5f, Finish::Paint, 16);
+    // The intake: a dark mouth in a black surround, laid on the pod's rounded front.
+    const Projector ahead = Projector::Front(pod.z + 0.6f);
+    const Vec2 mouth(pod.x + 0.02f, pod.y + 0.06f);
+    const auto intake = [&](Vec2 reach, float corner, float lift, Finish finish) {
+        const Outline outline = Rounded(Rectangle(mouth - reach, mouth + reach), corner);
+        shop.parts.Add(ahead.Overlay(sidepod, outline, lift, finish));
+    };
+    intake({0.2f, 0.1f}, 0.07f, 0.003f, Finish::Black);
+    intake({0.17f, 0.075f}, 0.055f, 0.005f, Finish::Void);
+    shop.parts.Add(sidepod);
     shop.parts.Add(Box({span * 0.4f, 0.085f, pod.z}, {span * 0.8f, 0.025f, 2.1f}, Finish::Black));
     shop.parts.Add(
         Blob({0, head.y - 0.14f, head.z - 0.85f}, {0.3f, 0.7f, 1.45f}, 0.25f, Finish::Paint));
