@@ -163,8 +163,10 @@ void Fin(Workshop& shop)
     const Vec3 roof = shop.cabin.roofEnd.front();
     const float endZ = shop.form.tailZ + 0.25f;
     const float deckY = shop.form.SpineY(endZ) - 0.05f;
+    // A shark fin: its top falls away from the roof and its trailing edge is raked.
     shop.parts.Add(Prism({{roof.z + 0.1f, roof.y},
-                          {endZ, glm::mix(deckY, roof.y, 0.8f)},
+                          {endZ + 0.08f, glm::mix(deckY, roof.y, 0.6f)},
+                          {endZ, deckY + 0.1f},
                           {endZ, deckY},
                           {roof.z, deckY}},
                          0, 0.012f, Finish::TrimOne));
