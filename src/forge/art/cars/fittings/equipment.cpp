@@ -194,8 +194,9 @@ void DragGear(Workshop& shop)
     }
     shop.parts.Add(Tube({castor, {0, castor.y, castor.z}}, 0.014f, Finish::Chrome));
     shop.parts.Add(Blob(castor, {0.05f, 0.13f, 0.13f}, 0.1f, Finish::Rubber, 8));
-    shop.parts.Add(Blob(shop.OnTail({0.5f, 0.5f}) - Vec3(0, 0, 0.08f), {0.22f, 0.24f, 0.2f}, 0.6f,
-                        Finish::Leather, 8));
+    // A packed parachute: a square black bag strapped to the tail.
+    shop.parts.Add(Blob(shop.OnTail({0.5f, 0.5f}) - Vec3(0, 0, 0.07f), {0.21f, 0.22f, 0.18f}, 0.85f,
+                        Finish::Black, 8));
 }
 
 constexpr std::array kFittings = {
