@@ -58,6 +58,15 @@ void RaceWing(Workshop& shop)
     shop.parts.Add(Pylon(shop, tip.x * 0.42f, tip, 0.02f, Finish::Black));
 }
 
+/// The raised wing of a track special, wide and deep, on swept pylons.
+void TallWing(Workshop& shop)
+{
+    const Vec3 tip = WingTip(shop.form, 1.02f, 0.36f, 0.02f);
+    shop.parts.Add(Aerofoil(tip, 0.4f, 0.08f, Finish::TrimOne));
+    shop.parts.Add(EndPlate(tip, 0.42f, 0.24f, Finish::TrimOne));
+    shop.parts.Add(Pylon(shop, tip.x * 0.36f, tip, 0.02f, Finish::Black));
+}
+
 void LowWing(Workshop& shop)
 {
     const Vec3 tip = WingTip(shop.form, 0.88f, 0.13f, -0.1f);
@@ -214,6 +223,7 @@ void Formula(Workshop& shop)
 
 constexpr std::array kFittings = {
     Fitting{"raceWing", RaceWing},
+    Fitting{"tallWing", TallWing},
     Fitting{"lowWing", LowWing},
     Fitting{"hoopWing", HoopWing},
     Fitting{"lip", [](Workshop& shop) { DeckLip(shop, 0.03f, 0.06f, Finish::TrimOne); }},
