@@ -15,8 +15,9 @@ namespace forge::car_art {
 namespace {
 
 /// Words that change how the body itself is built, where other fittings are bolted on afterwards.
-constexpr std::array<std::string_view, 8> kBodyOptions = {
-    "open", "noScreen", "singleSeat", "blackRoof", "brightwork", "cladding", "bed", "frontPlate"};
+constexpr std::array<std::string_view, 9> kBodyOptions = {"open",      "noScreen",   "singleSeat",
+                                                          "blackRoof", "brightwork", "cladding",
+                                                          "bed",       "frontPlate", "tonneau"};
 
 void CarveBed(Surface& shell, const BodyForm& form)
 {

@@ -146,7 +146,9 @@ Finish PanelAt(int row, int column, const CarStyle& style)
         return border ? Finish::Black : Finish::Glass;
     }
     if (row < kBacklightTop) return column < kRail ? frame : Finish::Paint;
-    if (row == kLastRow - 1 || column >= kGlassEdge) return Finish::Paint;
+    // A covered load bed leaves only the upper band of the rear slope glazed.
+    const bool covered = style.Has("tonneau") && row > kBacklightTop;
+    if (covered || row == kLastRow - 1 || column >= kGlassEdge) return Finish::Paint;
     if (column == kGlassEdge - 1)
         return style.shape.cabinTaper > 0.1f ? Finish::Paint : Finish::Black;
     return Finish::Glass;
