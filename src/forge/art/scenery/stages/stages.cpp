@@ -125,7 +125,12 @@ void BuildDealer(Scenery& s)
     const auto turned = s.At({}, 38);
     BuildRoom(s, {0x383A44, 0, 1, 0.12f}, Paint(0x484E60), Paint(0x20242E));
     KeyLight(s, 0xF0F4FF, 1.9f);
+    // Polished stone slabs of two metres, and a steel-edged turntable flush with them.
+    s.Mark({}, vec2(kWallDistance * 2),
+           Paint(0x8890A8).With(s[Picture::Checker], vec2(8)).On(Layer::Overlay, 0.14f));
     s.Mark({}, vec2(7.8f), Paint(0x5C606C).With(s[Picture::Disc]).On(Layer::Overlay, 0.55f));
+    s.Lathe({}, {{3.95f, 0}, {3.95f, 0.03f}, {3.82f, 0.05f}, {3.7f, 0.05f}, {3.7f, 0}}, 72,
+            Paint(0x788090).Reflected(0.3f));
     FloorRing(s, 3.6f, 0.04f, Neon(kAccent, 2.5f).On(Layer::Overlay));
 
     FloorRing(s, 4, 0.02f, Neon(kIce, 0.35f).On(Layer::Glow));
@@ -251,12 +256,13 @@ void BuildPaintShop(Scenery& s)
         float x = -2.9f;
         for (const uint32_t rgb : spectrum) {
             s.Quad({x - 0.35f, 0.7f, 0.05f}, kAxisX * 0.62f, {0.6f, 3.2f, 0},
-                   Neon(rgb, 0.7f).Reflected(0.35f));
+                   Neon(rgb, 0.7f).Reflected(0.12f));
             x += 0.76f;
         }
-        s.Box({-6.8f, 0.7f, 0.03f}, {4.6f, 3.2f, 0.06f}, Paint(0x282C3C));
-        NeonSign(s, {-6.8f, 2.9f, 0.12f}, 3, "CUSTOM", kCyan);
-        NeonSign(s, {-6.8f, 2, 0.2f}, 4.2f, "PAINT LAB", 0xFF3CA0);
+        // Low enough to stay clear of the screens' top bar.
+        s.Box({-6.8f, 0.7f, 0.03f}, {4.6f, 2.7f, 0.06f}, Paint(0x282C3C));
+        NeonSign(s, {-6.8f, 2.4f, 0.12f}, 3, "CUSTOM", kCyan);
+        NeonSign(s, {-6.8f, 1.55f, 0.2f}, 4.2f, "PAINT LAB", 0xFF3CA0);
         Drum(s, {-2.6f, 0, 0.6f}, s.dice.Pick(spectrum));
         Drum(s, {-1.9f, 0, 0.6f}, s.dice.Pick(spectrum));
     }
