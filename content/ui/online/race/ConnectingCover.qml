@@ -10,21 +10,25 @@ Screen {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.alpha(Theme.night, 0.88)
+        color: Theme.alpha(Theme.night, 0.9)
 
         Blocker {}
     }
-    Spinner {
-        id: spinner
-        anchors { centerIn: parent; verticalCenterOffset: -30 }
-        width: 120
-        height: 120
-        thickness: 5
-    }
-    Icon { anchors.centerIn: spinner; name: "earth"; size: 56 }
-    Label {
-        anchors { top: spinner.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
-        text: qsTr("Connecting to the server...")
-        font.pixelSize: 22
+    Strip {
+        anchors.centerIn: parent
+        width: heading.width + 150
+        height: 84
+        edgeColor: Theme.accent
+        edgeWidth: 8
+
+        Spinner { id: spinner; x: 40; y: 18; width: 48; height: 48; thickness: 4 }
+        Icon { anchors.centerIn: spinner; name: "earth"; size: 24; color: Theme.accentLight }
+        Heading {
+            id: heading
+            x: 108
+            height: parent.height
+            text: qsTr("Connecting to the server")
+            font.pixelSize: 32
+        }
     }
 }
