@@ -7,6 +7,7 @@
 #include "core/player_prefs_utils.h"
 #include "engine/storage/storage.h"
 #include "garage/dealer/showroom_manager.h"
+#include "garage/stage/car_stage.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
 
@@ -82,6 +83,21 @@ TEST_F(Dealer, ATestDriveIsSoloAndEndsAtTheDealerWhateverCameBefore)
     EXPECT_FALSE(RaceBuilder::opponent.has_value());
     EXPECT_FALSE(RaceBuilder::perfectLaunchMode);
     EXPECT_FALSE(engine::Prefs().HasKey(core::kGoBackToTuneKey));
+}
+
+TEST_F(Dealer, NamesALoadingCarNoLongerThanTheStageIsOn)
+{
+    LoadScene("GarageShowroom");
+    Tap("Class D");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Shows("loading..."));
+    const engine::Ref<CarStage> stage = engine::FindComponents<CarStage>().at(0);
+
+    stage->Self().SetActive(false);
+    RunSeconds(2);
+    stage->Self().SetActive(true);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("loading..."));
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ const cars::CarDesignRenderer& CarStage::Renderer() const
     return *Vehicle().Self().GetComponent<cars::CarDesignRenderer>();
 }
 
+void CarStage::OnDisable()
+{
+    // The routine that would have hidden the notice ends with the stage.
+    if (notice) notice->Hide();
+    notice = {};
+}
+
 void CarStage::OnUpdate()
 {
     if (!cameraOrbit->Target()) return;
@@ -76,12 +83,12 @@ void CarStage::SetLoadRating()
 
 engine::Routine CarStage::ShowLoading(std::string carName)
 {
-    const auto notice =
-        core::Views().GetView<core::CarIsLoading>(core::ViewNameType::Car_Is_Loading);
+    notice = core::Views().GetView<core::CarIsLoading>(core::ViewNameType::Car_Is_Loading);
     notice->Asign(carName);
     notice->Show();
     co_await engine::Seconds(kLoadingSeconds);
-    notice->Hide();
+    if (notice) notice->Hide();
+    notice = {};
 }
 
 }  // namespace garage

@@ -11,6 +11,9 @@ namespace cars {
 class CarDesignRenderer;
 class VehicleController;
 }  // namespace cars
+namespace core {
+class CarIsLoading;
+}  // namespace core
 namespace engine {
 class OrbitCamera;
 class OrbitTouch;
@@ -32,6 +35,7 @@ public:
     const cars::CarDesignRenderer& Renderer() const;
 
 private:
+    void OnDisable() override;
     void OnUpdate() override;
     void SetLoadRating();
     engine::Routine ShowLoading(std::string carName);
@@ -41,6 +45,8 @@ private:
     engine::Ref<engine::OrbitTouch> cameraOrbitTouch;
     engine::Ref<cars::VehicleController> vehicleController;
     engine::RoutineHandle loading;
+    /// While it names the car on the stage.
+    engine::Ref<core::CarIsLoading> notice;
 
     SCENE_FIELDS(carParentTransform, cameraOrbit, cameraOrbitTouch)
 };
