@@ -26,8 +26,8 @@ Item {
         Plate {
             anchors.fill: parent
             cut: 16
-            color: "#F51B2338"
-            color2: "#F50E131F"
+            color: "#FF1B2338"
+            color2: "#FF0E131F"
             borderColor: Theme.brightLine
             glowColor: "#70000000"
             glowSize: 24
