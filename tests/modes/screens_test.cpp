@@ -3,7 +3,9 @@
 #include "core/model/scene_names.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
+#include "modes/career/career_screen.h"
 #include "modes/career/story_screen.h"
+#include "modes/model/career_data.h"
 #include "modes/model/build_opponent.h"
 #include "modes/model/career_story.h"
 #include "modes/modes_fixture.h"
@@ -41,6 +43,21 @@ TEST_F(ModeScreensTest, ThePresentationShowsEveryTeamAndThenStartsTheFirstCareer
     EXPECT_EQ(RaceBuilder::player.racerName, "Zaver's Brother");
     EXPECT_EQ(RaceBuilder::opponent->racerName, "Vargas");
     EXPECT_EQ(RaceBuilder::raceRewardsHolder.rewardLootBox, garage::LootBoxType::Common);
+}
+
+TEST_F(ModeScreensTest, TheCareerListKeepsTheNextRivalInViewWhenTheWindowChangesShape)
+{
+    core::Player().GetCareerData() = {
+        .currentTeam = 2, .currentOpponent = 19, .careerStoryDatas = {0}};
+    EnterHub();
+    core::Views()
+        .GetView<CareerScreen>(ViewNameType::CareerScreen)
+        ->SetData(BuildOpponent::GetCareerTeam(2), 2);
+    for (const glm::ivec2 window : {glm::ivec2(2400, 1080), {1024, 768}, {1280, 720}}) {
+        ResizeWindow(window);
+        RunSeconds(1);
+        EXPECT_TRUE(Shows("Malik")) << window.x << "x" << window.y;
+    }
 }
 
 /// A picture that is missing would be an error in the log.

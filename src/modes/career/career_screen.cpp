@@ -5,6 +5,7 @@
 #include "core/cards/balance_change.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "engine/host/display.h"
 #include "modes/career/career_opponent_holder.h"
 #include "modes/career/story_screen.h"
 #include "modes/model/build_opponent.h"
@@ -87,6 +88,15 @@ void CareerScreen::OnEnable()
     teamButton->Listen(this, &CareerScreen::OnTeamButtonClicked);
 }
 
+void CareerScreen::OnUpdate()
+{
+    // The cards take their size from the window, so another shape would show other cards.
+    if (holders.empty() || engine::display::Size() == laidOutFor || scroll.IsActive()) return;
+    laidOutFor = engine::display::Size();
+    scrollRect.Content().As<ui::LayoutGroup>().Rebuild();
+    scrollRect.CenterOn(holders.at(focusedCard)->Self());
+}
+
 void CareerScreen::FillCards(const CareerTeam& team, int beaten)
 {
     while (std::ssize(holders) < team.OpponentCount()) {
@@ -103,6 +113,8 @@ void CareerScreen::FillCards(const CareerTeam& team, int beaten)
 
 void CareerScreen::ScrollTo(int card)
 {
+    focusedCard = card;
+    laidOutFor = engine::display::Size();
     scrollRect.Content().As<ui::LayoutGroup>().Rebuild();
     const float from = std::clamp(scrollRect.GetPosition(), 0.f, 1.f);
     const float to = scrollRect.PositionOf(holders.at(card)->Self());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "core/screens/view_componenet.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnUpdate() override;
     void FillCards(const CareerTeam& team, int beaten);
     void ScrollTo(int card);
     void OnTeamButtonClicked();
@@ -51,6 +53,8 @@ private:
 
     std::vector<engine::Ref<CareerOpponentHolder>> holders;  ///< Grows to the largest team shown.
     engine::Tween scroll;
+    int focusedCard = 0;
+    glm::vec2 laidOutFor{};  ///< The window's size when the list was last scrolled to the card.
 
     SCENE_FIELDS(uIGradient, logoImage, progressImage, scrollRect, betText, teamDescriptionText,
                  progressText, buttonTeamText, raceButtonView, teamButtonView, teamButton,
