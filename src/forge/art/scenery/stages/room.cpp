@@ -40,11 +40,13 @@ void Tube(Scenery& s, vec3 centre, vec2 size, uint32_t rgb, float power)
             Neon(rgb).With(s[Picture::Halo]).On(Layer::Reflection).Reflected(0.75f));
 }
 
-void NeonSign(Scenery& s, vec3 centre, float width, std::string_view text, uint32_t rgb)
+void NeonSign(Scenery& s, vec3 centre, float width, std::string_view text, uint32_t rgb,
+              float reflection)
 {
     s.Panel(centre, vec2(1.7f, 0.8f) * width,
             Neon(rgb, 0.16f).With(s[Picture::Halo]).On(Layer::Glow));
-    Lettering(s, centre + kAxisZ * 0.04f, width, text, HotNeon(rgb, 0.03f).Reflected(0.22f), true);
+    Lettering(s, centre + kAxisZ * 0.04f, width, text, HotNeon(rgb, 0.03f).Reflected(reflection),
+              true);
     s.Light(centre + kAxisZ * 1.2f, rgb, 0.8f, width);
 }
 

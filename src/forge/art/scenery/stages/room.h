@@ -20,7 +20,9 @@ void BuildRoom(Scenery& s, const Soil& floor, const Surface& walls, const Surfac
 
 /// A straight lamp on a wall, with its glow, its light and its image in the floor.
 void Tube(Scenery& s, vec3 centre, vec2 size, uint32_t rgb, float power = 0.5f);
-void NeonSign(Scenery& s, vec3 centre, float width, std::string_view text, uint32_t rgb);
+/// `reflection` is how strongly the floor mirrors it.
+void NeonSign(Scenery& s, vec3 centre, float width, std::string_view text, uint32_t rgb,
+              float reflection = 0.22f);
 void FloorRing(Scenery& s, float radius, float width, const Surface& paint);
 /// Painted lines around the car's place.
 void FloorBay(Scenery& s, vec2 size, uint32_t rgb);

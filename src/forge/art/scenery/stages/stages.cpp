@@ -5,6 +5,8 @@ namespace {
 
 constexpr uint32_t kIce = 0xB8DCFF;
 constexpr uint32_t kCyan = 0x30D8FF;
+/// The paint booth's floor is sealed, not polished: it mirrors only a hint of its signs.
+constexpr float kMatFloor = 0.07f;
 constexpr uint32_t kRimColours[] = {0xD8DCE4, 0xD8A838, 0xD8DCE4, kAccent, 0x687080};
 
 /// The pool of light that the car stands in.
@@ -259,10 +261,10 @@ void BuildPaintShop(Scenery& s)
                    Neon(rgb, 0.7f).Reflected(0.12f));
             x += 0.76f;
         }
-        // Low enough to stay clear of the screens' top bar.
+        // As low as the car in the usual view allows, for the screens' top bar hides the rest.
         s.Box({-6.8f, 0.7f, 0.03f}, {4.6f, 2.7f, 0.06f}, Paint(0x282C3C));
-        NeonSign(s, {-6.8f, 2.4f, 0.12f}, 3, "CUSTOM", kCyan);
-        NeonSign(s, {-6.8f, 1.55f, 0.2f}, 4.2f, "PAINT LAB", 0xFF3CA0);
+        NeonSign(s, {-6.8f, 2.4f, 0.12f}, 3, "CUSTOM", kCyan, kMatFloor);
+        NeonSign(s, {-6.8f, 1.55f, 0.2f}, 4.2f, "PAINT LAB", 0xFF3CA0, kMatFloor);
         Drum(s, {-2.6f, 0, 0.6f}, s.dice.Pick(spectrum));
         Drum(s, {-1.9f, 0, 0.6f}, s.dice.Pick(spectrum));
     }
