@@ -66,7 +66,8 @@ Driver::Driver(const DriverOptions& options)
       framesPerSecond(options.framesPerSecond),
       afterFrame(options.afterFrame)
 {
-    MakeLinksPrompt(services::Rooms(), options.roomTraffic ? *options.roomTraffic : ownRoomTraffic);
+    MakeLinksPrompt(services::Rooms(), options.roomTraffic ? *options.roomTraffic : ownRoomTraffic,
+                    [this] { return network.HoldsRooms(); });
 }
 
 void Driver::LoadScene(std::string_view name)

@@ -70,6 +70,11 @@ void Network::Restore()
     }
 }
 
+bool Network::HoldsRooms() const
+{
+    return holding && !holding->empty() && Picks(holding, "rooms");
+}
+
 int Network::Sent(std::string_view pathPart) const
 {
     return static_cast<int>(std::ranges::count_if(

@@ -13,6 +13,7 @@ namespace support {
 
 /// Sits between the game and its backend, where it can lose requests and delay replies. A request
 /// is picked by any part of its path, such as a function's name; the empty text picks them all.
+/// The room service's messages go by the path "rooms", and only a hold that names them keeps them.
 class Network {
 public:
     /// Routes a transport through this object, which must outlive the result.
@@ -27,6 +28,7 @@ public:
     void Hold(std::string_view pathPart = {}) { holding = pathPart; }
     /// Ends both faults and lets the held replies through.
     void Restore();
+    bool HoldsRooms() const;
 
     /// How many such requests the game has made, the lost ones too.
     int Sent(std::string_view pathPart = {}) const;

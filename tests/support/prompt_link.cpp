@@ -13,8 +13,8 @@ namespace rooms = services::rooms;
 /// The server answers in order, so the echo of a ping comes after all that was due before it.
 class PromptLink : public rooms::Link {
 public:
-    PromptLink(std::unique_ptr<Link> link, RoomTraffic& traffic)
-        : link(std::move(link)), traffic(traffic)
+    PromptLink(std::unique_ptr<Link> link, RoomTraffic& traffic, std::function<bool()> held)
+        : link(std::move(link)), traffic(traffic), held(std::move(held))
     {
     }
 
@@ -35,6 +35,7 @@ public:
     {
         if (seen != traffic) AwaitEcho();
         Collect();
+        if (held && held()) return {};
         return {std::exchange(arrivals.messages, {}), arrivals.failure};
     }
 
@@ -61,6 +62,7 @@ private:
 
     std::unique_ptr<Link> link;
     RoomTraffic& traffic;
+    std::function<bool()> held;
     unsigned seen = 0;
     int lastPing = 0;
     int lastEcho = 0;
@@ -69,10 +71,10 @@ private:
 
 }  // namespace
 
-void MakeLinksPrompt(rooms::RoomClient& client, RoomTraffic& traffic)
+void MakeLinksPrompt(rooms::RoomClient& client, RoomTraffic& traffic, std::function<bool()> held)
 {
-    client.settings.openLink = [open = client.settings.openLink, &traffic] {
-        return std::make_unique<PromptLink>(open(), traffic);
+    client.settings.openLink = [open = client.settings.openLink, &traffic, held] {
+        return std::make_unique<PromptLink>(open(), traffic, held);
     };
 }
 
