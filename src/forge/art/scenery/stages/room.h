@@ -22,7 +22,7 @@ void BuildRoom(Scenery& s, const Soil& floor, const Surface& walls, const Surfac
 void Tube(Scenery& s, vec3 centre, vec2 size, uint32_t rgb, float power = 0.5f);
 /// `reflection` is how strongly the floor mirrors it.
 void NeonSign(Scenery& s, vec3 centre, float width, std::string_view text, uint32_t rgb,
-              float reflection = 0.22f);
+              float reflection = 0.12f);
 void FloorRing(Scenery& s, float radius, float width, const Surface& paint);
 /// Painted lines around the car's place.
 void FloorBay(Scenery& s, vec2 size, uint32_t rgb);
