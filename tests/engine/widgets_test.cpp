@@ -167,6 +167,26 @@ TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking)
     EXPECT_TRUE(Shows("Nothing"));
 }
 
+TEST_F(Widgets, AListThatChangesShapeKeepsTheItemInItsMiddleAndOneAtItsStartStaysThere)
+{
+    Build(R"(ScrollView { id: list; width: 600; height: 200; horizontal: true
+        Repeater { model: 12; Text { width: list.height; height: list.height; text: `Card ${index}` } } }
+        ScrollView { id: rows; y: 300; width: 300; height: 200; spacing: 0
+            Repeater { model: 12; Text { width: 300; height: 50; text: `Row ${index}` } } })");
+    const auto list = Get<ScrollView>("list");
+    const auto rows = Get<ScrollView>("rows");
+    list.SetOffset(7.5f * 208 - 300);
+    RunFrames();
+    ASSERT_TRUE(Shows("Card 7"));
+
+    list.Set("height", 120.f);
+    rows.Set("height", 120.f);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Card 7"));
+    EXPECT_NEAR(list.GetOffset(), 7.5f * 128 - 300, 8);  // The gaps between cards keep their size.
+    EXPECT_EQ(rows.GetOffset(), 0);
+}
+
 TEST_F(Widgets, APanelBlocksWhatItCoversButNotTheControlOrListThatItIsIn)
 {
     Build(R"(ScrollView { id: list; width: 300; height: 300
