@@ -27,6 +27,7 @@ ScrollArea {
         if (middle < 0 || reshaping) return
         reshaping = true
         Qt.callLater(() => {
+            if (!grid) return  // Gone with its screen meanwhile.
             grid.forceLayout()
             const length = horizontal ? contentWidth : contentHeight
             const view = horizontal ? width : height
