@@ -14,6 +14,7 @@ Item {
     readonly property Item cameraController: map
     readonly property Item dailyRewardsBadge: home.dailyRewardBadge
     readonly property Item badgeQuest: home.questBadge
+    readonly property Item socialRightBar: socialTabs
 
     Item { Script.type: "BraskNetworkManager" }
     Screens {
@@ -52,6 +53,8 @@ Item {
         ChooseTeamScreen {}
         DynoScreen {}
         InventoryScreen {}
+        ChatScreen {}
+        SocialTabs { id: socialTabs }
 
         // Screens that open over any of those.
         StoryScreen {}
@@ -89,6 +92,8 @@ Item {
         SamplePopup {}
         InfoPopup {}
         CoomingSoonPopup {}
+        ChatRulesPopup {}
+        StickersPopup {}
     }
     LoadingInterface { id: loadingInterface }
 }

@@ -59,6 +59,7 @@ public:
 
     engine::Ref<core::LoadingInterface> loadingInterface;
     engine::Ref<core::RightTobBar> questRightBar;
+    engine::Ref<core::RightTobBar> socialRightBar;
     int currentMainScreen = kHomeTab;
     /// Shows again the screen that opened the map.
     base::Callback<> OnBackFromMap;
@@ -91,7 +92,7 @@ private:
     std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
 
     SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,
-                 cameraController, questRightBar)
+                 cameraController, questRightBar, socialRightBar)
 };
 
 /// The controller of the hub; throws in any other scene.

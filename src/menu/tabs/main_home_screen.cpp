@@ -10,6 +10,7 @@
 #include "menu/hub/main_manager.h"
 #include "menu/model/account.h"
 #include "menu/tabs/career_entry.h"
+#include "online/social/chat/stickers_popup.h"
 
 namespace menu {
 
@@ -20,6 +21,19 @@ using core::UIViewHelper;
 using core::ViewCategoryType;
 using core::ViewNameType;
 using core::Views;
+
+namespace {
+
+/// The screens of the social area, one of which shows at a time.
+constexpr std::array kSocialScreens = {ViewNameType::Chat};
+
+bool RulesAccepted()
+{
+    const auto& shown = Player().GetProfile().firstTime.firstTimePopups;
+    return std::ranges::find(shown, ViewNameType::ChatRules) != shown.end();
+}
+
+}  // namespace
 
 void MainHomeScreen::Init()
 {
@@ -53,6 +67,12 @@ void MainHomeScreen::ChangeScreen(ViewNameType viewToShow)
 
 void MainHomeScreen::OnCloseButtonClicked()
 {
+    if (screen == ViewNameType::Chat) {
+        UIViewHelper::ShowHideView(ViewCategoryType::Social, ViewNameType::RightBar, false);
+        for (const ViewNameType social : kSocialScreens) {
+            if (Views().GetView<core::ViewComponenet>(social)->IsOpen()) Views().Hide(social);
+        }
+    }
     if (screen == ViewNameType::Jobs) {
         UIViewHelper::ShowHideView(ViewCategoryType::Main, ViewNameType::RightBarQuest, false);
         Views().Hide(ViewNameType::DailyReward);
@@ -65,7 +85,20 @@ void MainHomeScreen::OnCloseButtonClicked()
 void MainHomeScreen::OnSocialClubButtonClicked()
 {
     if (!Account::SignedIn()) return Views().Show(ViewNameType::ConnectPopup);
-    Views().Show(ViewNameType::CoomingSoonPopup);
+    if (RulesAccepted()) return SocialClubHelper();
+    Views()
+        .GetView<online::ChatRulesPopup>(ViewNameType::ChatRules)
+        ->SetData({this, &MainHomeScreen::SocialClubHelper});
+}
+
+void MainHomeScreen::SocialClubHelper()
+{
+    ChangeScreen(ViewNameType::Chat);
+    UIViewHelper::ShowHideView(ViewCategoryType::Social, ViewNameType::RightBar, true);
+    Hub().socialRightBar->OnButtonClicked(0);
+    if (!RulesAccepted()) {
+        Player().GetProfile().firstTime.firstTimePopups.push_back(ViewNameType::ChatRules);
+    }
 }
 
 void MainHomeScreen::OnQuestButtonClicked()

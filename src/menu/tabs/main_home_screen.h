@@ -31,6 +31,7 @@ private:
     void OnProfileButtonClicked() { ChangeScreen(core::ViewNameType::Profile); }
     void OnGameRewardButtonClicked() { ChangeScreen(core::ViewNameType::GameTimeRewardScreen); }
     void OnSocialClubButtonClicked();
+    void SocialClubHelper();
     void OnQuestButtonClicked();
     void OnDailyRewardButtonClicked();
 
