@@ -15,6 +15,7 @@ Item {
     readonly property Item dailyRewardsBadge: home.dailyRewardBadge
     readonly property Item badgeQuest: home.questBadge
     readonly property Item socialRightBar: socialTabs
+    readonly property Item privateChatView: privateChat.view
 
     Item { Script.type: "BraskNetworkManager" }
     Screens {
@@ -54,6 +55,7 @@ Item {
         DynoScreen {}
         InventoryScreen {}
         ChatScreen {}
+        FriendsScreen {}
         SocialTabs { id: socialTabs }
 
         // Screens that open over any of those.
@@ -66,6 +68,7 @@ Item {
         RegisterForm {}
         ChooseDataScreen {}
         PromotionBanner {}
+        PrivateChat { id: privateChat }
 
         // Popups.
         DoublingPopup { Script.type: "DoubleWithAdPopup"; viewName: "DoubleWithAdPopup" }
@@ -94,6 +97,7 @@ Item {
         CoomingSoonPopup {}
         ChatRulesPopup {}
         StickersPopup {}
+        UserInfoPopup {}
     }
     LoadingInterface { id: loadingInterface }
 }

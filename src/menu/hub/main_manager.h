@@ -13,6 +13,10 @@ class LoadingInterface;
 class RightTobBar;
 }  // namespace core
 
+namespace online {
+class BraskChatView;
+}
+
 namespace menu {
 
 class BadgeDailyRewards;
@@ -60,6 +64,8 @@ public:
     engine::Ref<core::LoadingInterface> loadingInterface;
     engine::Ref<core::RightTobBar> questRightBar;
     engine::Ref<core::RightTobBar> socialRightBar;
+    /// The private chat that a player's card opens.
+    engine::Ref<online::BraskChatView> privateChatView;
     int currentMainScreen = kHomeTab;
     /// Shows again the screen that opened the map.
     base::Callback<> OnBackFromMap;
@@ -92,7 +98,7 @@ private:
     std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
 
     SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,
-                 cameraController, questRightBar, socialRightBar)
+                 cameraController, questRightBar, socialRightBar, privateChatView)
 };
 
 /// The controller of the hub; throws in any other scene.

@@ -25,7 +25,7 @@ using core::Views;
 namespace {
 
 /// The screens of the social area, one of which shows at a time.
-constexpr std::array kSocialScreens = {ViewNameType::Chat};
+constexpr std::array kSocialScreens = {ViewNameType::Chat, ViewNameType::Friends};
 
 bool RulesAccepted()
 {

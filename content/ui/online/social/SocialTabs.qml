@@ -24,5 +24,12 @@ View {
 
             text: qsTr("Chat"); icon: "message-text"
         }
+        ChoiceButton {
+            Script.type: "RightBarButton"
+
+            property string viewName: "Friends"
+
+            text: qsTr("Friends"); icon: "account-multiple"
+        }
     }
 }

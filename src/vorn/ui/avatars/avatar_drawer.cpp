@@ -25,7 +25,7 @@ void AvatarDrawer::SetClickHandler(std::function<void(const std::string&)> handl
     ClickHandler() = std::move(handler);
 }
 
-void AvatarDrawer::OnCreate()
+void AvatarDrawer::OnBound()
 {
     const auto& config = VornScriptable::Get<ProfileConfigData>();
     displayOption = config.AvatarDisplay;

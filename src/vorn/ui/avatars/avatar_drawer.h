@@ -30,7 +30,7 @@ public:
     void ClickAvatar();
 
 private:
-    void OnCreate() override;
+    void OnBound() override;
     void OnEnable() override;
     void OnDisable() override { profileID.clear(); }
 

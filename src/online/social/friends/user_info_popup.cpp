@@ -1,0 +1,158 @@
+#include "online/social/friends/user_info_popup.h"
+
+#include <charconv>
+
+#include "core/model/repetitive_text.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "menu/hub/main_manager.h"
+#include "online/social/chat/brask_chat_view.h"
+#include "online/social/friends/friend_rows.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/chat/chat_module.h"
+#include "vorn/modules/friends/friends_module.h"
+#include "vorn/modules/profile/profile_module.h"
+#include "vorn/ui/avatars/avatar_drawer.h"
+
+namespace online {
+
+REGISTER_COMPONENT(UserInfoPopup);
+
+using core::UIViewHelper;
+using core::ViewCategoryType;
+
+namespace {
+
+enum Action { kAdd, kRemove, kDecline, kMessage };
+
+constexpr std::array<std::string_view, 3> kFriendViews = {"AddFriendButton", "RemoveFriendButton",
+                                                          "DeclineFriendButton"};
+
+vorn::IFriends& Friends()
+{
+    return vorn::VornModule::Get<vorn::VornFriendsModule>();
+}
+
+/// The game keeps the rank, counted from 1, as the avatar id.
+std::optional<int> RankOf(const std::optional<vorn::AvatarInfo>& avatar)
+{
+    const std::string id = avatar ? avatar->AvatarID : std::string();
+    if (id.empty()) return 0;
+    int rank = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), rank);
+    const int count = static_cast<int>(core::RepetitiveText::RANK_NAMES.size());
+    if (error != std::errc() || end != id.data() + id.size() || rank < 1 || rank > count) {
+        return std::nullopt;
+    }
+    return rank - 1;
+}
+
+}  // namespace
+
+void UserInfoPopup::Open(const std::string& profileID)
+{
+    if (auto popup = core::Views().GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup)) {
+        popup->SetData(profileID);
+    }
+}
+
+void UserInfoPopup::OnBound()
+{
+    vorn::AvatarDrawer::SetClickHandler(&UserInfoPopup::Open);
+}
+
+void UserInfoPopup::OnDestroy()
+{
+    vorn::AvatarDrawer::SetClickHandler(nullptr);
+}
+
+void UserInfoPopup::OnEnable()
+{
+    BaseBraskPopup::OnEnable();
+    buttons[kAdd]->Listen(this, &UserInfoPopup::SendFriendRequest);
+    buttons[kRemove]->Listen(this, &UserInfoPopup::RemoveFriend);
+    buttons[kDecline]->Listen(this, &UserInfoPopup::DeclineFriendRequest);
+    buttons[kMessage]->Listen(this, &UserInfoPopup::SendDirectMessage);
+}
+
+void UserInfoPopup::SetData(const std::string& profileIDToShow)
+{
+    const auto& profile = vorn::VornModule::Get<vorn::VornProfileModule>();
+    if (profileIDToShow.empty() || profileIDToShow == profile.ProfileID()) return;
+    vorn::VornGetProfileRequest request;
+    request.ProfileID = profileIDToShow;
+    request.Constraints =
+        vorn::VornProfileConstraints{.LoadAvatar = true, .LoadOnlineStatus = true};
+    vorn::VornModule::Get<vorn::VornProfileModule>().GetProfileDetail(
+        request, {this, &UserInfoPopup::OnProfileLoaded});
+}
+
+void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
+{
+    if (!result.IsSuccess) return core::ShowToast(result.Error->Message);
+    displayNameText.SetLiteral(result.DisplayName);
+    ProfileID = result.ProfileID;
+    avatarDrawer->LoadProfileAvatar(ProfileID, result.Avatar);
+    if (const auto rank = RankOf(result.Avatar)) {
+        rankText.SetText(fmt::format("Rank: {}", core::RepetitiveText::RANK_NAMES[*rank]));
+    }
+    avatarDrawer->DrawOnlineStatus(result.OnlineStatus);
+    notificationText.SetText(OnlineStatusText(result.OnlineStatus));
+    CheckFriendsExist();
+    Show();
+}
+
+void UserInfoPopup::CheckFriendsExist()
+{
+    for (const std::string_view view : kFriendViews) {
+        UIViewHelper::ShowHideView(ViewCategoryType::Social, view, false);
+    }
+    Friends().CheckFriendship(ProfileID, {this, &UserInfoPopup::OnFriendship});
+}
+
+void UserInfoPopup::OnFriendship(const vorn::VornCheckFriendshipResult& result)
+{
+    if (!result.IsSuccess) return;
+    const bool stranger = !result.ExistAsAcceptedFriend && !result.ExistAsRequestedFriend &&
+                          !result.WaitForProfileAccept;
+    const std::array shown = {stranger, result.ExistAsAcceptedFriend,
+                              result.ExistAsRequestedFriend};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        UIViewHelper::ShowHideView(ViewCategoryType::Social, kFriendViews[i], shown[i]);
+    }
+}
+
+void UserInfoPopup::SendFriendRequest()
+{
+    Friends().SendFriendsRequest(ProfileID, {this, [this](const auto& result) {
+                                                 if (result.IsSuccess) CheckFriendsExist();
+                                             }});
+}
+
+void UserInfoPopup::RemoveFriend()
+{
+    Friends().RemoveFriend(ProfileID, {this, [this](const auto& result) {
+                                           if (result.IsSuccess) CheckFriendsExist();
+                                       }});
+}
+
+void UserInfoPopup::DeclineFriendRequest()
+{
+    Friends().DeclineFriendRequest(ProfileID, {this, [this](const auto& result) {
+                                                   if (result.IsSuccess) CheckFriendsExist();
+                                               }});
+}
+
+void UserInfoPopup::SendDirectMessage()
+{
+    std::shared_ptr<vorn::IChat> chat =
+        vorn::VornModule::Get<vorn::VornChatModule>().GetOrCreatePrivateChatWithProfile(ProfileID);
+    const auto& view = menu::Hub().privateChatView;
+    UIViewHelper::ShowHideView(ViewCategoryType::Social, "PrivateChat", true);
+    view->Dispose();
+    view->Init(std::move(chat));
+    Hide();
+}
+
+}  // namespace online

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "base/callback.h"
+#include "base/enum_names.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "vorn/core/records/friends/results.h"
+#include "vorn/ui/scroll/preload_scroller.h"
+
+namespace vorn {
+
+NAMED_ENUM(FriendsTabTitle, FRIENDS, REQUESTED, ONLINE);
+
+/// The pooled list of profiles of the friends views.
+class FriendsListScroller : public PreloadScroller<ProfileEntity> {
+    float DeltaToPreload() const override { return 0.7f; }
+};
+
+/// One list of the friends screens: friends, requests or the friends online. A screen that embeds
+/// it shows it, reloads it and clears it through Display, Clean and Hide.
+class FriendsSection : public engine::Component {
+public:
+    virtual FriendsTabTitle TabTitle() const = 0;
+    /// Asks for the list afresh and shows it.
+    virtual void Display() = 0;
+    void Clean() { scroller->HideAll(); }
+    void Hide() { Self().SetActive(false); }
+    /// What opening a chat with a friend of the list does, with the friend's profile id.
+    void SetChatAction(base::Callback<const std::string&> action)
+    {
+        SelectChatAction = std::move(action);
+    }
+
+protected:
+    void Spawn(const VornGetFriendsResult& result);
+
+    engine::Template rowTemplate;
+    engine::Ref<FriendsListScroller> scroller;
+    base::Callback<const std::string&> SelectChatAction;
+
+private:
+    SCENE_FIELDS(rowTemplate, scroller)
+};
+
+/// The player's friends. It reloads when a request is declined, also one of another view.
+class FriendsView : public FriendsSection {
+public:
+    FriendsTabTitle TabTitle() const override { return FriendsTabTitle::FRIENDS; }
+    void Display() override;
+
+protected:
+    void OnEnable() override;
+    virtual void OnFriendsGet(const VornGetFriendsResult& result);
+};
+
+/// The friends who are online now.
+class OnlineFriendsView : public FriendsView {
+public:
+    FriendsTabTitle TabTitle() const override { return FriendsTabTitle::ONLINE; }
+
+private:
+    void OnFriendsGet(const VornGetFriendsResult& result) override;
+};
+
+/// The players whose friend requests wait for this one.
+class RequestedView : public FriendsSection {
+public:
+    FriendsTabTitle TabTitle() const override { return FriendsTabTitle::REQUESTED; }
+    void Display() override;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace vorn
