@@ -56,6 +56,7 @@ Item {
         InventoryScreen {}
         ChatScreen {}
         FriendsScreen {}
+        DialogsScreen {}
         SocialTabs { id: socialTabs }
 
         // Screens that open over any of those.

@@ -25,7 +25,8 @@ using core::Views;
 namespace {
 
 /// The screens of the social area, one of which shows at a time.
-constexpr std::array kSocialScreens = {ViewNameType::Chat, ViewNameType::Friends};
+constexpr std::array kSocialScreens = {ViewNameType::Chat, ViewNameType::Friends,
+                                       ViewNameType::SocialPrivate};
 
 bool RulesAccepted()
 {

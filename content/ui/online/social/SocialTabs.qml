@@ -31,5 +31,12 @@ View {
 
             text: qsTr("Friends"); icon: "account-multiple"
         }
+        ChoiceButton {
+            Script.type: "RightBarButton"
+
+            property string viewName: "SocialPrivate"
+
+            text: qsTr("Messages"); icon: "message"
+        }
     }
 }
