@@ -57,6 +57,7 @@ Item {
         ChatScreen {}
         FriendsScreen {}
         DialogsScreen {}
+        LeaderboardsScreen {}
         SocialTabs { id: socialTabs }
 
         // Screens that open over any of those.

@@ -26,7 +26,7 @@ namespace {
 
 /// The screens of the social area, one of which shows at a time.
 constexpr std::array kSocialScreens = {ViewNameType::Chat, ViewNameType::Friends,
-                                       ViewNameType::SocialPrivate};
+                                       ViewNameType::SocialPrivate, ViewNameType::Leaderboards};
 
 bool RulesAccepted()
 {

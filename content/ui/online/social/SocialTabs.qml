@@ -38,5 +38,12 @@ View {
 
             text: qsTr("Messages"); icon: "message"
         }
+        ChoiceButton {
+            Script.type: "RightBarButton"
+
+            property string viewName: "Leaderboards"
+
+            text: qsTr("Leaders"); icon: "trophy"
+        }
     }
 }

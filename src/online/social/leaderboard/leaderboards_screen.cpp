@@ -1,0 +1,164 @@
+#include <array>
+#include <string_view>
+
+#include "base/clock.h"
+#include "core/buttons/group_buttons_selector.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/view_componenet.h"
+#include "core/widgets/timer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/leaderboard/leaderboard_module.h"
+#include "vorn/modules/profile/profile_module.h"
+#include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/leaderboard/player_leaderboard_scroller.h"
+#include "vorn/ui/widgets/place_drawer.h"
+
+namespace online {
+
+/// The place of a row of the game's leaderboards.
+class BraskPlaceDrawer : public vorn::PlaceDrawer {};
+
+/// A racer's row: place, picture, name and wins; the player's own row stands out.
+class BraskLeaderboardUser : public vorn::IScrollableItem<vorn::ProfileLeaderboardEntry> {
+public:
+    void Display(const vorn::ProfileLeaderboardEntry& entry) override;
+
+private:
+    ui::Text nameText;
+    ui::Text valueText;
+    ui::Image backgroundImage;
+    engine::Ref<vorn::AvatarDrawer> avatar;
+    engine::Ref<BraskPlaceDrawer> place;
+    base::Color defaultColor;
+    base::Color activeColor;
+
+    SCENE_FIELDS(nameText, valueText, backgroundImage, avatar, place, defaultColor, activeColor)
+};
+
+/// One leaderboard: 25 rows, the player's own among them, and the time to its next reset.
+class BraskLeaderboardWindow : public engine::Component {
+public:
+    void LoadLeaderboard(bool friends, bool around, const std::string& leaderboardName);
+
+private:
+    void OnGetLeaderboard(const vorn::VornGetLeaderboardResult& result);
+
+    static constexpr int kMaxCount = 25;
+
+    engine::Ref<vorn::PlayerLeaderboardScroller> profileScroller;
+    engine::Template entryTemplate;
+    engine::Object timerObj;
+    engine::Ref<core::Timer> timer;
+
+    SCENE_FIELDS(profileScroller, entryTemplate, timerObj, timer)
+};
+
+/// The win leaderboards of the month, the week and the day: around the player, at the top or among
+/// the player's friends.
+class LeaderboardsScreen : public core::ViewComponenet {
+public:
+    void Init() override;
+    void Hide() override;
+
+private:
+    enum Top { kAround, kTop, kFriends };
+
+    void OnBottomButtonClicked(int index);
+    void OnTopButtonClicked(int index);
+    void Load();
+
+    static constexpr std::array<std::string_view, 3> leaderboardId = {"WinM", "WinW", "WinD"};
+
+    engine::Ref<BraskLeaderboardWindow> leaderboardWindow;
+    engine::Ref<core::GroupButtonsSelector> topButtons;
+    engine::Ref<core::GroupButtonsSelector> bottomButtons;
+    bool init = false;  ///< The screen is open.
+    int currentTop = -1;
+    int currentBottom = -1;
+
+    SCENE_FIELDS(leaderboardWindow, topButtons, bottomButtons)
+};
+
+REGISTER_COMPONENT(BraskPlaceDrawer);
+REGISTER_COMPONENT(BraskLeaderboardUser);
+REGISTER_COMPONENT(BraskLeaderboardWindow);
+REGISTER_COMPONENT(LeaderboardsScreen);
+
+void BraskLeaderboardUser::Display(const vorn::ProfileLeaderboardEntry& entry)
+{
+    nameText.SetLiteral(entry.DisplayName);
+    place->Draw(entry.StatisticPosition);
+    valueText.SetText(std::to_string(entry.StatisticValue));
+    const bool own =
+        entry.ProfileID == vorn::VornModule::Get<vorn::VornProfileModule>().ProfileID();
+    nameText.Set("font.bold", own);
+    valueText.Set("font.bold", own);
+    backgroundImage.SetColor(own ? activeColor : defaultColor);
+    avatar->LoadProfileAvatar(entry.ProfileID, entry.Avatar);
+    avatar->DrawOnlineStatus(entry.OnlineStatus);
+    avatar->SetClickable(entry.ProfileID);
+}
+
+void BraskLeaderboardWindow::LoadLeaderboard(bool friends, bool around,
+                                             const std::string& leaderboardName)
+{
+    timerObj.SetActive(false);
+    profileScroller->HideAll();
+    vorn::VornGetLeaderboardRequest request;
+    request.StatisticName = leaderboardName;
+    request.MaxCount = kMaxCount;
+    auto& leaderboard = vorn::VornModule::Get<vorn::VornLeaderboardModule>();
+    const vorn::Completion<vorn::VornGetLeaderboardResult> done = {
+        this, &BraskLeaderboardWindow::OnGetLeaderboard};
+    if (friends) return leaderboard.GetFriendsLeadearboard(request, done);
+    if (around) return leaderboard.GetLeadearboardAround(request, done);
+    leaderboard.GetLeadearboard(request, done);
+}
+
+void BraskLeaderboardWindow::OnGetLeaderboard(const vorn::VornGetLeaderboardResult& result)
+{
+    if (!result.IsSuccess) return core::ShowToast(result.Error->Message);
+    if (result.NextReset) {
+        timer->SetTimer(base::TotalSeconds(*result.NextReset - base::UtcNow()),
+                        core::TimerType::None);
+        timerObj.SetActive(true);
+    }
+    profileScroller->Spawn(entryTemplate, vorn::LeaderboardRows(result));
+}
+
+void LeaderboardsScreen::Init()
+{
+    init = false;
+    bottomButtons->SetData({this, &LeaderboardsScreen::OnBottomButtonClicked}, 0);
+    topButtons->SetData({this, &LeaderboardsScreen::OnTopButtonClicked}, kTop);
+    init = true;
+    Load();
+}
+
+void LeaderboardsScreen::OnBottomButtonClicked(int index)
+{
+    currentBottom = index;
+    if (init) Load();
+}
+
+void LeaderboardsScreen::OnTopButtonClicked(int index)
+{
+    currentTop = index;
+    if (init) Load();
+}
+
+void LeaderboardsScreen::Load()
+{
+    leaderboardWindow->LoadLeaderboard(currentTop == kFriends, currentTop == kAround,
+                                       std::string(leaderboardId.at(currentBottom)));
+}
+
+void LeaderboardsScreen::Hide()
+{
+    init = false;
+    ViewComponenet::Hide();
+}
+
+}  // namespace online
