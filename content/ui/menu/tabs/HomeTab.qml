@@ -61,6 +61,17 @@ HubTab {
             id: socialClubButton
             picture: "Items/Friends"
             text: qsTr("Social club"); subtitle: qsTr("Friends and chat")
+
+            Item {
+                Script.type: "BraskAllBadge"
+
+                readonly property string updateLogic: "UPDATE_WITH_INTERVAL"
+                readonly property int intervalMiliseconds: 5000
+
+                anchors.fill: parent
+
+                RedDot { id: badgeObj }
+            }
         }
     }
     Column {

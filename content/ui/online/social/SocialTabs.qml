@@ -6,6 +6,15 @@ import core
 View {
     Script.type: "RightBarSocial"
 
+    // A red dot while something waits behind a tab.
+    component Dot: Item {
+        readonly property Item badgeObj: dot
+
+        anchors.fill: parent
+
+        RedDot { id: dot; objectName: "badgeObj" }
+    }
+
     viewCategory: "Social"; viewName: "RightBar"
     x: parent.width - width - Theme.margin
     y: Theme.topBarHeight + 20
@@ -30,6 +39,13 @@ View {
             property string viewName: "Friends"
 
             text: qsTr("Friends"); icon: "account-multiple"
+
+            Dot {
+                Script.type: "BraskFriendsBadge"
+
+                readonly property string updateLogic: "UPDATE_WITH_INTERVAL"
+                readonly property int intervalMiliseconds: 5000
+            }
         }
         ChoiceButton {
             Script.type: "RightBarButton"
@@ -37,6 +53,8 @@ View {
             property string viewName: "SocialPrivate"
 
             text: qsTr("Messages"); icon: "message"
+
+            Dot { Script.type: "BraskUnreadMessageBadge" }
         }
         ChoiceButton {
             Script.type: "RightBarButton"

@@ -1,0 +1,158 @@
+#include "engine/scene/component.h"
+#include "engine/time/routine.h"
+#include "menu/model/account.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/chat/chat_module.h"
+#include "vorn/modules/friends/friends_module.h"
+#include "vorn/ui/badges/badge_update_type.h"
+
+namespace online {
+
+namespace {
+
+vorn::IFriends& Friends()
+{
+    return vorn::VornModule::Get<vorn::VornFriendsModule>();
+}
+
+vorn::IVornChat& Chats()
+{
+    return vorn::VornModule::Get<vorn::VornChatModule>();
+}
+
+}  // namespace
+
+/// A red dot on a social button while something waits there. It asks when it appears and, if set
+/// so, again at an interval while the player is signed in.
+class BraskBaseBadge : public engine::Component {
+public:
+    void StartUpdateInterval();
+    void StopUpdateInterval() { activeUpdate = false; }
+    void UpdateCount(int count) { badgeObj.SetActive(count > 0); }
+
+protected:
+    static bool SignedIn() { return menu::Account::SignedIn() != nullptr; }
+    virtual void OnUpdateInterval() {}
+    void OnBound() override { badgeObj.SetActive(false); }
+
+private:
+    engine::Routine Loop();
+
+    engine::Object badgeObj;
+    vorn::BadgeUpdateType updateLogic = vorn::BadgeUpdateType::UPDATE_ONCE;
+    int intervalMiliseconds = 1000;
+    bool activeUpdate = false;
+    engine::RoutineHandle loop;
+
+    SCENE_FIELDS(badgeObj)
+    OPTIONAL_SCENE_FIELDS(updateLogic, intervalMiliseconds)
+};
+
+REGISTER_COMPONENT(BraskBaseBadge);
+
+void BraskBaseBadge::StartUpdateInterval()
+{
+    if (!SignedIn() || updateLogic != vorn::BadgeUpdateType::UPDATE_WITH_INTERVAL) return;
+    activeUpdate = true;
+    // One loop at a time, also when the badge comes back within an interval.
+    loop.Stop();
+    loop = StartRoutine(Loop());
+}
+
+engine::Routine BraskBaseBadge::Loop()
+{
+    while (activeUpdate) {
+        co_await engine::Seconds(intervalMiliseconds / 1000.0f);
+        OnUpdateInterval();
+    }
+}
+
+/// Pending friend requests or unread private messages.
+class BraskAllBadge : public BraskBaseBadge {
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopUpdateInterval(); }
+    void OnUpdateInterval() override { AskBoth(); }
+    void AskBoth();
+    void Draw() { UpdateCount(friendsCount + messageCount); }
+
+    int friendsCount = 0;
+    int messageCount = 0;
+};
+
+REGISTER_COMPONENT(BraskAllBadge);
+
+void BraskAllBadge::OnEnable()
+{
+    if (!SignedIn()) return;
+    AskBoth();
+    StartUpdateInterval();
+}
+
+void BraskAllBadge::AskBoth()
+{
+    Friends().GetFriendsBadge({this, [this](const vorn::VornBadgeResult& result) {
+                                   if (!result.IsSuccess) return;
+                                   friendsCount = result.Count;
+                                   Draw();
+                               }});
+    Chats().GetProfileDialogBadge({this, [this](const vorn::VornBadgeResult& result) {
+                                       if (!result.IsSuccess) return;
+                                       messageCount = result.Count;
+                                       Draw();
+                                   }});
+}
+
+/// Friend requests that wait for an answer.
+class BraskFriendsBadge : public BraskBaseBadge {
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopUpdateInterval(); }
+    void OnUpdateInterval() override { Ask(); }
+    void Ask();
+};
+
+REGISTER_COMPONENT(BraskFriendsBadge);
+
+void BraskFriendsBadge::OnEnable()
+{
+    if (!SignedIn()) return;
+    Ask();
+    const auto askAgain = [this](const std::string&) { Ask(); };
+    Friends().OnFriendAccepted.Add({WhileEnabled(), askAgain});
+    Friends().OnFriendDeclined.Add({WhileEnabled(), askAgain});
+    StartUpdateInterval();
+}
+
+void BraskFriendsBadge::Ask()
+{
+    Friends().GetFriendsBadge({this, [this](const vorn::VornBadgeResult& result) {
+                                   if (result.IsSuccess) UpdateCount(result.Count);
+                               }});
+}
+
+/// Private messages not read yet.
+class BraskUnreadMessageBadge : public BraskBaseBadge {
+private:
+    void OnEnable() override;
+    void Ask();
+};
+
+REGISTER_COMPONENT(BraskUnreadMessageBadge);
+
+void BraskUnreadMessageBadge::OnEnable()
+{
+    if (!SignedIn()) return;
+    Ask();
+    Chats().OnUnreadMessageClear.Add(
+        {WhileEnabled(), [this](const vorn::ChatDialogEntry&) { Ask(); }});
+}
+
+void BraskUnreadMessageBadge::Ask()
+{
+    Chats().GetProfileDialogBadge({this, [this](const vorn::VornBadgeResult& result) {
+                                       if (result.IsSuccess) UpdateCount(result.Count);
+                                   }});
+}
+
+}  // namespace online
