@@ -1,12 +1,10 @@
 #include "online/social/friends/user_info_popup.h"
 
-#include <charconv>
-
-#include "core/model/repetitive_text.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "menu/hub/main_manager.h"
+#include "online/model/rank_title.h"
 #include "online/social/chat/brask_chat_view.h"
 #include "online/social/friends/friend_rows.h"
 #include "vorn/core/vorn_module.h"
@@ -32,20 +30,6 @@ constexpr std::array<std::string_view, 3> kFriendViews = {"AddFriendButton", "Re
 vorn::IFriends& Friends()
 {
     return vorn::VornModule::Get<vorn::VornFriendsModule>();
-}
-
-/// The game keeps the rank, counted from 1, as the avatar id.
-std::optional<int> RankOf(const std::optional<vorn::AvatarInfo>& avatar)
-{
-    const std::string id = avatar ? avatar->AvatarID : std::string();
-    if (id.empty()) return 0;
-    int rank = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), rank);
-    const int count = static_cast<int>(core::RepetitiveText::RANK_NAMES.size());
-    if (error != std::errc() || end != id.data() + id.size() || rank < 1 || rank > count) {
-        return std::nullopt;
-    }
-    return rank - 1;
 }
 
 }  // namespace
@@ -94,8 +78,8 @@ void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
     displayNameText.SetLiteral(result.DisplayName);
     ProfileID = result.ProfileID;
     avatarDrawer->LoadProfileAvatar(ProfileID, result.Avatar);
-    if (const auto rank = RankOf(result.Avatar)) {
-        rankText.SetText(fmt::format("Rank: {}", core::RepetitiveText::RANK_NAMES[*rank]));
+    if (const auto title = RankTitleOfAvatar(result.Avatar ? result.Avatar->AvatarID : "")) {
+        rankText.SetText(fmt::format("Rank: {}", *title));
     }
     avatarDrawer->DrawOnlineStatus(result.OnlineStatus);
     notificationText.SetText(OnlineStatusText(result.OnlineStatus));
