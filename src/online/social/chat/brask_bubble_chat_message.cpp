@@ -39,9 +39,9 @@ std::string LocalDate(base::DateTime date)
 void BraskBubbleChatMessage::Display(const vorn::ChatMessage& message)
 {
     Message = message;
-    const bool withPicture = Message.ContentType != vorn::MessageContent::MESSAGE &&
-                             Message.State != vorn::MessageState::DELETED;
-    slot.SetActive(withPicture);
+    // Items cannot be offered from the game, so only a sticker has a picture.
+    slot.SetActive(Message.ContentType == vorn::MessageContent::STICKER &&
+                   Message.State != vorn::MessageState::DELETED);
     sticker->SetEmoji(-1);
     Message.Target == vorn::ChatTarget::SYSTEM ? DrawSystem() : DrawDefault();
 }
