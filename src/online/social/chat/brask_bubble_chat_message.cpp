@@ -1,6 +1,6 @@
 #include "online/social/chat/brask_bubble_chat_message.h"
 
-#include <fmt/format.h>
+#include <charconv>
 
 #include "core/decorations/emoji.h"
 #include "vorn/core/config/settings.h"
@@ -32,6 +32,16 @@ const vorn::ChatLocalConfig& Config()
 std::string LocalDate(base::DateTime date)
 {
     return vorn::DateUtils::ToLocal(date).Format(kDateFormat);
+}
+
+/// The emoji of a sticker; -1, which shows none, for an id that names no emoji.
+int StickerNumber(const std::optional<vorn::ChatSticker>& sticker)
+{
+    int number = -1;
+    if (!sticker) return number;
+    const std::string& id = sticker->ID;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    return error == std::errc() && end == id.data() + id.size() ? number : -1;
 }
 
 }  // namespace
@@ -82,9 +92,7 @@ void BraskBubbleChatMessage::DrawDefault()
     if (Message.State == vorn::MessageState::DELETED) {
         body = MarkAsItalic(vorn::ChatUtils::DeletedMessageText);
     } else if (Message.ContentType == vorn::MessageContent::STICKER) {
-        const auto picked = vorn::ChatUtils::GetSticker(Message);
-        const int id = picked ? std::atoi(picked->ID.c_str()) : -1;
-        sticker->SetEmoji(picked && !picked->ID.empty() ? id : -1);
+        sticker->SetEmoji(StickerNumber(vorn::ChatUtils::GetSticker(Message)));
     } else if (Message.ContentType == vorn::MessageContent::MESSAGE) {
         body += Literal(Message.ContentRawData);
     }
