@@ -53,16 +53,23 @@ Item {
                 id: header
                 spacing: 12
 
-                Tappable {
+                Item {
                     width: nickName.implicitWidth
                     height: Math.max(nickName.implicitHeight, 28)
-                    soundType: "ClickNormal"
-                    onClicked: Script.call("ClickNickName")
 
-                    Label {
-                        id: nickName
-                        anchors.verticalCenter: parent.verticalCenter
-                        font { pixelSize: 18; bold: true }
+                    // Larger than the name, for a finger.
+                    Tappable {
+                        anchors.centerIn: parent
+                        width: Math.max(parent.width + 16, Theme.touchSize)
+                        height: Theme.touchSize
+                        soundType: "ClickNormal"
+                        onClicked: Script.call("ClickNickName")
+
+                        Label {
+                            id: nickName
+                            anchors.centerIn: parent
+                            font { pixelSize: 18; bold: true }
+                        }
                     }
                 }
                 Caption { id: date; anchors.verticalCenter: parent.verticalCenter; color: Theme.steel }
