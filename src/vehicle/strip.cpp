@@ -16,18 +16,6 @@ constexpr float kBeginnerReactionSeconds = 0.6f;
 constexpr float kBeginnerLaunchRpmOffset = -3500;
 constexpr float kBeginnerShiftRpmOffset = -1500;
 
-/// Holds the engine at the driver's launch speed in neutral, as during a countdown.
-void Stage(Vehicle& car, const Driver& driver, float step)
-{
-    const EngineSettings& engine = car.GetSettings().engine;
-    const float idleRpm = Engine::IdleSpeed(engine) / kRadiansPerSecondPerRpm;
-    const float launchRpm = car.PeakPowerRpm() + driver.launchRpmOffset;
-    car.input.throttle = (launchRpm - idleRpm) / (engine.revLimiterRpm - idleRpm);
-    for (long left = std::lround(kStagingSeconds / step); left > 0; --left) {
-        car.Step(step);
-    }
-}
-
 bool WantsNextGear(const Vehicle& car, const Driver& driver)
 {
     if (driver.automatic || car.IsShifting()) return false;
@@ -40,13 +28,7 @@ bool WantsNextGear(const Vehicle& car, const Driver& driver)
            shiftRpm * kRadiansPerSecondPerRpm;
 }
 
-/// The car's place at the end of a step.
-struct Sample {
-    double time = 0;
-    double distance = 0;
-    float speed = 0;
-};
-
+template <class Sample>
 Split Crossing(const Sample& before, const Sample& after, float distance)
 {
     const double share = (distance - before.distance) / (after.distance - before.distance);
@@ -70,40 +52,79 @@ Driver Driver::Opponent(float reactionTime)
     return {.reactionTime = reactionTime, .launchRpmOffset = kPastAnyLimiterRpm, .automatic = true};
 }
 
-base::Result<TimeSlip> RunStrip(Settings settings, const Driver& driver, const Strip& strip)
+StripRun::StripRun(Vehicle& car, const Driver& driver, const Strip& strip)
+    : car(car), driver(driver), strip(strip), start(car.pose), now{.time = driver.reactionTime}
+{
+}
+
+void StripRun::Stage()
+{
+    const EngineSettings& engine = car.GetSettings().engine;
+    const float idleRpm = Engine::IdleSpeed(engine) / kRadiansPerSecondPerRpm;
+    const float launchRpm = car.PeakPowerRpm() + driver.launchRpmOffset;
+    car.input.throttle = (launchRpm - idleRpm) / (engine.revLimiterRpm - idleRpm);
+    for (long left = std::lround(kStagingSeconds / strip.step); left > 0; --left) {
+        car.Step(strip.step);
+    }
+}
+
+void StripRun::Launch()
+{
+    car.input.throttle = 1;
+    car.input.shiftUp = true;
+}
+
+double StripRun::Distance() const
+{
+    // Exactly the z of the pose for a car that starts at the origin facing +z.
+    return (car.pose.x - start.x) * std::sin(start.heading) +
+           (car.pose.z - start.z) * std::cos(start.heading);
+}
+
+base::Result<> StripRun::Step()
+{
+    if (Finished()) return {};
+    if (now.time > kLongestRunSeconds) return base::Failure{"the car did not reach the finish"};
+    car.input.boost = driver.nitroTime && now.time >= *driver.nitroTime;
+    car.Step(strip.step);
+    car.input.shiftUp = WantsNextGear(car, driver);
+
+    const Sample before = std::exchange(now, {now.time + strip.step, Distance(), car.Speed()});
+    if (before.distance < strip.rollout && now.distance >= strip.rollout) {
+        clockStart = Crossing(before, now, strip.rollout).time;
+    }
+    if (now.distance >= kMarkMetres[nextMark]) {
+        slip.splits[nextMark] = Crossing(before, now, kMarkMetres[nextMark]);
+        slip.splits[nextMark++].time -= clockStart;
+    }
+    if (Finished()) {
+        slip.simulatedSeconds =
+            kStagingSeconds + static_cast<float>(now.time) - driver.reactionTime;
+        slip.stateHash = car.StateHash();
+    }
+    return {};
+}
+
+void PrepareForStrip(Settings& settings, const Driver& driver)
 {
     settings.transmission.automatic = driver.automatic;
     settings.clutch.automatic = true;
+}
+
+base::Result<TimeSlip> RunStrip(Settings settings, const Driver& driver, const Strip& strip)
+{
+    PrepareForStrip(settings, driver);
     Vehicle car;
     if (const auto taken = car.Configure(std::move(settings)); !taken)
         return base::Failure{taken.Error()};
 
-    Stage(car, driver, strip.step);
-    car.input.throttle = 1;
-    car.input.shiftUp = true;
-
-    TimeSlip slip;
-    Sample now{.time = driver.reactionTime};
-    float clockStart = 0;
-    size_t mark = 0;
-    while (mark <= static_cast<size_t>(strip.finish)) {
-        if (now.time > kLongestRunSeconds) return base::Failure{"the car did not reach the finish"};
-        car.input.boost = driver.nitroTime && now.time >= *driver.nitroTime;
-        car.Step(strip.step);
-        car.input.shiftUp = WantsNextGear(car, driver);
-
-        const Sample before = std::exchange(now, {now.time + strip.step, car.pose.z, car.Speed()});
-        if (before.distance < strip.rollout && now.distance >= strip.rollout) {
-            clockStart = Crossing(before, now, strip.rollout).time;
-        }
-        if (now.distance >= kMarkMetres[mark]) {
-            slip.splits[mark] = Crossing(before, now, kMarkMetres[mark]);
-            slip.splits[mark++].time -= clockStart;
-        }
+    StripRun run(car, driver, strip);
+    run.Stage();
+    run.Launch();
+    while (!run.Finished()) {
+        if (const auto stepped = run.Step(); !stepped) return base::Failure{stepped.Error()};
     }
-    slip.simulatedSeconds = kStagingSeconds + static_cast<float>(now.time) - driver.reactionTime;
-    slip.stateHash = car.StateHash();
-    return slip;
+    return run.Slip();
 }
 
 }  // namespace vehicle

@@ -57,6 +57,51 @@ struct TimeSlip {
     const Split& At(Mark mark) const { return splits[static_cast<size_t>(mark)]; }
 };
 
+/// One run down the strip, a step at a time, of a car that somebody else may show in a scene.
+/// The car must be configured; the run measures from where it stands, along its heading.
+class StripRun {
+public:
+    StripRun(Vehicle& car, const Driver& driver, const Strip& strip = {});
+
+    /// Holds the engine at the driver's launch speed in neutral, as during a countdown.
+    void Stage();
+    /// Puts the car in gear at full throttle. The clock starts at the launch.
+    void Launch();
+    /// Drives on by one step, until the finish is reached. Fails for a car that has taken longer
+    /// than any run may.
+    base::Result<> Step();
+
+    bool Finished() const { return nextMark > static_cast<size_t>(strip.finish); }
+    /// The marks passed so far.
+    size_t MarksPassed() const { return nextMark; }
+    /// From the start of the clock (s).
+    double Clock() const { return now.time; }
+    /// Its splits, and its state hash once it has finished.
+    const TimeSlip& Slip() const { return slip; }
+
+private:
+    /// The car's place at the end of a step.
+    struct Sample {
+        double time = 0;
+        double distance = 0;
+        float speed = 0;
+    };
+
+    double Distance() const;
+
+    Vehicle& car;
+    Driver driver;
+    Strip strip;
+    Pose start;
+    TimeSlip slip;
+    Sample now;
+    float clockStart = 0;
+    size_t nextMark = 0;
+};
+
+/// Sets the gearbox and the clutch as the driver wants them for a run.
+void PrepareForStrip(Settings& settings, const Driver& driver);
+
 /// Stages a car, launches it and drives it to the finish, with no scene and no sound. Fails
 /// for unusable settings, and for a car too slow to get there.
 base::Result<TimeSlip> RunStrip(Settings settings, const Driver& driver = {},

@@ -33,6 +33,12 @@ void VehicleController::Tune(const std::function<void(vehicle::Settings&)>& edit
     }
 }
 
+vehicle::Vehicle& VehicleController::TakeOverSimulation()
+{
+    steppedElsewhere = true;
+    return car;
+}
+
 void VehicleController::OnBound()
 {
     Tune([this](vehicle::Settings& settings) {
@@ -52,6 +58,10 @@ void VehicleController::OnPhysicsStep()
 {
     FollowNode();
     previousPose = car.pose;
+    if (steppedElsewhere) {
+        nodeLagsBehind = true;
+        return;
+    }
     const glm::dvec2 nose = Nose();
     for (int i = 0; i < kSubsteps; ++i) {
         car.Step(engine::time::kPhysicsStep / kSubsteps);

@@ -25,6 +25,10 @@ public:
     /// Edits the settings. An edit that leaves them unusable is logged as an error and dropped.
     void Tune(const std::function<void(vehicle::Settings&)>& edit);
 
+    /// For a scene that steps the simulation itself, on a clock of its own: from now on the car
+    /// no longer steps or enters trigger volumes, but its node still follows it.
+    vehicle::Vehicle& TakeOverSimulation();
+
     void StartEngine() { car.input.ignition = true; }
     void StopEngine() { car.input.ignition = false; }
 
@@ -49,6 +53,7 @@ private:
     glm::vec3 placedPosition{0};
     glm::quat placedRotation{1, 0, 0, 0};
     bool nodeLagsBehind = false;
+    bool steppedElsewhere = false;
 
     CarName carName{};
     float noseZ = 0;

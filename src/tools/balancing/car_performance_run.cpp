@@ -1,0 +1,169 @@
+#include "tools/balancing/car_performance_run.h"
+
+#include "base/log.h"
+#include "base/number_format.h"
+#include "cars/scene/vehicle_controller.h"
+#include "engine/scene/template.h"
+#include "engine/storage/storage.h"
+#include "engine/time/time.h"
+#include "tools/balancing/strip_plan.h"
+
+namespace tools {
+namespace {
+
+/// Where the export goes, beside the save.
+std::filesystem::path ExportFolder()
+{
+    return engine::Storage::Current().Folder() / "CarCreatorData";
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CarPerformanceRun);
+
+CarPerformanceRun* CarPerformanceRun::instance = nullptr;
+
+void CarPerformanceRun::OnDestroy()
+{
+    if (instance == this) instance = nullptr;
+}
+
+void CarPerformanceRun::InstantiateCar()
+{
+    for (const Lane& lane : PlanLanes(helpers, carPerformanceSubTypes)) {
+        InstantiateCarHelper(lane.lane, lane.subTypeIndex, lane.carName);
+    }
+    finishCarsCountText.SetText(fmt::format("0/{}", lanes.size()));
+    performanceHolder.carPerformanceSubTypes = carPerformanceSubTypes;
+}
+
+void CarPerformanceRun::InstantiateCarHelper(int lane, int subTypeIndex, cars::CarName carName)
+{
+    const cars::CarPerformanceSubType subType = carPerformanceSubTypes.at(subTypeIndex);
+    const auto car = engine::Template::Load(fmt::format("Cars/Model/{}", carName))
+                         .Instantiate<cars::VehicleController>(spawnPointTransforms);
+    // Noses on the line, all facing down the strip.
+    car->Node().SetPosition({static_cast<float>(lane) * laneWidth, 0, -car->NoseOffset()});
+    car->Tune([&](vehicle::Settings& settings) {
+        settings = PutDataOnCar(subType, carName);
+        vehicle::PrepareForStrip(settings, {});
+    });
+    car->StartEngine();
+    LaneRun& run = lanes.emplace_back(LaneRun{.car = car,
+                                              .simulation = &car->TakeOverSimulation(),
+                                              .subType = subType,
+                                              .carName = carName});
+    run.run.emplace(*run.simulation, vehicle::Driver{});
+}
+
+void CarPerformanceRun::SetAcceleration()
+{
+    if (std::exchange(staged, true)) return;
+    for (LaneRun& lane : lanes)
+        lane.run->Stage();
+    Report("Every car is staged at its launch revs.");
+}
+
+void CarPerformanceRun::Run()
+{
+    if (start) return;
+    SetAcceleration();
+    for (LaneRun& lane : lanes)
+        lane.run->Launch();
+    start = true;
+    Report("Launched.");
+}
+
+void CarPerformanceRun::OnPhysicsStep()
+{
+    if (!start) return;
+    time += engine::time::kPhysicsStep;
+    for (LaneRun& lane : lanes) {
+        if (lane.car) Advance(lane);
+    }
+}
+
+/// Catches the car up with the strip's clock, in the steps of the reference runs.
+void CarPerformanceRun::Advance(LaneRun& lane)
+{
+    vehicle::StripRun& run = *lane.run;
+    while (!lane.finished && run.Clock() < time) {
+        if (const auto stepped = run.Step(); !stepped) {
+            base::log::Error("{} in {}: {}", lane.carName, lane.subType, stepped.Error());
+            lane.finished = true;
+        }
+        for (; lane.reportedMarks < run.MarksPassed(); ++lane.reportedMarks) {
+            const vehicle::Split& split = run.Slip().splits[lane.reportedMarks];
+            CollectData(cars::kTimedDistances[lane.reportedMarks], lane.subType, split.Kmh(),
+                        split.time, lane.carName);
+        }
+        if (run.Finished()) {
+            lane.finished = true;
+            lane.simulation->input = {.throttle = 0, .brakes = 1};
+            FinishCars();
+        }
+        lane.clock = run.Clock();
+    }
+    // Past the mile the car pulls up in the run-off, on the same steps.
+    for (; lane.clock < time; lane.clock += vehicle::kStepSeconds)
+        lane.simulation->Step();
+}
+
+void CarPerformanceRun::CollectData(cars::CarPerformanceType type,
+                                    cars::CarPerformanceSubType subType, float speed, float time,
+                                    cars::CarName carName)
+{
+    performanceHolder.CollectData(type, subType, speed, time, carName);
+}
+
+void CarPerformanceRun::FinishCars()
+{
+    ++finishCars;
+    finishCarsCountText.SetText(fmt::format("{}/{}", finishCars, lanes.size()));
+    if (finishCars == SpawnedCars()) Report("Every car is past the mile.");
+}
+
+void CarPerformanceRun::OnUpdate()
+{
+    if (!start) return;
+    timerText.SetText(base::FormatFixed(static_cast<float>(time), 2));
+    FollowLeader();
+}
+
+void CarPerformanceRun::FollowLeader() const
+{
+    float front = 0;
+    for (const LaneRun& lane : lanes) {
+        if (lane.car) front = std::max(front, lane.car->Node().Position().z);
+    }
+    glm::vec3 position = leader.Position();
+    position.z = front;
+    leader.SetPosition(position);
+}
+
+void CarPerformanceRun::ExportData()
+{
+    const std::filesystem::path folder = ExportFolder();
+    const auto exported = performanceHolder.ExportData(folder);
+    Report(exported ? fmt::format("Exported to {}", folder.string()) : exported.Error());
+}
+
+void CarPerformanceRun::SaveData()
+{
+    performanceHolder.SaveData(engine::LocalSave());
+    Report(fmt::format("Saved under \"{}\".", PerformanceHolder::kSaveKey));
+}
+
+void CarPerformanceRun::LoadData()
+{
+    const auto loaded = performanceHolder.LoadData(engine::LocalSave());
+    Report(loaded ? fmt::format("Loaded \"{}\".", PerformanceHolder::kSaveKey) : loaded.Error());
+}
+
+void CarPerformanceRun::Report(std::string_view line) const
+{
+    base::log::Info("Balancing strip: {}", line);
+    statusText.SetLiteral(line);
+}
+
+}  // namespace tools
