@@ -11,6 +11,16 @@
 namespace tools {
 namespace {
 
+/// The distances as the strip's markers read, in the order of cars::kTimedDistances.
+constexpr std::array<std::string_view, 5> kMarkerNames{"60 ft", "1/8 mile", "1/4 mile", "1/2 mile",
+                                                       "the mile"};
+
+std::string_view MarkerName(cars::CarPerformanceType type)
+{
+    const auto found = std::ranges::find(cars::kTimedDistances, type);
+    return kMarkerNames.at(static_cast<size_t>(found - cars::kTimedDistances.begin()));
+}
+
 /// Where the export goes, beside the save.
 std::filesystem::path ExportFolder()
 {
@@ -49,18 +59,22 @@ void CarPerformanceRun::InstantiateCarHelper(int lane, int subTypeIndex, cars::C
         vehicle::PrepareForStrip(settings, {});
     });
     car->StartEngine();
-    LaneRun& run = lanes.emplace_back(LaneRun{.car = car,
-                                              .simulation = &car->TakeOverSimulation(),
-                                              .subType = subType,
-                                              .carName = carName});
-    run.run.emplace(*run.simulation, vehicle::Driver{});
+    lanes.push_back({.car = car,
+                     .simulation = &car->TakeOverSimulation(),
+                     .subType = subType,
+                     .carName = carName});
 }
 
 void CarPerformanceRun::SetAcceleration()
 {
     if (std::exchange(staged, true)) return;
-    for (LaneRun& lane : lanes)
-        lane.run->Stage();
+    for (LaneRun& lane : lanes) {
+        if (!lane.car) continue;
+        // From where the car stands now that it has taken its place in the lane.
+        const glm::vec3 place = lane.car->Node().Position();
+        lane.simulation->pose = {.x = place.x, .z = place.z};
+        lane.run.emplace(*lane.simulation, vehicle::Driver{}).Stage();
+    }
     Report("Every car is staged at its launch revs.");
 }
 
@@ -68,8 +82,9 @@ void CarPerformanceRun::Run()
 {
     if (start) return;
     SetAcceleration();
-    for (LaneRun& lane : lanes)
-        lane.run->Launch();
+    for (LaneRun& lane : lanes) {
+        if (lane.run) lane.run->Launch();
+    }
     start = true;
     Report("Launched.");
 }
@@ -79,7 +94,7 @@ void CarPerformanceRun::OnPhysicsStep()
     if (!start) return;
     time += engine::time::kPhysicsStep;
     for (LaneRun& lane : lanes) {
-        if (lane.car) Advance(lane);
+        if (lane.car && lane.run) Advance(lane);
     }
 }
 
@@ -114,6 +129,9 @@ void CarPerformanceRun::CollectData(cars::CarPerformanceType type,
                                     cars::CarName carName)
 {
     performanceHolder.CollectData(type, subType, speed, time, carName);
+    statusText.SetLiteral(fmt::format("{} {}: {} in {} s at {} km/h", carName, subType,
+                                      MarkerName(type), base::FormatFixed(time, 2),
+                                      base::FormatFixed(speed, 1)));
 }
 
 void CarPerformanceRun::FinishCars()
