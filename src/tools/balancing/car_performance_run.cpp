@@ -53,7 +53,8 @@ void CarPerformanceRun::InstantiateCarHelper(int lane, int subTypeIndex, cars::C
     const auto car = engine::Template::Load(fmt::format("Cars/Model/{}", carName))
                          .Instantiate<cars::VehicleController>(spawnPointTransforms);
     // Noses on the line, all facing down the strip.
-    car->Node().SetPosition({static_cast<float>(lane) * laneWidth, 0, -car->NoseOffset()});
+    car->Node().SetPosition(spawnPointTransforms.Position() +
+                            glm::vec3(static_cast<float>(lane) * laneWidth, 0, -car->NoseOffset()));
     car->Tune([&](vehicle::Settings& settings) {
         settings = PutDataOnCar(subType, carName);
         vehicle::PrepareForStrip(settings, {});
