@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/number_format.h"
+#include "cars/model/owned/car_settings.h"
 #include "cars/scene/vehicle_controller.h"
 #include "engine/scene/template.h"
 #include "engine/storage/storage.h"
@@ -57,6 +58,7 @@ void CarPerformanceRun::InstantiateCarHelper(int lane, int subTypeIndex, cars::C
                             glm::vec3(static_cast<float>(lane) * laneWidth, 0, -car->NoseOffset()));
     car->Tune([&](vehicle::Settings& settings) {
         settings = PutDataOnCar(subType, carName);
+        settings.wheels.preset = cars::FrictionPresetOf(friction);
         vehicle::PrepareForStrip(settings, {});
     });
     car->StartEngine();

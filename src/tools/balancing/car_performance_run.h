@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/model/enumerations.h"
 #include "engine/render/node.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -73,6 +74,8 @@ private:
     engine::Node spawnPointTransforms;  ///< Lane 0 starts here; the others beside it, along +x.
     engine::Node leader;                ///< Kept level with the car in front, for the camera.
     float laneWidth = 4;                ///< m.
+    /// The surface under every tyre; the reference times are on Normal.
+    core::FrictionType friction = core::FrictionType::Normal;
     ui::Text finishCarsCountText;
     ui::Text timerText;
     ui::Text statusText;
@@ -86,7 +89,7 @@ private:
 
     SCENE_FIELDS(helpers, spawnPointTransforms, leader, laneWidth, finishCarsCountText, timerText,
                  statusText)
-    OPTIONAL_SCENE_FIELDS(carPerformanceSubTypes)
+    OPTIONAL_SCENE_FIELDS(carPerformanceSubTypes, friction)
     SCENE_OPERATIONS(SetAcceleration, Run, ExportData, SaveData, LoadData)
 };
 
