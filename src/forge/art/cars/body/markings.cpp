@@ -115,8 +115,8 @@ Vec2 Locate(const BodyForm& form, View view, Vec2 point)
     return point;
 }
 
-Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const BodyForm& form,
-                      const std::vector<Marking>& markings)
+Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const Surface& fitted,
+                      const BodyForm& form, const std::vector<Marking>& markings)
 {
     std::vector<std::vector<Outline>> outlines;
     for (const Marking& marking : markings) {
@@ -134,6 +134,7 @@ Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const BodyForm& form,
 
     Surface paintwork = Paintwork(shell);
     paintwork.Add(Paintwork(cabin.surface));
+    paintwork.Add(Paintwork(fitted));
     Surface layers;
     for (size_t i = 0; i < markings.size(); ++i) {
         const Marking& marking = markings[i];
