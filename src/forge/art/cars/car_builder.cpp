@@ -15,18 +15,18 @@ namespace forge::car_art {
 namespace {
 
 /// Words that change how the body itself is built, where other fittings are bolted on afterwards.
-constexpr std::array<std::string_view, 9> kBodyOptions = {"open",      "noScreen",   "singleSeat",
-                                                          "blackRoof", "brightwork", "cladding",
-                                                          "bed",       "frontPlate", "tonneau"};
+constexpr std::array<std::string_view, 10> kBodyOptions = {
+    "open",     "noScreen", "singleSeat", "blackRoof",  "brightwork",
+    "cladding", "bed",      "paintedBed", "frontPlate", "tonneau"};
 
-void CarveBed(Surface& shell, const BodyForm& form)
+/// Sinks the load bed into the deck: lined with plastic, or painted over a ribbed floor.
+void CarveBed(Surface& shell, const BodyForm& form, bool painted)
 {
-    const float halfWidth = form.HalfWidthAt(form.tailZ + 0.3f) - 0.15f;
-    const Outline bed = Rectangle({-halfWidth, form.tailZ + 0.2f},
-                                  {halfWidth, form.Along(form.shape.cabinEnd) - 0.08f});
-    const float overWheels = form.SpineY(form.rear.z) - form.rear.radius - form.rear.archRadius;
+    const LoadBed bed = form.Bed();
+    const Outline floor = Rectangle({-bed.halfWidth, bed.rearZ}, {bed.halfWidth, bed.frontZ});
     Projector::Top(form.beltY / 2)
-        .Recess(shell, bed, std::max(overWheels - 0.06f, 0.05f), Finish::Plastic, Finish::Plastic);
+        .Recess(shell, floor, bed.depth, painted ? Finish::Bars : Finish::Plastic,
+                painted ? Finish::Crevice : Finish::Plastic);
 }
 
 /// A dark core that stops daylight from showing through under the body.
@@ -82,7 +82,8 @@ CarModel BuildCar(const CarStyle& style)
         half.Add(CutArches(shell, form, style.Has("cladding") ? Finish::Plastic : Finish::Paint));
     }
     half.Add(FurnishCabin(shell, form, cabin, style));
-    if (style.Has("bed")) CarveBed(shell, form);
+    const bool paintedBed = style.Has("paintedBed");
+    if (style.Has("bed") || paintedBed) CarveBed(shell, form, paintedBed);
     half.Add(ApplyMarkings(shell, cabin, fitted, form, style.markings));
     if (form.shape.doors > 0) {
         half.Add(DrawDoors(shell, cabin, form,

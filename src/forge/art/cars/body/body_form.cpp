@@ -87,6 +87,13 @@ float BodyForm::TopHalfWidth(float z) const
            shape.tailCorner * (1 - std::sqrt(1 - Square(intoCorner)));
 }
 
+LoadBed BodyForm::Bed() const
+{
+    const float overWheels = SpineY(rear.z) - rear.radius - rear.archRadius;
+    return {HalfWidthAt(tailZ + 0.3f) - 0.15f, Along(shape.cabinEnd) - 0.08f, tailZ + 0.2f,
+            std::max(overWheels - 0.06f, 0.05f)};
+}
+
 Vec3 BodyForm::Bend(Vec3 point) const
 {
     const float across = Square(point.x / halfWidth);

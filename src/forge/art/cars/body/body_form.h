@@ -15,6 +15,13 @@ struct Axle {
     Vec3 Hub() const { return {hubX, radius, z}; }
 };
 
+/// A pickup's load bed, sunk into the deck behind the cabin.
+struct LoadBed {
+    float halfWidth;  ///< Of its floor.
+    float frontZ, rearZ;
+    float depth;  ///< Of its floor below the deck.
+};
+
 /// The measures of one body. Panels are laid out on a straight-sided block, which `Bend` then
 /// tapers and sweeps into the car's plan. Only the left half (+x) is ever modelled.
 class BodyForm {
@@ -33,6 +40,8 @@ public:
     Vec3 Bend(Vec3 point) const;
     /// Half the width of the finished body.
     float HalfWidthAt(float z) const { return Bend({halfWidth, 0, z}).x; }
+
+    LoadBed Bed() const;
 
     bool HasFreeWheels() const { return shape.bodyWidth < 1; }
 

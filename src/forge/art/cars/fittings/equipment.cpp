@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -123,6 +124,34 @@ void RoofRails(Workshop& shop)
     shop.parts.Add(Tube(rail, 0.018f, Finish::TrimOne, 5));
 }
 
+/// Tubes along the tops of the load bed's sides, on a post at each end.
+void BedRails(Workshop& shop)
+{
+    const LoadBed bed = shop.form.Bed();
+    const float x = bed.halfWidth + 0.05f;
+    std::vector<Vec3> rail;
+    for (const float share : {0.f, 0.03f, 0.5f, 0.97f, 1.f}) {
+        const float lift = share == 0 || share == 1 ? -0.01f : 0.045f;
+        rail.push_back(shop.OnTop(x, glm::mix(bed.frontZ - 0.03f, bed.rearZ + 0.1f, share)) +
+                       Vec3(0, lift, 0));
+    }
+    shop.parts.Add(Tube(rail, 0.018f, Finish::Black, 5));
+}
+
+/// A sport bar that stands on the bed's sides behind the cabin, braced back along them.
+void RollBar(Workshop& shop)
+{
+    const LoadBed bed = shop.form.Bed();
+    const float x = bed.halfWidth + 0.07f;
+    const float z = bed.frontZ - 0.16f;
+    const Vec3 foot = shop.OnTop(x, z) - Vec3(0, 0.02f, 0);
+    const float topY = std::min(shop.form.shape.height - 0.14f, foot.y + 0.42f);
+    shop.parts.Add(Tube({foot, {x, topY - 0.1f, z}, {x - 0.1f, topY, z}, {0, topY, z}}, 0.038f,
+                        Finish::Black, 8));
+    shop.parts.Add(Tube({{x, topY - 0.14f, z}, shop.OnTop(x, z - 0.45f) - Vec3(0, 0.02f, 0)},
+                        0.028f, Finish::Black, 6));
+}
+
 void SpareWheel(Workshop& shop)
 {
     const Surface cover = Lathe({{0, 0.22f},
@@ -217,6 +246,8 @@ constexpr std::array kFittings = {
     Fitting{"mudguards", Mudguards},
     Fitting{"wishbones", Wishbones},
     Fitting{"roofRails", RoofRails},
+    Fitting{"bedRails", BedRails},
+    Fitting{"rollBar", RollBar},
     Fitting{"spareWheel", SpareWheel},
     Fitting{"roofLamps", RoofLamps},
     Fitting{"beacons", Beacons},
