@@ -59,5 +59,28 @@ TEST(CarArt, EveryModelHasAPictureAndASoundMeshWithinBudget)
     }
 }
 
+TEST(CarArt, StripesRunOverWhatIsFittedOnTheBonnet)
+{
+    const CarStyle* style = FindCarStyle("D_Durango");
+    ASSERT_TRUE(style && style->Has("scoop"));
+    const CarModel car = BuildCar(*style);
+    Surface stripes;
+    std::ranges::copy_if(car.body.faces, std::back_inserter(stripes.faces),
+                         [](const Face& face) { return face.finish == Finish::TrimTwo; });
+
+    const BodyForm& form = car.form;
+    const float x = form.halfWidth * 0.15f;
+    int raised = 0;
+    for (float z = form.Along(0.03f); z > form.Along(form.shape.cowl) + 0.05f; z -= 0.04f) {
+        SCOPED_TRACE(z);
+        const auto top = car.body.Cast({x, 5, z}, {0, -1, 0});
+        const auto stripe = stripes.Cast({x, 5, z}, {0, -1, 0});
+        ASSERT_TRUE(top && stripe);
+        EXPECT_NEAR(stripe->position.y, top->position.y, 0.003f);
+        if (top->position.y > form.TopY(x, z) + 0.03f) ++raised;
+    }
+    EXPECT_GT(raised, 4) << "the scoop should stand under the stripes";
+}
+
 }  // namespace
 }  // namespace forge::car_art
