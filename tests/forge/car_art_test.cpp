@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,23 @@ float AreaOf(const Surface& surface)
         area += glm::length(face.AreaNormal()) / 2;
     }
     return area;
+}
+
+/// The area of the triangles of each material slot.
+std::array<float, kSlotCount> SlotAreas(const PackedMesh& mesh)
+{
+    std::array<float, kSlotCount> areas{};
+    size_t corner = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (const size_t end = corner + mesh.slotIndexCounts[size_t(slot)]; corner < end;
+             corner += 3) {
+            const Vec3 a = mesh.vertices[mesh.indices[corner]].position;
+            const Vec3 b = mesh.vertices[mesh.indices[corner + 1]].position;
+            const Vec3 c = mesh.vertices[mesh.indices[corner + 2]].position;
+            areas[size_t(slot)] += glm::length(glm::cross(b - a, c - a)) / 2;
+        }
+    }
+    return areas;
 }
 
 TEST(Projector, CutsOnlyTheFacingSideAndLosesNothing)
@@ -50,6 +68,17 @@ TEST(CarArt, EveryModelHasAPictureAndASoundMeshWithinBudget)
                    std::abs(glm::length(vertex.normal) - 1) < 0.01f;
         }));
         EXPECT_GT(body.lowest.y, 0);
+
+        // The lighter mesh for the distance is much lighter, yet loses no panel, lamp or window.
+        const PackedMesh distant = Simplified(body, 0.01f);
+        EXPECT_LT(distant.indices.size(), body.indices.size() * 9 / 10);
+        const auto areas = SlotAreas(body);
+        const auto distantAreas = SlotAreas(distant);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            EXPECT_NEAR(distantAreas[size_t(slot)], areas[size_t(slot)],
+                        0.01f + 0.1f * areas[size_t(slot)])
+                << "slot " << slot;
+        }
         EXPECT_LT(body.highest.y, style->shape.height + 0.2f);
 
         // Neither bodywork nor a missing arch stands between a hub and the pavement.

@@ -10,6 +10,9 @@ Node {
     property alias carName: shape.carName
     // 0 to 1: how brightly the brake lamps burn.
     property real braking: 0
+    // Shows the lighter meshes, which stray from the full ones by up to distantError (m).
+    property bool distant: false
+    readonly property real distantError: shape.distantError
 
     readonly property alias measures: shape.measures
     readonly property real length: measures.length
@@ -90,10 +93,14 @@ Node {
         id: chassis
         objectName: "Chassis"
 
-        Model { id: bodyMesh; geometry: shape.body; materials: [paint, fixed, trimOne, trimTwo, glass] }
+        Model {
+            id: bodyMesh
+            geometry: car.distant ? shape.distantBody : shape.body
+            materials: [paint, fixed, trimOne, trimTwo, glass]
+        }
         // The dark inside of the open panels, drawn after the outside that mostly hides it.
         Model {
-            geometry: shape.lining
+            geometry: car.distant ? shape.distantLining : shape.lining
             depthBias: 1
             materials: CustomMaterial {
                 shadingMode: CustomMaterial.Unshaded
@@ -109,13 +116,13 @@ Node {
     component FrontWheel: CarWheel {
         axle: car.measures.front
         fixedMaterial: fixed
-        rim.geometry: shape.frontWheel
+        rim.geometry: car.distant ? shape.distantFrontWheel : shape.frontWheel
         calliper.geometry: shape.frontCalliper
     }
     component RearWheel: CarWheel {
         axle: car.measures.rear
         fixedMaterial: fixed
-        rim.geometry: shape.rearWheel
+        rim.geometry: car.distant ? shape.distantRearWheel : shape.rearWheel
         calliper.geometry: shape.rearCalliper
     }
 

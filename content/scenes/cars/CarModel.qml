@@ -41,7 +41,7 @@ CarBody {
         leftBehind: true
     }
 
-    Script.type: "CarDesignRenderer, VehicleController, CarMotion, SkidMarks, DetectPerformanceCollision"
+    Script.type: "CarDesignRenderer, VehicleController, CarMotion, CarDetail, SkidMarks, DetectPerformanceCollision"
 
     Node {
         parent: car.chassis

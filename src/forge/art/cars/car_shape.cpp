@@ -14,6 +14,9 @@
 namespace forge::car_art {
 namespace {
 
+/// How far the lighter meshes that a car shows from afar stray from the full ones (m).
+constexpr float kDistantError = 0.01f;
+
 QVector3D ToQt(Vec3 vector)
 {
     return {vector.x, vector.y, vector.z};
@@ -110,11 +113,19 @@ class CarShape : public QObject {
     Q_PROPERTY(QQuick3DGeometry* driver MEMBER driver CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* frontWheel MEMBER frontWheel CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* rearWheel MEMBER rearWheel CONSTANT)
+    /// How far the distant meshes stray from the full ones (m).
+    Q_PROPERTY(float distantError READ DistantError CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* distantBody MEMBER distantBody CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* distantLining MEMBER distantLining CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* distantFrontWheel MEMBER distantFrontWheel CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* distantRearWheel MEMBER distantRearWheel CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* frontCalliper MEMBER frontCalliper CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* rearCalliper MEMBER rearCalliper CONSTANT)
 
 public:
     CarShape() { Publish(CarModel{.form = BodyForm({})}); }
+
+    static float DistantError() { return kDistantError; }
 
     void SetCarName(const QString& name)
     {
@@ -127,9 +138,12 @@ public:
         const PackedMesh packedBody = Pack(car.body);
         Fill(*body, packedBody);
         FillLining(*lining, packedBody);
+        const PackedMesh lighterBody = Simplified(packedBody, kDistantError);
+        Fill(*distantBody, lighterBody);
+        FillLining(*distantLining, lighterBody);
         Fill(*driver, Pack(car.driver));
-        Fill(*frontWheel, Pack(car.frontWheel));
-        Fill(*rearWheel, Pack(car.rearWheel));
+        FillWheel(*frontWheel, *distantFrontWheel, car.frontWheel);
+        FillWheel(*rearWheel, *distantRearWheel, car.rearWheel);
         Fill(*frontCalliper, Pack(car.frontCalliper));
         Fill(*rearCalliper, Pack(car.rearCalliper));
         carName = name;
@@ -140,6 +154,13 @@ Q_SIGNALS:
     void changed();
 
 private:
+    static void FillWheel(QQuick3DGeometry& full, QQuick3DGeometry& distant, const Surface& wheel)
+    {
+        const PackedMesh packed = Pack(wheel);
+        Fill(full, packed);
+        Fill(distant, Simplified(packed, kDistantError));
+    }
+
     QQuick3DGeometry* NewGeometry()
     {
         auto* geometry = new QQuick3DGeometry;
@@ -171,6 +192,10 @@ private:
     QQuick3DGeometry* driver = NewGeometry();
     QQuick3DGeometry* frontWheel = NewGeometry();
     QQuick3DGeometry* rearWheel = NewGeometry();
+    QQuick3DGeometry* distantBody = NewGeometry();
+    QQuick3DGeometry* distantLining = NewGeometry();
+    QQuick3DGeometry* distantFrontWheel = NewGeometry();
+    QQuick3DGeometry* distantRearWheel = NewGeometry();
     QQuick3DGeometry* frontCalliper = NewGeometry();
     QQuick3DGeometry* rearCalliper = NewGeometry();
 };

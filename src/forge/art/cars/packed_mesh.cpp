@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <meshoptimizer.h>
+
 namespace forge::car_art {
 namespace {
 
@@ -65,6 +67,33 @@ PackedMesh Pack(const Surface& surface)
         mesh.slotIndexCounts[slot] = static_cast<std::uint32_t>(mesh.indices.size() - start);
     }
     return mesh;
+}
+
+PackedMesh Simplified(const PackedMesh& mesh, float error)
+{
+    PackedMesh simple{.lowest = mesh.lowest, .highest = mesh.highest};
+    if (mesh.vertices.empty()) return simple;
+    const float* positions = &mesh.vertices.front().position.x;
+    constexpr size_t kStride = sizeof(PackedVertex);
+    const float relativeError =
+        error / meshopt_simplifyScale(positions, mesh.vertices.size(), kStride);
+    std::vector<std::uint32_t> kept;
+    size_t first = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const size_t count = mesh.slotIndexCounts[size_t(slot)];
+        kept.resize(count);
+        kept.resize(meshopt_simplify(kept.data(), mesh.indices.data() + first, count, positions,
+                                     mesh.vertices.size(), kStride, 0, relativeError));
+        simple.indices.insert(simple.indices.end(), kept.begin(), kept.end());
+        simple.slotIndexCounts[size_t(slot)] = static_cast<std::uint32_t>(kept.size());
+        first += count;
+    }
+    // Drops the vertices that no triangle uses any more.
+    simple.vertices.resize(mesh.vertices.size());
+    simple.vertices.resize(meshopt_optimizeVertexFetch(
+        simple.vertices.data(), simple.indices.data(), simple.indices.size(), mesh.vertices.data(),
+        mesh.vertices.size(), kStride));
+    return simple;
 }
 
 }  // namespace forge::car_art

@@ -31,4 +31,8 @@ struct PackedMesh {
 
 PackedMesh Pack(const Surface& surface);
 
+/// The same mesh with fewer triangles, none of them further than `error` (m) from the original;
+/// the borders between finishes and the creases stay where they are.
+PackedMesh Simplified(const PackedMesh& mesh, float error);
+
 }  // namespace forge::car_art
