@@ -31,6 +31,9 @@ Surface Facade(Scenery& s)
         .With(s[s.dice.Pick(kFacades)], kFacadeTile);
 }
 
+/// How strongly a blade sign's halo shows in the wet road.
+constexpr float kSignHaloReflection = 2.4f;
+
 /// A sign that sticks out over the pavement and faces the oncoming cars.
 void BladeSign(Scenery& s, float side, float z)
 {
@@ -47,9 +50,14 @@ void BladeSign(Scenery& s, float side, float z)
         const auto face = s.At(centre, yaw);
         s.Panel(kAxisZ * 0.3f, size + 0.16f, Neon(rgb, 0.02f));
         s.Panel(kAxisZ * 0.4f, size, HotNeon(rgb, 0.25f).With(letters).On(Layer::Overlay));
+        // The wet road adds up the light of both halos: one reflection, twice as bright, costs
+        // half as much to draw.
         const auto optional = s.From(Detail::Low);
         s.Panel(kAxisZ * 0.6f, {size.x * 3, height * 1.6f},
-                Neon(rgb, 0.3f).With(s[Picture::Halo]).On(Layer::Glow).Reflected(2.4f));
+                Neon(rgb, 0.3f)
+                    .With(s[Picture::Halo])
+                    .On(Layer::Glow)
+                    .Reflected(yaw == 0 ? 2 * kSignHaloReflection : 0));
     }
 }
 
