@@ -56,8 +56,10 @@ Node {
     CarMaterial { id: fixed; fixedFinish: true; braking: car.braking; groundShade: 0.8 }
     CarMaterial { id: trimOne; _Color: "#15171B"; clearCoat: 0.4 }
     CarMaterial { id: trimTwo; _Color: "#F0F0EA" }
+    // Its inside is drawn apart, after the cabin and before the outside.
     CarMaterial {
         id: glass
+        solid: true
         _Color: "#03080E"
         _Transprnt: 0.1
         _RefIntensity: 0.65
@@ -105,6 +107,18 @@ Node {
             materials: CustomMaterial {
                 shadingMode: CustomMaterial.Unshaded
                 fragmentShader: "shaders/lining.frag"
+            }
+        }
+        Model {
+            geometry: car.distant ? shape.distantGlassInside : shape.glassInside
+            depthBias: 1
+            materials: CustomMaterial {
+                // Opaque glass hid its inside.
+                property real opacity: glass._Transprnt < 0 ? 0 : glass.cover * 0.4
+                shadingMode: CustomMaterial.Unshaded
+                fragmentShader: "shaders/glass_inside.frag"
+                sourceBlend: CustomMaterial.One
+                destinationBlend: CustomMaterial.OneMinusSrcAlpha
             }
         }
         Driver { id: myDiver; geometry: shape.driver; color: "#FF4A1C" }

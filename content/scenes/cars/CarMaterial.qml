@@ -19,8 +19,8 @@ CustomMaterial {
     property int grain: 0
     // Takes its look from the mesh: lamps, grilles, chrome, rubber.
     property bool fixedFinish: false
-    // Closed shapes have no inside to draw. A panel's inside is the car's dark lining, which
-    // CarBody.qml draws apart; only glass shows both its sides.
+    // Closed shapes have no inside to draw. The inside of a panel or a window is drawn apart by
+    // CarBody.qml.
     property bool solid: fixedFinish
     property real braking: 0
     property real groundShade: 0.35

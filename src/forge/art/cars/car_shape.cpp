@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 #include <unordered_map>
 
 #include <QCoreApplication>
@@ -59,13 +60,13 @@ void Fill(QQuick3DGeometry& geometry, const PackedMesh& mesh)
     geometry.update();
 }
 
-/// The insides of the open panels, paint and trims, turned to face the other way: the dark lining
-/// that shows through a window or an arch. Drawn apart with no light, it lets the panels themselves
-/// skip the faces that turn away, which would otherwise be shaded in full and then hidden.
-void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body)
+/// The faces of some of the body's slots turned to face the other way, with positions alone: the
+/// inside of the panels or of the windows, which CarBody.qml draws apart with a shader that only
+/// darkens. So the slots themselves skip the faces that turn away, which would otherwise be shaded
+/// in full and then hidden or blacked out.
+void FillInside(QQuick3DGeometry& geometry, const PackedMesh& body, std::span<const Slot> slots)
 {
     using Attribute = QQuick3DGeometry::Attribute;
-    constexpr std::array kOpenSlots = {Slot::Paint, Slot::TrimOne, Slot::TrimTwo};
     std::vector<Vec3> positions;
     std::vector<std::uint32_t> indices;
     std::unordered_map<std::uint32_t, std::uint32_t> numbers;
@@ -77,7 +78,7 @@ void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body)
     size_t first = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const size_t end = first + body.slotIndexCounts[size_t(slot)];
-        if (std::ranges::find(kOpenSlots, Slot(slot)) != kOpenSlots.end()) {
+        if (std::ranges::find(slots, Slot(slot)) != slots.end()) {
             for (size_t corner = first; corner < end; corner += 3) {
                 add(body.indices[corner]);
                 add(body.indices[corner + 2]);
@@ -96,6 +97,20 @@ void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body)
     geometry.update();
 }
 
+/// The dark lining of the open panels, paint and trims, that shows through a window or an arch.
+void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body)
+{
+    constexpr std::array kOpenSlots = {Slot::Paint, Slot::TrimOne, Slot::TrimTwo};
+    FillInside(geometry, body, kOpenSlots);
+}
+
+/// The windows as seen from inside, which car.frag would leave black and partly clear.
+void FillGlassInside(QQuick3DGeometry& geometry, const PackedMesh& body)
+{
+    constexpr std::array kGlass = {Slot::Glass};
+    FillInside(geometry, body, kGlass);
+}
+
 QVariantMap Describe(const Axle& axle)
 {
     return {{"hub", ToQt(axle.Hub())}, {"radius", axle.radius}, {"width", axle.tyreWidth}};
@@ -110,6 +125,7 @@ class CarShape : public QObject {
     Q_PROPERTY(QVariantMap measures MEMBER measures NOTIFY changed)
     Q_PROPERTY(QQuick3DGeometry* body MEMBER body CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* lining MEMBER lining CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* glassInside MEMBER glassInside CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* driver MEMBER driver CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* frontWheel MEMBER frontWheel CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* rearWheel MEMBER rearWheel CONSTANT)
@@ -117,6 +133,7 @@ class CarShape : public QObject {
     Q_PROPERTY(float distantError READ DistantError CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantBody MEMBER distantBody CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantLining MEMBER distantLining CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* distantGlassInside MEMBER distantGlassInside CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantFrontWheel MEMBER distantFrontWheel CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantRearWheel MEMBER distantRearWheel CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* frontCalliper MEMBER frontCalliper CONSTANT)
@@ -138,9 +155,11 @@ public:
         const PackedMesh packedBody = Pack(car.body);
         Fill(*body, packedBody);
         FillLining(*lining, packedBody);
+        FillGlassInside(*glassInside, packedBody);
         const PackedMesh lighterBody = Simplified(packedBody, kDistantError);
         Fill(*distantBody, lighterBody);
         FillLining(*distantLining, lighterBody);
+        FillGlassInside(*distantGlassInside, lighterBody);
         Fill(*driver, Pack(car.driver));
         FillWheel(*frontWheel, *distantFrontWheel, car.frontWheel);
         FillWheel(*rearWheel, *distantRearWheel, car.rearWheel);
@@ -189,11 +208,13 @@ private:
     QVariantMap measures;
     QQuick3DGeometry* body = NewGeometry();
     QQuick3DGeometry* lining = NewGeometry();
+    QQuick3DGeometry* glassInside = NewGeometry();
     QQuick3DGeometry* driver = NewGeometry();
     QQuick3DGeometry* frontWheel = NewGeometry();
     QQuick3DGeometry* rearWheel = NewGeometry();
     QQuick3DGeometry* distantBody = NewGeometry();
     QQuick3DGeometry* distantLining = NewGeometry();
+    QQuick3DGeometry* distantGlassInside = NewGeometry();
     QQuick3DGeometry* distantFrontWheel = NewGeometry();
     QQuick3DGeometry* distantRearWheel = NewGeometry();
     QQuick3DGeometry* frontCalliper = NewGeometry();
