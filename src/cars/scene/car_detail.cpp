@@ -11,8 +11,9 @@
 namespace cars {
 namespace {
 
-/// The share of the picture's height that the lighter meshes may stray by unseen: 2 pixels in 720.
-constexpr float kUnseenShare = 2.f / 720;
+/// The share of the picture's height that the lighter meshes may stray by unseen: a pixel and a
+/// half in 720. That takes in the chase cameras, not a stage's close-ups.
+constexpr float kUnseenShare = 1.5f / 720;
 
 }  // namespace
 

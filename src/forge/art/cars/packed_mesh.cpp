@@ -1,6 +1,7 @@
 #include "forge/art/cars/packed_mesh.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,6 +54,64 @@ void Append(PackedMesh& mesh, VertexNumbers& numbers, const Face& face)
     }
 }
 
+/// A part may stray by this share of its size at most, so that small round things stay round.
+constexpr float kErrorPerSize = 0.01f;
+/// Parts are simplified with the error given, or with a half, a quarter or an eighth of it; those
+/// that allow less keep every triangle.
+constexpr int kErrorClasses = 4;
+
+/// Hashes and compares positions by their bytes.
+struct SamePosition {
+    static std::string_view Of(const Vec3& position)
+    {
+        return {reinterpret_cast<const char*>(&position), sizeof position};
+    }
+
+    size_t operator()(const Vec3& position) const
+    {
+        return std::hash<std::string_view>()(Of(position));
+    }
+    bool operator()(const Vec3& a, const Vec3& b) const { return Of(a) == Of(b); }
+};
+
+/// For each vertex, the diagonal (m) of the connected part that it belongs to. Triangles that
+/// share a corner, or only its position, belong to the same part.
+std::vector<float> PartSizes(const PackedMesh& mesh)
+{
+    std::vector<std::uint32_t> parent(mesh.vertices.size());
+    std::iota(parent.begin(), parent.end(), 0u);
+    const auto root = [&](std::uint32_t vertex) {
+        while (parent[vertex] != vertex)
+            vertex = parent[vertex] = parent[parent[vertex]];
+        return vertex;
+    };
+    const auto join = [&](std::uint32_t a, std::uint32_t b) { parent[root(a)] = root(b); };
+
+    std::unordered_map<Vec3, std::uint32_t, SamePosition, SamePosition> places;
+    for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+        const auto [known, isNew] = places.try_emplace(mesh.vertices[vertex].position, vertex);
+        if (!isNew) join(vertex, known->second);
+    }
+    for (size_t corner = 0; corner < mesh.indices.size(); corner += 3) {
+        join(mesh.indices[corner], mesh.indices[corner + 1]);
+        join(mesh.indices[corner], mesh.indices[corner + 2]);
+    }
+
+    std::vector<Vec3> low(mesh.vertices.size(), Vec3(std::numeric_limits<float>::max()));
+    std::vector<Vec3> high(mesh.vertices.size(), Vec3(std::numeric_limits<float>::lowest()));
+    for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+        const std::uint32_t part = root(vertex);
+        low[part] = glm::min(low[part], mesh.vertices[vertex].position);
+        high[part] = glm::max(high[part], mesh.vertices[vertex].position);
+    }
+    std::vector<float> sizes(mesh.vertices.size());
+    for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+        const std::uint32_t part = root(vertex);
+        sizes[vertex] = glm::distance(low[part], high[part]);
+    }
+    return sizes;
+}
+
 }  // namespace
 
 PackedMesh Pack(const Surface& surface)
@@ -75,18 +134,38 @@ PackedMesh Simplified(const PackedMesh& mesh, float error)
     if (mesh.vertices.empty()) return simple;
     const float* positions = &mesh.vertices.front().position.x;
     constexpr size_t kStride = sizeof(PackedVertex);
-    const float relativeError =
-        error / meshopt_simplifyScale(positions, mesh.vertices.size(), kStride);
+    const float scale = meshopt_simplifyScale(positions, mesh.vertices.size(), kStride);
+    const std::vector<float> sizes = PartSizes(mesh);
+
+    std::array<std::vector<std::uint32_t>, kErrorClasses + 1> classes;
     std::vector<std::uint32_t> kept;
     size_t first = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const size_t count = mesh.slotIndexCounts[size_t(slot)];
-        kept.resize(count);
-        kept.resize(meshopt_simplify(kept.data(), mesh.indices.data() + first, count, positions,
-                                     mesh.vertices.size(), kStride, 0, relativeError));
-        simple.indices.insert(simple.indices.end(), kept.begin(), kept.end());
-        simple.slotIndexCounts[size_t(slot)] = static_cast<std::uint32_t>(kept.size());
-        first += count;
+        const size_t end = first + mesh.slotIndexCounts[size_t(slot)];
+        for (auto& triangles : classes)
+            triangles.clear();
+        for (size_t corner = first; corner < end; corner += 3) {
+            const float allowed = kErrorPerSize * sizes[mesh.indices[corner]];
+            int level = 0;
+            while (level < kErrorClasses && error / float(1 << level) > allowed)
+                ++level;
+            classes[size_t(level)].insert(classes[size_t(level)].end(),
+                                          mesh.indices.begin() + std::ptrdiff_t(corner),
+                                          mesh.indices.begin() + std::ptrdiff_t(corner + 3));
+        }
+        // The parts too small to lose anything keep all their triangles.
+        std::vector<std::uint32_t> slotIndices = classes.back();
+        for (int level = 0; level < kErrorClasses; ++level) {
+            const auto& triangles = classes[size_t(level)];
+            kept.resize(triangles.size());
+            kept.resize(meshopt_simplify(kept.data(), triangles.data(), triangles.size(), positions,
+                                         mesh.vertices.size(), kStride, 0,
+                                         error / float(1 << level) / scale));
+            slotIndices.insert(slotIndices.end(), kept.begin(), kept.end());
+        }
+        simple.indices.insert(simple.indices.end(), slotIndices.begin(), slotIndices.end());
+        simple.slotIndexCounts[size_t(slot)] = static_cast<std::uint32_t>(slotIndices.size());
+        first = end;
     }
     // Drops the vertices that no triangle uses any more.
     simple.vertices.resize(mesh.vertices.size());
