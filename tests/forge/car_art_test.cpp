@@ -68,6 +68,7 @@ TEST(CarArt, EveryModelHasAPictureAndASoundMeshWithinBudget)
                    std::abs(glm::length(vertex.normal) - 1) < 0.01f;
         }));
         EXPECT_GT(body.lowest.y, 0);
+        EXPECT_LT(body.highest.y, style->shape.height + 0.2f);
 
         // The lighter mesh for the distance is much lighter, yet loses no panel, lamp or window.
         const PackedMesh distant = Simplified(body, 0.01f);
@@ -79,7 +80,6 @@ TEST(CarArt, EveryModelHasAPictureAndASoundMeshWithinBudget)
                         0.01f + 0.1f * areas[size_t(slot)])
                 << "slot " << slot;
         }
-        EXPECT_LT(body.highest.y, style->shape.height + 0.2f);
 
         // Neither bodywork nor a missing arch stands between a hub and the pavement.
         for (const Axle& axle : {car.form.front, car.form.rear}) {
