@@ -15,6 +15,7 @@ Item {
     readonly property Item dailyRewardsBadge: home.dailyRewardBadge
     readonly property Item badgeQuest: home.questBadge
     readonly property Item socialRightBar: socialTabs
+    readonly property Item partyRightBar: partyTabs
     readonly property Item privateChatView: privateChat.view
 
     Item { Script.type: "BraskNetworkManager" }
@@ -43,6 +44,10 @@ Item {
         // Screens that open in place of a tab.
         ModeScreens { id: modeScreens }
         QuickRaceLobby {}
+        CreatePartyScreen {}
+        JoinPartyScreen {}
+        PartyRoom {}
+        PartyTabs { id: partyTabs }
         QuestsScreen {}
         DailyRewardScreen {}
         QuestTabs { id: questRightBar }
@@ -100,6 +105,7 @@ Item {
         ChatRulesPopup {}
         StickersPopup {}
         UserInfoPopup {}
+        InviteFriendsScreen {}
     }
     LoadingInterface { id: loadingInterface }
 }

@@ -8,6 +8,7 @@ namespace core {
 REGISTER_COMPONENT(BraskButtonIndexEvent);
 REGISTER_COMPONENT(BraskButtonChangeColor);
 REGISTER_COMPONENT(RightBarButton);
+REGISTER_COMPONENT(RightBarMultiplayerButton);
 REGISTER_COMPONENT(ButtonSelectRaceProperties);
 REGISTER_COMPONENT(ButtonBottomBarMain);
 
@@ -33,7 +34,7 @@ void RightBarButton::MarkSelected(bool selected)
     const base::Color color = selected ? selectedColor : unSelectedColor;
     buttonText.SetColor(color);
     buttonImage.SetColor(color);
-    selected ? Views().Show(viewName) : Views().Hide(viewName);
+    selected ? Views().Show(viewName, networked) : Views().Hide(viewName, networked);
 }
 
 void ButtonSelectRaceProperties::SetData(int newIndex, base::Callback<int> onClick)

@@ -36,6 +36,10 @@ class RightBarButton : public BraskButtonIndexEvent {
 public:
     void MarkSelected(bool selected);
 
+protected:
+    /// The screen is one of the online registry's.
+    bool networked = false;
+
 private:
     ui::Text buttonText;
     ui::Image buttonImage;
@@ -43,6 +47,12 @@ private:
     base::Color unSelectedColor;
 
     SCENE_FIELDS(buttonText, buttonImage, selectedColor, unSelectedColor)
+};
+
+/// A tab of the friend parties, whose screens are online ones.
+class RightBarMultiplayerButton : public RightBarButton {
+public:
+    RightBarMultiplayerButton() { networked = true; }
 };
 
 /// One choice of a race's set-up, marked by the colour and weight of its text.

@@ -1,11 +1,13 @@
 #include "core/screens/right_tob_bar.h"
 
 #include "core/buttons/index_buttons.h"
+#include "core/screens/ui_view_helper.h"
 
 namespace core {
 
 REGISTER_COMPONENT(RightTobBar);
 REGISTER_COMPONENT(RightBarSocial);
+REGISTER_COMPONENT(RightBarMultiplayer);
 
 void RightTobBar::OnEnable()
 {
@@ -32,6 +34,22 @@ void RightTobBar::OnButtonClicked(int index)
     currentSelected = index;
     buttons.at(index)->MarkSelected(true);
     CustomOnClick(index);
+}
+
+void RightBarMultiplayer::SetData(int customPress)
+{
+    Init(nullptr);
+    if (customPress != -1) OnButtonClicked(customPress);
+    UIViewHelper::ShowHideView(ViewCategoryType::Multiplayer, ViewNameType::RightBarMpFriends,
+                               true);
+}
+
+void RightBarMultiplayer::Hide()
+{
+    if (currentSelected >= 0) buttons.at(currentSelected)->MarkSelected(false);
+    currentSelected = -1;
+    UIViewHelper::ShowHideView(ViewCategoryType::Multiplayer, ViewNameType::RightBarMpFriends,
+                               false);
 }
 
 }  // namespace core

@@ -28,6 +28,15 @@ private:
     OPTIONAL_SCENE_FIELDS(initOnShow)
 };
 
+/// The tabs of the friend parties: create and join.
+class RightBarMultiplayer : public RightTobBar {
+public:
+    /// Shows the bar with tab `customPress` open, or none for -1.
+    void SetData(int customPress);
+    /// Closes the open tab's screen, and the bar.
+    void Hide();
+};
+
 /// The tabs of the social area.
 class RightBarSocial : public RightTobBar {
 private:

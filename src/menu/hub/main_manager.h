@@ -10,6 +10,7 @@
 namespace core {
 class BraskButton;
 class LoadingInterface;
+class RightBarMultiplayer;
 class RightTobBar;
 }  // namespace core
 
@@ -64,6 +65,7 @@ public:
     engine::Ref<core::LoadingInterface> loadingInterface;
     engine::Ref<core::RightTobBar> questRightBar;
     engine::Ref<core::RightTobBar> socialRightBar;
+    engine::Ref<core::RightBarMultiplayer> partyRightBar;
     /// The private chat that a player's card opens.
     engine::Ref<online::BraskChatView> privateChatView;
     int currentMainScreen = kHomeTab;
@@ -98,7 +100,7 @@ private:
     std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
 
     SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,
-                 cameraController, questRightBar, socialRightBar, privateChatView)
+                 cameraController, questRightBar, socialRightBar, partyRightBar, privateChatView)
 };
 
 /// The controller of the hub; throws in any other scene.

@@ -2,10 +2,15 @@
 #include "core/audio/audio_manager.h"
 #include "core/buttons/brask_button.h"
 #include "core/popups/in_game_notification.h"
+#include "core/screens/right_tob_bar.h"
 #include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "modes/model/race_entry.h"
+#include "online/party/create_friend_party.h"
+#include "online/party/join_friend_party.h"
+#include "online/party/multiplayer_friends.h"
 #include "online/quick_race/multiplayer_quick_race_screen.h"
 #include "online/realtime/brask_network_manager.h"
 
@@ -69,7 +74,33 @@ private:
     {
         if (!CanRaceOnline()) return;
         core::Audio().PlaySFX(core::SFXType::ClickNormal);
-        Views().Show(ViewNameType::CoomingSoonPopup);
+        disconnectOnHide = false;
+        MainManager::HideTab(viewName);
+        Hub().partyRightBar->SetData(0);
+        MainTopBar::Get().AdBackButtonFunction({this, &MainMultiplayerScreen::OnPartyBack});
+    }
+
+    /// Leaves whichever view of the parties is open.
+    void OnPartyBack()
+    {
+        if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Multiplayer,
+                                              ViewNameType::JoinFriendParty)) {
+            return PartyView<online::JoinFriendParty>(ViewNameType::JoinFriendParty)
+                .OnBackOrLeaveButtonClicked();
+        }
+        if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Multiplayer,
+                                              ViewNameType::MpFriends)) {
+            return PartyView<online::MultiplayerFriends>(ViewNameType::MpFriends)
+                .OnBackOrLeaveButtonClicked();
+        }
+        PartyView<online::CreateFriendParty>(ViewNameType::CreateFriendParty)
+            .OnBackOrLeaveButtonClicked();
+    }
+
+    template <class View>
+    static View& PartyView(ViewNameType name)
+    {
+        return *Views().GetViewMp<View>(name);
     }
 
     engine::Ref<core::BraskButton> quickRaceButton;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/json.h"
 #include "base/random.h"
 #include "cars/model/owned/car_validation.h"
@@ -58,6 +60,16 @@ RoomOptions CreateRoomOptions(int numberOfPlayers)
     RoomOptions options{.Size = numberOfPlayers, .KeepsCache = true, .LobbyKeys = {kMapKey}};
     options.Properties.Numbers[kMapKey] = kFirstMap + base::RandomInt(0, kMapCount);
     return options;
+}
+
+std::string DrawQuickRaceName()
+{
+    return fmt::format("Party#{}", base::RandomInt(1000, 10'000));
+}
+
+std::string DrawFriendPartyName()
+{
+    return fmt::format("Party#{}", base::RandomInt(1000, 9999));
 }
 
 Properties PlayerProperties(const cars::BoughtCar& car, int rank)

@@ -26,6 +26,11 @@ int MapOf(const services::rooms::RoomOptions& room);
 services::rooms::RoomOptions CreateRoomOptions(std::string_view gameMode, int numberOfPlayers);
 services::rooms::RoomOptions CreateRoomOptions(int numberOfPlayers);
 
+/// The name of a quick race's room, which nobody sees.
+std::string DrawQuickRaceName();
+/// What a friend party is called until its creator types another name.
+std::string DrawFriendPartyName();
+
 /// Another player of the room.
 struct Rival {
     race::Racer racer;

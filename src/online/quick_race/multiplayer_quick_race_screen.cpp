@@ -104,7 +104,7 @@ void MultiplayerQuickRaceScreen::Init()
     SetStage(Stage::Joining);
     Network().screen = ViewNameType::QuickRaceMultiplayer;
     Network().PublishPlayer();
-    Rooms().JoinRandomOrCreateRoom(fmt::format("Party#{}", base::RandomInt(1000, 10'000)),
+    Rooms().JoinRandomOrCreateRoom(DrawQuickRaceName(),
                                    CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize));
 }
 

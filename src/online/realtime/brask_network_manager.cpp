@@ -7,6 +7,9 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "online/model/room_protocol.h"
+#include "online/party/create_friend_party.h"
+#include "online/party/join_friend_party.h"
+#include "online/party/multiplayer_friends.h"
 #include "online/quick_race/multiplayer_quick_race_screen.h"
 #include "services/rooms/room_client.h"
 
@@ -38,6 +41,33 @@ private:
 /// Offers to try again.
 class FailedToConnectRealtimePopup : public ConnectToRealtimePopup {};
 
+template <class Screen>
+Screen* BraskNetworkManager::Served(ViewNameType name) const
+{
+    if (screen != name) return nullptr;
+    return core::Views().GetViewMp<Screen>(name).Get();
+}
+
+MultiplayerQuickRaceScreen* BraskNetworkManager::QuickRace() const
+{
+    return Served<MultiplayerQuickRaceScreen>(ViewNameType::QuickRaceMultiplayer);
+}
+
+CreateFriendParty* BraskNetworkManager::Create() const
+{
+    return Served<CreateFriendParty>(ViewNameType::CreateFriendParty);
+}
+
+JoinFriendParty* BraskNetworkManager::Join() const
+{
+    return Served<JoinFriendParty>(ViewNameType::JoinFriendParty);
+}
+
+MultiplayerFriends* BraskNetworkManager::Party() const
+{
+    return Served<MultiplayerFriends>(ViewNameType::MpFriends);
+}
+
 REGISTER_COMPONENT(BraskNetworkManager);
 REGISTER_COMPONENT(ConnectToRealtimePopup);
 REGISTER_COMPONENT(FailedToConnectRealtimePopup);
@@ -52,20 +82,30 @@ void BraskNetworkManager::OnEnable()
     listen(client.disconnected, [this](rooms::DisconnectCause cause) { OnDisconnected(cause); });
     listen(client.eventReceived, [this](const rooms::Event& event) { OnEvent(event); });
 
+    listen(client.createdRoom, [this] {
+        if (auto* create = Create()) create->OnCreatedRoomCrateFriendParty();
+    });
     listen(client.joinedRoom, [this] {
-        if (auto* lobby = QuickRace()) lobby->OnJoinedRoomQuickRace();
+        // One screen only: the join view opens the party's, which is then served.
+        if (auto* lobby = QuickRace()) return lobby->OnJoinedRoomQuickRace();
+        if (auto* join = Join()) return join->OnJoinedRoomFriendParty();
+        if (auto* party = Party()) party->OnJoinedRoomFriends();
     });
     listen(client.entryFailed, [this](const rooms::EntryFailure& failure) {
         if (auto* lobby = QuickRace()) lobby->OnJoinRandomFailedQuickRace(failure.Message);
+        if (auto* join = Join()) join->OnJoinRoomFailedFreindParty(failure.Message);
+        if (auto* create = Create()) create->OnCreateRoomFailedCreateFriendParty(failure.Message);
     });
     listen(client.leftRoom, [this] {
         if (auto* lobby = QuickRace()) lobby->OnLeftRoomQuickRace();
     });
     listen(client.playerEntered, [this](const rooms::Player& player) {
         if (auto* lobby = QuickRace()) lobby->OnPlayerEnteredRoomQuickRace(player);
+        if (auto* party = Party()) party->OnPlayerEnteredRoomFriends(player);
     });
     listen(client.playerLeft, [this](const rooms::Player&) {
         if (auto* lobby = QuickRace()) lobby->OnPlayerLeftRoomQuickRace();
+        if (auto* party = Party()) party->OnPlayerLeftRoomFriends();
     });
 }
 
@@ -107,6 +147,7 @@ void BraskNetworkManager::OnDisconnected(rooms::DisconnectCause cause)
 {
     ShowConnecting(false);
     if (auto* lobby = QuickRace()) lobby->OnDisconnectedQuickRace();
+    if (auto* party = Party()) party->OnDisconnectedFriends();
     if (cause == rooms::DisconnectCause::AskedByClient) return;
     base::log::Info("Failed to connect");
     core::Views().Show(ViewNameType::FailedToConnectRealtimePopup);
@@ -122,12 +163,6 @@ void BraskNetworkManager::OnEvent(const rooms::Event& event)
         case MultiplayerEventCode::StartRace:
             return OnStartRace(event.Flag.value_or(false));
     }
-}
-
-MultiplayerQuickRaceScreen* BraskNetworkManager::QuickRace() const
-{
-    if (screen != ViewNameType::QuickRaceMultiplayer) return nullptr;
-    return core::Views().GetViewMp<MultiplayerQuickRaceScreen>(screen).Get();
 }
 
 }  // namespace online

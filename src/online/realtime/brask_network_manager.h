@@ -11,6 +11,9 @@ struct Event;
 
 namespace online {
 
+class CreateFriendParty;
+class JoinFriendParty;
+class MultiplayerFriends;
 class MultiplayerQuickRaceScreen;
 
 /// The hub's connection to the room service. It publishes the player, and hands what happens in a
@@ -37,7 +40,12 @@ private:
     void OnDisconnected(services::rooms::DisconnectCause cause);
     void OnEvent(const services::rooms::Event& event);
     /// Null unless it is the screen that is served.
+    template <class Screen>
+    Screen* Served(core::ViewNameType name) const;
     MultiplayerQuickRaceScreen* QuickRace() const;
+    CreateFriendParty* Create() const;
+    JoinFriendParty* Join() const;
+    MultiplayerFriends* Party() const;
 };
 
 /// Throws outside the hub.

@@ -11,6 +11,7 @@ View {
     property alias turnText: turnBadge.text
     property color tint: Theme.accent
     property bool searching: false
+    property string waitingText: qsTr("Waiting for a rival")
 
     viewCategory: "QuickRaceMp"
     visible: false
@@ -26,7 +27,7 @@ View {
         width: root.width - x - 16
         height: 32
         visible: root.searching
-        text: qsTr("Waiting for a rival")
+        text: root.waitingText
         color: Theme.softText
         font.pixelSize: 24
     }

@@ -1,0 +1,85 @@
+#include "online/party/create_friend_party.h"
+
+#include "core/buttons/brask_button.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/right_tob_bar.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "menu/hub/main_manager.h"
+#include "menu/model/account.h"
+#include "online/model/room_protocol.h"
+#include "online/party/multiplayer_friends.h"
+#include "online/realtime/brask_network_manager.h"
+#include "services/rooms/room_client.h"
+
+namespace online {
+
+using core::ViewNameType;
+using core::Views;
+using services::Rooms;
+
+REGISTER_COMPONENT(CreateFriendParty);
+
+void CreateFriendParty::OnEnable()
+{
+    createButton->Listen(this, &CreateFriendParty::OnCreateButtonClicked);
+    createAndInviteButton->Listen(this, &CreateFriendParty::OnCreateAndInviteButtonClicked);
+    idInputField.OnValueChanged().Add(
+        {WhileEnabled(), [this](const std::string& text) { OnEndInsertID(text); }});
+}
+
+void CreateFriendParty::Init()
+{
+    Network().screen = ViewNameType::CreateFriendParty;
+    id = DrawFriendPartyName();
+    idInputField.SetTextWithoutNotify(id);
+}
+
+void CreateFriendParty::OnEndInsertID(const std::string& text)
+{
+    id = text;
+    const bool named = !id.empty();
+    createButton->MakeInteractable(named);
+    createAndInviteButton->MakeInteractable(named);
+}
+
+void CreateFriendParty::OnCreateButtonClicked()
+{
+    CreateRoomFromSend();
+}
+
+void CreateFriendParty::OnCreateAndInviteButtonClicked()
+{
+    if (!menu::Account::SignedIn()) return Views().Show(ViewNameType::ConnectPopup);
+    Views().Show(ViewNameType::InviteFriendsMp);
+}
+
+bool CreateFriendParty::CreateRoomFromSend()
+{
+    if (id.empty()) return false;
+    Network().screen = ViewNameType::CreateFriendParty;
+    return Rooms().CreateRoom(id, CreateRoomOptions(kRoomSize));
+}
+
+void CreateFriendParty::OnCreatedRoomCrateFriendParty()
+{
+    Rooms().SetRoomVisible(false);
+    menu::Hub().partyRightBar->Hide();
+    Hide();
+    Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends)->CreateRoom(id);
+}
+
+void CreateFriendParty::OnCreateRoomFailedCreateFriendParty(std::string_view message)
+{
+    core::ShowToast(message);
+}
+
+void CreateFriendParty::OnBackOrLeaveButtonClicked()
+{
+    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    menu::Hub().partyRightBar->Hide();
+    Views().Hide(ViewNameType::InviteFriendsMp);
+    Hide();
+}
+
+}  // namespace online

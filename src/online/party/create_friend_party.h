@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screens/view_componenet_network.h"
+#include "engine/ui/value_controls.h"
+
+namespace core {
+class BraskButton;
+}
+
+namespace online {
+
+/// Opens a party under a name that the player can change, alone or with a friend invited.
+class CreateFriendParty : public core::ViewComponenetNetwork {
+public:
+    void Init() override;
+    const std::string& GetPartyID() const { return id; }
+    /// For the invitation list: false if the request could not be sent.
+    bool CreateRoomFromSend();
+    /// The top bar's back action while the tabs of the parties are open.
+    void OnBackOrLeaveButtonClicked();
+
+    // From the network manager.
+    void OnCreatedRoomCrateFriendParty();
+    void OnCreateRoomFailedCreateFriendParty(std::string_view message);
+
+private:
+    void OnEnable() override;
+    void OnCreateButtonClicked();
+    void OnCreateAndInviteButtonClicked();
+    void OnEndInsertID(const std::string& text);
+
+    ui::Input idInputField;
+    engine::Ref<core::BraskButton> createButton;
+    engine::Ref<core::BraskButton> createAndInviteButton;
+    std::string id;
+
+    SCENE_FIELDS(idInputField, createButton, createAndInviteButton)
+};
+
+}  // namespace online

@@ -1,0 +1,78 @@
+#include "online/party/join_friend_party.h"
+
+#include "core/buttons/brask_button.h"
+#include "core/popups/in_game_notification.h"
+#include "core/screens/right_tob_bar.h"
+#include "core/screens/ui_manager.h"
+#include "menu/hub/main_manager.h"
+#include "online/party/multiplayer_friends.h"
+#include "online/realtime/brask_network_manager.h"
+#include "services/localization/localization.h"
+#include "services/rooms/room_client.h"
+
+namespace online {
+
+using core::ViewNameType;
+using services::Rooms;
+
+REGISTER_COMPONENT(JoinFriendParty);
+
+void JoinFriendParty::OnEnable()
+{
+    joinButton->Listen(this, &JoinFriendParty::OnJoinButtonClicked);
+    idInputField.OnValueChanged().Add(
+        {WhileEnabled(), [this](const std::string& text) { OnEndInsertID(text); }});
+    idInputField.OnSubmit().Add({WhileEnabled(), [this] {
+                                     if (joinButton->IsInteractable()) OnJoinButtonClicked();
+                                 }});
+}
+
+void JoinFriendParty::Init()
+{
+    Network().screen = ViewNameType::JoinFriendParty;
+    id.clear();
+    idInputField.SetTextWithoutNotify("");
+    idInputField.Set("placeholder", services::Localize("Enter id..."));
+    CheckJoinButton();
+}
+
+void JoinFriendParty::OnEndInsertID(const std::string& text)
+{
+    id = text;
+    CheckJoinButton();
+}
+
+void JoinFriendParty::CheckJoinButton()
+{
+    joinButton->MakeInteractable(!id.empty());
+}
+
+void JoinFriendParty::OnJoinButtonClicked()
+{
+    if (id.empty()) return;
+    Network().screen = ViewNameType::JoinFriendParty;
+    Rooms().JoinRoom(id);
+}
+
+void JoinFriendParty::OnJoinedRoomFriendParty()
+{
+    const auto room = core::Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends);
+    room->EnterRoom();
+    menu::Hub().partyRightBar->Hide();
+    Hide();
+    room->OnJoinedRoomFriends();
+}
+
+void JoinFriendParty::OnJoinRoomFailedFreindParty(std::string_view message)
+{
+    core::ShowToast(message);
+}
+
+void JoinFriendParty::OnBackOrLeaveButtonClicked()
+{
+    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    menu::Hub().partyRightBar->Hide();
+    Hide();
+}
+
+}  // namespace online

@@ -1,0 +1,193 @@
+#include "online/party/multiplayer_friends.h"
+
+#include "core/cards/car_info_holder.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/screens/ui_manager.h"
+#include "core/screens/ui_view_helper.h"
+#include "engine/scene/scenes.h"
+#include "menu/bars/main_top_bar.h"
+#include "menu/hub/main_manager.h"
+#include "modes/model/race_entry.h"
+#include "modes/model/rewards.h"
+#include "online/model/room_protocol.h"
+#include "online/realtime/brask_network_manager.h"
+#include "race/model/race_builder.h"
+#include "services/localization/localization.h"
+#include "services/rooms/room_client.h"
+
+namespace online {
+
+using core::ViewNameType;
+using menu::MainTopBar;
+using race::RaceBuilder;
+using services::Localize;
+using services::Rooms;
+
+namespace {
+
+constexpr float kLoadDelaySeconds = 1;
+/// Nobody can leave while the race is starting, so the wait for the master has to end by itself.
+constexpr float kLongestStartSeconds = 20;
+constexpr core::RaceLength kRaceLength = core::RaceLength::Double_Quarter_Mile;
+
+void SendStartRace()
+{
+    Rooms().RaiseEvent(static_cast<int>(MultiplayerEventCode::StartRace), false);
+}
+
+/// Friends race for the quick race's purse, and for the quest of racing a friend.
+void PrepareRace(const race::Racer& opponent)
+{
+    modes::TakeWearAndFuel();
+    core::Player().UpdateJobs(menu::JobsType::RaceYourFriend);
+    core::Player().Save({"Cars", "Profile", "Jobs"});
+    modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceWithFriends);
+
+    RaceBuilder::gameType = core::GameType::QuickRaceMp;
+    RaceBuilder::player = race::Racer::ForPlayer();
+    RaceBuilder::opponent = opponent;
+    RaceBuilder::raceLength = kRaceLength;
+    RaceBuilder::perfectLaunchMode = false;
+    RaceBuilder::raceRewardsHolder =
+        modes::Rewards::Get().GetQuickRaceRewards(core::RaceDifficulty::Easy, kRaceLength);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MultiplayerFriends);
+
+void MultiplayerFriends::OnEnable()
+{
+    Network().OnStartRace.Add({WhileEnabled(), [this](bool flag) { OnStartRaceEvent(flag); }});
+}
+
+void MultiplayerFriends::Init()
+{
+    // A repair from here on would change the car that the friend has been shown.
+    MainTopBar::Get().EnableShortcuts(false);
+    Network().screen = ViewNameType::MpFriends;
+    SetStage(Stage::Waiting);
+}
+
+void MultiplayerFriends::Hide()
+{
+    SetStage(Stage::Closed);
+    MainTopBar::Get().EnableShortcuts(true);
+    ViewComponenetNetwork::Hide();
+}
+
+void MultiplayerFriends::CreateRoom(const std::string& id)
+{
+    idText.SetLiteral(id);
+    Show();
+}
+
+void MultiplayerFriends::EnterRoom()
+{
+    idText.SetLiteral(Rooms().CurrentRoom()->name);
+    Show();
+}
+
+void MultiplayerFriends::OnBackOrLeaveButtonClicked()
+{
+    if (stage == Stage::Starting) return;
+    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    Rooms().LeaveRoom();
+    Hide();
+}
+
+void MultiplayerFriends::OnJoinedRoomFriends()
+{
+    if (stage == Stage::Closed) return Rooms().LeaveRoom();
+    const core::Profile& profile = core::Player().GetProfile();
+    playerInfoHolder->SetData(profile.playerName, core::Player().GetCars().GetCurrentCar().carName,
+                              profile.rank);
+    Wait();
+    for (const services::rooms::Player& other : Rooms().CurrentRoom()->others) {
+        Meet(other);
+    }
+}
+
+void MultiplayerFriends::OnPlayerEnteredRoomFriends(const services::rooms::Player& player)
+{
+    Meet(player);
+}
+
+void MultiplayerFriends::OnPlayerLeftRoomFriends()
+{
+    if (stage == Stage::Closed) return;
+    if (stage == Stage::Starting) CancelStart();
+    if (!Rooms().CurrentRoom()->options.IsOpen) Rooms().SetRoomOpen(true);
+    Wait();
+}
+
+void MultiplayerFriends::OnDisconnectedFriends()
+{
+    if (stage == Stage::Closed) return;
+    if (stage == Stage::Starting) CancelStart();
+    SetStage(Stage::Closed);
+    MainTopBar::Get().OnBackButtonClickedHandler();
+}
+
+void MultiplayerFriends::Wait()
+{
+    // The silhouette of an empty seat is the player's own car.
+    opponentInfoHolder->SetData("", core::Player().GetCars().GetCurrentCar().carName, 0);
+    opponentInfoHolder->SetUnknowData();
+    SetStage(Stage::Waiting);
+}
+
+void MultiplayerFriends::Meet(const services::rooms::Player& player)
+{
+    const std::optional<Rival> rival = ReadRival(player);
+    if (stage != Stage::Waiting || !rival) return;
+    opponent = rival->racer;
+    opponentInfoHolder->SetData(opponent.racerName, opponent.racerCar.carName, rival->rank);
+    SetStage(Stage::Met);
+    SendStartRace();
+}
+
+void MultiplayerFriends::OnStartRaceEvent(bool)
+{
+    if (stage != Stage::Met) return;
+    PrepareRace(opponent);
+    MainTopBar::Get().UpdateTobBar();
+    SetStage(Stage::Starting);
+    // Not before: the other side must not be able to load a race that is not set up here.
+    Rooms().syncsScenes = true;
+    loading = StartRoutine(LoadRace());
+}
+
+engine::Routine MultiplayerFriends::LoadRace()
+{
+    if (!Rooms().IsMaster()) {
+        co_await engine::Seconds(kLongestStartSeconds);
+        if (!engine::scenes::IsLoading()) OnDisconnectedFriends();
+        co_return;
+    }
+    Rooms().SetRoomOpen(false);
+    co_await engine::Seconds(kLoadDelaySeconds);
+    Rooms().LoadScene(MapOf(Rooms().CurrentRoom()->options));
+}
+
+void MultiplayerFriends::CancelStart()
+{
+    loading.Stop();
+    Rooms().syncsScenes = false;
+    RaceBuilder::Reset();
+}
+
+void MultiplayerFriends::SetStage(Stage next)
+{
+    stage = next;
+    infoText.SetText(stage == Stage::Waiting ? Localize("We are waiting for your friend to join...")
+                                             : Localize("Starting the race..."));
+    MainTopBar::Get().DisableEnableBackButton(stage != Stage::Starting);
+    raycastLoading.SetActive(stage == Stage::Starting);
+    for (const ui::View& view : views) {
+        view.Set("searching", stage == Stage::Waiting);
+    }
+}
+
+}  // namespace online
