@@ -57,13 +57,20 @@ void CreateFriendParty::OnCreateAndInviteButtonClicked()
 bool CreateFriendParty::CreateRoomFromSend()
 {
     if (id.empty()) return false;
+    if (!Network().IsConnected()) {
+        Views().Show(ViewNameType::ConnectToRealtimePopup);
+        return false;
+    }
     Network().screen = ViewNameType::CreateFriendParty;
-    return Rooms().CreateRoom(id, CreateRoomOptions(kRoomSize));
+    Network().PublishPlayer();
+    // Hidden from the start: a random join must never find it, not even before it is hidden.
+    services::rooms::RoomOptions options = CreateRoomOptions(kRoomSize);
+    options.IsVisible = false;
+    return Rooms().CreateRoom(id, std::move(options));
 }
 
 void CreateFriendParty::OnCreatedRoomCrateFriendParty()
 {
-    Rooms().SetRoomVisible(false);
     menu::Hub().partyRightBar->Hide();
     Hide();
     Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends)->CreateRoom(id);

@@ -50,7 +50,9 @@ void JoinFriendParty::CheckJoinButton()
 void JoinFriendParty::OnJoinButtonClicked()
 {
     if (id.empty()) return;
+    if (!Network().IsConnected()) return core::Views().Show(ViewNameType::ConnectToRealtimePopup);
     Network().screen = ViewNameType::JoinFriendParty;
+    Network().PublishPlayer();
     Rooms().JoinRoom(id);
 }
 

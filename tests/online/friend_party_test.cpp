@@ -1,0 +1,186 @@
+#include <regex>
+
+#include "cars/model/owned/prepared_car.h"
+#include "core/model/cars.h"
+#include "core/model/scene_names.h"
+#include "core/model/stored_time.h"
+#include "core/player/player_manager.h"
+#include "modes/model/race_rewards_holder.h"
+#include "online/model/room_protocol.h"
+#include "online/room_peer.h"
+#include "race/model/race_builder.h"
+#include "support/game_test.h"
+#include "support/screen_reader.h"
+
+namespace online {
+namespace {
+
+using core::Player;
+using race::RaceBuilder;
+using rooms::EntryKind;
+using services::Rooms;
+
+constexpr std::string_view kWaiting = "We are waiting for your friend to join...";
+constexpr std::string_view kStarting = "Starting the race...";
+
+cars::BoughtCar StockCar()
+{
+    return cars::PrepareCar(cars::CarName::M_MX5o, {});
+}
+
+rooms::RoomOptions PartyOptions()
+{
+    rooms::RoomOptions options = CreateRoomOptions(kRoomSize);
+    options.IsVisible = false;
+    return options;
+}
+
+/// The player on the tabs of the friend parties, and a friend who need not keep to the rules.
+class FriendPartyTest : public support::GameTest {
+protected:
+    FriendPartyTest()
+    {
+        Player().GetProfile().tutorialComplete = true;
+        Player().GetProfile().dailyReward.nextRewardDate = core::TicksFromNow(std::chrono::days(1));
+        Player().AdNewCar(StockCar(), "VIN", true);
+        LoadScene(core::SceneNames::MAIN_SCENE);
+        Tap("onlineTab");
+        Tap("Main_Multiplayer > friendsButton");
+        friendPeer.emplace(PlayerProperties(StockCar(), 3));
+    }
+
+    void FriendSendsStart()
+    {
+        friendPeer->Send(
+            {.Event = rooms::Event{static_cast<int>(MultiplayerEventCode::StartRace), false}});
+        RunFrames(2);
+    }
+
+    /// The events that the friend has received, as their contents.
+    std::vector<std::optional<bool>> FriendsEvents()
+    {
+        std::vector<std::optional<bool>> flags;
+        for (const rooms::Event& event : friendPeer->Take(&rooms::Notice::Event)) {
+            EXPECT_EQ(event.Code, static_cast<int>(MultiplayerEventCode::StartRace));
+            flags.push_back(event.Flag);
+        }
+        return flags;
+    }
+
+    void ExpectRacePrepared()
+    {
+        EXPECT_EQ(RaceBuilder::gameType, core::GameType::QuickRaceMp);
+        EXPECT_EQ(RaceBuilder::raceLength, core::RaceLength::Double_Quarter_Mile);
+        EXPECT_EQ(RaceBuilder::opponent->racerName, "Peer");
+        // The quick race's own purse, drawn afresh, with no bank in it.
+        const modes::RaceRewardsHolder& rewards = RaceBuilder::raceRewardsHolder;
+        EXPECT_GT(rewards.secondPlaceCoinsReward, 0);
+        EXPECT_GT(rewards.firstPlaceCoinsReward, rewards.secondPlaceCoinsReward);
+        EXPECT_EQ(Player().GetCars().GetCurrentCar().fuellAmount, 90);
+        EXPECT_EQ(Player().GetJobsDataPlayer(menu::JobsType::RaceYourFriend).progress, 1);
+    }
+
+    std::optional<RoomPeer> friendPeer;
+};
+
+TEST(RoomProtocol, FriendPartyNameIsPartyAndFourDigits)
+{
+    const std::regex form("Party#([0-9]{4})");
+    int lowest = 10'000;
+    int highest = 0;
+    for (int i = 0; i < 50'000; ++i) {
+        const std::string name = DrawFriendPartyName();
+        std::smatch number;
+        ASSERT_TRUE(std::regex_match(name, number, form)) << name;
+        lowest = std::min(lowest, std::stoi(number[1]));
+        highest = std::max(highest, std::stoi(number[1]));
+    }
+    EXPECT_EQ(lowest, 1000);
+    EXPECT_EQ(highest, 9998);
+}
+
+TEST_F(FriendPartyTest, JoinButtonWaitsForAnId)
+{
+    Tap("joinTab");
+    EXPECT_FALSE(support::PressPointOf("joinButton"));
+    Tap("idInputField");
+    Type("Party#1234");
+    EXPECT_TRUE(support::PressPointOf("joinButton"));
+    Type("");
+    EXPECT_FALSE(support::PressPointOf("joinButton"));
+}
+
+TEST_F(FriendPartyTest, RandomJoinCannotFindTheParty)
+{
+    Tap("createButton");
+    RunFrames(2);
+    ASSERT_TRUE(Rooms().CurrentRoom());
+    const std::string party = Rooms().CurrentRoom()->name;
+    EXPECT_TRUE(Shows(kWaiting));
+    EXPECT_TRUE(Shows(party));
+
+    RoomPeer stranger(PlayerProperties(StockCar(), 3));
+    stranger.Enter(EntryKind::JoinRandomOrCreate, party,
+                   CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize));
+    RunFrames(2);
+    const auto strangersRoom = stranger.Take(&rooms::Notice::Joined);
+    ASSERT_EQ(strangersRoom.size(), 1);
+    EXPECT_TRUE(strangersRoom[0].WasCreated);
+    EXPECT_NE(strangersRoom[0].Name, party);
+    EXPECT_TRUE(Shows(kWaiting));
+
+    // The friend who knows the id gets in, and the master starts once told to.
+    friendPeer->Enter(EntryKind::Join, party);
+    RunFrames(2);
+    EXPECT_TRUE(Shows(kStarting));
+    EXPECT_THAT(FriendsEvents(), testing::ElementsAre(false));
+    FriendSendsStart();
+    ExpectRacePrepared();
+    RunSeconds(1.5);
+    EXPECT_EQ(friendPeer->Take(&rooms::Notice::LoadScene).size(), 1);
+}
+
+TEST_F(FriendPartyTest, JoinerStartsAtOnceAndLeavesTheLoadToTheMaster)
+{
+    friendPeer->Enter(EntryKind::Create, "Party#5555", PartyOptions());
+    Tap("joinTab");
+    Tap("idInputField");
+    Type("Party#5555");
+    Tap("joinButton");
+    RunFrames(2);
+
+    EXPECT_TRUE(Shows(kStarting));
+    EXPECT_TRUE(Shows("Peer"));
+    EXPECT_THAT(FriendsEvents(), testing::ElementsAre(false));
+    FriendSendsStart();
+    ExpectRacePrepared();
+    EXPECT_FALSE(Rooms().IsMaster());
+    EXPECT_TRUE(Rooms().syncsScenes);
+}
+
+TEST_F(FriendPartyTest, UnknownIdSaysSoAndStaysOnTheJoinTab)
+{
+    Tap("joinTab");
+    Tap("idInputField");
+    Type("Party#0000");
+    Tap("joinButton");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("There is no room with this id"));
+    EXPECT_TRUE(support::PressPointOf("joinButton"));
+    EXPECT_FALSE(Rooms().CurrentRoom());
+}
+
+TEST_F(FriendPartyTest, FriendWhoLeavesFreesTheSeatAgain)
+{
+    Tap("createButton");
+    RunFrames(2);
+    friendPeer->Enter(EntryKind::Join, Rooms().CurrentRoom()->name);
+    RunFrames(2);
+    friendPeer.reset();
+    RunFrames(2);
+    EXPECT_TRUE(Shows(kWaiting));
+    EXPECT_FALSE(RaceBuilder::IsOnline());
+}
+
+}  // namespace
+}  // namespace online
