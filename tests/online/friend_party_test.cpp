@@ -1,4 +1,6 @@
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "cars/model/owned/prepared_car.h"
 #include "core/model/cars.h"
@@ -85,18 +87,16 @@ protected:
 
 TEST(RoomProtocol, FriendPartyNameIsPartyAndFourDigits)
 {
-    const std::regex form("Party#([0-9]{4})");
-    int lowest = 10'000;
-    int highest = 0;
-    for (int i = 0; i < 50'000; ++i) {
+    std::set<int> drawn;
+    for (int i = 0; i < 200'000; ++i) {
         const std::string name = DrawFriendPartyName();
-        std::smatch number;
-        ASSERT_TRUE(std::regex_match(name, number, form)) << name;
-        lowest = std::min(lowest, std::stoi(number[1]));
-        highest = std::max(highest, std::stoi(number[1]));
+        ASSERT_EQ(name.size(), 10) << name;
+        ASSERT_TRUE(name.starts_with("Party#")) << name;
+        ASSERT_TRUE(std::ranges::all_of(name.substr(6), ::isdigit)) << name;
+        drawn.insert(std::stoi(name.substr(6)));
     }
-    EXPECT_EQ(lowest, 1000);
-    EXPECT_EQ(highest, 9998);
+    EXPECT_EQ(*drawn.begin(), 1000);
+    EXPECT_EQ(*drawn.rbegin(), 9998);
 }
 
 TEST_F(FriendPartyTest, JoinButtonWaitsForAnId)
@@ -158,16 +158,28 @@ TEST_F(FriendPartyTest, JoinerStartsAtOnceAndLeavesTheLoadToTheMaster)
     EXPECT_TRUE(Rooms().syncsScenes);
 }
 
-TEST_F(FriendPartyTest, UnknownIdSaysSoAndStaysOnTheJoinTab)
+TEST_F(FriendPartyTest, JoinFindsNothingButAParty)
 {
+    // A stranger's quick race goes by the same kind of name.
+    friendPeer->Enter(EntryKind::Create, "Party#7777",
+                      CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize));
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Party#0000", "There is no room with this id"},
+        {"Party#7777", "There is no party with this id"},
+    };
     Tap("joinTab");
-    Tap("idInputField");
-    Type("Party#0000");
-    Tap("joinButton");
-    RunFrames(2);
-    EXPECT_TRUE(Shows("There is no room with this id"));
-    EXPECT_TRUE(support::PressPointOf("joinButton"));
-    EXPECT_FALSE(Rooms().CurrentRoom());
+    for (const auto& [id, message] : cases) {
+        Tap("idInputField");
+        Type(id);
+        Tap("joinButton");
+        RunFrames(4);
+        EXPECT_TRUE(Shows(message)) << id;
+        RunSeconds(5);  // Until the toast has gone.
+        EXPECT_TRUE(support::PressPointOf("joinButton")) << id;
+        EXPECT_FALSE(Rooms().CurrentRoom()) << id;
+        EXPECT_FALSE(Shows(kStarting)) << id;
+    }
+    EXPECT_THAT(friendPeer->Take(&rooms::Notice::Event), testing::IsEmpty());
 }
 
 TEST_F(FriendPartyTest, FriendWhoLeavesFreesTheSeatAgain)

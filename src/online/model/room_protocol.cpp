@@ -62,6 +62,11 @@ RoomOptions CreateRoomOptions(int numberOfPlayers)
     return options;
 }
 
+bool IsFriendRoom(const RoomOptions& room)
+{
+    return !room.Properties.Texts.contains(kGameModeKey);
+}
+
 std::string DrawQuickRaceName()
 {
     return fmt::format("Party#{}", base::RandomInt(1000, 10'000));

@@ -25,6 +25,8 @@ int MapOf(const services::rooms::RoomOptions& room);
 /// These draw the map. The first is for a quick race, the second for friends.
 services::rooms::RoomOptions CreateRoomOptions(std::string_view gameMode, int numberOfPlayers);
 services::rooms::RoomOptions CreateRoomOptions(int numberOfPlayers);
+/// A friend's room, and no stranger's quick race that goes by the same kind of name.
+bool IsFriendRoom(const services::rooms::RoomOptions& room);
 
 /// The name of a quick race's room, which nobody sees.
 std::string DrawQuickRaceName();

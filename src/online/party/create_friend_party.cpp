@@ -4,10 +4,10 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/ui_manager.h"
-#include "core/screens/ui_view_helper.h"
 #include "menu/hub/main_manager.h"
 #include "menu/model/account.h"
 #include "online/model/room_protocol.h"
+#include "online/party/invite_friends.h"
 #include "online/party/multiplayer_friends.h"
 #include "online/realtime/brask_network_manager.h"
 #include "services/rooms/room_client.h"
@@ -56,6 +56,7 @@ void CreateFriendParty::OnCreateAndInviteButtonClicked()
 
 bool CreateFriendParty::CreateRoomFromSend()
 {
+    invitee.clear();
     if (id.empty()) return false;
     if (!Network().IsConnected()) {
         Views().Show(ViewNameType::ConnectToRealtimePopup);
@@ -74,10 +75,15 @@ void CreateFriendParty::OnCreatedRoomCrateFriendParty()
     menu::Hub().partyRightBar->Hide();
     Hide();
     Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends)->CreateRoom(id);
+    // Not before: a party whose name was taken would send the friend to somebody else's room.
+    if (invitee.empty()) return;
+    Views().GetView<InviteFriends>(ViewNameType::InviteFriendsMp)->SentInvitation(invitee);
+    invitee.clear();
 }
 
 void CreateFriendParty::OnCreateRoomFailedCreateFriendParty(std::string_view message)
 {
+    invitee.clear();
     core::ShowToast(message);
 }
 

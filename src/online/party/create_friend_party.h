@@ -19,6 +19,8 @@ public:
     const std::string& GetPartyID() const { return id; }
     /// For the invitation list: false if the request could not be sent.
     bool CreateRoomFromSend();
+    /// Sends the friend the party's id once the party exists.
+    void InviteOnceCreated(const std::string& friendID) { invitee = friendID; }
     /// The top bar's back action while the tabs of the parties are open.
     void OnBackOrLeaveButtonClicked();
 
@@ -36,6 +38,7 @@ private:
     engine::Ref<core::BraskButton> createButton;
     engine::Ref<core::BraskButton> createAndInviteButton;
     std::string id;
+    std::string invitee;  ///< Profile id; empty when nobody is to be invited.
 
     SCENE_FIELDS(idInputField, createButton, createAndInviteButton)
 };

@@ -73,9 +73,8 @@ void BraskFriendMp::OnEnable()
 void BraskFriendMp::OnSendButtonClicked()
 {
     if (!CreateView().CreateRoomFromSend()) return;
-    const auto list = Views().GetView<InviteFriends>(ViewNameType::InviteFriendsMp);
-    list->SentInvitation(CurrentFriend.ProfileID);
-    list->Hide();
+    CreateView().InviteOnceCreated(CurrentFriend.ProfileID);
+    Views().Hide(ViewNameType::InviteFriendsMp);
 }
 
 }  // namespace online

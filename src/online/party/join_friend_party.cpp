@@ -5,6 +5,7 @@
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/ui_manager.h"
 #include "menu/hub/main_manager.h"
+#include "online/model/room_protocol.h"
 #include "online/party/multiplayer_friends.h"
 #include "online/realtime/brask_network_manager.h"
 #include "services/localization/localization.h"
@@ -58,6 +59,10 @@ void JoinFriendParty::OnJoinButtonClicked()
 
 void JoinFriendParty::OnJoinedRoomFriendParty()
 {
+    if (!IsFriendRoom(Rooms().CurrentRoom()->options)) {
+        Rooms().LeaveRoom();
+        return core::ShowToast(services::Localize("There is no party with this id"));
+    }
     const auto room = core::Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends);
     room->EnterRoom();
     menu::Hub().partyRightBar->Hide();

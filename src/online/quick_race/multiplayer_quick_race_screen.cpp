@@ -1,7 +1,6 @@
 #include "online/quick_race/multiplayer_quick_race_screen.h"
 
 #include "base/number_format.h"
-#include "base/random.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
