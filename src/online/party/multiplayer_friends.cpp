@@ -3,8 +3,6 @@
 #include "core/cards/car_info_holder.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/screens/ui_manager.h"
-#include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
