@@ -158,6 +158,23 @@ TEST_F(FriendPartyTest, JoinerStartsAtOnceAndLeavesTheLoadToTheMaster)
     EXPECT_TRUE(Rooms().syncsScenes);
 }
 
+TEST_F(FriendPartyTest, MasterWhoNeverLoadsSendsTheJoinerBack)
+{
+    friendPeer->Enter(EntryKind::Create, "Party#5555", PartyOptions());
+    Tap("joinTab");
+    Tap("idInputField");
+    Type("Party#5555");
+    Tap("joinButton");
+    RunFrames(2);
+    FriendSendsStart();
+    RunSeconds(21);
+
+    EXPECT_FALSE(Rooms().CurrentRoom());
+    EXPECT_FALSE(Rooms().syncsScenes);
+    EXPECT_FALSE(RaceBuilder::IsOnline());
+    EXPECT_TRUE(support::PressPointOf("Main_Multiplayer > friendsButton"));
+}
+
 TEST_F(FriendPartyTest, JoinFindsNothingButAParty)
 {
     // A stranger's quick race goes by the same kind of name.

@@ -122,6 +122,11 @@ void MultiplayerFriends::OnPlayerLeftRoomFriends()
 
 void MultiplayerFriends::OnDisconnectedFriends()
 {
+    Abandon();
+}
+
+void MultiplayerFriends::Abandon()
+{
     if (stage == Stage::Closed) return;
     if (stage == Stage::Starting) CancelStart();
     SetStage(Stage::Closed);
@@ -161,7 +166,7 @@ engine::Routine MultiplayerFriends::LoadRace()
 {
     if (!Rooms().IsMaster()) {
         co_await engine::Seconds(kLongestStartSeconds);
-        if (!engine::scenes::IsLoading()) OnDisconnectedFriends();
+        if (!engine::scenes::IsLoading()) Abandon();
         co_return;
     }
     Rooms().SetRoomOpen(false);

@@ -43,6 +43,8 @@ private:
     void OnStartRaceEvent(bool);
     void Meet(const services::rooms::Player& player);
     void Wait();
+    /// Back to the online tab, for what is no choice of the player's.
+    void Abandon();
     engine::Routine LoadRace();
     void CancelStart();
     void SetStage(Stage next);
