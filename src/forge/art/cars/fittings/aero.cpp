@@ -100,7 +100,7 @@ void DeckLip(Workshop& shop, float height, float reach, Finish finish)
         const auto at = [&](float z, float above) {
             return form.Bend({x, form.TopY(x, z) + above, z});
         };
-        grid.push_back({at(edgeZ + 0.2f, -0.004f), at(edgeZ + 0.06f, height * 0.3f * lift),
+        grid.push_back({at(edgeZ + 0.11f, -0.02f), at(edgeZ + 0.06f, height * 0.3f * lift),
                         at(edgeZ - reach * lift, height * lift),
                         at(edgeZ - reach * lift, height * lift - 0.014f), at(edgeZ, -0.03f)});
     }
