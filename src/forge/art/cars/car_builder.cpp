@@ -75,13 +75,14 @@ CarModel BuildCar(const CarStyle& style)
     std::optional<Vec3> frontPlate;
     if (style.Has("frontPlate")) frontPlate = MountPlate(shop, &Workshop::OnNose, 0.4f, 1);
 
+    const float stripesEndZ = shop.stripesEndZ;
     Surface half = std::move(shop.parts);
     if (!form.HasFreeWheels()) {
         half.Add(CutArches(shell, form, style.Has("cladding") ? Finish::Plastic : Finish::Paint));
     }
     half.Add(FurnishCabin(shell, form, cabin, style));
     if (style.Has("bed")) CarveBed(shell, form);
-    half.Add(ApplyMarkings(shell, cabin, form, style.markings));
+    half.Add(ApplyMarkings(shell, cabin, form, style.markings, stripesEndZ));
     if (form.shape.doors > 0) {
         half.Add(DrawDoors(shell, cabin, form,
                            style.Has("brightwork") ? Finish::Chrome : Finish::Paint));

@@ -105,6 +105,8 @@ void DeckLip(Workshop& shop, float height, float reach, Finish finish)
                         at(edgeZ - reach * lift, height * lift - 0.014f), at(edgeZ, -0.03f)});
     }
     const Vec3 inside(0, form.SpineY(edgeZ) - 0.05f, edgeZ + 0.1f);
+    // Behind the lip's root a stripe would show only as a dash on the edge below it.
+    shop.stripesEndZ = std::max(shop.stripesEndZ, edgeZ + 0.06f);
     shop.parts.Add(Loft(grid, inside, [finish](int, int column) {
         return Cell{finish, column < 2 ? 0 : column};
     }));
