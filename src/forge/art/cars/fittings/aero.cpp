@@ -156,15 +156,20 @@ void Skirts(Workshop& shop)
               form.halfWidth - 0.18f, form.halfWidth + form.shape.flare * 0.4f, Finish::TrimOne));
 }
 
+/// Fins that are deepest under the car and rise towards the tail, so that from above they hardly
+/// show below the bumper while from low behind they still stand tall in the dark.
 void Diffuser(Workshop& shop)
 {
+    const float low = shop.form.shape.clearance + 0.03f;
     for (const float share : {0.1f, 0.3f, 0.5f}) {
         const Vec3 top = shop.OnTail({share, 0.16f});
-        const float low = shop.form.shape.clearance + 0.03f;
+        const float rearLow = glm::mix(top.y, low, 0.5f);
         shop.parts.Add(Prism({{top.z - 0.03f, top.y},
-                              {top.z - 0.02f, low},
-                              {top.z + 0.5f, low},
-                              {top.z + 0.3f, top.y}},
+                              {top.z - 0.02f, rearLow},
+                              {top.z + 0.12f, rearLow},
+                              {top.z + 0.4f, low},
+                              {top.z + 0.55f, low},
+                              {top.z + 0.35f, top.y}},
                              top.x - 0.008f, top.x + 0.008f, Finish::Black));
     }
 }
