@@ -90,8 +90,11 @@ public:
         const Vec2 inward(-along.y, along.x);
         const float rise = std::clamp(
             (spine.y - form.SpineY(spine.x)) / (form.shape.height - form.beltY) * 1.2f, 0.f, 1.f);
+        const float progress = Progress(spine.x);
+        const float wrap = form.shape.screenWrap * (1 - progress) * (1 - progress);
         const float bow = (0.35f + form.shape.roofRound) *
-                          glm::mix(0.24f, -0.14f, std::sqrt(Progress(spine.x))) * (1 - 0.4f * rise);
+                              glm::mix(0.24f, -0.14f, std::sqrt(progress)) * (1 - 0.4f * rise) +
+                          wrap;
         const float crown = (0.025f + 0.03f * form.shape.roofRound) * rise;
         const float railX = SideX(spine.x - bow, spine.y - crown - 0.03f);
 
@@ -169,7 +172,7 @@ void GlazeSide(Cabin& cabin, const Grid& grid, const BodyForm& form, const CarSt
     const float frontZ = rail.front().x;
     const float endZ = glm::mix(frontZ, rail.back().x, form.shape.glassEnd);
     const Vec2 sillFront(frontZ, form.SpineY(frontZ) - 0.012f);
-    const Vec2 sillEnd(endZ, form.SpineY(endZ) + 0.01f);
+    const Vec2 sillEnd(endZ, form.SpineY(endZ) + 0.01f + form.shape.glassRise);
     rail.insert(rail.end(), {{frontZ, 0}, {rail.back().x, 0}});
 
     Outline window = Inset(ConvexHull(rail), 0.012f);
