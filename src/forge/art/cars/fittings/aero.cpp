@@ -24,6 +24,12 @@ Surface Aerofoil(Vec3 tip, float chord, float rise, Finish finish)
     return Loft(grid, finish);
 }
 
+/// The second element of a race wing whose main plane ends at `tip`, over its trailing edge.
+Surface Flap(Vec3 tip)
+{
+    return Aerofoil(tip + Vec3(0, 0.06f, -0.07f), 0.14f, 0.06f, Finish::TrimOne);
+}
+
 Surface EndPlate(Vec3 tip, float chord, float height, Finish finish)
 {
     const Vec2 corner(tip.z - 0.02f, tip.y + height * 0.25f);
@@ -88,7 +94,7 @@ void SwanWing(Workshop& shop)
     const Vec3 tip = WingTip(shop.form, 1, 0.32f, 0.04f);
     constexpr float kChord = 0.3f;
     shop.parts.Add(Aerofoil(tip, kChord, 0.05f, Finish::TrimOne));
-    shop.parts.Add(Aerofoil(tip + Vec3(0, 0.06f, -0.07f), 0.14f, 0.06f, Finish::TrimOne));
+    shop.parts.Add(Flap(tip));
     shop.parts.Add(EndPlate(tip, 0.38f, 0.26f, Finish::TrimOne));
     SwanNeck(shop, tip.x * 0.38f, tip, kChord);
 }
@@ -267,8 +273,7 @@ constexpr std::array kFittings = {
             [](Workshop& shop) {
                 const Vec3 tip = WingTip(shop.form, 0.92f, 0.3f, 0.02f);
                 HoopWing(shop, tip, 0.32f, Finish::TrimOne);
-                shop.parts.Add(
-                    Aerofoil(tip + Vec3(0, 0.06f, -0.07f), 0.13f, 0.06f, Finish::TrimOne));
+                shop.parts.Add(Flap(tip));
             }},
     Fitting{"lip", [](Workshop& shop) { DeckLip(shop, 0.03f, 0.06f, Finish::TrimOne); }},
     Fitting{"ducktail", [](Workshop& shop) { DeckLip(shop, 0.085f, 0.08f, Finish::Paint); }},
