@@ -274,6 +274,7 @@ constexpr std::array kFittings = {
                 const Vec3 tip = WingTip(shop.form, 0.92f, 0.3f, 0.02f);
                 HoopWing(shop, tip, 0.32f, Finish::TrimOne);
                 shop.parts.Add(Flap(tip));
+                shop.parts.Add(EndPlate(tip, 0.36f, 0.22f, Finish::TrimOne));
             }},
     Fitting{"lip", [](Workshop& shop) { DeckLip(shop, 0.03f, 0.06f, Finish::TrimOne); }},
     Fitting{"ducktail", [](Workshop& shop) { DeckLip(shop, 0.085f, 0.08f, Finish::Paint); }},
