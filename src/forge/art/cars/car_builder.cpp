@@ -77,6 +77,7 @@ CarModel BuildCar(const CarStyle& style)
     if (style.Has("frontPlate")) frontPlate = MountPlate(shop, &Workshop::OnNose, 0.4f, 1);
 
     const Surface fitted = shop.parts;
+    const float stripesEndZ = shop.stripesEndZ;
     Surface half = std::move(shop.parts);
     if (!form.HasFreeWheels()) {
         half.Add(CutArches(shell, form, style.Has("cladding") ? Finish::Plastic : Finish::Paint));
@@ -84,7 +85,7 @@ CarModel BuildCar(const CarStyle& style)
     half.Add(FurnishCabin(shell, form, cabin, style));
     const bool paintedBed = style.Has("paintedBed");
     if (style.Has("bed") || paintedBed) CarveBed(shell, form, paintedBed);
-    half.Add(ApplyMarkings(shell, cabin, fitted, form, style.markings));
+    half.Add(ApplyMarkings(shell, cabin, fitted, form, style.markings, stripesEndZ));
     if (form.shape.doors > 0) {
         half.Add(DrawDoors(shell, cabin, form,
                            style.Has("brightwork") ? Finish::Chrome : Finish::Paint));

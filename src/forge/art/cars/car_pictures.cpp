@@ -55,18 +55,30 @@ void Save(const QImage& image, const fs::path& file)
     }
 }
 
-/// A window on content/scenes/cars/CarStudio.qml.
+/// A window on content/scenes/cars/CarStudio.qml. The scene is loaded afresh for every car, so that
+/// nothing of the car before (the camera, a material, a handler that fires only on a change) can
+/// leak into the next one's picture: a picture depends on its car alone.
 class Studio {
 public:
-    Studio()
+    /// `view` holds the bearing and elevation of the camera, or nothing for the catalogue's.
+    explicit Studio(const QStringList& view) : view(view)
     {
-        const fs::path scene = base::ContentFolder() / "scenes/cars/CarStudio.qml";
         window.engine()->addImportPath(
             QString::fromStdString((base::ContentFolder() / "ui").string()));
-        window.setSource(QUrl::fromLocalFile(QString::fromStdString(scene.string())));
-        if (!window.rootObject()) throw std::runtime_error("the car studio does not load");
         if (QGuiApplication::platformName() == "offscreen") {
             throw std::runtime_error("car pictures need a display: set QT_QPA_PLATFORM=xcb");
+        }
+    }
+
+    void Clear()
+    {
+        const fs::path scene = base::ContentFolder() / "scenes/cars/CarStudio.qml";
+        window.setSource(QUrl());
+        window.setSource(QUrl::fromLocalFile(QString::fromStdString(scene.string())));
+        if (!window.rootObject()) throw std::runtime_error("the car studio does not load");
+        if (view.size() == 2) {
+            Set("bearing", view[0].toDouble());
+            Set("elevation", view[1].toDouble());
         }
         window.show();
     }
@@ -87,6 +99,7 @@ public:
     }
 
 private:
+    QStringList view;
     QQuickView window;
 };
 
@@ -156,13 +169,9 @@ void TakeCarPictures(const fs::path& output)
     const fs::path content = fs::canonical(base::ContentFolder());
     const base::Table materials = base::LoadTable("data/car_art/materials.csv");
     const std::set<std::string> chosen = ChosenCars();
-    Studio studio;
     const QStringList view = qEnvironmentVariable("HOLESHOT_CAR_VIEW").split(',');
     const bool elsewhere = view.size() == 2;
-    if (elsewhere) {
-        studio.Set("bearing", view[0].toDouble());
-        studio.Set("elevation", view[1].toDouble());
-    }
+    Studio studio(view);
     const fs::path folder = elsewhere ? output / "car-pictures" : content / "icons/Cars/Picture";
 
     std::set<std::string> seen;
@@ -171,6 +180,7 @@ void TakeCarPictures(const fs::path& output)
         const std::string& car = design.Text("car");
         if (!chosen.empty() && !chosen.contains(car)) continue;
         if (!seen.insert(car).second) continue;
+        studio.Clear();
         Dress(studio, design, materials);
         pictures.emplace_back(QString::fromStdString(car), studio.Shoot(kPictureSize));
         Save(pictures.back().second, folder / (car + ".webp"));

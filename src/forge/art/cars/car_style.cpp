@@ -18,6 +18,8 @@ constexpr float kMetresPerMillimetre = 0.001f;
 constexpr std::array<std::string_view, 6> kViewNames = {"front", "rear",   "side",
                                                         "nose",  "bonnet", "stripe"};
 constexpr std::array<std::string_view, 4> kShapeNames = {"patch", "disc", "line", "inset"};
+/// Figures of Proportions that need no column: left out, they keep their default.
+constexpr std::array<std::string_view, 2> kOptionalFigures = {"glassRise", "screenWrap"};
 
 template <class Choice, size_t kCount>
 Choice Choose(const TableRow& row, std::string_view column,
@@ -76,7 +78,12 @@ Proportions ReadProportions(const TableRow& model, const TableRow& family)
     }
     Proportions shape{};
     base::ForEachField(shape, [&](std::string_view name, float& value) {
-        value = (family.Has(name) ? family : model).Get<float>(name);
+        if (family.Has(name)) {
+            value = family.Get<float>(name);
+        } else if (model.Has(name) ||
+                   std::ranges::find(kOptionalFigures, name) == kOptionalFigures.end()) {
+            value = model.Get<float>(name);
+        }
         if (const auto tweak = tweaks.find(name); tweak != tweaks.end()) {
             value = tweak->second;
             tweaks.erase(tweak);

@@ -41,11 +41,17 @@ struct Proportions {
     float waist;                           ///< How far the flanks draw in between the wheels.
     float sculpt;                          ///< Depth of the flanks' hollow and the bonnet's ridge.
 
+    // Figures that a family may leave out, as kOptionalFigures in car_style.cpp lists them; a model
+    // sets them among its tweaks.
+    float glassRise = 0;   ///< How far the side windows' lower edge climbs towards their end.
+    float screenWrap = 0;  ///< How far the windscreen's foot reaches forward at the middle.
+
     RECORD_FIELDS(length, width, height, wheelbase, frontShare, bodyWidth, wheel, rearWheel, tyre,
                   rearTyre, rimShare, clearance, archGap, flare, nose, belt, deck, tail, cowl,
                   roofFront, roofRear, cabinEnd, roofDrop, roofRound, tumble, ledge, cabinTaper,
                   glassEnd, doors, noseSweep, tailSweep, noseCorner, tailCorner, noseTaper,
-                  tailTaper, noseRound, tailRound, shoulder, noseRake, waist, sculpt)
+                  tailTaper, noseRound, tailRound, shoulder, noseRake, waist, sculpt, glassRise,
+                  screenWrap)
 };
 
 /// One stroke of a detail, such as the lens of a lamp. docs/car-art.md explains the coordinates.

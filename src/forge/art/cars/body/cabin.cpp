@@ -23,6 +23,9 @@ constexpr std::array kTuck = {0.f, 0.f, 0.f, 0.f, 0.f, 0.002f, 0.016f, 0.05f};
 constexpr int kGlassEdge = 4;
 constexpr int kRail = kAcross.size() - 1;
 constexpr int kSideSteps = 3;
+/// From the middle of the driver's helmet up to the roof's outer edge, where the side window ends
+/// under its frame.
+constexpr float kHeadroom = 0.145f;
 
 /// A point on the line from `a` to `b`, bowed upwards by `bulge` in its middle.
 Vec2 Bowed(Vec2 a, Vec2 b, float bulge, float share)
@@ -90,8 +93,11 @@ public:
         const Vec2 inward(-along.y, along.x);
         const float rise = std::clamp(
             (spine.y - form.SpineY(spine.x)) / (form.shape.height - form.beltY) * 1.2f, 0.f, 1.f);
+        const float progress = Progress(spine.x);
+        const float wrap = form.shape.screenWrap * (1 - progress) * (1 - progress);
         const float bow = (0.35f + form.shape.roofRound) *
-                          glm::mix(0.24f, -0.14f, std::sqrt(Progress(spine.x))) * (1 - 0.4f * rise);
+                              glm::mix(0.24f, -0.14f, std::sqrt(progress)) * (1 - 0.4f * rise) +
+                          wrap;
         const float crown = (0.025f + 0.03f * form.shape.roofRound) * rise;
         const float railX = SideX(spine.x - bow, spine.y - crown - 0.03f);
 
@@ -171,7 +177,7 @@ void GlazeSide(Cabin& cabin, const Grid& grid, const BodyForm& form, const CarSt
     const float frontZ = rail.front().x;
     const float endZ = glm::mix(frontZ, rail.back().x, form.shape.glassEnd);
     const Vec2 sillFront(frontZ, form.SpineY(frontZ) - 0.012f);
-    const Vec2 sillEnd(endZ, form.SpineY(endZ) + 0.01f);
+    const Vec2 sillEnd(endZ, form.SpineY(endZ) + 0.01f + form.shape.glassRise);
     rail.insert(rail.end(), {{frontZ, 0}, {rail.back().x, 0}});
 
     Outline window = Inset(ConvexHull(rail), 0.012f);
@@ -209,6 +215,19 @@ std::vector<float> DoorEnds(const BodyForm& form, float pillarZ)
     return {glm::mix(pillarZ, rearEnd, 0.54f), rearEnd};
 }
 
+/// The height of the roof's outer edge at `z`, which the side windows run under.
+float RailY(const Grid& grid, float z)
+{
+    for (size_t row = 1; row < grid.size(); ++row) {
+        const Vec3 ahead = grid[row - 1][kRail];
+        const Vec3 behind = grid[row][kRail];
+        if (z <= ahead.z && z >= behind.z) {
+            return glm::mix(ahead.y, behind.y, (ahead.z - z) / (ahead.z - behind.z));
+        }
+    }
+    return grid.back()[kRail].y;
+}
+
 Surface Seat(Vec3 head)
 {
     Surface seat =
@@ -239,11 +258,17 @@ Cabin BuildCabin(const BodyForm& form, const CarStyle& style)
     cabin.roofEnd.assign(grid[kRoofEnd + 1].begin(), grid[kRoofEnd + 1].begin() + kRail);
     cabin.doorEnds = DoorEnds(form, cabin.pillarFoot.z);
     const float seatX = style.Has("singleSeat") ? 0 : cabin.roofFront.x * 0.62f;
-    const float headY = std::min(form.shape.height - 0.23f, form.beltY + 0.27f);
-    cabin.driverHead = {seatX, headY, form.Along(form.shape.roofFront) - 0.42f};
+    const float headZ = form.Along(form.shape.roofFront) - 0.42f;
+    const bool open = style.Has("open");
+    float headY = std::min(form.shape.height - 0.23f, form.beltY + 0.27f);
+    // Under a low roof the driver sinks into his seat, so that the helmet shows in the side window
+    // rather than behind its frame; yet it stays above the sill of the window.
+    if (!open && !style.Has("noScreen")) {
+        headY = std::max(std::min(headY, RailY(grid, headZ) - kHeadroom), form.beltY + 0.12f);
+    }
+    cabin.driverHead = {seatX, headY, headZ};
     if (style.Has("noScreen")) return cabin;
 
-    const bool open = style.Has("open");
     if (open) {
         grid.resize(kScreenTop + 2);
         for (auto& row : grid) {

@@ -14,6 +14,9 @@ using Shape = Marking::Shape;
 constexpr float kEmbossMetres = 0.01f;
 constexpr float kShutLineMetres = 0.009f;
 constexpr float kFilmMetres = 0.002f;
+/// Where less of a face's normal points up than this, the face belongs to the upright front, tail
+/// or flank, where the grilles and lamps are; a stripe from nose to tail ends before it.
+constexpr float kStripeRise = 0.3f;
 
 Projector ProjectorFor(const BodyForm& form, View view)
 {
@@ -77,6 +80,15 @@ Surface Paintwork(Surface surface)
     return surface;
 }
 
+/// The faces that look upwards: bonnet, roof and deck, and the upper part of the edges round them.
+Surface TopSide(Surface surface)
+{
+    std::erase_if(surface.faces, [](const Face& face) {
+        return glm::normalize(face.AreaNormal()).y < kStripeRise;
+    });
+    return surface;
+}
+
 Surface Lay(const Surface& ground, const Projector& projector, const Outline& outline,
             const Marking& marking)
 {
@@ -116,7 +128,7 @@ Vec2 Locate(const BodyForm& form, View view, Vec2 point)
 }
 
 Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const Surface& fitted,
-                      const BodyForm& form, const std::vector<Marking>& markings)
+                      const BodyForm& form, const std::vector<Marking>& markings, float stripesEndZ)
 {
     std::vector<std::vector<Outline>> outlines;
     for (const Marking& marking : markings) {
@@ -135,14 +147,17 @@ Surface ApplyMarkings(Surface& shell, const Cabin& cabin, const Surface& fitted,
     Surface paintwork = Paintwork(shell);
     paintwork.Add(Paintwork(cabin.surface));
     paintwork.Add(Paintwork(fitted));
+    const Surface paintedTop = TopSide(paintwork);
     Surface layers;
     for (size_t i = 0; i < markings.size(); ++i) {
         const Marking& marking = markings[i];
         if (marking.relief <= 0) continue;
         const bool paintOnly = marking.finish == Finish::TrimTwo || marking.finish == Finish::Void;
+        const bool stripe = marking.view == View::Stripe;
+        const Surface& ground = stripe ? paintedTop : paintOnly ? paintwork : shell;
         for (const Outline& outline : outlines[i]) {
-            layers.Add(Lay(paintOnly ? paintwork : shell, ProjectorFor(form, marking.view), outline,
-                           marking));
+            layers.Add(Lay(ground, ProjectorFor(form, marking.view),
+                           stripe ? Clipped(outline, {{0, 1}, stripesEndZ}) : outline, marking));
         }
     }
     return layers;

@@ -24,6 +24,12 @@ Surface Aerofoil(Vec3 tip, float chord, float rise, Finish finish)
     return Loft(grid, finish);
 }
 
+/// The second element of a race wing whose main plane ends at `tip`, over its trailing edge.
+Surface Flap(Vec3 tip)
+{
+    return Aerofoil(tip + Vec3(0, 0.06f, -0.07f), 0.14f, 0.06f, Finish::TrimOne);
+}
+
 Surface EndPlate(Vec3 tip, float chord, float height, Finish finish)
 {
     const Vec2 corner(tip.z - 0.02f, tip.y + height * 0.25f);
@@ -67,6 +73,32 @@ void TallWing(Workshop& shop)
     shop.parts.Add(Pylon(shop, tip.x * 0.36f, tip, 0.02f, Finish::Black));
 }
 
+/// A pylon bent like a swan's neck: up from the deck ahead of a wing, over its leading edge and
+/// down onto its top, so that the wing hangs from above. `tip` is the wing's, `chord` its depth.
+void SwanNeck(Workshop& shop, float x, Vec3 tip, float chord)
+{
+    const Vec3 foot = shop.OnTop(x, tip.z + chord + 0.16f);
+    const std::array path = {
+        Vec2(foot.z + 0.02f, foot.y - 0.03f), Vec2(tip.z + chord + 0.1f, tip.y + 0.02f),
+        Vec2(tip.z + chord + 0.04f, tip.y + 0.075f), Vec2(tip.z + chord - 0.08f, tip.y + 0.06f),
+        Vec2(tip.z + chord * 0.45f, tip.y - 0.005f)};
+    for (size_t i = 1; i < path.size(); ++i) {
+        shop.parts.Add(
+            Prism(Stroke(path[i - 1], path[i], 0.03f), x - 0.008f, x + 0.008f, Finish::Black));
+    }
+}
+
+/// A race wing of two elements, a flap over the main plane's trailing edge, hung on swan necks.
+void SwanWing(Workshop& shop)
+{
+    const Vec3 tip = WingTip(shop.form, 1, 0.32f, 0.04f);
+    constexpr float kChord = 0.3f;
+    shop.parts.Add(Aerofoil(tip, kChord, 0.05f, Finish::TrimOne));
+    shop.parts.Add(Flap(tip));
+    shop.parts.Add(EndPlate(tip, 0.38f, 0.26f, Finish::TrimOne));
+    SwanNeck(shop, tip.x * 0.38f, tip, kChord);
+}
+
 void LowWing(Workshop& shop)
 {
     const Vec3 tip = WingTip(shop.form, 0.88f, 0.13f, -0.1f);
@@ -75,17 +107,16 @@ void LowWing(Workshop& shop)
     shop.parts.Add(Pylon(shop, tip.x * 0.55f, tip, 0.03f, Finish::TrimOne));
 }
 
-/// A body-coloured wing that stands on its own end plates.
-void HoopWing(Workshop& shop)
+/// A wing that stands on its own end plates, which reach down to the deck.
+void HoopWing(Workshop& shop, Vec3 tip, float chord, Finish finish)
 {
-    const Vec3 tip = WingTip(shop.form, 0.8f, 0.2f, -0.12f);
-    shop.parts.Add(Aerofoil(tip, 0.28f, 0.035f, Finish::Paint));
+    shop.parts.Add(Aerofoil(tip, chord, 0.035f, finish));
     const Vec3 foot = shop.OnTop(tip.x, tip.z + 0.3f);
     shop.parts.Add(Prism({{tip.z + 0.14f, foot.y - 0.08f},
                           {tip.z + 0.48f, foot.y - 0.04f},
-                          {tip.z + 0.28f, tip.y - 0.01f},
+                          {tip.z + chord, tip.y - 0.01f},
                           {tip.z - 0.01f, tip.y + 0.015f}},
-                         tip.x - 0.02f, tip.x + 0.02f, Finish::Paint));
+                         tip.x - 0.02f, tip.x + 0.02f, finish));
 }
 
 /// A lip that rises from the deck's rear edge.
@@ -100,11 +131,13 @@ void DeckLip(Workshop& shop, float height, float reach, Finish finish)
         const auto at = [&](float z, float above) {
             return form.Bend({x, form.TopY(x, z) + above, z});
         };
-        grid.push_back({at(edgeZ + 0.2f, -0.004f), at(edgeZ + 0.06f, height * 0.3f * lift),
+        grid.push_back({at(edgeZ + 0.11f, -0.02f), at(edgeZ + 0.06f, height * 0.3f * lift),
                         at(edgeZ - reach * lift, height * lift),
                         at(edgeZ - reach * lift, height * lift - 0.014f), at(edgeZ, -0.03f)});
     }
     const Vec3 inside(0, form.SpineY(edgeZ) - 0.05f, edgeZ + 0.1f);
+    // Behind the lip's root a stripe would show only as a dash on the edge below it.
+    shop.stripesEndZ = std::max(shop.stripesEndZ, edgeZ + 0.06f);
     shop.parts.Add(Loft(grid, inside, [finish](int, int column) {
         return Cell{finish, column < 2 ? 0 : column};
     }));
@@ -154,15 +187,20 @@ void Skirts(Workshop& shop)
               form.halfWidth - 0.18f, form.halfWidth + form.shape.flare * 0.4f, Finish::TrimOne));
 }
 
+/// Fins that are deepest under the car and rise towards the tail, so that from above they hardly
+/// show below the bumper while from low behind they still stand tall in the dark.
 void Diffuser(Workshop& shop)
 {
+    const float low = shop.form.shape.clearance + 0.03f;
     for (const float share : {0.1f, 0.3f, 0.5f}) {
         const Vec3 top = shop.OnTail({share, 0.16f});
-        const float low = shop.form.shape.clearance + 0.03f;
+        const float rearLow = glm::mix(top.y, low, 0.5f);
         shop.parts.Add(Prism({{top.z - 0.03f, top.y},
-                              {top.z - 0.02f, low},
-                              {top.z + 0.5f, low},
-                              {top.z + 0.3f, top.y}},
+                              {top.z - 0.02f, rearLow},
+                              {top.z + 0.12f, rearLow},
+                              {top.z + 0.4f, low},
+                              {top.z + 0.55f, low},
+                              {top.z + 0.35f, top.y}},
                              top.x - 0.008f, top.x + 0.008f, Finish::Black));
     }
 }
@@ -224,8 +262,20 @@ void Formula(Workshop& shop)
 constexpr std::array kFittings = {
     Fitting{"raceWing", RaceWing},
     Fitting{"tallWing", TallWing},
+    Fitting{"swanWing", SwanWing},
     Fitting{"lowWing", LowWing},
-    Fitting{"hoopWing", HoopWing},
+    Fitting{"hoopWing",
+            [](Workshop& shop) {
+                HoopWing(shop, WingTip(shop.form, 0.8f, 0.2f, -0.12f), 0.28f, Finish::Paint);
+            }},
+    // A race wing with a flap, bridging the tail between tall black legs.
+    Fitting{"bridgeWing",
+            [](Workshop& shop) {
+                const Vec3 tip = WingTip(shop.form, 0.92f, 0.3f, 0.02f);
+                HoopWing(shop, tip, 0.32f, Finish::TrimOne);
+                shop.parts.Add(Flap(tip));
+                shop.parts.Add(EndPlate(tip, 0.36f, 0.22f, Finish::TrimOne));
+            }},
     Fitting{"lip", [](Workshop& shop) { DeckLip(shop, 0.03f, 0.06f, Finish::TrimOne); }},
     Fitting{"ducktail", [](Workshop& shop) { DeckLip(shop, 0.085f, 0.08f, Finish::Paint); }},
     Fitting{"dragWing", [](Workshop& shop) { DeckLip(shop, 0.13f, 0.4f, Finish::TrimOne); }},

@@ -15,6 +15,9 @@ struct Workshop {
     const Surface& shell;
     Surface parts;
     std::vector<Vec3> exhausts;
+    /// Where stripes along the top must end, short of the tail when a spoiler covers the deck's
+    /// edge.
+    float stripesEndZ = form.tailZ;
 
     /// Where the body lies under a point of the front or rear view, or of the plan.
     Vec3 OnNose(Vec2 point) const;
