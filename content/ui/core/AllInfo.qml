@@ -47,26 +47,27 @@ Page {
                 }
             }
         }
-        // As tall as the rows of the category on show, so a short one leaves no empty glass.
+        // Fills the page on every category, so switching tabs never resizes the glass. A short
+        // category takes one column of taller rows with bigger figures; a long one takes two.
         Panel {
             id: table
 
-            readonly property int rowHeight: 58
+            readonly property int rowHeight: 128
             readonly property int shown: {
                 const items = rows.visibleChildren
                 let count = 0
                 for (let i = 0; i < items.length; ++i) count += items[i].valueText ? 1 : 0
                 return count
             }
+            readonly property int lines: Math.ceil(Math.max(shown, 1) / rows.columns)
 
             width: parent.width
-            height: Math.min(sheet.parent.height - Theme.touchSize - sheet.spacing,
-                             Math.ceil(Math.max(shown, 2) / rows.columns) * rowHeight + 32)
+            height: sheet.parent.height - Theme.touchSize - sheet.spacing - Theme.gap
 
             Grid {
                 id: rows
-                anchors { fill: parent; margins: 32; topMargin: 16; bottomMargin: 16 }
-                columns: 2
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 32 }
+                columns: table.shown > 6 ? 2 : 1
                 columnSpacing: 48
 
                 Repeater {
@@ -79,9 +80,13 @@ Page {
                         readonly property Item valueText: textItem
                         readonly property Item valueNameText: labelItem
                         readonly property Item iconImage: iconItem
+                        readonly property bool tall: height >= 72
 
-                        width: (rows.width - rows.columnSpacing) / 2
-                        height: Math.min(table.rowHeight, rows.height / Math.ceil(Math.max(table.shown, 2) / rows.columns))
+                        width: (rows.width - rows.columnSpacing * (rows.columns - 1)) / rows.columns
+                        height: Math.min(table.rowHeight, (table.height - 32) / table.lines)
+                        textItem.font.pixelSize: tall ? 28 : 22
+                        labelItem.font.pixelSize: tall ? 18 : 16
+                        iconItem.size: tall ? 26 : 22
                     }
                 }
             }
