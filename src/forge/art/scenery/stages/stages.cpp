@@ -261,10 +261,11 @@ void BuildPaintShop(Scenery& s)
                    Neon(rgb, 0.7f).Reflected(0.12f));
             x += 0.76f;
         }
-        // As low as the car in the usual view allows, for the screens' top bar hides the rest.
-        s.Box({-6.8f, 0.7f, 0.03f}, {4.6f, 2.7f, 0.06f}, Paint(0x282C3C));
-        NeonSign(s, {-6.8f, 2.4f, 0.12f}, 3, "CUSTOM", kCyan, kMatFloor);
-        NeonSign(s, {-6.8f, 1.55f, 0.2f}, 4.2f, "PAINT LAB", 0xFF3CA0, kMatFloor);
+        // Low on the wall: the screens' top bar hides what stands above 2 m in the booth's raised
+        // view, and the car's roof keeps below the wall's foot in both views.
+        s.Box({-6.8f, 0.5f, 0.03f}, {4.6f, 1.75f, 0.06f}, Paint(0x282C3C));
+        NeonSign(s, {-6.8f, 1.68f, 0.12f}, 2.6f, "CUSTOM", kCyan, kMatFloor);
+        NeonSign(s, {-6.8f, 1.f, 0.2f}, 3.6f, "PAINT LAB", 0xFF3CA0, kMatFloor);
         Drum(s, {-2.6f, 0, 0.6f}, s.dice.Pick(spectrum));
         Drum(s, {-1.9f, 0, 0.6f}, s.dice.Pick(spectrum));
     }
