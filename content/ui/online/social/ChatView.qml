@@ -53,20 +53,24 @@ Item {
 
                     x: 0; y: -height - 10
                     width: tagName.implicitWidth + removeTagButton.width + 22
-                    height: 38
+                    height: Theme.touchSize
                     visible: false
 
                     Plate { anchors.fill: parent; cut: 8; color: Theme.alpha(Theme.info, 0.3); borderColor: Theme.info }
                     Label { id: tagName; x: 12; anchors.verticalCenter: parent.verticalCenter; color: Theme.text; font.bold: true }
                     Button {
                         id: removeTagButton
-                        x: parent.width - width; width: 38; height: 38
+                        x: parent.width - width; width: Theme.touchSize; height: Theme.touchSize
                         icon: "close"; iconSize: 18
                     }
                 }
             }
             IconButton { id: stickerButton; icon: "emoticon"; height: Theme.buttonHeight }
-            PrimaryButton { id: sendButton; icon: "send"; text: qsTr("Send"); width: 150 }
+            PrimaryButton {
+                id: sendButton
+                icon: "send"; text: qsTr("Send"); width: 150
+                interactable: messageInput.text.trim().length > 0
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "online/social/chat/brask_chat_view.h"
 
+#include "base/text.h"
 #include "core/audio/audio_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
@@ -73,7 +74,7 @@ void BraskChatView::OnNewMessageAdded(const vorn::ChatMessage& message)
 void BraskChatView::SendMessage()
 {
     const std::string text = messageInput.GetText();
-    if (!Chat || text.empty()) return;
+    if (!Chat || base::Trim(text).empty()) return;
     messageInput.SetText("");
     vorn::VornSendTextMessageRequest request;
     request.MessageBody = text;
