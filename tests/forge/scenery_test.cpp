@@ -59,6 +59,22 @@ TEST_F(SceneryTest, EachQualityDrawsItsExtrasAfterThoseOfTheLevelsBelow)
     EXPECT_NEAR(file.faces[3][0].position[1], float(Detail::High), 0.3f);
 }
 
+// The renderer culls by a stretch's bounds but sorts by their middle: a landmark must stay in range
+// far down the strip, and still be drawn after the nearer scenery that hides it.
+TEST_F(SceneryTest, ALandmarkStaysInRangeAndIsSortedWhereItStands)
+{
+    Atlas atlas;
+    Scenery scenery(atlas);
+    const auto far = scenery.From(Detail::Landmark);
+    scenery.Box({0, 0, 900}, {40, 150, 40}, Paint(0xFFFFFF));
+    const std::string bytes = BakeLayer(scenery, Layer::Solid);
+    BakedStretch stretch;
+    ASSERT_GE(bytes.size(), sizeof(BakedMeshHeader) + sizeof stretch);
+    std::memcpy(&stretch, bytes.data() + sizeof(BakedMeshHeader), sizeof stretch);
+    EXPECT_LT(stretch.low[2], 900 - 1500);
+    EXPECT_NEAR((stretch.low[2] + stretch.high[2]) / 2, 900, 1);
+}
+
 TEST_F(SceneryTest, ShadowsFallAwayFromTheSunAndLampsLightTheGround)
 {
     Atlas atlas;

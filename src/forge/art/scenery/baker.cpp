@@ -13,10 +13,11 @@ namespace {
 
 constexpr float kStretchLength = 100;
 constexpr float kLandmarkStretchLength = 400;
-/// Added to a landmark's bounds, so that it is not culled for lying beyond the camera's range:
-/// much for the view down the strip, and less for the rare look back.
-constexpr float kLandmarkRangeAhead = 2200;
-constexpr float kLandmarkRangeBehind = 300;
+/// Added to a landmark's bounds, ahead and behind, so that it is not culled for lying beyond the
+/// camera's range. The middle of the bounds stays on the landmark: opaque things are drawn from
+/// near to far by it, and bounds that leant toward the start had the landmarks drawn before the
+/// nearer scenery that hides most of them.
+constexpr float kLandmarkRange = 2200;
 /// Marks lie below this height and take their light from the light map.
 constexpr float kMarkHeight = 0.001f;
 
@@ -107,8 +108,8 @@ BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
         }
     }
     if (faces.front()->detail == Detail::Landmark) {
-        low.z -= kLandmarkRangeAhead;
-        high.z += kLandmarkRangeBehind;
+        low.z -= kLandmarkRange;
+        high.z += kLandmarkRange;
     }
     stretch.low = {low.x, low.y, low.z};
     stretch.high = {high.x, high.y, high.z};
