@@ -17,6 +17,7 @@ Item {
     readonly property Item socialRightBar: socialTabs
     readonly property Item partyRightBar: partyTabs
     readonly property Item privateChatView: privateChat.view
+    readonly property Item privateChatTitle: privateChat.title
 
     Item { Script.type: "BraskNetworkManager" }
     Screens {

@@ -6,6 +6,7 @@
 
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
+#include "engine/ui/text.h"
 
 namespace core {
 class BraskButton;
@@ -68,6 +69,8 @@ public:
     engine::Ref<core::RightBarMultiplayer> partyRightBar;
     /// The private chat that a player's card opens.
     engine::Ref<online::BraskChatView> privateChatView;
+    /// Its heading, which names the other racer.
+    ui::Text privateChatTitle;
     int currentMainScreen = kHomeTab;
     /// Shows again the screen that opened the map.
     base::Callback<> OnBackFromMap;
@@ -100,7 +103,8 @@ private:
     std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
 
     SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,
-                 cameraController, questRightBar, socialRightBar, partyRightBar, privateChatView)
+                 cameraController, questRightBar, socialRightBar, partyRightBar, privateChatView,
+                 privateChatTitle)
 };
 
 /// The controller of the hub; throws in any other scene.

@@ -8,6 +8,7 @@ View {
     id: root
 
     readonly property Item view: chatView
+    readonly property Item title: heading
 
     viewCategory: "Social"; viewName: "PrivateChat"
     anchors.fill: parent
@@ -20,6 +21,7 @@ View {
         Blocker {}
     }
     Heading {
+        id: heading
         x: chatView.x; y: chatView.y - height - 12
         text: qsTr("Private chat")
     }

@@ -76,6 +76,7 @@ void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
 {
     if (!result.IsSuccess) return core::ShowToast(result.Error->Message);
     displayNameText.SetLiteral(result.DisplayName);
+    displayName = result.DisplayName;
     ProfileID = result.ProfileID;
     avatarDrawer->LoadProfileAvatar(ProfileID, result.Avatar);
     if (const auto title = RankTitleOfAvatar(result.Avatar ? result.Avatar->AvatarID : "")) {
@@ -133,6 +134,7 @@ void UserInfoPopup::SendDirectMessage()
     std::shared_ptr<vorn::IChat> chat =
         vorn::VornModule::Get<vorn::VornChatModule>().GetOrCreatePrivateChatWithProfile(ProfileID);
     const auto& view = menu::Hub().privateChatView;
+    menu::Hub().privateChatTitle.SetLiteral(displayName);
     UIViewHelper::ShowHideView(ViewCategoryType::Social, "PrivateChat", true);
     view->Dispose();
     view->Init(std::move(chat));

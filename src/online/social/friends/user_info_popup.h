@@ -40,6 +40,7 @@ private:
     /// Add friend, remove friend, decline the request, message.
     std::array<engine::Ref<core::BraskButton>, 4> buttons;
     std::string ProfileID;
+    std::string displayName;  ///< Heads the private chat that the card opens.
 
     SCENE_FIELDS(displayNameText, notificationText, rankText, avatarDrawer, buttons)
 };
