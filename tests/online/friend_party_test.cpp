@@ -2,13 +2,12 @@
 #include <cctype>
 #include <set>
 
-#include "cars/model/owned/prepared_car.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
-#include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "modes/model/race_rewards_holder.h"
 #include "online/model/room_protocol.h"
+#include "online/online_tab_test.h"
 #include "online/room_peer.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
@@ -25,11 +24,6 @@ using services::Rooms;
 constexpr std::string_view kWaiting = "We are waiting for your friend to join...";
 constexpr std::string_view kStarting = "Starting the race...";
 
-cars::BoughtCar StockCar()
-{
-    return cars::PrepareCar(cars::CarName::M_MX5o, {});
-}
-
 rooms::RoomOptions PartyOptions()
 {
     rooms::RoomOptions options = CreateRoomOptions(kRoomSize);
@@ -38,17 +32,24 @@ rooms::RoomOptions PartyOptions()
 }
 
 /// The player on the tabs of the friend parties, and a friend who need not keep to the rules.
-class FriendPartyTest : public support::GameTest {
+class FriendPartyTest : public OnlineTabTest {
 protected:
     FriendPartyTest()
     {
-        Player().GetProfile().tutorialComplete = true;
-        Player().GetProfile().dailyReward.nextRewardDate = core::TicksFromNow(std::chrono::days(1));
-        Player().AdNewCar(StockCar(), "VIN", true);
-        LoadScene(core::SceneNames::MAIN_SCENE);
-        Tap("onlineTab");
+        EnterOnlineTab();
         Tap("Main_Multiplayer > friendsButton");
         friendPeer.emplace(PlayerProperties(StockCar(), 3));
+    }
+
+    /// The friend makes a party, and the player joins it by its id.
+    void JoinFriendsParty()
+    {
+        friendPeer->Enter(EntryKind::Create, "Party#5555", PartyOptions());
+        Tap("joinTab");
+        Tap("idInputField");
+        Type("Party#5555");
+        Tap("joinButton");
+        RunFrames(2);
     }
 
     void FriendSendsStart()
@@ -142,12 +143,7 @@ TEST_F(FriendPartyTest, RandomJoinCannotFindTheParty)
 
 TEST_F(FriendPartyTest, JoinerStartsAtOnceAndLeavesTheLoadToTheMaster)
 {
-    friendPeer->Enter(EntryKind::Create, "Party#5555", PartyOptions());
-    Tap("joinTab");
-    Tap("idInputField");
-    Type("Party#5555");
-    Tap("joinButton");
-    RunFrames(2);
+    JoinFriendsParty();
 
     EXPECT_TRUE(Shows(kStarting));
     EXPECT_TRUE(Shows("Peer"));
@@ -160,12 +156,7 @@ TEST_F(FriendPartyTest, JoinerStartsAtOnceAndLeavesTheLoadToTheMaster)
 
 TEST_F(FriendPartyTest, MasterWhoNeverLoadsSendsTheJoinerBack)
 {
-    friendPeer->Enter(EntryKind::Create, "Party#5555", PartyOptions());
-    Tap("joinTab");
-    Tap("idInputField");
-    Type("Party#5555");
-    Tap("joinButton");
-    RunFrames(2);
+    JoinFriendsParty();
     FriendSendsStart();
     RunSeconds(21);
 

@@ -1,13 +1,12 @@
 #include <set>
 
-#include "cars/model/owned/prepared_car.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
-#include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"
 #include "menu/bars/main_top_bar.h"
 #include "online/model/room_protocol.h"
+#include "online/online_tab_test.h"
 #include "online/room_peer.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
@@ -24,22 +23,13 @@ using services::Rooms;
 constexpr std::string_view kSearching = "We are looking for an opponent for you...";
 constexpr std::string_view kStarting = "Starting the race...";
 
-cars::BoughtCar StockCar()
-{
-    return cars::PrepareCar(cars::CarName::M_MX5o, {});
-}
-
 /// The player on the online tab, against a peer that need not keep to the rules.
-class QuickRaceTest : public support::GameTest {
+class QuickRaceTest : public OnlineTabTest {
 protected:
     QuickRaceTest()
     {
-        Player().GetProfile().tutorialComplete = true;
-        Player().GetProfile().dailyReward.nextRewardDate = core::TicksFromNow(std::chrono::days(1));
-        Player().AdNewCar(StockCar(), "VIN", true);
         Coins() = 1000;
-        LoadScene(core::SceneNames::MAIN_SCENE);
-        Tap("onlineTab");
+        EnterOnlineTab();
         peer.emplace(PlayerProperties(StockCar(), 3));
     }
 

@@ -3,13 +3,12 @@
 #include "core/cards/car_info_holder.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "engine/scene/scenes.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "modes/model/race_entry.h"
-#include "modes/model/rewards.h"
 #include "online/model/room_protocol.h"
 #include "online/realtime/brask_network_manager.h"
+#include "online/realtime/room_race.h"
 #include "race/model/race_builder.h"
 #include "services/localization/localization.h"
 #include "services/rooms/room_client.h"
@@ -24,11 +23,6 @@ using services::Rooms;
 
 namespace {
 
-constexpr float kLoadDelaySeconds = 1;
-/// Nobody can leave while the race is starting, so the wait for the master has to end by itself.
-constexpr float kLongestStartSeconds = 20;
-constexpr core::RaceLength kRaceLength = core::RaceLength::Double_Quarter_Mile;
-
 void SendStartRace()
 {
     Rooms().RaiseEvent(static_cast<int>(MultiplayerEventCode::StartRace), false);
@@ -41,14 +35,7 @@ void PrepareRace(const race::Racer& opponent)
     core::Player().UpdateJobs(menu::JobsType::RaceYourFriend);
     core::Player().Save({"Cars", "Profile", "Jobs"});
     modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceWithFriends);
-
-    RaceBuilder::gameType = core::GameType::QuickRaceMp;
-    RaceBuilder::player = race::Racer::ForPlayer();
-    RaceBuilder::opponent = opponent;
-    RaceBuilder::raceLength = kRaceLength;
-    RaceBuilder::perfectLaunchMode = false;
-    RaceBuilder::raceRewardsHolder =
-        modes::Rewards::Get().GetQuickRaceRewards(core::RaceDifficulty::Easy, kRaceLength);
+    PrepareRoomRace(opponent);
 }
 
 }  // namespace
@@ -157,28 +144,12 @@ void MultiplayerFriends::OnStartRaceEvent(bool)
     PrepareRace(opponent);
     MainTopBar::Get().UpdateTobBar();
     SetStage(Stage::Starting);
-    // Not before: the other side must not be able to load a race that is not set up here.
-    Rooms().syncsScenes = true;
-    loading = StartRoutine(LoadRace());
-}
-
-engine::Routine MultiplayerFriends::LoadRace()
-{
-    if (!Rooms().IsMaster()) {
-        co_await engine::Seconds(kLongestStartSeconds);
-        if (!engine::scenes::IsLoading()) Abandon();
-        co_return;
-    }
-    Rooms().SetRoomOpen(false);
-    co_await engine::Seconds(kLoadDelaySeconds);
-    Rooms().LoadScene(MapOf(Rooms().CurrentRoom()->options));
+    loading = StartRoomRace(*this, {this, &MultiplayerFriends::Abandon});
 }
 
 void MultiplayerFriends::CancelStart()
 {
-    loading.Stop();
-    Rooms().syncsScenes = false;
-    RaceBuilder::Reset();
+    CancelRoomRace(loading);
 }
 
 void MultiplayerFriends::SetStage(Stage next)

@@ -45,7 +45,6 @@ private:
     void Wait();
     /// Back to the online tab, for what is no choice of the player's.
     void Abandon();
-    engine::Routine LoadRace();
     void CancelStart();
     void SetStage(Stage next);
 

@@ -6,7 +6,6 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
-#include "engine/scene/scenes.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "modes/model/race_entry.h"
@@ -14,6 +13,7 @@
 #include "online/model/room_protocol.h"
 #include "online/quick_race/leave_quick_race_mp_popup.h"
 #include "online/realtime/brask_network_manager.h"
+#include "online/realtime/room_race.h"
 #include "online/realtime/stake.h"
 #include "race/model/race_builder.h"
 #include "services/localization/localization.h"
@@ -32,10 +32,6 @@ namespace {
 using SubView = MultiplayerQuickRaceScreen::Views;
 
 constexpr float kTurnSeconds = 20;
-constexpr float kLoadDelaySeconds = 1;
-/// Nobody can leave while the race is starting, so the wait for the master has to end by itself.
-constexpr float kLongestStartSeconds = 20;
-constexpr core::RaceLength kRaceLength = core::RaceLength::Double_Quarter_Mile;
 
 constexpr int kLeaveButton = 0;
 constexpr int kRaiseButton = 1;
@@ -68,15 +64,9 @@ void PrepareRace(const race::Racer& opponent, const Betting& betting)
     modes::TakeWearAndFuel();
     core::Player().Save({"Cars", "Profile"});
     modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceMultiplayer);
-
-    RaceBuilder::gameType = core::GameType::QuickRaceMp;
-    RaceBuilder::player = race::Racer::ForPlayer();
-    RaceBuilder::opponent = opponent;
-    RaceBuilder::raceLength = kRaceLength;
-    RaceBuilder::perfectLaunchMode = false;
+    PrepareRoomRace(opponent);
 
     modes::RaceRewardsHolder& rewards = RaceBuilder::raceRewardsHolder;
-    rewards = modes::Rewards::Get().GetQuickRaceRewards(core::RaceDifficulty::Easy, kRaceLength);
     rewards.firstPlaceCoinsReward = betting.bankAmount;
     rewards.secondPlaceCoinsReward = betting.LosersReward();
 }
@@ -273,28 +263,12 @@ void MultiplayerQuickRaceScreen::StartRace()
     SetStage(Stage::Starting);
     PrepareRace(opponent, betting);
     MainTopBar::Get().UpdateTobBar();
-    // Not before: the other side must not be able to load a race that is not set up here.
-    Rooms().syncsScenes = true;
-    loading = StartRoutine(LoadRace());
-}
-
-engine::Routine MultiplayerQuickRaceScreen::LoadRace()
-{
-    if (!Rooms().IsMaster()) {
-        co_await engine::Seconds(kLongestStartSeconds);
-        if (!engine::scenes::IsLoading()) Abandon();
-        co_return;
-    }
-    Rooms().SetRoomOpen(false);
-    co_await engine::Seconds(kLoadDelaySeconds);
-    Rooms().LoadScene(MapOf(Rooms().CurrentRoom()->options));
+    loading = StartRoomRace(*this, {this, &MultiplayerQuickRaceScreen::Abandon});
 }
 
 void MultiplayerQuickRaceScreen::CancelStart()
 {
-    loading.Stop();
-    Rooms().syncsScenes = false;
-    RaceBuilder::Reset();
+    CancelRoomRace(loading);
 }
 
 void MultiplayerQuickRaceScreen::SetStage(Stage next)

@@ -58,7 +58,6 @@ private:
     void Search();
     void Meet(const services::rooms::Player& player, Stage firstTurn);
     void StartRace();
-    engine::Routine LoadRace();
     /// Takes back what StartRace set up, but for the fuel and the wear.
     void CancelStart();
     /// Closes the screen with the whole stake returned, for what is no fault of the player's.

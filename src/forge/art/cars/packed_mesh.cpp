@@ -10,21 +10,20 @@
 namespace forge::car_art {
 namespace {
 
-/// Hashes and compares vertices by their bytes.
+/// Hashes and compares vertices or positions by their bytes.
+template <class T>
 struct SameBytes {
-    static std::string_view Of(const PackedVertex& vertex)
+    static std::string_view Of(const T& value)
     {
-        return {reinterpret_cast<const char*>(&vertex), sizeof vertex};
+        return {reinterpret_cast<const char*>(&value), sizeof value};
     }
 
-    size_t operator()(const PackedVertex& vertex) const
-    {
-        return std::hash<std::string_view>()(Of(vertex));
-    }
-    bool operator()(const PackedVertex& a, const PackedVertex& b) const { return Of(a) == Of(b); }
+    size_t operator()(const T& value) const { return std::hash<std::string_view>()(Of(value)); }
+    bool operator()(const T& a, const T& b) const { return Of(a) == Of(b); }
 };
 
-using VertexNumbers = std::unordered_map<PackedVertex, std::uint32_t, SameBytes, SameBytes>;
+using VertexNumbers = std::unordered_map<PackedVertex, std::uint32_t, SameBytes<PackedVertex>,
+                                         SameBytes<PackedVertex>>;
 
 /// Faces share the corners that are alike, which the renderer then shades only once.
 void Append(PackedMesh& mesh, VertexNumbers& numbers, const Face& face)
@@ -60,20 +59,6 @@ constexpr float kErrorPerSize = 0.01f;
 /// that allow less keep every triangle.
 constexpr int kErrorClasses = 4;
 
-/// Hashes and compares positions by their bytes.
-struct SamePosition {
-    static std::string_view Of(const Vec3& position)
-    {
-        return {reinterpret_cast<const char*>(&position), sizeof position};
-    }
-
-    size_t operator()(const Vec3& position) const
-    {
-        return std::hash<std::string_view>()(Of(position));
-    }
-    bool operator()(const Vec3& a, const Vec3& b) const { return Of(a) == Of(b); }
-};
-
 /// For each vertex, the diagonal (m) of the connected part that it belongs to. Triangles that
 /// share a corner, or only its position, belong to the same part.
 std::vector<float> PartSizes(const PackedMesh& mesh)
@@ -87,7 +72,7 @@ std::vector<float> PartSizes(const PackedMesh& mesh)
     };
     const auto join = [&](std::uint32_t a, std::uint32_t b) { parent[root(a)] = root(b); };
 
-    std::unordered_map<Vec3, std::uint32_t, SamePosition, SamePosition> places;
+    std::unordered_map<Vec3, std::uint32_t, SameBytes<Vec3>, SameBytes<Vec3>> places;
     for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
         const auto [known, isNew] = places.try_emplace(mesh.vertices[vertex].position, vertex);
         if (!isNew) join(vertex, known->second);

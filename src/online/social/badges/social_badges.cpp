@@ -34,6 +34,7 @@ protected:
     static bool SignedIn() { return menu::Account::SignedIn() != nullptr; }
     virtual void OnUpdateInterval() {}
     void OnBound() override { badgeObj.SetActive(false); }
+    void OnDisable() override { StopUpdateInterval(); }
 
 private:
     engine::Routine Loop();
@@ -71,7 +72,6 @@ engine::Routine BraskBaseBadge::Loop()
 class BraskAllBadge : public BraskBaseBadge {
 private:
     void OnEnable() override;
-    void OnDisable() override { StopUpdateInterval(); }
     void OnUpdateInterval() override { AskBoth(); }
     void AskBoth();
     void Draw() { UpdateCount(friendsCount + messageCount); }
@@ -107,7 +107,6 @@ void BraskAllBadge::AskBoth()
 class BraskFriendsBadge : public BraskBaseBadge {
 private:
     void OnEnable() override;
-    void OnDisable() override { StopUpdateInterval(); }
     void OnUpdateInterval() override { Ask(); }
     void Ask();
 };
