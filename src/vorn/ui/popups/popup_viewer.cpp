@@ -1,0 +1,68 @@
+#include "vorn/ui/popups/popup_viewer.h"
+
+#include "vorn/core/config/window_templates.h"
+#include "vorn/core/records/common/error.h"
+#include "vorn/core/records/rewards/reward.h"
+#include "vorn/ui/popups/popups.h"
+#include "vorn/ui/widgets/reward_drawer.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+namespace {
+
+const PopupTemplates& Templates()
+{
+    return VornScriptable::Get<PopupTemplates>();
+}
+
+}  // namespace
+
+void PopupViewer::ShowSimplePopup(PopupRequest request) const
+{
+    UIView::ShowWindow<SimplePopup>(Templates().SimplePopup)->Setup(std::move(request));
+}
+
+void PopupViewer::ShowYesNoPopup(YesOrNoPopupRequest request) const
+{
+    UIView::ShowWindow<YesNoPopup>(Templates().YesNoPopup)->Setup(std::move(request));
+}
+
+void PopupViewer::ShowEditTextPopup(EditTextPopupRequest request) const
+{
+    UIView::ShowWindow<EditTextPopup>(Templates().EditTextPopup)->Setup(std::move(request));
+}
+
+void PopupViewer::ShowChangeRolePopup(ChangeRolePopupRequest request) const
+{
+    UIView::ShowWindow<ChangeRolePopup>(Templates().ChangeRolePopup)->Setup(std::move(request));
+}
+
+void PopupViewer::ShowFabError(const VornError& error) const
+{
+    ShowSimplePopup({.Title = "Error", .Body = error.Message});
+}
+
+void PopupViewer::ShowLoadingPopup() const
+{
+    UIView::ShowWindow(Templates().LoadingPopup);
+}
+
+void PopupViewer::HideLoadingPopup() const
+{
+    UIView::HideWindow(Templates().LoadingPopup);
+}
+
+void PopupViewer::ShowRewardPopup(const RewardObject& reward) const
+{
+    UIView::ShowWindow(Templates().RewardPopup)
+        .GetComponentInChildren<RewardDrawer>()
+        ->Display(reward);
+}
+
+void PopupViewer::ShowItemPopup(const std::string& itemID, const std::string& title,
+                                base::Callback<> onOk) const
+{
+    UIView::ShowWindow<ItemPopup>(Templates().ItemPopup)->Setup(itemID, title, std::move(onOk));
+}
+
+}  // namespace vorn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "base/callback.h"
+#include "vorn/ui/popups/popup_requests.h"
+
+namespace vorn {
+
+struct RewardObject;
+struct VornError;
+
+/// The one way to show a popup of the package, also from the game's own online screens. It holds
+/// nothing: make one where it is needed. Each popup is a single window, so a second request for
+/// the same popup takes over the one on screen.
+class PopupViewer {
+public:
+    void ShowSimplePopup(PopupRequest request) const;
+    void ShowYesNoPopup(YesOrNoPopupRequest request) const;
+    void ShowEditTextPopup(EditTextPopupRequest request) const;
+    void ShowChangeRolePopup(ChangeRolePopupRequest request) const;
+    /// A backend call failed: "Error" over the error's message.
+    void ShowFabError(const VornError& error) const;
+    void ShowStackError(const VornError& error) const { ShowFabError(error); }
+    /// Covers the windows with a spinner until HideLoadingPopup, which the caller makes in its
+    /// completion callback, on success and on failure alike.
+    void ShowLoadingPopup() const;
+    void HideLoadingPopup() const;
+    void ShowRewardPopup(const RewardObject& reward) const;
+    void ShowItemPopup(const std::string& itemID, const std::string& title,
+                       base::Callback<> onOk) const;
+};
+
+}  // namespace vorn
