@@ -10,11 +10,12 @@ Screen {
     property alias subtitle: titleItem.subtitle
     property alias picture: art.picture
     property alias leaveButton: leaveItem
+    property alias backdrop: backdropItem
 
     viewCategory: "Main"
     z: Theme.popupLayer + 5
 
-    Backdrop {}
+    Backdrop { id: backdropItem }
     BackButton { id: leaveItem; x: 16; y: 8 }
     Panel {
         id: card
