@@ -23,8 +23,14 @@ std::string GetLockText(int level, IntFilter filter);
 }
 
 namespace AuthTXTHandler {
+inline constexpr char ErrorTitle[] = "Error";
+inline constexpr char InvalidInputs[] = "Invalid inputs";
+inline constexpr char PasswordsDiffer[] = "Passwords are not the same";
+inline constexpr char SuccessTitle[] = "Success";
+inline constexpr char RegistrationTitle[] = "Registration Complete";
+inline constexpr char RegistrationBody[] = "You are registered successfully";
 std::string GetRecoveryMessage(std::string_view mail);
-}
+}  // namespace AuthTXTHandler
 
 namespace BattlePassTXTHandler {
 std::string GetBankSlotTitle(int index);
