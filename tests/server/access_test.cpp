@@ -87,7 +87,8 @@ TEST(Offer, HoldsEveryFunctionOfItsFeaturesAndNoTooling)
         functions::kCurrencyFunctions, functions::kItemsFunctions, functions::kInventoryFunctions,
         functions::kFriendsFunctions, functions::kLeaderboardFunctions,
         functions::kMatchmakingFunctions, functions::kNotificationsFunctions,
-        functions::kChatFunctions, functions::kClanFunctions);
+        functions::kChatFunctions, functions::kClanFunctions, functions::kRouletteFunctions,
+        functions::kCalendarFunctions);
     expect(true, offered);
     expect(false, functions::kToolingFunctions);
 }
@@ -171,12 +172,15 @@ TEST_P(Access, EmptyAndHostileValuesAreAnsweredWithoutAServerError)
 {
     ApiPlayer staff = SignInAs(Right::Operator);
     std::string hostile =
-        R"({"Amount":-2147483648,"ModifyCount":-2147483648,"Count":-1,"MaxCount":-1,"StartPostion":2147483647)";
-    for (const char* field : {"ID", "Key", "ClanID", "ChatID", "MessageID", "DisplayName",
-                              "StatisticName", "FriendProfileID", "Category", "MessageBody"}) {
+        R"({"Amount":-2147483648,"ModifyCount":-2147483648,"Count":-1,"MaxCount":-1,"StartPostion":2147483647,"Index":-2147483648,"TimeZone":-2147483648)";
+    for (const char* field :
+         {"ID", "Key", "ClanID", "ChatID", "MessageID", "DisplayName", "StatisticName",
+          "FriendProfileID", "Category", "MessageBody", "CalendarID"}) {
         hostile += fmt::format(R"(,"{}":"'; DROP TABLE accounts; -- $1 :p1 {{0}}")", field);
     }
     hostile += '}';
+    staff.Do(functions::SpinRouletteMethod);  // Today's free spin, which pays out.
+    const int balance = Balance(staff);
     for (const std::string_view name : OfferedFunctions()) {
         if (name == functions::DeleteAccountMethod.name) continue;
         for (const std::string& body :
@@ -184,7 +188,7 @@ TEST_P(Access, EmptyAndHostileValuesAreAnsweredWithoutAServerError)
             CodeOf(staff, name, body);
         }
     }
-    EXPECT_EQ(Balance(staff), 1000);
+    EXPECT_EQ(Balance(staff), balance);
 }
 
 TEST_P(Access, ClanFunctionsNeedMembershipAndPermission)

@@ -25,5 +25,7 @@ void AddClanOperations(Operations& operations);
 void AddClanMemberOperations(Operations& operations);
 void AddClanEconomyOperations(Operations& operations);
 void AddClanTaskOperations(Operations& operations);
+void AddRouletteOperations(Operations& operations);
+void AddCalendarOperations(Operations& operations);
 
 }  // namespace server

@@ -29,6 +29,8 @@ const Operations& Operations::All()
         AddClanMemberOperations(operations);
         AddClanEconomyOperations(operations);
         AddClanTaskOperations(operations);
+        AddRouletteOperations(operations);
+        AddCalendarOperations(operations);
         return operations;
     }();
     return all;

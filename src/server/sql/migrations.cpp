@@ -219,7 +219,24 @@ CREATE INDEX items_by_owner ON items (owner_id, item_id);
 CREATE INDEX items_by_offer ON items (offered_in) WHERE offered_in IS NOT NULL
 )";
 
-constexpr std::array kMigrations{kAccounts, kSocial, kEconomy};
+// Calendar positions are kept as a JSON list of numbers; days are counted from 2024-01-01 (UTC).
+constexpr std::string_view kRewards = R"(
+CREATE TABLE calendar_states (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    calendar_id TEXT NOT NULL,
+    owned INTEGER NOT NULL,
+    round INTEGER NOT NULL,
+    collected TEXT NOT NULL,
+    last_collected INTEGER NOT NULL,
+    PRIMARY KEY (account_id, calendar_id));
+
+CREATE TABLE roulette_spins (
+    account_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    spins INTEGER NOT NULL)
+)";
+
+constexpr std::array kMigrations{kAccounts, kSocial, kEconomy, kRewards};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {

@@ -1,5 +1,7 @@
 #include "server/title/title.h"
 
+#include <array>
+#include <climits>
 #include <set>
 
 #include "server/title/title_files.h"
@@ -52,6 +54,84 @@ void CheckLevels(const Catalog& catalog, const vorn::LevelTable& levels, std::st
     }
 }
 
+void CheckRoulette(const Title& title)
+{
+    constexpr std::string_view key = keys::RouletteTitleKey;
+    std::int64_t totalWeight = 0;
+    for (const vorn::RoulettePosition& position : title.roulette.Positions) {
+        if (position.ID.empty() || position.Weight < 0)
+            throw base::ContentError(fmt::format("{}: a position needs an ID and a weight", key));
+        totalWeight += position.Weight;
+        CheckReward(title.catalog, position.Reward, key);
+    }
+    if (!title.roulette.Positions.empty() && (totalWeight < 1 || totalWeight > INT_MAX))
+        throw base::ContentError(
+            fmt::format("{}: the weights must add up to a number above 0", key));
+
+    const RouletteSettings& spins = title.rouletteSpins;
+    if (spins.freeSpinsPerDay < 0 ||
+        (!spins.ticket.empty() &&
+         !title.catalog.Find(vorn::CatalogKeys::ItemsCatalogID, spins.ticket))) {
+        throw base::ContentError("roulette.json: the ticket must be in the catalog");
+    }
+}
+
+/// The days that a layout holds, each list as long as its month can be.
+std::vector<const std::vector<vorn::CalendarPosition>*> DaysOf(
+    const vorn::CalendarInstance& calendar)
+{
+    using enum vorn::CalendarTemplate;
+    constexpr std::array kLongestMonths{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto fail = [&](std::string_view problem) {
+        throw base::ContentError(
+            fmt::format("{}: calendar {} {}", keys::CalendarTitleKey, calendar.ID, problem));
+    };
+    switch (calendar.Template) {
+        case CUSTOM:
+            if (calendar.Positions.empty()) fail("has no days");
+            return {&calendar.Positions};
+        case WEEKLY_TEMPLATE:
+            if (!calendar.WeekTemplate || calendar.WeekTemplate->Position.size() != 7)
+                fail("needs a day for each day of the week");
+            return {&calendar.WeekTemplate->Position};
+        case MONTHLY_TEMPLATE: {
+            if (!calendar.MonthTemplate || calendar.MonthTemplate->Positions.size() != 12)
+                fail("needs the days of twelve months");
+            std::vector<const std::vector<vorn::CalendarPosition>*> months;
+            for (std::size_t m = 0; m < 12; ++m) {
+                const auto& days = calendar.MonthTemplate->Positions[m];
+                if (std::ssize(days) < kLongestMonths[m]) fail("lacks days of a month");
+                months.push_back(&days);
+            }
+            return months;
+        }
+    }
+    return {};
+}
+
+void CheckCalendars(const Title& title)
+{
+    std::set<std::string> ids;
+    for (const vorn::CalendarInstance& calendar : title.calendars.Instances) {
+        if (calendar.ID.empty() || !ids.insert(calendar.ID).second) {
+            throw base::ContentError(
+                fmt::format("{}: every calendar needs an ID of its own", keys::CalendarTitleKey));
+        }
+        for (const auto* days : DaysOf(calendar)) {
+            for (const vorn::CalendarPosition& day : *days) {
+                CheckReward(title.catalog, day.Reward, keys::CalendarTitleKey);
+            }
+        }
+        const auto& price = calendar.Price;
+        if (calendar.Activation == vorn::ActivationType::BY_PURCHASE &&
+            (!price || price->CurrencyValue < 1 ||
+             !title.catalog.FindCurrency(price->CurrencyID))) {
+            throw base::ContentError(fmt::format("{}: calendar {} is sold without a price",
+                                                 keys::CalendarTitleKey, calendar.ID));
+        }
+    }
+}
+
 void Check(const Title& title)
 {
     CheckLevels(title.catalog, title.levels, keys::LevelTitleDataKey);
@@ -67,6 +147,8 @@ void Check(const Title& title)
             CheckReward(title.catalog, tier.AdditionalReward, keys::ClanTaskTitleKey);
         }
     }
+    CheckRoulette(title);
+    CheckCalendars(title);
     const auto& roles = title.clans.RoleList;
     if (roles.front().RoleID != vorn::ClanMetaData::AdminRoleID ||
         roles.back().RoleID != vorn::ClanMetaData::MemberRoleID) {
@@ -95,10 +177,13 @@ Title Title::Load(const fs::path& folder)
     load(title.notifications, keys::NotificationsDataKey);
     load(title.recipes, keys::ItemsRecipeKey);
     load(title.upgrades, keys::ItemsUpgradeKey);
+    load(title.roulette, keys::RouletteTitleKey);
+    load(title.calendars, keys::CalendarTitleKey);
     title.clans.GetRoleList();  // Fills an empty list with the two built-in roles.
 
     title.profiles = files::Json<ProfileSettings>(folder / "profiles.json");
     title.queues = files::Json<services::QueueList>(folder / "queues.json");
+    title.rouletteSpins = files::Json<RouletteSettings>(folder / "roulette.json");
     for (const auto& row : files::Table(folder / "statistics.csv")) {
         title.statistics.push_back(row.As<Statistic>());
     }

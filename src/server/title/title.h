@@ -7,6 +7,7 @@
 
 #include "server/title/catalog.h"
 #include "services/backend/wire/matchmaking.h"
+#include "vorn/core/records/calendar/calendar.h"
 #include "vorn/core/records/chat/chat_config.h"
 #include "vorn/core/records/clan/clan_meta_data.h"
 #include "vorn/core/records/common/error.h"
@@ -16,6 +17,7 @@
 #include "vorn/core/records/notifications/notification.h"
 #include "vorn/core/records/profile/avatar.h"
 #include "vorn/core/records/profile/level_table.h"
+#include "vorn/core/records/roulette/roulette.h"
 #include "vorn/core/records/tasks/task_tables.h"
 
 namespace server {
@@ -36,6 +38,14 @@ struct ProfileSettings {
     RECORD_FIELDS(publicDataKeys, rankAvatars)
 };
 
+/// How players come to spin the prize wheel.
+struct RouletteSettings {
+    int freeSpinsPerDay = 1;  ///< From midnight UTC.
+    std::string ticket;       ///< An item that buys one more spin with one use; empty for none.
+
+    RECORD_FIELDS(freeSpinsPerDay, ticket)
+};
+
 /// The game's configuration on the server, read once from a folder such as content/server/.
 struct Title {
     /// Title data as players get it: one entry for each file in title/, named after the file.
@@ -51,9 +61,12 @@ struct Title {
     vorn::NotificationsData notifications;
     vorn::VornRecipeContainer recipes;
     vorn::VornItemUpgradesContainer upgrades;
+    vorn::RouletteTable roulette;
+    vorn::CalendarContainer calendars;
 
     Catalog catalog;
     ProfileSettings profiles;
+    RouletteSettings rouletteSpins;
     std::vector<Statistic> statistics;
     services::QueueList queues;
     std::map<vorn::ErrorCode, std::string> errorMessages;

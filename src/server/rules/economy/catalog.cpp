@@ -3,6 +3,7 @@
 #include "server/rules/economy/wallet.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
+#include "server/rules/progress/calendars.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/items/backend_utils.h"
 
@@ -55,6 +56,8 @@ vorn::FunctionGetItemByIDResult GetItem(const Call& call, const vorn::FunctionID
 services::PurchaseReply Purchase(const Call& call, const services::PurchaseRequest& request)
 {
     Require(request.StoreID.empty(), ErrorCode::STORE_ITEM_NOT_FOUND);
+    if (request.CatalogID == vorn::CatalogKeys::CalendarCatalogID)
+        return PurchaseCalendar(call, request);
     const services::CatalogEntry& entry = RequireEntry(call, request.CatalogID, request.ItemID);
     const std::int64_t price =
         Found(base::Find(entry.Prices, request.CurrencyCode), ErrorCode::ITEM_NOT_AVAILABLE,

@@ -2,6 +2,7 @@
 
 #include "base/content.h"
 #include "base/log.h"
+#include "server/rules/progress/calendars.h"
 #include "server/rules/progress/levels.h"
 #include "server/rules/progress/statistics.h"
 #include "server/rules/social/inbox.h"
@@ -55,6 +56,9 @@ void Run(const Call& call, const std::string& accountID, const vorn::ProfileEven
             return SendListedNotification(
                 call, accountID,
                 ContentOf<vorn::ProfileSendNotificationEvent>(event).NotificationID);
+        case GRANT_CALENDAR_INSTANCE:
+            return GrantCalendar(call, accountID,
+                                 ContentOf<vorn::ProfileGrantCalendarEvent>(event).CalendarID);
         case GRANT_AVATAR:
             store::AddOwnedAvatar(call.sql, accountID,
                                   ContentOf<vorn::ProfileGrantAvatarEvent>(event).AvatarID);
