@@ -68,7 +68,7 @@ RUN_ON_EACH_DATABASE(Rewards);
 
 // The fixture's clock stands at noon on Monday, 2 June 2025.
 
-TEST_P(Rewards, TheWheelSpinsFreeOnceADayThenForATicket)
+TEST_P(Rewards, TheWheelSpinsOnceADayAndGrantsWhereItStops)
 {
     EditTitle("title/VornRoulette.json", "", R"({"Positions": [
         {"ID": "few_credits", "Weight": 0, "Reward": {"BundledVirtualCurrencies": {"CR": 5000}}},
@@ -90,16 +90,10 @@ TEST_P(Rewards, TheWheelSpinsFreeOnceADayThenForATicket)
     EXPECT_TRUE(Calendar(ada, "vip").IsAvailable) << "the position's action opens the calendar";
 
     EXPECT_EQ(ada.Refused(functions::SpinRouletteMethod), ErrorCode::ACTION_BLOCKED);
-    ada.Do(endpoints::kPurchase, {"VornItems", "wheel_ticket", "", "GM", 5});
-    ada.Do(functions::SpinRouletteMethod);
-    EXPECT_THAT(Owned(ada), ElementsAre("repair_kit")) << "the ticket is spent";
-    EXPECT_EQ(Balance(ada), 1500);
-    EXPECT_EQ(ada.Refused(functions::SpinRouletteMethod), ErrorCode::ACTION_BLOCKED);
-
+    EXPECT_EQ(Balance(ada), 1250);
     clock.Advance(12h);  // Midnight.
     ada.Do(functions::SpinRouletteMethod);
-    EXPECT_EQ(Balance(ada), 1750);
-    EXPECT_EQ(Balance(ada, "GM"), 20);
+    EXPECT_EQ(Balance(ada), 1500);
     EXPECT_EQ(SignIn("bob").Do(functions::SpinRouletteMethod).DroppedPosition.ID, "pit_stop")
         << "each player has a free spin of his own";
 }
@@ -279,7 +273,7 @@ TEST(RewardsTitle, RefusesWheelsAndCalendarsThatCannotWork)
     };
     for (const Case& each : std::vector<Case>{
              {"title/VornRoulette.json", "\"Weight\": 300", "\"Weight\": -1", "weight"},
-             {"roulette.json", "wheel_ticket", "golden_ticket", "ticket"},
+             {"roulette.json", "\"spinsPerDay\": 1", "\"spinsPerDay\": 0", "a spin a day"},
              {"title/VornCalendarContainer.json", "\"ID\": \"monthly\"", "\"ID\": \"weekly\"",
               "ID of its own"},
              {"title/VornCalendarContainer.json", "\"CurrencyValue\": 60", "\"CurrencyValue\": 0",

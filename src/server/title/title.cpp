@@ -68,12 +68,8 @@ void CheckRoulette(const Title& title)
         throw base::ContentError(
             fmt::format("{}: the weights must add up to a number above 0", key));
 
-    const RouletteSettings& spins = title.rouletteSpins;
-    if (spins.freeSpinsPerDay < 0 ||
-        (!spins.ticket.empty() &&
-         !title.catalog.Find(vorn::CatalogKeys::ItemsCatalogID, spins.ticket))) {
-        throw base::ContentError("roulette.json: the ticket must be in the catalog");
-    }
+    if (title.rouletteSpins.spinsPerDay < 1)
+        throw base::ContentError("roulette.json: a player needs a spin a day at least");
 }
 
 /// The days that a layout holds, each list as long as its month can be.

@@ -38,12 +38,11 @@ struct ProfileSettings {
     RECORD_FIELDS(publicDataKeys, rankAvatars)
 };
 
-/// How players come to spin the prize wheel.
+/// How often players may spin the prize wheel, for free.
 struct RouletteSettings {
-    int freeSpinsPerDay = 1;  ///< From midnight UTC.
-    std::string ticket;       ///< An item that buys one more spin with one use; empty for none.
+    int spinsPerDay = 1;  ///< From midnight UTC.
 
-    RECORD_FIELDS(freeSpinsPerDay, ticket)
+    RECORD_FIELDS(spinsPerDay)
 };
 
 /// The game's configuration on the server, read once from a folder such as content/server/.

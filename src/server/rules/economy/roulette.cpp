@@ -1,13 +1,11 @@
 #include "server/rules/call.h"
 #include "server/rules/common/periods.h"
 #include "server/rules/common/weighted_draw.h"
-#include "server/rules/economy/items.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
 #include "server/rules/progress/actions.h"
 #include "server/rules/progress/rewards.h"
 #include "server/store/roulette_spins.h"
-#include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/roulette/functions.h"
 
 namespace server {
@@ -20,22 +18,14 @@ vorn::RouletteTable GetTable(const Call& call, const vorn::FunctionBaseRequest&)
     return call.title.roulette;
 }
 
-/// Takes one of today's free spins, or else one use of a wheel ticket.
-void PayForSpin(const Call& call)
+/// Counts one of the day's spins, which cost nothing.
+void TakeSpin(const Call& call)
 {
-    const RouletteSettings& rules = call.title.rouletteSpins;
     const int today = PeriodNumber(vorn::DatePeriod::Day, call.now);
-    if (const int spins = store::SpinsOn(call.sql, call.caller.id, today);
-        spins < rules.freeSpinsPerDay) {
-        return store::SaveSpins(call.sql, call.caller.id, today, spins + 1);
-    }
-    for (store::Item& ticket : store::CopiesOf(call.sql, call.caller.id, rules.ticket, call.now)) {
-        if (ticket.offeredIn || ticket.catalogID != vorn::CatalogKeys::ItemsCatalogID) continue;
-        SpendUses(call, ticket, 1);
-        return;
-    }
-    throw Refusal{ErrorCode::ACTION_BLOCKED,
-                  "Today's free spin is used up. A wheel ticket buys another"};
+    const int spins = store::SpinsOn(call.sql, call.caller.id, today);
+    Require(spins < call.title.rouletteSpins.spinsPerDay, ErrorCode::ACTION_BLOCKED,
+            "The wheel is yours again tomorrow");
+    store::SaveSpins(call.sql, call.caller.id, today, spins + 1);
 }
 
 /// The wheel stops by chance, each position as likely as its weight; its reward is granted at once.
@@ -43,7 +33,7 @@ vorn::FunctionSpinRouletteResult Spin(const Call& call, const vorn::FunctionBase
 {
     const std::vector<RoulettePosition>& positions = call.title.roulette.Positions;
     Require(!positions.empty(), ErrorCode::ROULETTE_NOT_CONFIGURED);
-    PayForSpin(call);
+    TakeSpin(call);
 
     const RoulettePosition& won = *DrawByWeight(positions, &RoulettePosition::Weight);
     vorn::FunctionSpinRouletteResult result{.DroppedPosition = won};
