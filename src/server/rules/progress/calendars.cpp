@@ -174,11 +174,15 @@ int ZoneOffset(const vorn::FunctionCalendarRequest& request)
     return request.TimeZone;
 }
 
+const CalendarInstance& RequireDefinition(const Call& call, const std::string& calendarID)
+{
+    return Found(vorn::FindBy(call.title.calendars.Instances, &CalendarInstance::ID, calendarID),
+                 ErrorCode::CALENDAR_NOT_FOUND);
+}
+
 const CalendarInstance& RequireCalendar(const Call& call, const std::string& calendarID)
 {
-    const CalendarInstance& calendar =
-        Found(vorn::FindBy(call.title.calendars.Instances, &CalendarInstance::ID, calendarID),
-              ErrorCode::CALENDAR_NOT_FOUND);
+    const CalendarInstance& calendar = RequireDefinition(call, calendarID);
     Require(calendar.Enabled, ErrorCode::CALENDAR_NOT_ENABLED);
     return calendar;
 }
@@ -302,7 +306,7 @@ services::PurchaseReply PurchaseCalendar(const Call& call, const services::Purch
 
 void GrantCalendar(const Call& call, const std::string& accountID, const std::string& calendarID)
 {
-    const CalendarInstance& calendar = RequireCalendar(call, calendarID);
+    const CalendarInstance& calendar = RequireDefinition(call, calendarID);
     if (!StandingOf(call, calendar, accountID).IsOpen()) Open(call, accountID, calendar);
 }
 
