@@ -3,7 +3,6 @@
 #include "server/rules/call.h"
 #include "server/rules/clans/membership.h"
 #include "server/rules/common/periods.h"
-#include "server/rules/common/weighted_draw.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
 #include "server/rules/progress/actions.h"
@@ -23,35 +22,6 @@ constexpr std::string_view kPool = vorn::ClanTaskData::ClanTasksTablePrefix;
 const VornClanTask* Definition(const Call& call, const std::string& taskID)
 {
     return vorn::FindBy(call.title.clanTasks.Tasks, &VornClanTask::ID, taskID);
-}
-
-void DrawTasks(const Call& call, const std::string& clanID, int period)
-{
-    const int level = LevelOf(call, clanID).CurrentLevel;
-    std::vector<VornClanTask> pool = call.title.clanTasks.Tasks;
-    std::erase_if(pool, [level](const VornClanTask& task) { return task.IsLevelLocking(level); });
-
-    store::RemoveTaskStates(call.sql, clanID, kPool);
-    for (int i = 0; i < call.title.clanTasks.DailyTasksCount && !pool.empty(); ++i) {
-        const auto drawn = DrawByWeight(pool, &VornClanTask::Weight);
-        store::SaveTaskState(call.sql, clanID, kPool, {drawn->ID, period});
-        pool.erase(drawn);
-    }
-}
-
-/// The clan's tasks of this period, which are drawn when they are first needed.
-std::vector<TaskState> CurrentTasks(const Call& call, const std::string& clanID)
-{
-    const int period = PeriodNumber(call.title.clanTasks.UpdatePeriod, call.now);
-    const auto read = [&] {
-        auto states = store::TaskStates(call.sql, clanID, kPool, period);
-        std::erase_if(states,
-                      [&](const TaskState& state) { return !Definition(call, state.taskID); });
-        return states;
-    };
-    if (auto states = read(); !states.empty()) return states;
-    DrawTasks(call, clanID, period);
-    return read();
 }
 
 VornClanTask Show(const Call& call, const TaskState& state)
@@ -96,7 +66,7 @@ vorn::FunctionModifyTaskResult<VornClanTask> AddPoints(
     const std::string clanID =
         RequirePermission(call, request.ClanID, ClanRolePermission::ADD_TASKS_POINTS).clanID;
     RequireValid(request.Points > 0, "The points must be above 0");
-    std::vector<TaskState> states = CurrentTasks(call, clanID);
+    std::vector<TaskState> states = CurrentTasks(call, clanID, kPool, call.title.clanTasks);
     TaskState& state = Found(vorn::FindBy(states, &TaskState::taskID, request.TaskID),
                              ErrorCode::TASK_ID_NOT_FOUND);
     const VornClanTask before = Show(call, state);
@@ -125,7 +95,8 @@ vorn::FunctionClanTasksResult GetTasks(const Call& call,
 {
     vorn::FunctionClanTasksResult result{
         .NextResetDate = PeriodEnd(call.title.clanTasks.UpdatePeriod, call.now)};
-    for (const TaskState& state : CurrentTasks(call, RequireMember(call, request.ClanID).clanID)) {
+    const std::string clanID = RequireMember(call, request.ClanID).clanID;
+    for (const TaskState& state : CurrentTasks(call, clanID, kPool, call.title.clanTasks)) {
         result.Tasks.push_back(Show(call, state));
     }
     return result;
