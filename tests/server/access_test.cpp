@@ -88,7 +88,8 @@ TEST(Offer, HoldsEveryFunctionOfItsFeaturesAndNoTooling)
         functions::kFriendsFunctions, functions::kLeaderboardFunctions,
         functions::kMatchmakingFunctions, functions::kNotificationsFunctions,
         functions::kChatFunctions, functions::kClanFunctions, functions::kRouletteFunctions,
-        functions::kCalendarFunctions);
+        functions::kCalendarFunctions, functions::kAchievementsFunctions,
+        functions::kTasksFunctions);
     expect(true, offered);
     expect(false, functions::kToolingFunctions);
 }
@@ -172,10 +173,10 @@ TEST_P(Access, EmptyAndHostileValuesAreAnsweredWithoutAServerError)
 {
     ApiPlayer staff = SignInAs(Right::Operator);
     std::string hostile =
-        R"({"Amount":-2147483648,"ModifyCount":-2147483648,"Count":-1,"MaxCount":-1,"StartPostion":2147483647,"Index":-2147483648,"TimeZone":-2147483648)";
-    for (const char* field :
-         {"ID", "Key", "ClanID", "ChatID", "MessageID", "DisplayName", "StatisticName",
-          "FriendProfileID", "Category", "MessageBody", "CalendarID"}) {
+        R"({"Amount":-2147483648,"ModifyCount":-2147483648,"Points":-2147483648,"Count":-1,"MaxCount":-1,"StartPostion":2147483647,"Index":-2147483648,"TimeZone":-2147483648)";
+    for (const char* field : {"ID", "Key", "ClanID", "ChatID", "MessageID", "DisplayName",
+                              "StatisticName", "FriendProfileID", "Category", "MessageBody",
+                              "CalendarID", "AchievementID", "TaskID", "TasksPoolID"}) {
         hostile += fmt::format(R"(,"{}":"'; DROP TABLE accounts; -- $1 :p1 {{0}}")", field);
     }
     hostile += '}';

@@ -27,5 +27,7 @@ void AddClanEconomyOperations(Operations& operations);
 void AddClanTaskOperations(Operations& operations);
 void AddRouletteOperations(Operations& operations);
 void AddCalendarOperations(Operations& operations);
+void AddAchievementOperations(Operations& operations);
+void AddProfileTaskOperations(Operations& operations);
 
 }  // namespace server

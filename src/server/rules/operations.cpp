@@ -31,6 +31,8 @@ const Operations& Operations::All()
         AddClanTaskOperations(operations);
         AddRouletteOperations(operations);
         AddCalendarOperations(operations);
+        AddAchievementOperations(operations);
+        AddProfileTaskOperations(operations);
         return operations;
     }();
     return all;

@@ -128,8 +128,35 @@ void CheckCalendars(const Title& title)
     }
 }
 
+void CheckTasks(const Catalog& catalog, const auto& tasks, std::string_view key)
+{
+    for (const vorn::VornTask& task : tasks) {
+        CheckReward(catalog, task.Reward, key);
+        for (const vorn::TaskTier& tier : task.TierList) {
+            CheckReward(catalog, tier.Reward, key);
+        }
+    }
+}
+
+/// Reads the pools that the list names, from title/PTP_ID.json.
+void LoadProfileTasks(Title& title, const fs::path& folder)
+{
+    const auto list = files::Json<vorn::ProfileTasksData>(
+        folder / fmt::format("{}.json", keys::ProfileTasksTitleKey));
+    for (const std::string& id : list.TasksList) {
+        const std::string key = vorn::ProfileTasksData::ProfileTasksTitlePrefix + id;
+        auto pool = files::Json<vorn::ProfilePeriodTasksData>(folder / fmt::format("{}.json", key));
+        for (vorn::VornProfileTask& task : pool.Tasks) {
+            task.PoolID = id;
+        }
+        CheckTasks(title.catalog, pool.Tasks, key);
+        title.profileTasks.emplace(id, std::move(pool));
+    }
+}
+
 void Check(const Title& title)
 {
+    CheckTasks(title.catalog, title.achievements.Tasks, keys::AchievementsTitleKey);
     CheckLevels(title.catalog, title.levels, keys::LevelTitleDataKey);
     CheckLevels(title.catalog, title.clans.LevelTable, keys::ClanMetaDataKey);
     for (const auto& notification : title.notifications.NotificationsList) {
@@ -170,11 +197,13 @@ Title Title::Load(const fs::path& folder)
     load(title.friends, keys::FriendsDataKey);
     load(title.clans, keys::ClanMetaDataKey);
     load(title.clanTasks, keys::ClanTaskTitleKey);
+    load(title.achievements, keys::AchievementsTitleKey);
     load(title.notifications, keys::NotificationsDataKey);
     load(title.recipes, keys::ItemsRecipeKey);
     load(title.upgrades, keys::ItemsUpgradeKey);
     load(title.roulette, keys::RouletteTitleKey);
     load(title.calendars, keys::CalendarTitleKey);
+    LoadProfileTasks(title, folder / "title");
     title.clans.GetRoleList();  // Fills an empty list with the two built-in roles.
 
     title.profiles = files::Json<ProfileSettings>(folder / "profiles.json");

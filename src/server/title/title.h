@@ -57,6 +57,9 @@ struct Title {
     vorn::FriendsMetaData friends;
     vorn::ClanMetaData clans;
     vorn::ClanTaskData clanTasks;
+    vorn::AchievementsData achievements;
+    /// The pools of profile tasks by id, each with its tasks' `PoolID` filled in.
+    std::map<std::string, vorn::ProfilePeriodTasksData, std::less<>> profileTasks;
     vorn::NotificationsData notifications;
     vorn::VornRecipeContainer recipes;
     vorn::VornItemUpgradesContainer upgrades;
