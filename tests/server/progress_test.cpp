@@ -2,6 +2,7 @@
 
 #include "server/fixture.h"
 #include "vorn/core/records/achievements/functions.h"
+#include "vorn/core/records/notifications/functions.h"
 #include "vorn/core/records/profile/functions.h"
 #include "vorn/core/records/tasks/functions.h"
 
@@ -181,7 +182,7 @@ protected:
 };
 RUN_ON_EACH_DATABASE(ProfileTasks);
 
-TEST_P(ProfileTasks, ThePlayerDrawsTasksOfHisLevelForEachDay)
+TEST_P(ProfileTasks, APlayerDrawsTasksOfTheirLevelForEachDay)
 {
     ApiPlayer& ada = Ada();
     EXPECT_EQ(Badge(), 0);
@@ -231,6 +232,23 @@ TEST_P(ProfileTasks, ADrawnTaskIsCompletedAndCollectedOnce)
     EXPECT_EQ(ada.Refused(functions::AddProfileTaskPointsMethod,
                           {.TasksPoolID = "daily", .TaskID = "daily_online", .Points = 1}),
               ErrorCode::TASK_ID_NOT_FOUND);
+}
+
+TEST_P(ProfileTasks, ARewardLeftBehindAtTheResetWaitsInTheInbox)
+{
+    ApiPlayer& ada = Ada();
+    CompleteAll();
+    PickUp(TaskIDs().at(0));
+    clock.Advance(24h);
+    EXPECT_EQ(Badge(), 0);
+    EXPECT_EQ(ada.Do(functions::GetNotificationBadgeMethod).Count, 0);
+
+    Tasks();
+    Tasks();
+    const auto inbox = ada.Do(functions::GetNotificationsMethod).Notifications;
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox.at(0).Title, "Rewards you left behind");
+    EXPECT_FALSE(inbox.at(0).Reward.value().IsEmpty());
 }
 
 TEST_P(ProfileTasks, OneCallReportsManyTasksAndPassesOverTheRest)

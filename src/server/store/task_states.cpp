@@ -13,6 +13,14 @@ std::vector<TaskState> TaskStates(Sql& sql, std::string_view ownerID, std::strin
         ownerID, poolID, period);
 }
 
+std::vector<TaskState> AllTaskStates(Sql& sql, std::string_view ownerID, std::string_view poolID)
+{
+    return sql.All<TaskState>(
+        "SELECT task_id, period, steps, paid_stages FROM task_states "
+        "WHERE owner_id = $1 AND pool_id = $2 ORDER BY task_id",
+        ownerID, poolID);
+}
+
 void SaveTaskState(Sql& sql, std::string_view ownerID, std::string_view poolID,
                    const TaskState& state)
 {

@@ -24,6 +24,8 @@ struct TaskState {
 
 std::vector<TaskState> TaskStates(Sql& sql, std::string_view ownerID, std::string_view poolID,
                                   int period);
+/// Of every period.
+std::vector<TaskState> AllTaskStates(Sql& sql, std::string_view ownerID, std::string_view poolID);
 void SaveTaskState(Sql& sql, std::string_view ownerID, std::string_view poolID,
                    const TaskState& state);
 void RemoveTaskStates(Sql& sql, std::string_view ownerID, std::string_view poolID);

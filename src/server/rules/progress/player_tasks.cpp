@@ -92,9 +92,15 @@ std::optional<vorn::GrantRewardResult> PickUpReward(const Call& call, const vorn
     const int reached = StagesReached(task, state.steps);
     Require(reached > 0, ErrorCode::TASK_NOT_COMPLETE);
     Require(state.paidStages < reached, ErrorCode::TASK_ALREADY_REWARDED);
-    const vorn::RewardObject due = Settle(call, task, state, reached);
+    const vorn::RewardObject due = TakeWaitingReward(call, task, state);
     if (due.IsEmpty()) return std::nullopt;
     return GrantReward(call, call.caller.id, due);
+}
+
+vorn::RewardObject TakeWaitingReward(const Call& call, const vorn::VornTask& task,
+                                     store::TaskState& state)
+{
+    return Settle(call, task, state, StagesReached(task, state.steps));
 }
 
 bool HasRewardWaiting(const vorn::VornTask& task, const store::TaskState& state)

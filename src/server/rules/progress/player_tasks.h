@@ -30,6 +30,9 @@ PointsChange ChangePoints(const Call& call, const vorn::VornTasksData& table,
 /// Pays every stage that is reached and not yet paid; refuses when there is none.
 std::optional<vorn::GrantRewardResult> PickUpReward(const Call& call, const vorn::VornTask& task,
                                                     store::TaskState& state);
+/// Marks every stage that is reached paid and runs its actions; gives the reward, still to be sent.
+vorn::RewardObject TakeWaitingReward(const Call& call, const vorn::VornTask& task,
+                                     store::TaskState& state);
 bool HasRewardWaiting(const vorn::VornTask& task, const store::TaskState& state);
 
 }  // namespace server

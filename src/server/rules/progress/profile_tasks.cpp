@@ -1,6 +1,7 @@
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
 #include "server/rules/progress/player_tasks.h"
+#include "server/rules/progress/rewards.h"
 #include "server/rules/progress/task_progress.h"
 #include "vorn/core/records/tasks/functions.h"
 
@@ -42,6 +43,24 @@ VornProfileTask Show(const Call& call, const Pool& pool, const TaskState& state)
     return task;
 }
 
+/// The player's tasks of this period. What the tasks of an earlier one still owe is sent first, as
+/// the pool's delivery says (straight to the player without one), since they are about to be drawn
+/// over.
+std::vector<TaskState> Current(const Call& call, const Pool& pool)
+{
+    const int period = PeriodNumber(pool.table.UpdatePeriod, call.now);
+    vorn::RewardObject owed;
+    for (TaskState& state : store::AllTaskStates(call.sql, call.caller.id, pool.key)) {
+        const auto* task = vorn::FindBy(pool.table.Tasks, &VornProfileTask::ID, state.taskID);
+        if (state.period != period && task && HasRewardWaiting(*task, state)) {
+            owed = owed.MergeReward(TakeWaitingReward(call, *task, state));
+            store::SaveTaskState(call.sql, call.caller.id, pool.key, state);
+        }
+    }
+    DeliverReward(call, call.caller.id, owed, pool.table.RewardDelivery);
+    return CurrentTasks(call, call.caller.id, pool.key, pool.table);
+}
+
 TaskState& Drawn(std::vector<TaskState>& states, const std::string& taskID)
 {
     return Found(vorn::FindBy(states, &TaskState::taskID, taskID), ErrorCode::TASK_ID_NOT_FOUND);
@@ -68,7 +87,7 @@ vorn::FunctionProfileTasksResult GetTasks(const Call& call,
                                           const vorn::FunctionProfileTasksRequest& request)
 {
     const Pool pool = PoolOf(call, request.TasksPoolID);
-    return Answer(call, pool, CurrentTasks(call, call.caller.id, pool.key, pool.table));
+    return Answer(call, pool, Current(call, pool));
 }
 
 vorn::FunctionModifyTaskResult<VornProfileTask> Modify(const Call& call, const Pool& pool,
@@ -85,7 +104,7 @@ vorn::FunctionModifyTaskResult<VornProfileTask> AddPoints(
     const Call& call, const vorn::FunctionModifyProfileTasksPointsRequest& request)
 {
     const Pool pool = PoolOf(call, request.TasksPoolID);
-    auto states = CurrentTasks(call, call.caller.id, pool.key, pool.table);
+    auto states = Current(call, pool);
     return Modify(call, pool, Drawn(states, request.TaskID), request.Method, request.Points);
 }
 
@@ -95,7 +114,7 @@ vorn::FunctionModifyMultiplyTaskResult<VornProfileTask> AddManyPoints(
     const Call& call, const vorn::FunctionModifyProfileMultiplyTasksPointsRequest& request)
 {
     const Pool pool = PoolOf(call, request.TasksPoolID);
-    auto states = CurrentTasks(call, call.caller.id, pool.key, pool.table);
+    auto states = Current(call, pool);
     vorn::FunctionModifyMultiplyTaskResult<VornProfileTask> result;
     for (const auto& [taskID, points] : request.ModifyPair) {
         RequireValid(points > 0, "The points must be above 0");
@@ -112,7 +131,7 @@ vorn::FunctionModifyTaskResult<VornProfileTask> PickUp(
     const Call& call, const vorn::FunctionProfileTasksRequest& request)
 {
     const Pool pool = PoolOf(call, request.TasksPoolID);
-    auto states = CurrentTasks(call, call.caller.id, pool.key, pool.table);
+    auto states = Current(call, pool);
     TaskState& state = Drawn(states, request.TaskID);
     const auto reward = PickUpReward(call, pool.Definition(state), state);
     store::SaveTaskState(call.sql, call.caller.id, pool.key, state);
@@ -128,7 +147,7 @@ vorn::FunctionProfileTasksResult Redraw(const Call& call,
     Require(store::TaskStates(call.sql, call.caller.id, RedrawKey(pool), period).empty(),
             ErrorCode::ACTION_BLOCKED, "You get new tasks again at the next reset");
     std::vector<std::string> current;
-    for (const TaskState& state : CurrentTasks(call, call.caller.id, pool.key, pool.table)) {
+    for (const TaskState& state : Current(call, pool)) {
         Require(!HasRewardWaiting(pool.Definition(state), state), ErrorCode::ACTION_BLOCKED,
                 "Collect your rewards before you draw new tasks");
         current.push_back(state.taskID);
