@@ -145,6 +145,24 @@ TEST_P(Achievements, ATableThatPaysByItselfPaysWithThePoints)
               ErrorCode::TASK_ALREADY_REWARDED);
 }
 
+TEST_P(Achievements, AMistakeInTheTasksIsNamedAtStartUp)
+{
+    for (const auto& [file, right, wrong] :
+         {std::tuple{"title/VornAchievements.json", "\"StepsToComplete\": 50,",
+                     "\"StepsToComplete\": 5,"},
+          {"title/VornAchievements.json", "racing_slicks", "lost_slicks"},
+          {"title/PTP_daily.json", "\"ID\": \"daily_shifts\"", "\"ID\": \"daily_wins\" "},
+          {"title/PTP_weekly.json", "\"Steps\": 25", "\"Steps\": 0"},
+          {"title/VornProfileTasks.json", "\"weekly\"", "\"../weekly\""}}) {
+        EditTitle(file, right, wrong);
+        EXPECT_THAT([&] { Backend{settings}; },
+                    testing::ThrowsMessage<base::ContentError>(
+                        HasSubstr(std::filesystem::path(file).stem().string())))
+            << wrong;
+        EditTitle(file, wrong, right);
+    }
+}
+
 class ProfileTasks : public ServerTest {
 protected:
     std::vector<vorn::VornProfileTask> Tasks(const std::string& pool = "daily")

@@ -1,6 +1,8 @@
 #include "server/title/title.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <set>
 
@@ -128,11 +130,23 @@ void CheckCalendars(const Title& title)
     }
 }
 
+/// Rewards that exist, ids that differ, and goals that a player can reach one after another.
 void CheckTasks(const Catalog& catalog, const auto& tasks, std::string_view key)
 {
+    std::set<std::string> ids;
     for (const vorn::VornTask& task : tasks) {
+        const auto fail = [&](std::string_view problem) {
+            throw base::ContentError(fmt::format("{}: the task \"{}\" {}", key, task.ID, problem));
+        };
+        if (task.ID.empty() || !ids.insert(task.ID).second) fail("needs an id of its own");
+        if (task.Type == vorn::TaskType::STEPS && task.Steps < 1) fail("needs steps");
+        if (task.Type == vorn::TaskType::TIERED && task.TierList.empty()) fail("needs tiers");
         CheckReward(catalog, task.Reward, key);
+        int previous = 0;
         for (const vorn::TaskTier& tier : task.TierList) {
+            if (tier.Index != &tier - task.TierList.data()) fail("must number its tiers from 0");
+            if (tier.StepsToComplete <= previous) fail("must ask more steps of each tier");
+            previous = tier.StepsToComplete;
             CheckReward(catalog, tier.Reward, key);
         }
     }
@@ -144,6 +158,10 @@ void LoadProfileTasks(Title& title, const fs::path& folder)
     const auto list = files::Json<vorn::ProfileTasksData>(
         folder / fmt::format("{}.json", keys::ProfileTasksTitleKey));
     for (const std::string& id : list.TasksList) {
+        if (id.empty() ||
+            !std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+            throw base::ContentError(
+                fmt::format("{}: \"{}\" is not a pool id", keys::ProfileTasksTitleKey, id));
         const std::string key = vorn::ProfileTasksData::ProfileTasksTitlePrefix + id;
         auto pool = files::Json<vorn::ProfilePeriodTasksData>(folder / fmt::format("{}.json", key));
         for (vorn::VornProfileTask& task : pool.Tasks) {
