@@ -89,7 +89,7 @@ TEST(Offer, HoldsEveryFunctionOfItsFeaturesAndNoTooling)
         functions::kMatchmakingFunctions, functions::kNotificationsFunctions,
         functions::kChatFunctions, functions::kClanFunctions, functions::kRouletteFunctions,
         functions::kCalendarFunctions, functions::kAchievementsFunctions,
-        functions::kTasksFunctions);
+        functions::kTasksFunctions, functions::kBattlePassFunctions, functions::kEventsFunctions);
     expect(true, offered);
     expect(false, functions::kToolingFunctions);
 }

@@ -29,5 +29,8 @@ void AddRouletteOperations(Operations& operations);
 void AddCalendarOperations(Operations& operations);
 void AddAchievementOperations(Operations& operations);
 void AddProfileTaskOperations(Operations& operations);
+void AddBattlePassOperations(Operations& operations);
+void AddBattlePassTaskOperations(Operations& operations);
+void AddEventOperations(Operations& operations);
 
 }  // namespace server

@@ -33,6 +33,9 @@ const Operations& Operations::All()
         AddCalendarOperations(operations);
         AddAchievementOperations(operations);
         AddProfileTaskOperations(operations);
+        AddBattlePassOperations(operations);
+        AddBattlePassTaskOperations(operations);
+        AddEventOperations(operations);
         return operations;
     }();
     return all;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <set>
 
+#include "server/title/battle_passes.h"
 #include "server/title/title_files.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/json/compressor.h"
@@ -223,6 +224,8 @@ Title Title::Load(const fs::path& folder)
     load(title.calendars, keys::CalendarTitleKey);
     LoadProfileTasks(title, folder / "title");
     title.clans.GetRoleList();  // Fills an empty list with the two built-in roles.
+    LoadBattlePasses(title, folder);
+    title.events = TimedEvents::Load(folder / "events.json");
 
     title.profiles = files::Json<ProfileSettings>(folder / "profiles.json");
     title.queues = files::Json<services::QueueList>(folder / "queues.json");

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "server/title/catalog.h"
+#include "server/title/timed_events.h"
 #include "services/backend/wire/matchmaking.h"
 #include "vorn/core/records/calendar/calendar.h"
+#include "vorn/core/records/battle_pass/battle_pass.h"
 #include "vorn/core/records/chat/chat_config.h"
 #include "vorn/core/records/clan/clan_meta_data.h"
 #include "vorn/core/records/common/error.h"
@@ -65,6 +67,9 @@ struct Title {
     vorn::VornItemUpgradesContainer upgrades;
     vorn::RouletteTable roulette;
     vorn::CalendarContainer calendars;
+    vorn::BattlePassData battlePasses;
+    base::OrderedMap<std::string, vorn::ProfilePeriodTasksData> battlePassTasks;  ///< By pool id.
+    TimedEvents events;
 
     Catalog catalog;
     ProfileSettings profiles;
