@@ -176,6 +176,12 @@ TEST_P(BattlePass, ATicketIsBoughtThroughTheCatalogAndHeldOnce)
     ada.Do(functions::PostTicketPurchaseProccessMethod, Ticket("crew_card"));
     EXPECT_EQ(Balance(ada), 1000);
     EXPECT_THAT(State(ada).PurchasedTickets, ElementsAre(card));
+
+    // A ticket whose purchase was never followed up is used at the next look at the pass.
+    SignInAs(Right::Operator).Do(functions::AddProfileCurrencyMethod, {{ada.id}, "GM", 35});
+    ada.Do(endpoints::kPurchase, {"VornBattlePass", "vornbp.night_circuit.premium", "", "GM", 60});
+    EXPECT_TRUE(State(ada).PremiumAccess);
+    EXPECT_EQ(std::tuple(Balance(ada, "GM"), Owned(ada).size()), std::tuple(0, 0u));
 }
 
 TEST_P(BattlePass, PremiumPlusSkipsLevelsAndOpensEveryRow)

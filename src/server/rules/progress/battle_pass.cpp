@@ -1,12 +1,9 @@
 #include "server/rules/call.h"
-#include "server/rules/economy/wallet.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
 #include "server/rules/progress/battle_pass_progress.h"
 #include "server/rules/progress/rewards.h"
-#include "server/store/holdings.h"
 #include "vorn/core/records/battle_pass/functions.h"
-#include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/common/lists.h"
 
 namespace server {
@@ -131,29 +128,17 @@ BattlePassInstance CheckTicketPurchase(const Call& call, const vorn::FunctionTic
     return ShownPass(call, pass);
 }
 
-/// Turns a bought ticket, which the catalog's purchase put into the inventory, into access to the
-/// pass. A ticket that can no longer be used, because it is held already or the run has ended, is
-/// paid back instead.
+/// The progress uses the tickets that the catalog's purchase put into the inventory; this call
+/// only makes sure that there was one.
 vorn::FunctionPostPurchaseTicketResult FinishTicketPurchase(
     const Call& call, const vorn::FunctionTicketRequest& request)
 {
     const BattlePassInstance& pass = RequirePass(call, request.BattlePassID);
     const BattlePassTicket& ticket = RequireTicket(pass, request.TicketID);
-    auto copies = store::CopiesOf(call.sql, call.caller.id, ticket.GetCatalogID(), call.now);
-    std::erase_if(copies, [](const store::Item& item) {
-        return item.catalogID != vorn::CatalogKeys::BattlePassCatalogID || item.offeredIn;
-    });
-    Require(!copies.empty(), ErrorCode::ITEM_INSTANCE_NOT_FOUND, "This ticket was not bought");
-    const store::Item& bought = copies.front();
-    store::RemoveItem(call.sql, bought.id);
-
+    Require(!BoughtCopies(call, call.caller.id, ticket).empty(), ErrorCode::ITEM_INSTANCE_NOT_FOUND,
+            "This ticket was not bought");
     PassProgress progress(call, call.caller.id, request.TimeZone);
-    if (HoldsForGood(progress, pass, ticket) || !RunOf(pass, call.now).running) {
-        if (bought.price > 0 && !bought.currency.empty())
-            ChangeBalance(call, call.caller.id, bought.currency, bought.price);
-    } else {
-        progress.ApplyTicket(pass, ticket);
-    }
+    progress.Of(pass);
     progress.Save();
     return {{pass.ID, RunOf(pass, call.now).instanceID, ticket.ID, ticket.GetCatalogID(), ticket}};
 }

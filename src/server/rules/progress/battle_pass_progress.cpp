@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "server/rules/economy/wallet.h"
 #include "server/rules/progress/rewards.h"
 #include "server/store/owner_data.h"
 #include "services/backend/wire/protocol.h"
@@ -109,6 +110,16 @@ const vorn::BattlePassTicket& RequireTicket(const BattlePassInstance& pass,
                  ErrorCode::TICKET_NOT_FOUND, "This battle pass has no such ticket");
 }
 
+std::vector<store::Item> BoughtCopies(const Call& call, std::string_view accountID,
+                                      const vorn::BattlePassTicket& ticket)
+{
+    auto copies = store::CopiesOf(call.sql, accountID, ticket.GetCatalogID(), call.now);
+    std::erase_if(copies, [](const store::Item& item) {
+        return item.catalogID != vorn::CatalogKeys::BattlePassCatalogID || item.offeredIn;
+    });
+    return copies;
+}
+
 int ReachableLevels(const BattlePassInstance& pass, const BattlePassUserData& data)
 {
     const bool extra = pass.ExtraLevelsEnabled && data.ExtraLevelAccess;
@@ -127,6 +138,7 @@ PassProgress::PassProgress(const Call& call, std::string accountID, int timeZone
     RequireValid(zone >= -kLargestZone && zone <= kLargestZone, "The time zone is not valid");
     const auto stored = store::FindData(call.sql, this->accountID, kDataKey);
     if (!stored) return;
+    loaded = stored->value;
     auto read = base::FromJson<vorn::BattlePassUserStatesData>(stored->value);
     if (read) {
         states = std::move(*read);
@@ -165,9 +177,29 @@ BattlePassUserData& PassProgress::Of(const BattlePassInstance& pass)
 {
     const PassRun run = RunOf(pass, call.now);
     BattlePassUserData* data = base::Find(states.States, pass.ID);
-    if (data && data->InstanceID == run.instanceID) return *data;
-    if (data) PayBank(pass, *data);
-    return states.States[pass.ID] = Begin(pass, run);
+    if (!data || data->InstanceID != run.instanceID) {
+        if (data) PayBank(pass, *data);
+        states.States[pass.ID] = Begin(pass, run);
+    }
+    if (ticketsUsed.insert(pass.ID).second) UseBoughtTickets(pass);
+    return states.States.at(pass.ID);
+}
+
+void PassProgress::UseBoughtTickets(const BattlePassInstance& pass)
+{
+    for (const vorn::BattlePassTicket& ticket : pass.PaidTickets) {
+        for (const store::Item& bought : BoughtCopies(call, accountID, ticket)) {
+            store::RemoveItem(call.sql, bought.id);
+            const bool heldForGood =
+                ticket.PurchaseType == vorn::VornPurchaseType::NOT_CONSUMABLE &&
+                vorn::Contains(states.States.at(pass.ID).PurchasedTickets, ticket.GetCatalogID());
+            if (!heldForGood && RunOf(pass, call.now).running) {
+                ApplyTicket(pass, ticket);
+            } else if (bought.price > 0 && !bought.currency.empty()) {
+                ChangeBalance(call, accountID, bought.currency, bought.price);
+            }
+        }
+    }
 }
 
 bool PassProgress::IsLockedByTimer(const BattlePassInstance& pass, int levelIndex)
@@ -244,8 +276,8 @@ void PassProgress::Forget(const BattlePassInstance& pass)
 
 void PassProgress::Save() const
 {
-    store::SaveData(call.sql, accountID, kDataKey, base::ToJson(states, services::kWireStyle),
-                    call.now);
+    const std::string json = base::ToJson(states, services::kWireStyle);
+    if (json != loaded) store::SaveData(call.sql, accountID, kDataKey, json, call.now);
 }
 
 }  // namespace server
