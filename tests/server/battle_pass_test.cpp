@@ -112,11 +112,12 @@ TEST_P(BattlePass, ThePassesRunOneAfterAnotherAndNotBeforeTheirStart)
 
     AddExp(ada, 300);
     clock.Set(At("2025-06-23T00:00:00Z"));
-    const auto next = ada.Do(functions::GetBattlePassFullInformationMethod, {.BattlePassID = kNight});
-    EXPECT_EQ(std::tuple(next.ProfileState.InstanceID, next.ProfileState.PlayerExp,
-                         *next.Instance.StartDate, *next.Instance.EndDate),
-              std::tuple("night_circuit-7", 0, At("2025-06-23T00:00:00Z"),
-                         At("2025-07-21T00:00:00Z")));
+    const auto next =
+        ada.Do(functions::GetBattlePassFullInformationMethod, {.BattlePassID = kNight});
+    EXPECT_EQ(
+        std::tuple(next.ProfileState.InstanceID, next.ProfileState.PlayerExp,
+                   *next.Instance.StartDate, *next.Instance.EndDate),
+        std::tuple("night_circuit-7", 0, At("2025-06-23T00:00:00Z"), At("2025-07-21T00:00:00Z")));
 }
 
 TEST_P(BattlePass, TheDailyTimerOpensThreeLevelsAtEachLocalMidnight)

@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 class PassChecker {
 public:
-    PassChecker(const Title& title, const vorn::BattlePassInstance& pass)
-        : title(title), pass(pass)
+    PassChecker(const Title& title, const vorn::BattlePassInstance& pass) : title(title), pass(pass)
     {
     }
 
@@ -66,7 +65,8 @@ private:
 
 void CheckTasks(const Title& title)
 {
-    const auto check = [&](const vorn::VornTask& task, const std::optional<vorn::RewardObject>& reward) {
+    const auto check = [&](const vorn::VornTask& task,
+                           const std::optional<vorn::RewardObject>& reward) {
         if (const auto name = reward ? title.catalog.UnknownName(*reward) : std::nullopt)
             throw base::ContentError(
                 fmt::format("battle_pass_tasks.json: {} names the unknown {}", task.ID, *name));

@@ -54,8 +54,8 @@ bool ParseField(std::string_view text, const FieldRange& range, std::bitset<N>& 
         if (part != "*") {
             const auto dash = part.find('-');
             const auto from = ValueOf(part.substr(0, dash), range);
-            const auto to = dash == std::string_view::npos ? from
-                                                           : ValueOf(part.substr(dash + 1), range);
+            const auto to =
+                dash == std::string_view::npos ? from : ValueOf(part.substr(dash + 1), range);
             if (!from || !to || *from > *to) return false;
             first = *from;
             last = dash == std::string_view::npos && step > 1 ? range.high : *to;
@@ -125,7 +125,8 @@ std::optional<DateTime> CronSchedule::NextAfter(DateTime time) const
         if (!FiresOn(day)) continue;
         for (int hour = 0; hour < 24; ++hour) {
             for (int minute = 0; hours[hour] && minute < 60; ++minute) {
-                const DateTime firing = day + std::chrono::hours(hour) + std::chrono::minutes(minute);
+                const DateTime firing =
+                    day + std::chrono::hours(hour) + std::chrono::minutes(minute);
                 if (minutes[minute] && firing > time) return firing;
             }
         }
@@ -141,7 +142,8 @@ std::optional<DateTime> CronSchedule::LastAtOrBefore(DateTime time) const
         if (!FiresOn(day)) continue;
         for (int hour = 23; hour >= 0; --hour) {
             for (int minute = 59; hours[hour] && minute >= 0; --minute) {
-                const DateTime firing = day + std::chrono::hours(hour) + std::chrono::minutes(minute);
+                const DateTime firing =
+                    day + std::chrono::hours(hour) + std::chrono::minutes(minute);
                 if (minutes[minute] && firing <= time) return firing;
             }
         }

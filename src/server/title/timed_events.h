@@ -23,7 +23,7 @@ struct TimedEvent {
     vorn::EventExecuteType ExecuteType = vorn::EventExecuteType::MANUAL;
     std::string CronExpression;
     vorn::EventDurationType DurationType = vorn::EventDurationType::DURABLE;
-    int DurationInSeconds = 0;  ///< Of a durable event's run; 0 for a day.
+    int DurationInSeconds = 0;                ///< Of a durable event's run; 0 for a day.
     std::optional<base::DateTime> StartDate;  ///< Of a manual event.
     std::optional<base::DateTime> EndDate;    ///< Of a manual event.
     std::string CustomDataClassName;
@@ -31,9 +31,8 @@ struct TimedEvent {
 
     std::optional<CronSchedule> schedule;  ///< Read from CronExpression.
 
-    RECORD_FIELDS(ID, Category, DisplayName, Description, ExecuteType, CronExpression,
-                  DurationType, DurationInSeconds, StartDate, EndDate, CustomDataClassName,
-                  CustomRawData)
+    RECORD_FIELDS(ID, Category, DisplayName, Description, ExecuteType, CronExpression, DurationType,
+                  DurationInSeconds, StartDate, EndDate, CustomDataClassName, CustomRawData)
 };
 
 struct TimedEvents {

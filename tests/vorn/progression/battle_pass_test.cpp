@@ -42,10 +42,10 @@ TEST_F(BattlePass, TheStatesAndTheWholePassComeFromTheServer)
         RESULT_OF(VornGetPlayerBattlePassStatesResult, battlePass.GetBattlePassStates(done));
     EXPECT_THAT(states.States, ElementsAre(Field(&BattlePassUserInfo::BattlePassID, kNight),
                                            Field(&BattlePassUserInfo::BattlePassID, kDrags)));
-    EXPECT_EQ(RESULT_OF(VornGetPlayerBattlePassStatesResult,
-                        battlePass.GetBattlePassState(kDrags, done))
-                  .States.size(),
-              1u);
+    EXPECT_EQ(
+        RESULT_OF(VornGetPlayerBattlePassStatesResult, battlePass.GetBattlePassState(kDrags, done))
+            .States.size(),
+        1u);
 
     const auto full = RESULT_OF(VornGetBattlePassFullInformationResult,
                                 battlePass.GetBattlePassFullInformation(kNight, done));
@@ -114,8 +114,8 @@ TEST_F(BattlePass, ATicketIsCheckedBoughtAndTakenUpAndAFailedStepEndsThePurchase
               ErrorCode::TICKET_NOT_FOUND);
     EXPECT_THAT(TakeSteps(), ElementsAre("done", "done", "done"));
 
-    const auto bought = RESULT_OF(VornPurchaseTicketResult,
-                                  battlePass.PurchaseTicket(kNight, "crew_card", done));
+    const auto bought =
+        RESULT_OF(VornPurchaseTicketResult, battlePass.PurchaseTicket(kNight, "crew_card", done));
     EXPECT_EQ(std::tuple(bought.TicketCatalogID, bought.PriceCode, bought.PriceValue,
                          bought.BattlePassID),
               std::tuple("vornbp.night_circuit.crew_card", "CR", 800, kNight));
@@ -130,8 +130,8 @@ TEST_F(BattlePass, AnUnansweredTakeUpLeavesTheTicketBoughtWithoutAnEvent)
     link->FailNext("PostTicketPurchaseProccess");
     ERROR_OF(battlePass.PurchaseTicket(kNight, "crew_card", done));
     EXPECT_THAT(TakeSteps(), ElementsAre("done"));
-    const auto state = RESULT_OF(VornGetPlayerBattlePassStatesResult,
-                                 battlePass.GetBattlePassState(kNight, done));
+    const auto state =
+        RESULT_OF(VornGetPlayerBattlePassStatesResult, battlePass.GetBattlePassState(kNight, done));
     EXPECT_TRUE(state.States.at(0).TasksAccess);
 }
 

@@ -254,8 +254,7 @@ int PassProgress::AddExperience(const BattlePassInstance& pass, int amount)
     return data.CurrentExp;
 }
 
-void PassProgress::ApplyTicket(const BattlePassInstance& pass,
-                               const vorn::BattlePassTicket& ticket)
+void PassProgress::ApplyTicket(const BattlePassInstance& pass, const vorn::BattlePassTicket& ticket)
 {
     BattlePassUserData& data = Of(pass);
     Grant(data, ticket);

@@ -76,7 +76,7 @@ private:
     std::string accountID;
     base::TimeSpan zone;
     vorn::BattlePassUserStatesData states;
-    std::string loaded;  ///< As it was stored.
+    std::string loaded;                 ///< As it was stored.
     std::set<std::string> ticketsUsed;  ///< The passes whose bought tickets are used.
 };
 

@@ -40,7 +40,8 @@ public:
         const int period = PeriodNumber(pool->UpdatePeriod, call.now);
         const auto read = [&] {
             auto states = store::TaskStates(call.sql, call.caller.id, poolKey, period);
-            std::erase_if(states, [&](const TaskState& state) { return !Definition(state.taskID); });
+            std::erase_if(states,
+                          [&](const TaskState& state) { return !Definition(state.taskID); });
             return states;
         };
         if (auto states = read(); !states.empty()) return states;

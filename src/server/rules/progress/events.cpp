@@ -83,8 +83,8 @@ vorn::FunctionGetVornEventResult GetEvent(const Call& call,
 vorn::FunctionBadgeResult GetBadge(const Call& call,
                                    const vorn::FunctionGetVornEventsRequest& request)
 {
-    return {static_cast<int>(EventsOf(call, {.ActiveOnly = true, .ByCategory = request.ByCategory})
-                                 .size())};
+    return {static_cast<int>(
+        EventsOf(call, {.ActiveOnly = true, .ByCategory = request.ByCategory}).size())};
 }
 
 }  // namespace

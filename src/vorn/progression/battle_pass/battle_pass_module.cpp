@@ -15,7 +15,8 @@ VornError TicketNotFoundError()
     return {services::BackendCode::kUnknown, ErrorCode::TICKET_NOT_FOUND, "Ticket not found"};
 }
 
-VornModifyProfileTaskPointsResult TaskResultOf(const FunctionModifyTaskResult<VornProfileTask>& reply)
+VornModifyProfileTaskPointsResult TaskResultOf(
+    const FunctionModifyTaskResult<VornProfileTask>& reply)
 {
     return {.Task = reply.Task,
             .CompleteTask = reply.CompleteTask,
@@ -73,8 +74,8 @@ void VornBattlePassModule::AddExpirienceToInstance(
         OnExpirienceAdded(id, value);
         Succeed(done, {.NewExp = value, .BattlePassID = id});
     };
-    fabBattlePass->AddExpirienceToInstance(profile->ProfileID(), battlePassID, exp,
-                                           {this, onReply}, FailWith(done));
+    fabBattlePass->AddExpirienceToInstance(profile->ProfileID(), battlePassID, exp, {this, onReply},
+                                           FailWith(done));
 }
 
 void VornBattlePassModule::AddExpirienceToAllActiveInstances(
@@ -116,8 +117,7 @@ void VornBattlePassModule::ResetBattlePassStateForProfile(
                                            FailWith(done));
 }
 
-void VornBattlePassModule::GrantTicket(const std::string& battlePassID,
-                                       const std::string& ticketID,
+void VornBattlePassModule::GrantTicket(const std::string& battlePassID, const std::string& ticketID,
                                        Completion<VornGrantTicketResult> done)
 {
     const auto onReply = [this, done](const FunctionGrantTicketResult& reply) {
@@ -192,8 +192,7 @@ void VornBattlePassModule::GetBattlePassTasksForProfile(
     const auto onReply = [done](const FunctionProfileTasksResult& reply) {
         Succeed(done, {.Tasks = reply.Tasks, .ResetDate = reply.NextResetDate});
     };
-    fabBattlePass->GetBattlePassTasks(profile->ProfileID(), battlePassID, onReply,
-                                      FailWith(done));
+    fabBattlePass->GetBattlePassTasks(profile->ProfileID(), battlePassID, onReply, FailWith(done));
 }
 
 void VornBattlePassModule::PickupBattlePassTaskReward(

@@ -44,8 +44,8 @@ public:
     /// Buys a paid ticket with in-game currency, at the price that the backend's pass names.
     virtual void PurchaseTicket(const std::string& battlePassID, const std::string& ticketID,
                                 Completion<VornPurchaseTicketResult> done) = 0;
-    virtual void AddBattlePassTaskPoints(const std::string& battlePassID,
-                                         const std::string& taskID, int points,
+    virtual void AddBattlePassTaskPoints(const std::string& battlePassID, const std::string& taskID,
+                                         int points,
                                          Completion<VornModifyProfileTaskPointsResult> done) = 0;
     virtual void GetBattlePassTasksForProfile(const std::string& battlePassID,
                                               Completion<VornGetTasksForProfileResult> done) = 0;

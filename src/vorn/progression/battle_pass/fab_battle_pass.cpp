@@ -6,8 +6,7 @@
 namespace vorn {
 namespace {
 
-FunctionBattlePassRequest PassRequest(const std::string& profileID,
-                                      const std::string& battlePassID)
+FunctionBattlePassRequest PassRequest(const std::string& profileID, const std::string& battlePassID)
 {
     return {{profileID}, battlePassID, DateUtils::GetZoneOffset()};
 }
@@ -36,10 +35,9 @@ void FabBattlePass::GetProfileBattlePassStates(const std::string& profileID,
             onReply, onFailed);
 }
 
-void FabBattlePass::GetBattlePassFullInformation(const std::string& profileID,
-                                                 const std::string& battlePassID,
-                                                 Completion<FunctionBattlePassFullInfoResult> onReply,
-                                                 OnFailed onFailed)
+void FabBattlePass::GetBattlePassFullInformation(
+    const std::string& profileID, const std::string& battlePassID,
+    Completion<FunctionBattlePassFullInfoResult> onReply, OnFailed onFailed)
 {
     Execute(AzureFunctions::GetBattlePassFullInformationMethod,
             PassRequest(profileID, battlePassID), onReply, onFailed);
@@ -64,8 +62,7 @@ void FabBattlePass::GetRewardFromInstance(const std::string& profileID,
             {PassRequest(profileID, battlePassID), levelIndex, isPremium}, onReply, onFailed);
 }
 
-void FabBattlePass::GetPremiumAccess(const std::string& profileID,
-                                     const std::string& battlePassID,
+void FabBattlePass::GetPremiumAccess(const std::string& profileID, const std::string& battlePassID,
                                      Completion<FunctionEmptyResult> onReply, OnFailed onFailed)
 {
     Execute(AzureFunctions::GrantPremiumAccessToBattlePassMethod,
@@ -92,7 +89,8 @@ void FabBattlePass::PrePurchaseValidation(const std::string& profileID,
 
 void FabBattlePass::PurchaseTicket(const std::string& ticketCatalogID,
                                    const std::string& currencyCode, int currencyValue,
-                                   Completion<services::PurchaseReply> onPurchase, OnFailed onFailed)
+                                   Completion<services::PurchaseReply> onPurchase,
+                                   OnFailed onFailed)
 {
     Call(services::endpoints::kPurchase,
          {.CatalogID = CatalogKeys::BattlePassCatalogID,

@@ -35,9 +35,9 @@ public:
                                          Completion<FunctionEmptyResult> onReply,
                                          OnFailed onFailed) = 0;
     virtual void PrePurchaseValidation(const std::string& profileID,
-                                       const std::string& battlePassID,
-                                       const std::string& ticketID,
-                                       Completion<BattlePassInstance> onReply, OnFailed onFailed) = 0;
+                                       const std::string& battlePassID, const std::string& ticketID,
+                                       Completion<BattlePassInstance> onReply,
+                                       OnFailed onFailed) = 0;
     /// The catalog's purchase of a ticket with in-game currency.
     virtual void PurchaseTicket(const std::string& ticketCatalogID, const std::string& currencyCode,
                                 int currencyValue, Completion<services::PurchaseReply> onPurchase,
@@ -70,8 +70,7 @@ public:
     void GetProfileBattlePassStates(const std::string& profileID, const std::string& battlePassID,
                                     Completion<FunctionBattlePassStatesResult> onReply,
                                     OnFailed onFailed) override;
-    void GetBattlePassFullInformation(const std::string& profileID,
-                                      const std::string& battlePassID,
+    void GetBattlePassFullInformation(const std::string& profileID, const std::string& battlePassID,
                                       Completion<FunctionBattlePassFullInfoResult> onReply,
                                       OnFailed onFailed) override;
     void AddExpirienceToInstance(const std::string& profileID, const std::string& battlePassID,
@@ -84,7 +83,8 @@ public:
     void GetPremiumAccess(const std::string& profileID, const std::string& battlePassID,
                           Completion<FunctionEmptyResult> onReply, OnFailed onFailed) override;
     void ResetInstanceForProfile(const std::string& profileID, const std::string& battlePassID,
-                                 Completion<FunctionEmptyResult> onReply, OnFailed onFailed) override;
+                                 Completion<FunctionEmptyResult> onReply,
+                                 OnFailed onFailed) override;
     void PrePurchaseValidation(const std::string& profileID, const std::string& battlePassID,
                                const std::string& ticketID, Completion<BattlePassInstance> onReply,
                                OnFailed onFailed) override;

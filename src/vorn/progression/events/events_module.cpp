@@ -18,8 +18,7 @@ void VornEventsModule::GetEvents(const VornGetEventsRequest& request,
     fabEvents->GetEventsList(request.ActiveOnly, request.ByCategory, onReply, FailWith(done));
 }
 
-void VornEventsModule::GetEventByID(const std::string& eventID,
-                                    Completion<VornGetEventResult> done)
+void VornEventsModule::GetEventByID(const std::string& eventID, Completion<VornGetEventResult> done)
 {
     const auto onReply = [done](const FunctionGetVornEventResult& reply) {
         Succeed(done, {.Event = reply.Event});
@@ -27,8 +26,7 @@ void VornEventsModule::GetEventByID(const std::string& eventID,
     fabEvents->GetEventByID(eventID, onReply, FailWith(done));
 }
 
-void VornEventsModule::GetEventsBadge(const std::string& category,
-                                      Completion<VornBadgeResult> done)
+void VornEventsModule::GetEventsBadge(const std::string& category, Completion<VornBadgeResult> done)
 {
     const auto onReply = [done](const FunctionBadgeResult& reply) {
         Succeed(done, {.Count = reply.Count});

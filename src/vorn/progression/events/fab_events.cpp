@@ -15,8 +15,8 @@ void FabEvents::GetEventByID(const std::string& eventID,
     Execute(AzureFunctions::GetVornEventByIDMethod, {.EventID = eventID}, onReply, onFailed);
 }
 
-void FabEvents::GetEventsBadge(const std::string& category,
-                               Completion<FunctionBadgeResult> onReply, OnFailed onFailed)
+void FabEvents::GetEventsBadge(const std::string& category, Completion<FunctionBadgeResult> onReply,
+                               OnFailed onFailed)
 {
     Execute(AzureFunctions::GetEventBadgeMethod, {.ByCategory = category}, onReply, onFailed);
 }

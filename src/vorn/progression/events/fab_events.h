@@ -26,8 +26,7 @@ protected:
 class FabEvents : public FabExecuter, public IFabEvents {
 public:
     void GetEventsList(bool activeOnly, const std::string& category,
-                       Completion<FunctionGetVornEventsResult> onReply,
-                       OnFailed onFailed) override;
+                       Completion<FunctionGetVornEventsResult> onReply, OnFailed onFailed) override;
     void GetEventByID(const std::string& eventID, Completion<FunctionGetVornEventResult> onReply,
                       OnFailed onFailed) override;
     void GetEventsBadge(const std::string& category, Completion<FunctionBadgeResult> onReply,
