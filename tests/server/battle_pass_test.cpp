@@ -284,6 +284,24 @@ TEST_P(BattlePass, PassTasksNeedATicketAndPayExperienceIntoThePass)
                 testing::Each(0));
 }
 
+TEST_P(BattlePass, AMistakeInThePassesOrEventsIsNamedAtStartUp)
+{
+    for (const auto& [file, right, wrong] :
+         {std::tuple{"title/VornBattlePass.json", "\"carbon_wing\"", "\"lost_wing\""},
+          {"title/VornBattlePass.json", "\"CurrencyID\": \"GM\"", "\"CurrencyID\": \"XX\""},
+          {"title/VornBattlePass.json", "\"night_circuit_jobs\"", "\"lost_jobs\""},
+          {"battle_pass_tasks.json", "\"nitro_bottle\"", "\"lost_bottle\""},
+          {"events.json", "0 20 * * FRI", "0 20 * * FUN"},
+          {"events.json", "\"ID\": \"midnight_sprint\"", "\"ID\": \"friday_night_drags\""}}) {
+        EditTitle(file, right, wrong);
+        EXPECT_THAT([&] { Backend{settings}; },
+                    testing::ThrowsMessage<base::ContentError>(
+                        HasSubstr(std::filesystem::path(file).stem().string())))
+            << wrong;
+        EditTitle(file, wrong, right);
+    }
+}
+
 class Events : public ServerTest {
 protected:
     std::vector<vorn::VornEvent> List(ApiPlayer& player, bool activeOnly,
