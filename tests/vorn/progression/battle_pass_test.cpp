@@ -173,7 +173,7 @@ protected:
 
 TEST_F(Events, TheListTheEventAndTheBadgeComeFromTheServer)
 {
-    SignInAs("ann");
+    const std::string ann = SignInAs("ann");
     const auto all = RESULT_OF(VornGetEventsResult, events.GetEvents({false, ""}, done)).Events;
     EXPECT_EQ(all.size(), 5u);
     const auto running =
@@ -192,7 +192,7 @@ TEST_F(Events, TheListTheEventAndTheBadgeComeFromTheServer)
     EXPECT_EQ(ERROR_OF(events.GetEventByID("nope", done)).VornCode, ErrorCode::EVENT_NOT_FOUND);
     link->FailNext("GetVornEventsMethod");
     ERROR_OF(events.GetEvents({}, done));
-    EXPECT_THAT(link->Sent("GetVornEventsMethod").back(), testing::Not(testing::HasSubstr("ann")));
+    EXPECT_THAT(link->Sent("GetVornEventsMethod").back(), testing::Not(testing::HasSubstr(ann)));
 }
 
 }  // namespace
