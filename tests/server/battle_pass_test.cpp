@@ -340,6 +340,24 @@ TEST_P(Events, EachEventRunsOnItsScheduleAndCountsInItsCategoryWhileItRuns)
               ErrorCode::EVENT_NOT_FOUND);
 }
 
+TEST_P(Events, AManualEventRunsBetweenItsDates)
+{
+    EditTitle("events.json", "\"Events\": [", R"("Events": [
+        {"ID": "opening_night", "Category": "Races", "DisplayName": "Opening Night",
+         "StartDate": "2025-06-05T18:00:00Z", "EndDate": "2025-06-07T18:00:00Z"},)");
+    ApiPlayer ada = SignIn("ada");
+    const auto event = [&] {
+        return ada.Do(functions::GetVornEventByIDMethod, {.EventID = "opening_night"}).Event;
+    };
+    EXPECT_EQ(std::tuple(event().IsRunning, *event().NextRunTime, event().EndDate.has_value()),
+              std::tuple(false, At("2025-06-05T18:00:00Z"), false));
+    clock.Set(At("2025-06-06T00:00:00Z"));
+    EXPECT_EQ(std::tuple(event().IsRunning, *event().EndDate, event().NextRunTime.has_value()),
+              std::tuple(true, At("2025-06-07T18:00:00Z"), false));
+    clock.Set(At("2025-06-07T18:00:00Z"));
+    EXPECT_FALSE(event().IsRunning);
+}
+
 TEST(CronSchedule, FindsTheFiringsAroundAMoment)
 {
     struct Case {
