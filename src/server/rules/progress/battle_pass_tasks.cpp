@@ -35,19 +35,9 @@ public:
                               RunOf(pass, call.now).instanceID);
     }
 
-    std::vector<TaskState> Current()
+    std::vector<TaskState> Current() const
     {
-        const int period = PeriodNumber(pool->UpdatePeriod, call.now);
-        const auto read = [&] {
-            auto states = store::TaskStates(call.sql, call.caller.id, poolKey, period);
-            std::erase_if(states,
-                          [&](const TaskState& state) { return !Definition(state.taskID); });
-            return states;
-        };
-        if (auto states = read(); !states.empty()) return states;
-        DrawTasks(call.sql, call.caller.id, poolKey, period, pool->Tasks, pool->DailyTasksCount,
-                  LevelOf(call, call.caller.id).CurrentLevel);
-        return read();
+        return CurrentTasks(call, call.caller.id, poolKey, *pool);
     }
 
     TaskState RequireCurrent(const std::string& taskID)
