@@ -1,0 +1,7 @@
+#include "vorn/ui/tabs/text_tab.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(TextTab);
+
+}  // namespace vorn

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/value_controls.h"
+#include "vorn/core/config/avatar_utils.h"
+#include "vorn/core/records/tasks/task.h"
+#include "vorn/ui/popups/popup_viewer.h"
+
+namespace vorn {
+
+/// One row of a task list: its title, description, icon, progress, tier and the buttons that fit
+/// its state. Each feature derives its own row, with the captions of the locked, pending and
+/// completed states and what adding a point and taking the rewards do there. The template binds
+/// the buttons to OnAddPoint, GetRewards and ShowRewards.
+template <std::derived_from<VornTask> T>
+class BaseTaskUI : public engine::Component {
+public:
+    virtual void Display(const T& task)
+    {
+        Task = task;
+        const bool isCompleted = task.IsComplete();
+        const bool rewardAvailable = task.IsRewardAvailable();
+        const bool isLocked = !task.IsAvailable();
+        ToDefault();
+
+        title.SetText(task.Title);
+        description.SetText(task.Description);
+        const std::string sprite = AvatarUtils::GetSprite(task);
+        iconImage.SetSprite(sprite);
+        iconImage.SetActive(!sprite.empty());
+        lockBtn.SetActive(isLocked);
+        iconLock.SetActive(isLocked);
+
+        if (isLocked) notifyLabel.SetText(LockText());
+        const bool oneShot = task.Type == TaskType::ONE_SHOT;
+        if (!isLocked && oneShot) notifyLabel.SetText(NotCompleteText());
+        if (!isLocked && !oneShot) {
+            stepsSlider.SetActive(true);
+            stepsSlider.SetRange(0, static_cast<float>(task.Steps));
+            stepsSlider.SetValueWithoutNotify(static_cast<float>(task.CurrentStep()));
+            stepsLabel.SetText(std::to_string(task.CurrentStep()) + "/" +
+                               std::to_string(task.Steps));
+            if (isCompleted) stepsSlider.SetActive(false);
+        }
+        if (isCompleted) notifyLabel.SetText(CompleteText());
+        if (task.Type == TaskType::TIERED) levelTitle.SetText(std::to_string(task.TierIndex()));
+        DrawButtons(isLocked, isCompleted, rewardAvailable);
+    }
+
+    /// The reward popup with what the task pays: its reward, or the current tier's.
+    void ShowRewards()
+    {
+        if (Task.Reward) return PopupViewer().ShowRewardPopup(*Task.Reward);
+        const TaskTier* tier = Task.CurrentTier();
+        if (tier && tier->Reward) PopupViewer().ShowRewardPopup(*tier->Reward);
+    }
+
+    const T& GetTask() const { return Task; }
+
+protected:
+    virtual std::string LockText() const { return lockText; }
+    virtual std::string NotCompleteText() const { return notCompleteText; }
+    virtual std::string CompleteText() const { return completeText; }
+    virtual void OnInit() {}
+    virtual void DrawButtons(bool isLocked, bool isCompleted, bool rewardAvailable)
+    {
+        const bool tiered = Task.Type == TaskType::TIERED;
+        addPointBt.SetActive(!isCompleted && !isLocked);
+        lockBtn.SetActive(isLocked && !isCompleted);
+        rewardBt.SetActive(!isLocked && rewardAvailable && (isCompleted || tiered));
+        completeBtn.SetActive(isCompleted && !isLocked && !rewardAvailable);
+        levelIcon.SetActive(tiered);
+    }
+    virtual void OnAddPoint() {}
+    virtual void GetRewards() {}
+
+    void OnCreate() override { OnInit(); }
+
+    T Task;
+
+private:
+    void ToDefault()
+    {
+        for (const ui::Text& text : {title, description, stepsLabel, notifyLabel})
+            text.SetText("");
+        for (const engine::Object& part : {engine::Object(iconImage), engine::Object(stepsSlider),
+                                           iconLock, completeBtn, lockBtn, addPointBt}) {
+            part.SetActive(false);
+        }
+    }
+
+    ui::Text title;
+    ui::Text description;
+    ui::Text stepsLabel;
+    ui::Text notifyLabel;
+    ui::Image iconImage;
+    ui::Slider stepsSlider;
+    ui::Text levelTitle;
+    engine::Object iconLock;
+    engine::Object completeBtn;
+    engine::Object lockBtn;
+    engine::Object addPointBt;
+    engine::Object rewardBt;
+    engine::Object levelIcon;
+    std::string lockText;
+    std::string notCompleteText;
+    std::string completeText;
+
+    SCENE_FIELDS(title, description, stepsLabel, notifyLabel, iconImage, stepsSlider, levelTitle,
+                 iconLock, completeBtn, lockBtn, addPointBt, rewardBt, levelIcon)
+    SCENE_OPERATIONS(OnAddPoint, GetRewards, ShowRewards)
+};
+
+}  // namespace vorn
