@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import vorn.badges
 
 // The lobby's menu along the foot of the screen, and the way into the game. A feature's button
 // shows only while its window exists.
@@ -29,7 +30,18 @@ Item {
             MenuButton { id: inventoryButton; icon: "package-variant"; text: qsTr("Items") }
             MenuButton { id: lootBoxButton; icon: "package-variant-closed"; text: qsTr("Boxes") }
             MenuButton { id: chatButton; icon: "forum"; text: qsTr("Chat") }
-            MenuButton { id: friendsButton; icon: "account-multiple"; text: qsTr("Friends") }
+            MenuButton {
+                id: friendsButton
+                icon: "account-multiple"; text: qsTr("Friends")
+
+                CountBadge {
+                    Script.type: "FriendsBadge"
+                    objectName: "friendsBadge"
+                    property string updateLogic: "UPDATE_WITH_INTERVAL"
+                    property int intervalMiliseconds: 5000
+                    x: parent.width - width - 4; y: 4
+                }
+            }
             MenuButton { id: clanButton; icon: "shield"; text: qsTr("Clan") }
             MenuButton { id: leaderboardsButton; icon: "trophy"; text: qsTr("Ranks") }
             MenuButton { id: dailyBonusButton; icon: "calendar-check"; text: qsTr("Daily") }
@@ -38,7 +50,12 @@ Item {
             MenuButton { id: achievementsButton; icon: "trophy-award"; text: qsTr("Feats") }
             MenuButton { id: dailyTasksButton; icon: "clipboard-check"; text: qsTr("Tasks") }
             MenuButton { id: forgeButton; icon: "wrench"; text: qsTr("Forge") }
-            MenuButton { id: notificationButton; icon: "bell"; text: qsTr("Inbox") }
+            MenuButton {
+                id: notificationButton
+                icon: "bell"; text: qsTr("Inbox")
+
+                CountBadge { Script.type: "NotificationBadge"; objectName: "inboxBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: eventsButton; icon: "calendar-clock"; text: qsTr("Events") }
         }
     }
