@@ -89,9 +89,13 @@ TEST_F(Popups, ABackendErrorShowsItsMessageUnderError)
     RunFrames();
     EXPECT_TRUE(Shows("Error"));
     EXPECT_TRUE(Shows("Clan name is taken"));
+    EXPECT_TRUE(Window(templates.SimplePopup).Get<bool>("alert"));
     TapKey("Escape");
     EXPECT_THAT(steps, IsEmpty());
     EXPECT_FALSE(IsShown(templates.SimplePopup));
+
+    popups.ShowSimplePopup({"Saved", ""});
+    EXPECT_FALSE(Window(templates.SimplePopup).Get<bool>("alert"));
 }
 
 TEST_F(Popups, YesAndNoEachRunTheirOwnActionAndEscapeCountsAsNo)

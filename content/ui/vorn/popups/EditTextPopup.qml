@@ -15,7 +15,7 @@ PackagePopup {
         id: input
         width: parent.width
         icon: "pencil"
-        maximumLength: 64
+        maximumLength: 120
         onAccepted: Script.call("SaveHandler")
     }
 }

@@ -39,7 +39,9 @@ void PopupViewer::ShowChangeRolePopup(ChangeRolePopupRequest request) const
 
 void PopupViewer::ShowFabError(const VornError& error) const
 {
-    ShowSimplePopup({.Title = "Error", .Body = error.Message});
+    const auto popup = UIView::ShowWindow<SimplePopup>(Templates().SimplePopup);
+    popup->Setup({.Title = "Error", .Body = error.Message});
+    popup->MarkAsError();
 }
 
 void PopupViewer::ShowLoadingPopup() const

@@ -7,6 +7,7 @@
 
 namespace vorn {
 
+REGISTER_COMPONENT(MessagePopupBase);
 REGISTER_COMPONENT(SimplePopup);
 REGISTER_COMPONENT(YesNoPopup);
 REGISTER_COMPONENT(EditTextPopup);
@@ -28,19 +29,29 @@ void CloseThenCall(const engine::Component& popup, const Action& action, const A
 
 }  // namespace
 
+void MessagePopupBase::Write(std::string_view title, std::string_view text) const
+{
+    titleText.SetText(title);
+    body.SetText(text);
+}
+
 void SimplePopup::Clear()
 {
-    titleText.SetText("");
-    body.SetText("");
+    Write("", "");
+    Self().Set("alert", false);
     CurrentAction = nullptr;
 }
 
 void SimplePopup::Setup(PopupRequest request)
 {
     Clear();
-    titleText.SetText(request.Title);
-    body.SetText(request.Body);
+    Write(request.Title, request.Body);
     CurrentAction = std::move(request.OnOkAction);
+}
+
+void SimplePopup::MarkAsError() const
+{
+    Self().Set("alert", true);
 }
 
 void SimplePopup::OnOk()
@@ -50,16 +61,14 @@ void SimplePopup::OnOk()
 
 void YesNoPopup::Clear()
 {
-    titleText.SetText("");
-    body.SetText("");
+    Write("", "");
     YesAction = nullptr;
 }
 
 void YesNoPopup::Setup(YesOrNoPopupRequest request)
 {
     Clear();
-    titleText.SetText(request.Title);
-    body.SetText(request.Body);
+    Write(request.Title, request.Body);
     YesAction = std::move(request.OnYesAction);
     NoAction = std::move(request.OnNoAction);
 }

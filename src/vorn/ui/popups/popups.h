@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,24 +16,35 @@ namespace vorn {
 
 struct ItemsIcons;
 
-/// A message with an OK button.
-class SimplePopup : public engine::Component {
-public:
-    void Setup(PopupRequest request);
-    void Clear();
-    void OnOk();
+/// What the message popups share: a title over a body text.
+class MessagePopupBase : public engine::Component {
+protected:
+    void Write(std::string_view title, std::string_view text) const;
 
 private:
     ui::Text titleText;
     ui::Text body;
-    base::Callback<> CurrentAction;
 
     SCENE_FIELDS(titleText, body)
+};
+
+/// A message with an OK button.
+class SimplePopup : public MessagePopupBase {
+public:
+    void Setup(PopupRequest request);
+    void Clear();
+    /// Draws the message as a failure, until the next Setup.
+    void MarkAsError() const;
+    void OnOk();
+
+private:
+    base::Callback<> CurrentAction;
+
     SCENE_OPERATIONS(OnOk)
 };
 
 /// A question with yes and no. Closing it any other way counts as no.
-class YesNoPopup : public engine::Component {
+class YesNoPopup : public MessagePopupBase {
 public:
     void Setup(YesOrNoPopupRequest request);
     void Clear();
@@ -40,12 +52,9 @@ public:
     void OnNo();
 
 private:
-    ui::Text titleText;
-    ui::Text body;
     base::Callback<> YesAction;
     base::Callback<> NoAction;
 
-    SCENE_FIELDS(titleText, body)
     SCENE_OPERATIONS(OnYes, OnNo)
 };
 
