@@ -23,6 +23,7 @@ protected:
     virtual void Init();
     /// The icon of each position; the common SimpleIcon unless the template names another.
     virtual engine::Template RewardTemplate() const;
+    virtual void SetRewardTemplate(const engine::Template& icon) { rewardTemplate = icon; }
 
     IVornItems* Items = nullptr;
     const CommonTemplates* Templates = nullptr;
