@@ -1,10 +1,9 @@
 #include "engine/scene/component.h"
-#include "engine/time/routine.h"
 #include "menu/model/account.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/friends/friends_module.h"
-#include "vorn/ui/badges/badge_update_type.h"
+#include "vorn/ui/badges/base_badge.h"
 
 namespace online {
 
@@ -24,49 +23,25 @@ vorn::IVornChat& Chats()
 
 /// A red dot on a social button while something waits there. It asks when it appears and, if set
 /// so, again at an interval while the player is signed in.
-class BraskBaseBadge : public engine::Component {
+class BraskBaseBadge : public vorn::BaseBadge {
 public:
-    void StartUpdateInterval();
-    void StopUpdateInterval() { activeUpdate = false; }
-    void UpdateCount(int count) { badgeObj.SetActive(count > 0); }
+    void StartUpdateInterval()
+    {
+        if (SignedIn()) BaseBadge::StartUpdateInterval();
+    }
+    void UpdateCount(int count) const { badgeObj.SetActive(count > 0); }
 
 protected:
     static bool SignedIn() { return menu::Account::SignedIn() != nullptr; }
-    virtual void OnUpdateInterval() {}
     void OnBound() override { badgeObj.SetActive(false); }
-    void OnDisable() override { StopUpdateInterval(); }
 
 private:
-    engine::Routine Loop();
-
     engine::Object badgeObj;
-    vorn::BadgeUpdateType updateLogic = vorn::BadgeUpdateType::UPDATE_ONCE;
-    int intervalMiliseconds = 1000;
-    bool activeUpdate = false;
-    engine::RoutineHandle loop;
 
     SCENE_FIELDS(badgeObj)
-    OPTIONAL_SCENE_FIELDS(updateLogic, intervalMiliseconds)
 };
 
 REGISTER_COMPONENT(BraskBaseBadge);
-
-void BraskBaseBadge::StartUpdateInterval()
-{
-    if (!SignedIn() || updateLogic != vorn::BadgeUpdateType::UPDATE_WITH_INTERVAL) return;
-    activeUpdate = true;
-    // One loop at a time, also when the badge comes back within an interval.
-    loop.Stop();
-    loop = StartRoutine(Loop());
-}
-
-engine::Routine BraskBaseBadge::Loop()
-{
-    while (activeUpdate) {
-        co_await engine::Seconds(intervalMiliseconds / 1000.0f);
-        OnUpdateInterval();
-    }
-}
 
 /// Pending friend requests or unread private messages.
 class BraskAllBadge : public BraskBaseBadge {

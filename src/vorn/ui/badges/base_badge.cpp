@@ -19,7 +19,7 @@ void BaseBadge::UpdateCount(int value) const
 {
     if (!back) return;
     back.SetActive(value > 0);
-    count.SetText(std::to_string(value));
+    if (count) count.SetText(std::to_string(value));
 }
 
 void BaseBadge::StartUpdateInterval()

@@ -17,7 +17,7 @@ struct VornBadgeResult;
 /// interval ask again at that interval while they are enabled. A failed read keeps the last count.
 class BaseBadge : public engine::Component {
 public:
-    /// Draws nothing when the badge has no background.
+    /// Draws nothing when the badge has no background; a badge without a number shows only that.
     void UpdateCount(int count) const;
     /// Does nothing unless the badge is set to update with an interval. The first tick comes one
     /// interval after the start.
@@ -40,8 +40,7 @@ private:
     bool ActiveUpdate = false;
     engine::RoutineHandle loop;
 
-    SCENE_FIELDS(count)
-    OPTIONAL_SCENE_FIELDS(back, updateLogic, intervalMiliseconds)
+    OPTIONAL_SCENE_FIELDS(count, back, updateLogic, intervalMiliseconds)
 };
 
 /// A count that its owner sets.
