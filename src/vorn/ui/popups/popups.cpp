@@ -1,6 +1,7 @@
 #include "vorn/ui/popups/popups.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/time.h"
 #include "vorn/core/config/icon_tables.h"
