@@ -232,10 +232,11 @@ TEST_F(RewardPopupTest, DrawsItemsThenBoxesThenCurrenciesAndReusesItsIcons)
     PopupViewer().ShowRewardPopup(reward);
     RunFrames();
     const auto& currencies = VornScriptable::Get<CurrencyIcons>();
-    EXPECT_THAT(Drawn(), ElementsAre(Sprite(consumable) + " " + std::to_string(uses),
-                                     "Glyphs/package-variant-closed -", Sprite("street_box") + " -",
-                                     currencies.GetSprite("CR") + " 1500",
-                                     currencies.GetSprite("GM") + " 20"));
+    EXPECT_THAT(
+        Drawn(),
+        ElementsAre(Sprite(consumable) + " " + std::to_string(uses),
+                    std::string(SimpleIcon::UnknownSprite) + " -", Sprite("street_box") + " -",
+                    currencies.GetSprite("CR") + " 1500", currencies.GetSprite("GM") + " 20"));
     EXPECT_TRUE(Shows("Rewards"));
 
     RewardObject smaller;

@@ -5,6 +5,7 @@
 
 #include "engine/time/time.h"
 #include "vorn/core/config/icon_tables.h"
+#include "vorn/ui/widgets/simple_icon.h"
 
 namespace vorn {
 
@@ -157,7 +158,8 @@ void ItemPopup::Setup(const std::string& itemID, const std::string& title, base:
 {
     Clear();
     titleText.SetText(title);
-    itemIcon.SetSprite(Icons->GetSprite(itemID));
+    const std::string sprite = Icons->GetSprite(itemID);
+    itemIcon.SetSprite(sprite.empty() ? SimpleIcon::UnknownSprite : sprite);
     CurrentAction = std::move(onOk);
 }
 

@@ -6,13 +6,6 @@ namespace vorn {
 
 REGISTER_COMPONENT(SimpleIcon);
 
-namespace {
-
-/// Stands for an id that the icon tables lack, rather than an empty square.
-constexpr char kUnknownSprite[] = "Glyphs/package-variant-closed";
-
-}  // namespace
-
 void SimpleIcon::Init()
 {
     itemsIcons = &VornScriptable::Get<ItemsIcons>();
@@ -34,7 +27,7 @@ void SimpleIcon::DrawCurrency(std::string_view code)
 
 void SimpleIcon::Draw(const std::string& sprite)
 {
-    icon.SetSprite(sprite.empty() ? kUnknownSprite : sprite);
+    icon.SetSprite(sprite.empty() ? UnknownSprite : sprite);
     icon.SetActive(true);
 }
 

@@ -15,6 +15,9 @@ struct ItemsIcons;
 /// The picture of a catalog item or a currency, with a number beside it when there is one.
 class SimpleIcon : public engine::Component {
 public:
+    /// Stands for an id that the icon tables lack, rather than an empty square.
+    static constexpr char UnknownSprite[] = "Glyphs/package-variant-closed";
+
     void Init();
     void DrawItem(std::string_view itemID);
     void DrawCurrency(std::string_view code);
