@@ -12,12 +12,20 @@ Item {
         Script.type: "AvatarDrawer"
 
         readonly property Item avatarImage: picture
+        readonly property Item clickArea: tap
 
         anchors.horizontalCenter: parent.horizontalCenter
         width: 124; height: 124
 
-        Plate { anchors.fill: parent; cut: 16; color: Theme.raisedTop; color2: Theme.raisedBottom; borderColor: Theme.brightLine }
-        Picture { id: picture; anchors { fill: parent; margins: 6 } }
+        // A tap opens the player's card.
+        Tappable {
+            id: tap
+            objectName: "playerAvatar"
+            anchors.fill: parent
+
+            Plate { anchors.fill: parent; cut: 16; color: tap.down ? Theme.glassBottom : Theme.raisedTop; color2: Theme.raisedBottom; borderColor: tap.hovered ? Theme.steel : Theme.brightLine }
+            Picture { id: picture; anchors { fill: parent; margins: 6 } }
+        }
     }
     Label {
         id: displayName

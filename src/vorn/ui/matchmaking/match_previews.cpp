@@ -37,12 +37,13 @@ void MatchmakingPreviewPlayer::DrawUser(const VornMatchmakingPlayer& player)
 {
     VornGetProfileRequest request{{.ProfileID = player.ProfileID}};
     request.Constraints = VornProfileConstraints{.LoadAvatar = true};
-    Profile->GetProfileDetail(request, {this, [this](const VornGetProfileResult& result) {
-                                            if (!result.IsSuccess) return;
-                                            avatar->LoadProfileAvatar(result.ProfileID,
-                                                                      result.Avatar);
-                                            displayName.SetLiteral(result.DisplayName);
-                                        }});
+    const auto onProfile = [this, id = player.ProfileID](const VornGetProfileResult& result) {
+        if (!result.IsSuccess) return;
+        avatar->LoadProfileAvatar(id, result.Avatar);
+        avatar->SetClickable(id);
+        displayName.SetLiteral(result.DisplayName);
+    };
+    Profile->GetProfileDetail(request, {this, onProfile});
 }
 
 void DuelPreview::Draw(const VornStartMatchResult& result)
