@@ -15,7 +15,7 @@ PackagePopup {
     ToggleGroup { id: group }
     Item {
         width: parent.width
-        height: 300
+        height: 372
 
         ScrollView {
             id: scroller
