@@ -54,12 +54,13 @@ void SelectPopup<T, Scroller>::Show(base::Callback<const T&> onSelect)
 }
 
 template <class T, class Scroller>
-void SelectPopup<T, Scroller>::DisplayRecords(const std::vector<T>& records,
-                                              const engine::Template& row)
+void SelectPopup<T, Scroller>::Loaded(const VornBaseResult& result, const std::vector<T>& records,
+                                      const TemplatePath& row)
 {
     Self().Set("loading", false);
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     scroller->SetPoolCount(static_cast<int>(records.size()));
-    for (const engine::Object& spawned : scroller->Spawn(row, records)) {
+    for (const engine::Object& spawned : scroller->Spawn(engine::Template::Load(row), records)) {
         if (const auto drawer = spawned.GetComponent<PickerRow<T>>())
             drawer->Configure({this, &SelectPopup::OnSelect}, group);
     }
@@ -89,12 +90,7 @@ void SelectStickerPopup::OnBound()
 void SelectStickerPopup::Load()
 {
     Chat->GetStickersPack({WhileEnabled(), [this](const VornGetStickersResult& result) {
-                               if (!result.IsSuccess) {
-                                   Self().Set("loading", false);
-                                   return PopupViewer().ShowFabError(*result.Error);
-                               }
-                               DisplayRecords(result.Stickers,
-                                              engine::Template::Load(Templates->StickerSlot));
+                               Loaded(result, result.Stickers, Templates->StickerSlot);
                            }});
 }
 
@@ -107,12 +103,7 @@ void SelectItemPopup::OnBound()
 void SelectItemPopup::Load()
 {
     VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
-                                     if (!result.IsSuccess) {
-                                         Self().Set("loading", false);
-                                         return PopupViewer().ShowFabError(*result.Error);
-                                     }
-                                     DisplayRecords(result.NonEquippedItems(),
-                                                    engine::Template::Load(Templates->ItemSlot));
+                                     Loaded(result, result.NonEquippedItems(), Templates->ItemSlot);
                                  }});
 }
 

@@ -7,7 +7,9 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "vorn/core/config/window_templates.h"
 #include "vorn/core/records/chat/chat_message.h"
+#include "vorn/core/records/common/results.h"
 #include "vorn/core/records/inventory/inventory_item.h"
 #include "vorn/ui/scroll/preload_scroller.h"
 
@@ -59,7 +61,9 @@ public:
 
 protected:
     virtual void Load() = 0;
-    void DisplayRecords(const std::vector<T>& records, const engine::Template& row);
+    /// Shows the loaded records with rows of the template, or the load's error.
+    void Loaded(const VornBaseResult& result, const std::vector<T>& records,
+                const TemplatePath& row);
 
     const ChatTemplates* Templates = nullptr;
 

@@ -54,34 +54,31 @@ void UserInfoForm::CheckFriendship()
                                   }});
 }
 
+template <class Result>
+Completion<Result> UserInfoForm::ThenCheckFriendship()
+{
+    return {this, [this](const Result& result) {
+                if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+                CheckFriendship();
+            }};
+}
+
 void UserInfoForm::AddToFriend()
 {
     VornFriends->SendFriendsRequest(CurrentInfo.ProfileID,
-                                    {this, [this](const VornSendFriendsRequestResult& result) {
-                                         if (!result.IsSuccess)
-                                             return PopupViewer().ShowFabError(*result.Error);
-                                         CheckFriendship();
-                                     }});
+                                    ThenCheckFriendship<VornSendFriendsRequestResult>());
 }
 
 void UserInfoForm::RemoveFriend()
 {
     VornFriends->RemoveFriend(CurrentInfo.ProfileID,
-                              {this, [this](const VornActionWithFriendResult& result) {
-                                   if (!result.IsSuccess)
-                                       return PopupViewer().ShowFabError(*result.Error);
-                                   CheckFriendship();
-                               }});
+                              ThenCheckFriendship<VornActionWithFriendResult>());
 }
 
 void UserInfoForm::DeclineFriend()
 {
     VornFriends->DeclineFriendRequest(CurrentInfo.ProfileID,
-                                      {this, [this](const VornActionWithFriendResult& result) {
-                                           if (!result.IsSuccess)
-                                               return PopupViewer().ShowFabError(*result.Error);
-                                           CheckFriendship();
-                                       }});
+                                      ThenCheckFriendship<VornActionWithFriendResult>());
 }
 
 void UserInfoForm::ShowClanInfo()

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
+#include "vorn/core/completion.h"
 #include "vorn/core/records/profile/results.h"
 
 namespace vorn {
@@ -26,6 +27,9 @@ public:
 private:
     void OnBound() override;
     void CheckFriendship();
+    /// After a friend action: its error, or the buttons drawn anew.
+    template <class Result>
+    Completion<Result> ThenCheckFriendship();
 
     ui::Text displayName;
     ui::Text notification;
