@@ -227,23 +227,27 @@ TEST_P(Store, AGrantedOfferIsOnlyThePlayersAndLastsItsHours)
     staff.Do(functions::GrantSpecialOfferToProfileMethod, {{ada.id}, "starter_pack"});
 }
 
-TEST_P(Store, AMistakeInWhatTheStoresSellIsNamedAtStartUp)
+TEST_P(Store, AMistakeInWhatTheStoresSellOrCraftIsNamedAtStartUp)
 {
-    for (const auto& [file, right, wrong] :
-         {std::tuple{"store_items.csv", "street,repair_kit,", "street,lost_kit,"},
-          {"store_items.csv", "workshop,scrap_metal,", "market,scrap_metal,"},
-          {"store_items.csv", "180 CR,10 CR", "180 CR,11 CR"},
-          {"store_items.csv", "90 CR,10 CR,3 Day", "90 CR,10 CR,3 Days"},
-          {"store_items.csv", "street,repair_kit,120 CR", "street,repair_kit,0 CR"},
-          {"store_items.csv", "pit_lane,pro_box,15 GM", "pit_lane,racing_slicks,15 GM"},
-          {"offers.csv", ",Day,,,,", ",Day,2025-06-01T00:00:00Z,,,"},
-          {"offers.csv", "50 GM,,,,48", "50 GM,Week,,,48"},
-          {"title/VornItemsRecipeKey.json", "\"circuit_board\"", "\"workshop_pack\""},
-          {"title/VornItemsUpgradesKey.json", "\"carbon_wing\": [", "\"nitro_bottle\": ["}}) {
+    const std::string recipes = "VornItemsRecipeKey";
+    for (const auto& [file, right, wrong, named] :
+         {std::tuple<std::string, std::string, std::string, std::string>{
+              "store_items.csv", "street,repair_kit,", "street,lost_kit,", "store_items"},
+          {"store_items.csv", "workshop,scrap_metal,", "market,scrap_metal,", "store_items"},
+          {"store_items.csv", "180 CR,10 CR", "180 CR,11 CR", "store_items"},
+          {"store_items.csv", "90 CR,10 CR,3 Day", "90 CR,10 CR,3 Days", "store_items"},
+          {"store_items.csv", "street,repair_kit,120 CR", "street,repair_kit,0 CR", "store_items"},
+          {"store_items.csv", "pit_lane,pro_box,15 GM", "pit_lane,racing_slicks,15 GM",
+           "store_items"},
+          {"offers.csv", ",Day,,,,", ",Day,2025-06-01T00:00:00Z,,,", "offers"},
+          {"offers.csv", "50 GM,,,,48", "50 GM,Week,,,48", "offers"},
+          {"title/VornItemsRecipeKey.json", "\"circuit_board\"", "\"workshop_pack\"", recipes},
+          {"catalog.csv", "Recipe|Tradable,,,,,,How to lay", "Tradable,,,,,,How to lay", recipes},
+          {"title/VornItemsUpgradesKey.json", "\"carbon_wing\": [", "\"nitro_bottle\": [",
+           "VornItemsUpgradesKey"}}) {
         EditTitle(file, right, wrong);
         EXPECT_THAT([&] { Backend{settings}; },
-                    testing::ThrowsMessage<base::ContentError>(
-                        HasSubstr(std::filesystem::path(file).stem().string())))
+                    testing::ThrowsMessage<base::ContentError>(HasSubstr(named)))
             << wrong;
         EditTitle(file, wrong, right);
     }

@@ -10,6 +10,7 @@
 #include "server/title/title_files.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/json/compressor.h"
+#include "vorn/core/records/json/json_plugin.h"
 
 namespace server {
 namespace {
@@ -156,7 +157,11 @@ void CheckCrafting(const Title& title)
         return entry;
     };
     for (const auto& [id, recipe] : title.recipes.Recipes) {
-        itemOf(id, keys::ItemsRecipeKey);
+        const auto traits = vorn::JsonPlugin::FromPackedOrPlain<vorn::VornItemCustomData>(
+            itemOf(id, keys::ItemsRecipeKey)->CustomData);
+        if (!traits || !traits->IsRecipe)
+            throw base::ContentError(
+                fmt::format("{}: {} lacks the Recipe trait", keys::ItemsRecipeKey, id));
         itemOf(recipe->ItemIdToGraft, keys::ItemsRecipeKey);
         CheckDependency(title.catalog, *recipe, keys::ItemsRecipeKey);
     }
