@@ -41,7 +41,7 @@ protected:
     bool IsOn(std::string_view name) const { return Window().Find(name).ActiveInHierarchy(); }
     std::string Badge() const
     {
-        const engine::Object badge = Window().Find("messagesBadge");
+        const engine::Object badge = Window().Find("messagesBadge").Find("back");
         return badge.ActiveSelf() ? badge.Get<std::string>("text") : "";
     }
 

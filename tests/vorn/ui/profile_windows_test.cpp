@@ -135,7 +135,7 @@ TEST_F(AvatarRow, ShowsOnlyTheStateThatApplies)
     state.Price = VornPrice{"CR", 500};
     row->Display(state);
     EXPECT_THAT(Shown(), testing::ElementsAre("purchaseItem"));
-    EXPECT_EQ(TextOf(row->Self(), "priceText"), "500");
+    EXPECT_EQ(TextOf(row->Self(), "currencyValue"), "500");
 
     state = {};
     state.ID = "vez";

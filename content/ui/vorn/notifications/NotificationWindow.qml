@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 import "../popups"
 import "../chat"
+import vorn.badges
 
 // The package's inbox: the backend's messages with their rewards, and the private dialogs.
 PackagePopup {
@@ -12,7 +13,7 @@ PackagePopup {
     readonly property Item notificationScroller: messageList
     readonly property Item dialogScroller: dialogList
     readonly property Item notificationDrawer: drawer
-    readonly property Item messageBadge: messagesBadge.textItem
+    readonly property Item messageBadge: messagesBadge
     readonly property Item chatView: chat
     readonly property Item dialogGroup: dialogs
     property string specificCategory: ""
@@ -30,7 +31,7 @@ PackagePopup {
 
         TabButton {
             id: messagesTab
-            Script.type: "NotificationTab"
+            Script.type: "BraskButton, NotificationTab"
 
             property string tabType: "MESSAGES"
             readonly property Item title: messagesTab.textItem
@@ -44,16 +45,15 @@ PackagePopup {
             group: tabs
             padding: 40
 
-            Badge {
+            CountBadge {
                 id: messagesBadge
-                x: parent.width - width - 10; y: 4
-                height: 20
-                visible: false
+                Script.type: "ManualUpdateBadge"
+                x: parent.width - width - 6; y: 2
             }
         }
         TabButton {
             id: privateTab
-            Script.type: "NotificationTab"
+            Script.type: "BraskButton, NotificationTab"
 
             property string tabType: "PRIVATE"
             readonly property Item title: privateTab.textItem

@@ -1,6 +1,6 @@
 import QtQuick
 import Kit
-import "../currency"
+import vorn.widgets
 
 // One avatar of the selector: selected, free to select, for sale or locked until a level.
 Item {
@@ -12,7 +12,6 @@ Item {
     readonly property Item selectedState: selectedItem
     readonly property Item purchaseState: purchaseItem
     readonly property Item avatar: picture
-    readonly property Item purchasePrice: price
     readonly property Item selectButton: card
     readonly property Item purchaseButton: buyButton
 
@@ -63,24 +62,10 @@ Item {
         width: parent.width
         height: 48
 
-        SecondaryButton {
+        PurchaseButton {
             id: buyButton
             anchors.fill: parent
-
-            Item {
-                id: price
-                Script.type: "CurrencySlot"
-
-                readonly property Item valueTitle: priceText
-                readonly property Item iconImage: priceIcon
-
-                anchors.centerIn: parent
-                width: priceIcon.width + 6 + priceText.implicitWidth
-                height: 30
-
-                Picture { id: priceIcon; width: 28; height: 28; y: 1 }
-                Figure { id: priceText; x: priceIcon.width + 6; height: 30; font.pixelSize: 24 }
-            }
+            onClicked: root.Script.call("PurchaseClick")
         }
     }
     Item {

@@ -17,8 +17,8 @@ PackagePopup {
     frameWidth: 860
 
     TabRow {
-        TabButton { id: infoTab; Script.type: "ProfileTab"; property string tabTitle: "INFO"; text: qsTr("Account"); icon: "account"; checkable: true; group: parent }
-        TabButton { id: avatarTab; Script.type: "ProfileTab"; property string tabTitle: "AVATAR"; text: qsTr("Avatar"); icon: "face"; checkable: true; group: parent }
+        TabButton { id: infoTab; Script.type: "BraskButton, ProfileTab"; property string tabTitle: "INFO"; text: qsTr("Account"); icon: "account"; checkable: true; group: parent }
+        TabButton { id: avatarTab; Script.type: "BraskButton, ProfileTab"; property string tabTitle: "AVATAR"; text: qsTr("Avatar"); icon: "face"; checkable: true; group: parent }
     }
 
     Item {

@@ -7,6 +7,7 @@
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/notifications/notification_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/badges/base_badge.h"
 #include "vorn/ui/chat/chat_view.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/widgets/reward_drawer.h"
@@ -314,8 +315,7 @@ void NotificationWindow::DrawDialogs(const std::vector<ChatDialogEntry>& dialogs
 
 void NotificationWindow::SetBadge(int count) const
 {
-    messageBadge.SetLiteral(std::to_string(count));
-    messageBadge.Parent().SetActive(count > 0);
+    messageBadge->UpdateManual(count);
 }
 
 void NotificationWindow::OnSelectNotification(NotificationSlot& slot)

@@ -21,6 +21,7 @@ namespace vorn {
 
 class AvatarDrawer;
 class ChatView;
+class ManualUpdateBadge;
 class NotificationSlot;
 class RewardDrawer;
 
@@ -178,7 +179,7 @@ private:
     engine::Ref<NotificationTitleScroller> notificationScroller;
     engine::Ref<MessageDialogScroller> dialogScroller;
     engine::Ref<NotificationDrawer> notificationDrawer;
-    ui::Text messageBadge;
+    engine::Ref<ManualUpdateBadge> messageBadge;
     engine::Ref<ChatView> chatView;
     ui::ToggleGroup dialogGroup;
     std::string specificCategory;

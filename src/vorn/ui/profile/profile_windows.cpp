@@ -5,8 +5,8 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/text/feature_texts.h"
 #include "vorn/modules/profile/profile_module.h"
-#include "vorn/ui/currency/currency_panel.h"
 #include "vorn/ui/popups/popup_viewer.h"
+#include "vorn/ui/widgets/purchase_button.h"
 
 namespace vorn {
 
@@ -29,14 +29,13 @@ IProfile& Profile()
 
 void ProfileTab::OnBound()
 {
-    tabObject = std::string(base::EnumName(tabTitle));
+    BaseTab::OnBound();
+    SetTabObject(std::string(base::EnumName(tabTitle)));
 }
 
-void ProfileTab::OnEnable()
+std::string ProfileTab::TitleOf(const std::string& /*value*/) const
 {
-    Toggle().OnValueChanged().Add({WhileEnabled(), [this](bool on) {
-                                       if (on && select) select(tabObject);
-                                   }});
+    return Title().Get<std::string>("text");
 }
 
 void ProfileWindows::OnCreate()
@@ -50,7 +49,7 @@ void ProfileWindows::OnEnable()
 {
     DisplayView(section);
     for (const auto& tab : allTabes) {
-        tab->Toggle().SetOnWithoutNotify(base::EnumName(section) == tab->TabObject());
+        tab->Toggle().SetOnWithoutNotify(tab->TabObject() == base::EnumName(section));
     }
 }
 
@@ -76,7 +75,6 @@ void ProfileWindows::CloseWindow()
 void AvatarStateDrawer::OnEnable()
 {
     selectButton.OnClick().Add({WhileEnabled(), [this] { SelectClick(); }});
-    purchaseButton.OnClick().Add({WhileEnabled(), [this] { PurchaseClick(); }});
 }
 
 void AvatarStateDrawer::Display(const VornAvatarState& state)
@@ -90,8 +88,8 @@ void AvatarStateDrawer::Display(const VornAvatarState& state)
         (state.Selected ? selectedState : availableState).SetActive(true);
     } else if (state.HasPrice && !state.Purchased && state.Price) {
         purchaseState.SetActive(true);
-        purchasePrice->Display(
-            VornCurrency::Create(state.Price->CurrencyID, std::max(0, state.Price->CurrencyValue)));
+        // The row's own purchase click is bound to the button in the template.
+        purchaseButton->Display(*state.Price, {});
     } else if (state.LockedByLevel && state.HasLevelLimit) {
         lockState.SetActive(true);
         lockLabel.SetLiteral(ProfileTXTHandler::GetAvatarLockText(state.LevelLimit));

@@ -13,28 +13,22 @@
 #include "vorn/core/config/settings.h"
 #include "vorn/core/records/profile/avatar.h"
 #include "vorn/ui/scroll/preload_scroller.h"
+#include "vorn/ui/tabs/base_tab.h"
 
 namespace vorn {
 
-class CurrencySlot;
+class PurchaseButton;
 
 NAMED_ENUM(ProfileSection, INFO, AVATAR);
 
-/// A tab of the profile window, which names its section.
-class ProfileTab : public engine::Component {
-public:
-    void SetSelectAction(base::Callback<const std::string&> action) { select = std::move(action); }
-    /// The section's name, as the window's tab handler reads it.
-    const std::string& TabObject() const { return tabObject; }
-    ui::Toggle Toggle() const { return Self().As<ui::Toggle>(); }
-
+/// A tab of the profile window, which carries its section's name. It keeps the caption of its
+/// template.
+class ProfileTab : public BaseTab<std::string> {
 private:
     void OnBound() override;
-    void OnEnable() override;
+    std::string TitleOf(const std::string& /*value*/) const override;
 
     ProfileSection tabTitle = ProfileSection::INFO;
-    std::string tabObject;
-    base::Callback<const std::string&> select;
 
     SCENE_FIELDS(tabTitle)
 };
@@ -80,15 +74,15 @@ private:
     engine::Object purchaseState;
     ui::Image avatar;
     ui::Text lockLabel;
-    engine::Ref<CurrencySlot> purchasePrice;
+    engine::Ref<PurchaseButton> purchaseButton;
     ui::Button selectButton;
-    ui::Button purchaseButton;
     base::Callback<const VornAvatarState&> SelectionAction;
     base::Callback<const VornAvatarState&> PurchaseAction;
     VornAvatarState avatarState;
 
     SCENE_FIELDS(lockState, availableState, selectedState, purchaseState, avatar, lockLabel,
-                 purchasePrice, selectButton, purchaseButton)
+                 purchaseButton, selectButton)
+    SCENE_OPERATIONS(PurchaseClick)
 };
 
 /// The pooled list of the avatar selector.
