@@ -160,6 +160,14 @@ TEST_F(SignInScene, TheSavedSignInSkipsTheFormAndSigningOutComesBack)
     EXPECT_TRUE(IsShown(Forms().LoginForm));
 }
 
+TEST_F(SignInScene, TheLobbyWithoutAPlayerSendsToTheSignIn)
+{
+    LoadScene("VornLobby");
+    Play();
+    EXPECT_EQ(engine::scenes::CurrentName(), "VornSignIn");
+    EXPECT_TRUE(IsShown(Forms().LoginForm));
+}
+
 TEST(IslandFloat, EasesBetweenItsEndsAndTurnsJustShortOfThem)
 {
     IslandFloat island{.Speed = 3, .Amount = 1, .Up = true};
