@@ -49,9 +49,10 @@ TEST_F(ProfileWindowsTest, RenamingToNothingIsRefusedWithoutACall)
 {
     Tap("ProfileIcon");
     Tap("renameButton");
+    Tap("editInput");
     Type("");
     const auto before = link->Sent("UpdateProfileDisplayName").size();
-    TapKey("Return");
+    Tap("saveNameButton");
     EXPECT_TRUE(Shows("Invalid inputs"));
     EXPECT_EQ(link->Sent("UpdateProfileDisplayName").size(), before);
 }
@@ -60,6 +61,7 @@ TEST_F(ProfileWindowsTest, ANewNameReachesTheWindowAndTheCorner)
 {
     Tap("ProfileIcon");
     Tap("renameButton");
+    Tap("editInput");
     Type("Nitro Nell");
     TapKey("Return");
     Settle();

@@ -57,7 +57,7 @@ PackagePopup {
                 visible: false
 
                 Input { id: editInput; y: 12; width: parent.width - 2 * (62 + Theme.gap); maximumLength: 20; icon: "account"; placeholder: qsTr("Your new name") }
-                IconButton { anchors { right: cancelButton.left; rightMargin: Theme.gap; bottom: parent.bottom } icon: "check"; onClicked: infoSection.Script.call("UpdateNickname") }
+                IconButton { id: saveNameButton; anchors { right: cancelButton.left; rightMargin: Theme.gap; bottom: parent.bottom } icon: "check"; onClicked: infoSection.Script.call("UpdateNickname") }
                 IconButton { id: cancelButton; anchors { right: parent.right; bottom: parent.bottom } icon: "close"; onClicked: infoSection.Script.call("ShowNickname") }
             }
             Column {
