@@ -71,6 +71,17 @@ TEST_F(ProfileWindowsTest, ANewNameReachesTheWindowAndTheCorner)
     EXPECT_EQ(TextOf(Corner(), "nickNameLabel"), "Nitro Nell");
 }
 
+TEST_F(ProfileWindowsTest, ALateAccountReplyLeavesTheNameBeingChanged)
+{
+    link->HoldNext("info");
+    Tap("ProfileIcon");
+    Tap("renameButton");
+    ReleaseReplies();
+    const engine::Object window = UIView::GetInstance(Windows().AccountForm);
+    EXPECT_TRUE(window.Find("editPanel").ActiveSelf());
+    EXPECT_FALSE(window.Find("namePanel").ActiveSelf());
+}
+
 TEST_F(ProfileWindowsTest, TabsShowOneSectionAndTheWindowReopensOnTheLastOne)
 {
     Tap("ProfileIcon");

@@ -27,20 +27,26 @@ void AccountInfoForm::OnEnable()
     Profile().OnDisplayNameUpdated.Add(
         {WhileEnabled(), [this](const auto& result) { OnDisplayNameUpdated(result); }});
     editInput.OnSubmit().Add({WhileEnabled(), [this] { UpdateNickname(); }});
-    Profile().GetAccountInfo({WhileEnabled(), [this](const auto&) { Draw(); }});
+    // The answer may come while the name is being changed: it leaves the editor as it is.
+    Profile().GetAccountInfo({WhileEnabled(), [this](const auto&) { DrawLabels(); }});
 }
 
 void AccountInfoForm::Draw()
 {
-    const IProfile& profile = Profile();
     userNamePanel.SetActive(true);
     editNamePanel.SetActive(false);
+    editInput.SetText("");
+    DrawLabels();
+}
+
+void AccountInfoForm::DrawLabels()
+{
+    const IProfile& profile = Profile();
     nicknameLabel.SetLiteral(profile.DisplayName());
     profileIDLabel.SetLiteral(profile.ProfileID());
     registrationLabel.SetLiteral(
         DateUtils::ToLocal(profile.RegistrationDate()).Format(kDateFormat));
     entityIDLabel.SetLiteral(profile.EntityID());
-    editInput.SetText("");
 }
 
 void AccountInfoForm::ShowEditName()

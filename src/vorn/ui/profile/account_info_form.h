@@ -20,6 +20,7 @@ public:
 private:
     void OnEnable() override;
     void Draw();
+    void DrawLabels();
     void OnDisplayNameUpdated(const VornUpdateDisplayNameResult& result);
 
     ui::Text nicknameLabel;
