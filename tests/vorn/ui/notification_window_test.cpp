@@ -45,6 +45,19 @@ protected:
         return badge.ActiveSelf() ? badge.Get<std::string>("text") : "";
     }
 
+    /// Bo writes to Nell, who is then in the lobby.
+    void WriteToNell(const std::string& text)
+    {
+        const std::string nell = SignInAs("nell");
+        SignInAs("bo");
+        VornSendTextMessageRequest message;
+        message.MessageBody = text;
+        const std::shared_ptr<IChat> chat =
+            VornModule::Get<VornChatModule>().GetOrCreatePrivateChatWithProfile(nell);
+        SUCCEEDS(chat->SendMessage(message, done));
+        Enter("nell");
+    }
+
     INotificationCenter& inbox = VornModule::Get<VornNotificationModule>();
     engine::Object inboxCopy;  ///< One made by the test itself.
 };
@@ -102,15 +115,7 @@ TEST_F(NotificationWindowTest, OpeningAMessageWithoutARewardReadsItAndLowersTheB
 
 TEST_F(NotificationWindowTest, APrivateDialogOpensItsChatAndClearsItsCount)
 {
-    const std::string nell = SignInAs("nell");
-    SignInAs("bo");
-    VornSendTextMessageRequest hello;
-    hello.MessageBody = "Race you at the docks";
-    const std::shared_ptr<IChat> chat =
-        VornModule::Get<VornChatModule>().GetOrCreatePrivateChatWithProfile(nell);
-    SUCCEEDS(chat->SendMessage(hello, done));
-
-    Enter("nell");
+    WriteToNell("Race you at the docks");
     OpenInbox();
     Tap("Private");
     Settle();
@@ -128,6 +133,19 @@ TEST_F(NotificationWindowTest, APrivateDialogOpensItsChatAndClearsItsCount)
     Settle();
     EXPECT_FALSE(IsOn("chat"));
     EXPECT_FALSE(Window().Find("chat").GetComponent<ChatView>()->IsInited());
+}
+
+TEST_F(NotificationWindowTest, AnAnswerForATabLeftMeanwhileChangesNothing)
+{
+    WriteToNell("Race you at the docks");
+    link->HoldNext("GetNotifications");
+    OpenInbox();
+    Tap("Private");
+    Settle();
+    ReleaseReplies();
+    EXPECT_TRUE(IsOn("dialogList"));
+    EXPECT_TRUE(Shows("Race you at the docks"));
+    EXPECT_FALSE(Shows("Welcome to the strip"));
 }
 
 TEST(CountUnfinished, CountsWhatIsUnreadOrUnclaimed)

@@ -258,6 +258,7 @@ void NotificationWindow::ClearContent()
 
 void NotificationWindow::ShowTab(NotificationMenu tab)
 {
+    shownTab = tab;
     notificationScroller->HideAll();
     dialogScroller->HideAll();
     notificationDrawer->Clear();
@@ -272,6 +273,8 @@ void NotificationWindow::ShowTab(NotificationMenu tab)
                                                   .SpecificCategory = specificCategory};
         return Notifications().GetNotificationList(
             request, {WhileEnabled(), [this](const VornGetNotificationsResult& result) {
+                          // An answer for a tab that was left meanwhile would clear the other.
+                          if (shownTab != NotificationMenu::MESSAGES) return;
                           if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
                           ClearContent();
                           activeNotifications = result.Notifications;
@@ -280,6 +283,7 @@ void NotificationWindow::ShowTab(NotificationMenu tab)
     }
     notificationDrawer->Self().SetActive(false);
     Chat().GetProfileDialogList({WhileEnabled(), [this](const VornGetDialogListResult& result) {
+                                     if (shownTab != NotificationMenu::PRIVATE) return;
                                      if (!result.IsSuccess) {
                                          return PopupViewer().ShowFabError(*result.Error);
                                      }

@@ -186,6 +186,7 @@ private:
     NotificationRequest query = NotificationRequest::PROFILE;
     engine::Ref<NotificationSlot> activeSlot;
     std::optional<std::vector<VornNotification>> activeNotifications;
+    NotificationMenu shownTab = NotificationMenu::MESSAGES;
 
     SCENE_FIELDS(tabListener, notificationScroller, dialogScroller, notificationDrawer,
                  messageBadge, chatView, dialogGroup)
