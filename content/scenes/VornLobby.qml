@@ -18,7 +18,14 @@ Item {
         anchors.fill: parent
         picture: "Tiles/Online"
         fit: Picture.Cover
-        opacity: 0.22
+        opacity: 0.14
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.4; color: "#000B0E14" }
+            GradientStop { position: 1; color: "#E60B0E14" }
+        }
     }
 
     Item {

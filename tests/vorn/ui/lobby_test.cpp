@@ -5,6 +5,7 @@
 #include "support/backend_fixture.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/storage/credential.h"
+#include "vorn/ui/lobby/feature_windows.h"
 #include "vorn/ui/lobby/lobby_island.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -166,6 +167,27 @@ TEST_F(SignInScene, TheLobbyWithoutAPlayerSendsToTheSignIn)
     Play();
     EXPECT_EQ(engine::scenes::CurrentName(), "VornSignIn");
     EXPECT_TRUE(IsShown(Forms().LoginForm));
+}
+
+TEST_F(SignInScene, TheLobbyOffersOnlyTheWindowsThatExist)
+{
+    Tap("guestButton");
+    Play();
+    const engine::Object menu =
+        UIView::GetInstance(VornScriptable::Get<CommonTemplates>().IconsPanel);
+    EXPECT_TRUE(menu.Find("notificationButton").ActiveSelf());
+    EXPECT_TRUE(menu.Find("playButton").ActiveSelf());
+    EXPECT_EQ(menu.Find("storeButton").ActiveSelf(), FeatureWindows::Store().has_value());
+    EXPECT_FALSE(FeatureWindows::Of(WindowID::NONE).has_value());
+
+    Tap("notificationButton");
+    EXPECT_TRUE(IsShown(VornScriptable::Get<NotificationTemplates>().NotificationWindow));
+    TapKey("Escape");
+    sceneLoads.clear();
+    Tap("playButton");
+    Play();
+    // A player new to the game goes on from the hub to its first race.
+    EXPECT_THAT(sceneLoads, testing::Contains("Garage"));
 }
 
 TEST(IslandFloat, EasesBetweenItsEndsAndTurnsJustShortOfThem)
