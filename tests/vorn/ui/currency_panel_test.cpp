@@ -72,6 +72,18 @@ TEST_F(CurrencyItemTest, AnUpdateOfAnotherCurrencyChangesNothing)
     EXPECT_EQ(Value(), "1250");
 }
 
+TEST_F(CurrencyItemTest, ASlotShowsAnAmountAndFollowsOnlyItsOwnCurrency)
+{
+    const auto slot = engine::Template::Load(VornScriptable::Get<CurrencyTemplates>().CurrencySlot)
+                          .Instantiate<CurrencySlot>(UIView::RootCanvas());
+    slot->Display(VornCurrency::Create("GM", 25));
+    slot->UpdateCurrency(VornCurrency::Create("CR", 900));
+    EXPECT_EQ(slot->Self().Find("valueTitle").Get<std::string>("text"), "25");
+    EXPECT_EQ(slot->Self().Find("iconImage").Get<std::string>("picture"), "Currency/Brask_Coins");
+    slot->UpdateCurrency(VornCurrency::Create("GM", 30));
+    EXPECT_EQ(slot->Self().Find("valueTitle").Get<std::string>("text"), "30");
+}
+
 TEST(SelectCurrencies, KeepsTheMapsOrderAndOnlyTheListedCodesWhenSelected)
 {
     CurrencyMap all;
@@ -117,9 +129,8 @@ TEST_F(CurrencyPanelTest, AClanPanelOfAPlayerWithoutAClanStaysEmpty)
     SignInAs("nell");
     LoadScene("VornSignIn");
     const int before = static_cast<int>(link->Sent("GetClanVirtualCurrency").size());
-    const engine::Object panel = Instantiate(R"(import QtQuick
-        Item { Script.type: "ClanCurrencyPanel"; property string displayOption: "ALL"
-               property var selectedCurrencies: []; Item { id: content } })");
+    const engine::Object panel = Instantiate(R"(import QtQuick; import "vorn/currency"
+        ClanCurrencyPanel {})");
     Settle();
     EXPECT_EQ(static_cast<int>(link->Sent("GetClanVirtualCurrency").size()), before);
     EXPECT_THAT(panel.GetComponentsInChildren<CurrencyItem>(), testing::IsEmpty());
