@@ -10,17 +10,18 @@
 #include "vorn/core/config/avatar_utils.h"
 #include "vorn/core/records/tasks/task.h"
 #include "vorn/ui/popups/popup_viewer.h"
+#include "vorn/ui/scroll/preload_scroller.h"
 
 namespace vorn {
 
 /// One row of a task list: its title, description, icon, progress, tier and the buttons that fit
 /// its state. Each feature derives its own row, with the captions of the locked, pending and
 /// completed states and what adding a point and taking the rewards do there. The template binds
-/// the buttons to OnAddPoint, GetRewards and ShowRewards.
+/// the buttons to OnAddPoint, GetRewards and ShowRewards. A pooled list draws its rows through it.
 template <std::derived_from<VornTask> T>
-class BaseTaskUI : public engine::Component {
+class BaseTaskUI : public IScrollableItem<T> {
 public:
-    virtual void Display(const T& task)
+    void Display(const T& task) override
     {
         Task = task;
         const bool isCompleted = task.IsComplete();
