@@ -10,6 +10,8 @@ Item {
     property alias addPointText: addPointBt.text
     property alias rewardText: rewardBt.text
     property alias completeText: completeBtn.text
+    // Further buttons of a feature's row, after the row's own.
+    property alias trailing: buttons.data
 
     width: parent ? parent.width : 900
     height: 124
