@@ -44,11 +44,26 @@ Item {
             }
             MenuButton { id: clanButton; icon: "shield"; text: qsTr("Clan") }
             MenuButton { id: leaderboardsButton; icon: "trophy"; text: qsTr("Ranks") }
-            MenuButton { id: dailyBonusButton; icon: "calendar-check"; text: qsTr("Daily") }
+            MenuButton {
+                id: dailyBonusButton
+                icon: "calendar-check"; text: qsTr("Daily")
+
+                CountBadge { Script.type: "CalendarBadge"; objectName: "calendarBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: rouletteButton; icon: "dice-5"; text: qsTr("Roulette") }
             MenuButton { id: matchmakingButton; icon: "sword"; text: qsTr("Match") }
-            MenuButton { id: achievementsButton; icon: "trophy-award"; text: qsTr("Feats") }
-            MenuButton { id: dailyTasksButton; icon: "clipboard-check"; text: qsTr("Tasks") }
+            MenuButton {
+                id: achievementsButton
+                icon: "trophy-award"; text: qsTr("Feats")
+
+                CountBadge { Script.type: "AchievementsBadge"; objectName: "achievementsBadge"; x: parent.width - width - 4; y: 4 }
+            }
+            MenuButton {
+                id: dailyTasksButton
+                icon: "clipboard-check"; text: qsTr("Tasks")
+
+                CountBadge { Script.type: "ProfileTasksBadge"; objectName: "tasksBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: forgeButton; icon: "wrench"; text: qsTr("Forge") }
             MenuButton {
                 id: notificationButton
