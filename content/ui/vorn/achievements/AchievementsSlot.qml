@@ -7,9 +7,13 @@ import vorn.widgets
 TaskRow {
     Script.type: "AchievementUI"
 
+    readonly property Item resetButton: reset
+
     rewardText: qsTr("Collect")
+    placeholderIcon: "trophy"
     trailing: [
         IconButton {
+            id: reset
             objectName: "resetAchievement"
             icon: "backup-restore"
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined

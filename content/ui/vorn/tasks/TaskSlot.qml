@@ -7,4 +7,5 @@ TaskRow {
     Script.type: "ProfileTasksUI"
 
     rewardText: qsTr("Collect")
+    placeholderIcon: "clipboard-check"
 }

@@ -51,6 +51,12 @@ std::string AchievementUI::LockText() const
     return AchievementsTXTHandler::GetLockText(Task.LockLevel, Task.LevelFilter);
 }
 
+void AchievementUI::DrawButtons(bool isLocked, bool isCompleted, bool rewardAvailable)
+{
+    BaseTaskUI::DrawButtons(isLocked, isCompleted, rewardAvailable);
+    if (resetButton) resetButton.SetActive(!isLocked && !rewardAvailable && Task.CurrentStep() > 0);
+}
+
 void AchievementUI::OnAddPoint()
 {
     Achievements->AddAchievementPoint(

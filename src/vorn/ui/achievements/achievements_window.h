@@ -63,12 +63,16 @@ protected:
     std::string NotCompleteText() const override { return "Achievement not yet completed"; }
     std::string CompleteText() const override { return "Achievement completed!"; }
     void OnInit() override;
+    /// Offers the reset only where there is progress to undo and no reward waiting.
+    void DrawButtons(bool isLocked, bool isCompleted, bool rewardAvailable) override;
     void OnAddPoint() override;
     void GetRewards() override;
 
 private:
     IAchievements* Achievements = nullptr;
+    engine::Object resetButton;
 
+    OPTIONAL_SCENE_FIELDS(resetButton)
     SCENE_OPERATIONS(ResetAchievement)
 };
 
