@@ -93,7 +93,8 @@ PackagePopup {
         readonly property int poolCount: 35
 
         width: parent.width
-        height: Math.max(200, Math.min(330, root.height - 390))
+        // A week takes one line of days; a longer calendar scrolls.
+        height: Math.max(160, Math.min(contentHeight, 330, root.height - 390))
         lanes: 7
         spacing: 10
         clip: true

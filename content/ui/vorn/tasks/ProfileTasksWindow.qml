@@ -41,7 +41,7 @@ PackagePopup {
         readonly property int poolCount: 10
 
         width: parent.width
-        height: Math.max(240, Math.min(420, root.height - 360))
+        height: Math.max(240, Math.min(400, root.height - 230))
         spacing: 10
         clip: true
         emptyIcon: "clipboard-check"
