@@ -96,7 +96,13 @@ TEST_F(ProfileTasksWindows, ARowCompletesAndCollectsAndTheBadgeFollowsThePoolOfT
     EXPECT_EQ(Drawn(badge), "-");
 
     const engine::Object window = Open();
-    const std::string first = Listed(window).front();
+    // The server draws the tasks at random: take one that counts steps.
+    std::string first;
+    for (const std::string& id : Listed(window)) {
+        const auto row = window.Find(id).GetComponent<ProfileTasksUI>();
+        if (first.empty() && row->GetTask().Type == TaskType::STEPS) first = id;
+    }
+    ASSERT_FALSE(first.empty()) << "only two tasks of the pool count no steps";
     const VornProfileTask task = window.Find(first).GetComponent<ProfileTasksUI>()->GetTask();
     SUCCEEDS(tasks.UpdateTaskPoint(task, task.Steps - 1, done));
     EXPECT_EQ(Drawn(badge), "-");
