@@ -153,6 +153,41 @@ TEST_F(CalendarWindows, AListThatCannotBeReadLeavesTheWindowEmpty)
     EXPECT_FALSE(Offered(window, "collectDay"));
 }
 
+TEST_F(CalendarWindows, OnlyAClosedCalendarForSaleOffersItsPriceAndOnlyAnOpenOneADay)
+{
+    struct StateCase {
+        ActivationType activation;
+        bool available;
+        bool priced;
+        std::vector<std::string> chosen;
+    };
+    const StateCase cases[] = {
+        {ActivationType::BY_PURCHASE, false, true, {}},
+        {ActivationType::BY_PURCHASE, true, false, {"Day 2"}},
+        {ActivationType::ALWAYS_AVAILABLE, true, false, {"Day 2"}},
+        {ActivationType::ALWAYS_AVAILABLE, false, false, {}},
+    };
+    const auto window = Open();
+    for (const StateCase& each : cases) {
+        CalendarInstance calendar;
+        calendar.ID = "weekly";
+        calendar.DisplayName = "Test week";
+        calendar.Price = VornPrice{.CurrencyID = "GM", .CurrencyValue = 9};
+        calendar.Activation = each.activation;
+        calendar.IsAvailable = each.available;
+        for (int day = 0; day < 3; ++day) {
+            calendar.Positions.push_back(
+                {.Position = day, .Active = day == 1, .CanBeRewarded = day == 1});
+        }
+        window->DrawInstance(calendar);
+        RunFrames();
+        SCOPED_TRACE(fmt::format("{} {}", base::EnumName(each.activation), each.available));
+        EXPECT_EQ(Offered(window, "buyCalendar"), each.priced);
+        EXPECT_EQ(Offered(window, "collectDay"), !each.chosen.empty());
+        EXPECT_EQ(ChosenDays(window), each.chosen);
+    }
+}
+
 struct DayCase {
     const char* name;
     RewardObject reward;
