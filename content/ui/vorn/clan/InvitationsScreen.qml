@@ -1,0 +1,27 @@
+import QtQuick
+import Kit
+
+// The clans that have invited the player. Binds as a ProfileInvitations.
+ClanPage {
+    id: root
+
+    Script.type: "ProfileInvitations"
+
+    readonly property Item scroller: list
+
+    visible: false
+    title: qsTr("Invitations")
+    subtitle: qsTr("Clans that want you in their ranks")
+
+    ScrollView {
+        id: list
+
+        Script.type: "BaseScroller"
+
+        anchors.fill: parent
+        spacing: 10
+        clip: true
+        emptyIcon: "email-open"
+        emptyText: qsTr("No invitations. Clans that invite you show here.")
+    }
+}

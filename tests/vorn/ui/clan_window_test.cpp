@@ -1,0 +1,254 @@
+#include "engine/scene/template.h"
+#include "support/backend_fixture.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/modules/clan/clan_module.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+namespace {
+
+const engine::TemplateProvider scenes("ClanScenes/", [](std::string_view) {
+    return engine::Template::FromText("import QtQuick; Item {}");
+});
+
+/// The clan window over an empty scene. "owner" has founded the open clan "Night Owls"; "ann",
+/// signed in last, is in no clan.
+class ClanWindow : public support::BackendTest {
+protected:
+    void SetUp() override
+    {
+        owner = SignInAs("owner");
+        clanID =
+            RESULT_OF(VornCreateClanResult, clan.CreateClan({"Night Owls", "We race late"}, done))
+                .ClanID;
+        ann = SignInAs("ann");
+        annName = profile.DisplayName();
+        LoadScene("ClanScenes/Plain");
+    }
+
+    /// Shows the window, or brings it back, on its general screen.
+    void Open()
+    {
+        UIView::ShowWindow(VornScriptable::Get<ClanTemplates>().WindowLoader);
+        Answered();
+    }
+
+    /// Waits for the backend, then lets the screens draw what came.
+    void Answered()
+    {
+        Settle();
+        RunFrames(2);
+    }
+
+    void TapAndWait(std::string_view target)
+    {
+        Tap(target);
+        Answered();
+    }
+
+    void Search(std::string_view name)
+    {
+        Tap("clanSearch");
+        Type(name);
+        TapAndWait("searchButton");
+    }
+
+    /// The player "name" signs in and opens the window afresh.
+    void ReopenAs(const std::string& name)
+    {
+        UIView::HideAll();
+        SignInAs(name);
+        Open();
+    }
+
+    ClanEntity Clan()
+    {
+        return *RESULT_OF(VornGetClanEntityResult,
+                          clan.GetClanEntity(clanID, VornClanConstraints::Full(), done))
+                    .ClanEntity;
+    }
+
+    IClan& clan = VornModule::Get<VornClanModule>();
+    std::string owner;
+    std::string ann;
+    std::string annName;
+    std::string clanID;
+};
+
+TEST_F(ClanWindow, AnOutsiderFindsAnOpenClanAndJoinsIt)
+{
+    Open();
+    EXPECT_TRUE(Shows("No clan yet"));
+    EXPECT_FALSE(Shows("Members"));
+    Tap("searchClan");
+    TapAndWait("searchButton");
+    EXPECT_TRUE(Shows("The clan that you find shows here"));
+
+    Search("Night Owls");
+    EXPECT_TRUE(Shows("We race late"));
+    TapAndWait("joinClan");
+    EXPECT_TRUE(Shows("You have successfully join the clan"));
+    EXPECT_EQ(profile.ClanID(), clanID);
+    Tap("OK");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Night Owls"));
+    EXPECT_TRUE(Shows("Members"));
+    EXPECT_FALSE(Shows("Found a clan"));
+}
+
+TEST_F(ClanWindow, ASearchForNoClanShowsTheBackendsMessage)
+{
+    Open();
+    Tap("searchClan");
+    Search("Nobody Here");
+    EXPECT_TRUE(Shows("Error"));
+    Tap("OK");
+    EXPECT_TRUE(Shows("The clan that you find shows here"));
+}
+
+TEST_F(ClanWindow, FoundingAClanWantsANameAndAMottoAndLeadsBackToIt)
+{
+    Open();
+    Tap("createClan");
+    Tap("clanName");
+    Type("Dawn Patrol");
+    TapAndWait("foundClan");
+    EXPECT_TRUE(Shows("Invalid inputs"));
+    EXPECT_FALSE(profile.ExistInClan());
+    Tap("OK");
+
+    Tap("clanDescription");
+    Type("Early starts");
+    Tap("clanOpen");
+    Tap("crestRight");
+    Tap("crestRight");
+    TapAndWait("foundClan");
+    EXPECT_TRUE(Shows("Congratulations! You have successfully created a clan"));
+    Tap("OK");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Dawn Patrol"));
+    ASSERT_TRUE(profile.ClanEntity());
+    EXPECT_EQ(profile.ClanEntity()->Visibility, ClanVisibility::BY_REQUEST);
+    EXPECT_EQ(profile.ClanEntity()->Avatar.value().SimpleIconID, "crest_2");
+}
+
+TEST_F(ClanWindow, LeavingAndDisbandingAskFirstAndTheBackendJudgesTheRole)
+{
+    SUCCEEDS(clan.JoinToClan(clanID, done));
+    Open();
+    TapAndWait("disbandClan");
+    EXPECT_TRUE(Shows("Are you sure you want to disband the clan?"));
+    TapAndWait("Yes");
+    EXPECT_TRUE(Shows("Error"));
+    Tap("OK");
+    EXPECT_EQ(profile.ClanID(), clanID);
+    EXPECT_TRUE(Shows("Members"));
+
+    TapAndWait("leaveClan");
+    TapAndWait("No");
+    EXPECT_EQ(profile.ClanID(), clanID);
+    TapAndWait("leaveClan");
+    EXPECT_TRUE(Shows("Are you sure you want to leave the clan?"));
+    TapAndWait("Yes");
+    EXPECT_FALSE(profile.ExistInClan());
+    EXPECT_TRUE(Shows("No clan yet"));
+}
+
+TEST_F(ClanWindow, AnOwnerLetsARequestInThenSetsTheRoleAndRemovesTheMember)
+{
+    SignInAs("owner");
+    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
+    SignInAs("ann");
+    Open();
+    Tap("searchClan");
+    Search("Night Owls");
+    TapAndWait("askToJoin");
+    EXPECT_TRUE(Shows("Request sent to clan. Waiting for accept"));
+    Tap("OK");
+    EXPECT_FALSE(Shows("Ask to join"));
+
+    ReopenAs("owner");
+    TapAndWait("clanRequests");
+    EXPECT_TRUE(Shows(annName));
+    TapAndWait("acceptRequest");
+    EXPECT_FALSE(Shows("Let in"));
+    EXPECT_EQ(Clan().MembersCount, 2);
+    TapAndWait("clanBack");
+    TapAndWait("clanRequests");
+    EXPECT_TRUE(Shows("Nobody is asking to join right now."));
+    TapAndWait("clanBack");
+
+    TapAndWait("clanMembers");
+    EXPECT_TRUE(Shows("Level 1"));
+    TapAndWait("changeRole");  // Only ann's row has one.
+    Tap("roleDropdown");
+    Tap("Officer");
+    TapAndWait("Apply");
+    EXPECT_EQ(RESULT_OF(VornGetClanMembersResult, clan.GetClanMemberships(clanID, {}, done))
+                  .Members.at(1)
+                  .RoleName,
+              "Officer");
+    TapAndWait("kickMember");
+    TapAndWait("No");
+    EXPECT_EQ(Clan().MembersCount, 2);
+    TapAndWait("kickMember");
+    EXPECT_TRUE(Shows("Are you sure you want to remove this member?"));
+    TapAndWait("Yes");
+    EXPECT_EQ(Clan().MembersCount, 1);
+    EXPECT_FALSE(Shows("Remove"));
+}
+
+TEST_F(ClanWindow, AnInvitationIsDeclinedOrTakenUp)
+{
+    SignInAs("owner");
+    SUCCEEDS(clan.InviteToClan(ann, done));
+    SignInAs("ann");
+    Open();
+    TapAndWait("clanInvitations");
+    EXPECT_TRUE(Shows("Night Owls"));
+    TapAndWait("acceptInvitation");
+    EXPECT_TRUE(Shows("You have successfully join the clan"));
+    Tap("OK");
+    RunFrames(2);
+    EXPECT_EQ(profile.ClanID(), clanID);
+    EXPECT_TRUE(Shows("Your clan"));
+    TapAndWait("clanInvitations");
+    EXPECT_TRUE(Shows("No invitations."));
+}
+
+TEST_F(ClanWindow, SettingsShowTheClanAndTakeBackARefusedChange)
+{
+    SignInAs("owner");
+    Open();
+    TapAndWait("clanMeta");
+    EXPECT_TRUE(Shows("We race late"));
+    EXPECT_TRUE(link->Sent("UpdateClanVisibility").empty());  // The toggle only shows it.
+
+    TapAndWait("renameClan");
+    Type("Early Birds");
+    TapAndWait("Save");
+    EXPECT_EQ(Clan().DisplayName, "Early Birds");
+    TapAndWait("clanOpen");
+    EXPECT_EQ(Clan().Visibility, ClanVisibility::BY_REQUEST);
+
+    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::OPEN, done));
+    ReopenAs("ann");
+    SUCCEEDS(clan.JoinToClan(clanID, done));
+    UIView::HideAll();
+    Open();
+    TapAndWait("clanMeta");
+    TapAndWait("editMotto");
+    Type("Anything goes");
+    TapAndWait("Save");
+    EXPECT_TRUE(Shows("Error"));
+    Tap("OK");
+    EXPECT_TRUE(Shows("We race late"));
+    EXPECT_FALSE(Shows("Anything goes"));
+    TapAndWait("clanOpen");
+    EXPECT_TRUE(Shows("Error"));
+    Tap("OK");
+    EXPECT_TRUE(Shows("Anyone may join"));
+}
+
+}  // namespace
+}  // namespace vorn
