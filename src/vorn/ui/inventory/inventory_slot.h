@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/callback.h"
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "vorn/core/records/inventory/inventory_item.h"
+#include "vorn/ui/scroll/preload_scroller.h"
+
+namespace vorn {
+
+/// One cell of an item grid: the item's icon and its uses left. A tap hands the item to the
+/// cell's click action.
+class InventorySlot : public engine::Component {
+public:
+    void Init(const VornInventoryItem& item, base::Callback<const VornInventoryItem&> onClick);
+    void ClickSlot() { ClickAction(Item); }
+    /// Takes the item's new state without drawing it.
+    void UpdateItem(const VornInventoryItem& item) { Item = item; }
+    void UpdateCount(int count);
+    const VornInventoryItem& GetItem() const { return Item; }
+
+private:
+    ui::Image icon;
+    ui::Image counterBack;
+    ui::Text counter;
+    ui::Text itemName;
+    VornInventoryItem Item;
+    base::Callback<const VornInventoryItem&> ClickAction;
+
+    SCENE_FIELDS(icon, counterBack, counter)
+    OPTIONAL_SCENE_FIELDS(itemName)
+    SCENE_OPERATIONS(ClickSlot)
+};
+
+/// The pooled list of inventory items.
+class SimpleItemScroller : public PreloadScroller<VornInventoryItem> {
+    float DeltaToPreload() const override { return 0.7f; }
+};
+
+}  // namespace vorn
