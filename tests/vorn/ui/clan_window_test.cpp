@@ -250,5 +250,34 @@ TEST_F(ClanWindow, SettingsShowTheClanAndTakeBackARefusedChange)
     EXPECT_TRUE(Shows("Anyone may join"));
 }
 
+TEST_F(ClanWindow, AnItemMovesToTheOtherSideAfterAConfirmation)
+{
+    SignInAsStaff();
+    SUCCEEDS(clan.JoinToClan(clanID, done));
+    SUCCEEDS(clan.GrantItemToClan(clanID, "street_tyres", done));
+    SignInAs("owner");
+    const auto clanItems = [&] {
+        return RESULT_OF(VornGetInventoryResult, clan.GetClanInventory(clanID, done))
+            .VornInstances.size();
+    };
+    Open();
+    TapAndWait("clanInventory");
+    EXPECT_TRUE(Shows("You have no items to share."));
+    TapAndWait("ClanInventoryDrawer > InventorySlot");
+    EXPECT_TRUE(Shows("Are you sure you want to move the item to yours inventory?"));
+    TapAndWait("No");
+    EXPECT_EQ(clanItems(), 1u);
+    TapAndWait("ClanInventoryDrawer > InventorySlot");
+    TapAndWait("Yes");
+    EXPECT_EQ(clanItems(), 0u);
+    EXPECT_TRUE(Shows("The clan's storage is empty."));
+
+    TapAndWait("ProfileInventoryInsideClan > InventorySlot");
+    EXPECT_TRUE(Shows("Are you sure you want to move the item to the clan's inventory?"));
+    TapAndWait("Yes");
+    EXPECT_EQ(clanItems(), 1u);
+    EXPECT_TRUE(Shows("You have no items to share."));
+}
+
 }  // namespace
 }  // namespace vorn

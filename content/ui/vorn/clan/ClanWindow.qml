@@ -14,6 +14,7 @@ Item {
     readonly property Item requestsScreen: requests
     readonly property Item metaScreen: meta
     readonly property Item membersScreen: membersList
+    readonly property Item inventoryScreen: storage
 
     anchors.fill: parent
 
@@ -27,4 +28,5 @@ Item {
     RequestsScreen { id: requests }
     ClanMetaScreen { id: meta }
     MembersScreen { id: membersList }
+    ClanInventoryScreen { id: storage }
 }
