@@ -170,6 +170,7 @@ TEST_F(ClanWindow, AnOwnerLetsARequestInThenSetsTheRoleAndRemovesTheMember)
     ReopenAs("owner");
     TapAndWait("clanRequests");
     EXPECT_TRUE(Shows(annName));
+    EXPECT_FALSE(Shows("Nobody is asking to join right now."));
     TapAndWait("acceptRequest");
     EXPECT_FALSE(Shows("Let in"));
     EXPECT_EQ(Clan().MembersCount, 2);

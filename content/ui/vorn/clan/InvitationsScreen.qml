@@ -3,8 +3,6 @@ import Kit
 
 // The clans that have invited the player. Binds as a ProfileInvitations.
 ClanPage {
-    id: root
-
     Script.type: "ProfileInvitations"
 
     readonly property Item scroller: list
@@ -17,6 +15,9 @@ ClanPage {
         id: list
 
         Script.type: "BaseScroller"
+
+        // The rows' parent, which the ids of the enclosing files must not stand in for.
+        readonly property Item root: container
 
         anchors.fill: parent
         spacing: 10

@@ -3,8 +3,6 @@ import Kit
 
 // The clan's members with their roles. Binds as a ClanMembers.
 ClanPage {
-    id: root
-
     Script.type: "ClanMembers"
 
     readonly property Item scroller: list

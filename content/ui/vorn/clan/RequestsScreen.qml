@@ -3,8 +3,6 @@ import Kit
 
 // The racers who ask to join the clan. Binds as a ClanRequests.
 ClanPage {
-    id: root
-
     Script.type: "ClanRequests"
 
     readonly property Item scroller: list
@@ -17,6 +15,9 @@ ClanPage {
         id: list
 
         Script.type: "BaseScroller"
+
+        // The rows' parent, which the ids of the enclosing files must not stand in for.
+        readonly property Item root: container
 
         anchors.fill: parent
         spacing: 10
