@@ -1,6 +1,7 @@
 #include "engine/scene/template.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/config/window_templates.h"
+#include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -278,6 +279,31 @@ TEST_F(ClanWindow, AnItemMovesToTheOtherSideAfterAConfirmation)
     TapAndWait("Yes");
     EXPECT_EQ(clanItems(), 1u);
     EXPECT_TRUE(Shows("You have no items to share."));
+}
+
+TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)
+{
+    SUCCEEDS(clan.JoinToClan(clanID, done));
+    VornSendTextMessageRequest hello;
+    hello.MessageBody = "Who races tonight?";
+    SUCCEEDS(VornModule::Get<VornChatModule>().GetOrCreateGroupChatByID(clanID)->SendMessage(hello,
+                                                                                             done));
+
+    SignInAs("owner");
+    Open();
+    TapAndWait("clanChat");
+    Pass(1);
+    EXPECT_TRUE(Shows("Who races tonight?"));
+    Tap("nameTap #2");
+    EXPECT_TRUE(Shows(annName));
+    Tap("messageInput");
+    Type("Me, at the port");
+    TapAndWait("sendMessage");
+    Pass(1);
+    EXPECT_TRUE(Shows("Me, at the port"));
+    const auto sent = link->Sent("SendMessageToChat");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent.back(), testing::HasSubstr(ann));
 }
 
 }  // namespace

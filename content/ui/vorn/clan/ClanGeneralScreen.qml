@@ -13,6 +13,7 @@ ClanPage {
     readonly property Item clanMeta: metaCard
     readonly property Item members: membersCard
     readonly property Item disband: disbandCard
+    readonly property Item chat: chatCard
     readonly property Item inventory: inventoryCard
     readonly property Item tasks: tasksCard
 
@@ -99,6 +100,7 @@ ClanPage {
 
         Tile { id: membersCard; objectName: "clanMembers"; icon: "account-multiple"; text: qsTr("Members"); onClicked: Script.call("ShowClanMembers") }
         Tile { id: requestsCard; objectName: "clanRequests"; icon: "account-multiple-plus"; text: qsTr("Join requests"); onClicked: Script.call("ShowRequests") }
+        Tile { id: chatCard; objectName: "clanChat"; icon: "forum"; text: qsTr("Chat"); onClicked: Script.call("ShowChat") }
         Tile { id: inventoryCard; objectName: "clanInventory"; icon: "package-variant"; text: qsTr("Storage"); onClicked: Script.call("ShowInventory") }
         Tile { id: tasksCard; objectName: "clanTasks"; icon: "clipboard-check"; text: qsTr("Tasks"); onClicked: Script.call("ShowTasks") }
         Tile { id: searchCard; objectName: "searchClan"; icon: "magnify"; text: qsTr("Find a clan"); onClicked: Script.call("ShowSearchClan") }

@@ -15,6 +15,7 @@ Item {
     readonly property Item metaScreen: meta
     readonly property Item membersScreen: membersList
     readonly property Item inventoryScreen: storage
+    readonly property Item chatScreen: clanChat
 
     anchors.fill: parent
 
@@ -29,4 +30,5 @@ Item {
     ClanMetaScreen { id: meta }
     MembersScreen { id: membersList }
     ClanInventoryScreen { id: storage }
+    ClanChatScreen { id: clanChat }
 }

@@ -59,8 +59,8 @@ private:
     IClan* Clan = nullptr;
     IProfile* Profile = nullptr;
 
-    SCENE_FIELDS(leaveIcon, createIcon, requestsIcon, clanMeta, members, disband, inventory, tasks)
-    OPTIONAL_SCENE_FIELDS(chat)
+    SCENE_FIELDS(leaveIcon, createIcon, requestsIcon, clanMeta, members, disband, chat, inventory,
+                 tasks)
     SCENE_OPERATIONS(ShowCreateClan, ShowSearchClan, ShowInvations, ShowRequests, ShowClanMeta,
                      ShowClanMembers, ShowChat, ShowInventory, ShowTasks, LeaveClanHandler,
                      DisbandClanHandler)
