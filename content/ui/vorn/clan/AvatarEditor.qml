@@ -77,20 +77,26 @@ Item {
 
             TabButton {
                 id: backTab
+                objectName: "shapeTab"
                 Script.type: "ComplexAvatarTab"
+                group: tabs
                 property string tabType: "BACKGROUND"
                 checked: true
                 text: qsTr("Shape")
             }
             TabButton {
                 id: foreTab
+                objectName: "rimTab"
                 Script.type: "ComplexAvatarTab"
+                group: tabs
                 property string tabType: "FOREGROUND"
                 text: qsTr("Rim")
             }
             TabButton {
                 id: emblemTab
+                objectName: "emblemTab"
                 Script.type: "ComplexAvatarTab"
+                group: tabs
                 property string tabType: "EMBLEM"
                 text: qsTr("Emblem")
             }
@@ -110,9 +116,9 @@ Item {
             color2: Theme.raisedBottom
             borderColor: Theme.brightLine
 
-            Picture { id: backPreview; anchors { fill: parent; margins: 10 } }
-            Picture { id: forePreview; anchors { fill: parent; margins: 10 } }
-            Picture { id: emblemPreview; anchors { fill: parent; margins: 44 } }
+            Picture { id: backPreview; objectName: "backPreview"; anchors { fill: parent; margins: 10 } }
+            Picture { id: forePreview; objectName: "forePreview"; anchors { fill: parent; margins: 10 } }
+            Picture { id: emblemPreview; objectName: "emblemPreview"; anchors { fill: parent; margins: 44 } }
         }
         Arrow {
             objectName: "crestRight"

@@ -7,6 +7,7 @@ Tappable {
 
     property color color: "white"
 
+    objectName: "colorButton"
     width: 48; height: 48
 
     Plate {
