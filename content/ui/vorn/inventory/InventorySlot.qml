@@ -1,9 +1,9 @@
 import QtQuick
 import Kit
 
-// One cell of an item grid: the picture, the name and the uses left. Binds as an InventorySlot.
+// One item of a list: the picture, the name and the uses left. Binds as an InventorySlot.
 Tappable {
-    id: root
+    id: slotRow
 
     Script.type: "InventorySlot"
 
@@ -12,23 +12,22 @@ Tappable {
     readonly property Item counter: countTag.textItem
     readonly property Item itemName: nameLabel
 
-    width: 132; height: 150
+    width: parent ? parent.width : 480
+    height: 84
     onClicked: Script.call("ClickSlot")
 
     Plate {
         anchors.fill: parent
         cut: 12
-        color: root.down ? Theme.glassBottom : Theme.raisedTop
+        color: slotRow.down ? Theme.glassBottom : Theme.raisedTop
         color2: Theme.raisedBottom
-        borderColor: root.hovered ? Theme.steel : Theme.line
+        borderColor: slotRow.hovered ? Theme.steel : Theme.line
     }
-    Picture { id: picture; x: 20; y: 12; width: parent.width - 40; height: width }
-    Caption {
+    Picture { id: picture; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64 }
+    Heading {
         id: nameLabel
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        width: parent.width - 16
-        horizontalAlignment: Text.AlignHCenter
-        color: Theme.softText
+        anchors { left: picture.right; leftMargin: 16; right: countTag.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        font.pixelSize: 22
     }
-    Badge { id: countTag; x: parent.width - width - 8; y: 8; visible: false }
+    Badge { id: countTag; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } height: 28; visible: false }
 }

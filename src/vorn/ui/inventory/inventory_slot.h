@@ -11,10 +11,12 @@
 namespace vorn {
 
 /// One cell of an item grid: the item's icon and its uses left. A tap hands the item to the
-/// cell's click action.
-class InventorySlot : public engine::Component {
+/// cell's click action. In a pooled grid a cell that the scroll moves on draws its new item and
+/// keeps its action, so that every item can be reached.
+class InventorySlot : public IScrollableItem<VornInventoryItem> {
 public:
     void Init(const VornInventoryItem& item, base::Callback<const VornInventoryItem&> onClick);
+    void Display(const VornInventoryItem& item) override { Init(item, ClickAction); }
     void ClickSlot() { ClickAction(Item); }
     /// Takes the item's new state without drawing it.
     void UpdateItem(const VornInventoryItem& item) { Item = item; }
