@@ -3,6 +3,8 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/clan/clan_module.h"
+#include "vorn/ui/clan/clan_inventory_screen.h"
+#include "vorn/ui/inventory/inventory_slot.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -279,6 +281,32 @@ TEST_F(ClanWindow, AnItemMovesToTheOtherSideAfterAConfirmation)
     TapAndWait("Yes");
     EXPECT_EQ(clanItems(), 1u);
     EXPECT_TRUE(Shows("You have no items to share."));
+}
+
+TEST_F(ClanWindow, AStorageLongerThanItsRowsReachesEveryItem)
+{
+    SignInAsStaff();
+    SUCCEEDS(clan.JoinToClan(clanID, done));
+    SUCCEEDS(clan.GrantItemsToClan(clanID, std::vector<std::string>(14, "street_tyres"), done));
+    SignInAs("owner");
+    const auto shelf =
+        RESULT_OF(VornGetInventoryResult, clan.GetClanInventory(clanID, done)).NonEquippedItems();
+    ASSERT_EQ(shelf.size(), 14u);
+    Open();
+    TapAndWait("clanInventory");
+    const auto scroller = UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
+                              .GetComponentInChildren<ClanInventoryDrawer>()
+                              ->Self()
+                              .GetComponentInChildren<SimpleItemScroller>();
+    while (scroller->MoveNext()) {
+    }
+    RunFrames(2);
+    ASSERT_EQ(scroller->PoolIndex(), 2);
+    TapAndWait("ClanInventoryDrawer > InventorySlot #12");
+    TapAndWait("Yes");
+    const auto moved = link->Sent("TransferItemFromClanToProfile");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_THAT(moved.front(), testing::HasSubstr(shelf.back().InstanceID));
 }
 
 TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)

@@ -33,10 +33,9 @@ ClanPage {
 
             Script.type: "SimpleItemScroller"
 
-            readonly property int poolCount: 24
+            readonly property int poolCount: 12
 
             anchors { fill: parent; margins: 14; topMargin: 60 }
-            lanes: Math.max(1, Math.floor((width + spacing) / (132 + spacing)))
             spacing: 10
             clip: true
             emptyIcon: "package-variant"
