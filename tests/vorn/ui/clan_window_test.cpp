@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/scene/template.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/config/window_templates.h"
@@ -62,6 +66,16 @@ protected:
         UIView::HideAll();
         SignInAs(name);
         Open();
+    }
+
+    /// The number that a badge of the window shows; empty while it hides.
+    std::string BadgeText(std::string_view name)
+    {
+        const engine::Object count =
+            UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
+                .Find(name)
+                .Get<engine::Object>("count");
+        return count.ActiveInHierarchy() ? count.Get<std::string>("text") : std::string();
     }
 
     ClanEntity Clan()
@@ -171,6 +185,8 @@ TEST_F(ClanWindow, AnOwnerLetsARequestInThenSetsTheRoleAndRemovesTheMember)
     EXPECT_FALSE(Shows("Ask to join"));
 
     ReopenAs("owner");
+    EXPECT_EQ(BadgeText("requestsBadge"), "1");
+    EXPECT_EQ(BadgeText("invitationsBadge"), "");
     TapAndWait("clanRequests");
     EXPECT_TRUE(Shows(annName));
     EXPECT_FALSE(Shows("Nobody is asking to join right now."));
@@ -181,6 +197,7 @@ TEST_F(ClanWindow, AnOwnerLetsARequestInThenSetsTheRoleAndRemovesTheMember)
     TapAndWait("clanRequests");
     EXPECT_TRUE(Shows("Nobody is asking to join right now."));
     TapAndWait("clanBack");
+    EXPECT_EQ(BadgeText("requestsBadge"), "");
 
     TapAndWait("clanMembers");
     EXPECT_TRUE(Shows("Level 1"));
@@ -208,6 +225,7 @@ TEST_F(ClanWindow, AnInvitationIsDeclinedOrTakenUp)
     SUCCEEDS(clan.InviteToClan(ann, done));
     SignInAs("ann");
     Open();
+    EXPECT_EQ(BadgeText("invitationsBadge"), "1");
     TapAndWait("clanInvitations");
     EXPECT_TRUE(Shows("Night Owls"));
     TapAndWait("acceptInvitation");
@@ -307,6 +325,28 @@ TEST_F(ClanWindow, AStorageLongerThanItsRowsReachesEveryItem)
     const auto moved = link->Sent("TransferItemFromClanToProfile");
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_THAT(moved.front(), testing::HasSubstr(shelf.back().InstanceID));
+}
+
+TEST_F(ClanWindow, AMemberAddsAPointAndANewSetStartsAfresh)
+{
+    SignInAs("owner");
+    const auto tasks = RESULT_OF(VornGetTasksForClanResult, clan.GetTasksForClan(done)).Tasks;
+    const auto races = std::ranges::find(tasks, "races", &VornClanTask::ID);
+    ASSERT_NE(races, tasks.end());
+    const auto position = races - tasks.begin() + 1;
+    Open();
+    TapAndWait("clanTasks");
+    EXPECT_TRUE(Shows("Own the night"));
+    EXPECT_TRUE(Shows("0/20"));
+    EXPECT_TRUE(Shows("End in "));
+    TapAndWait(fmt::format("addPoint #{}", position));
+    EXPECT_TRUE(Shows("1/20"));
+    TapAndWait(fmt::format("memberReward #{}", position));
+    EXPECT_TRUE(Shows("Rewards"));
+    Tap("OK");
+
+    TapAndWait("resetTasks");
+    EXPECT_FALSE(Shows("1/20"));
 }
 
 TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import vorn.badges
 
 // The clan window's start. Binds as a ClanGeneral; which cards show is the player's clan state.
 ClanPage {
@@ -99,12 +100,28 @@ ClanPage {
         spacing: 14
 
         Tile { id: membersCard; objectName: "clanMembers"; icon: "account-multiple"; text: qsTr("Members"); onClicked: Script.call("ShowClanMembers") }
-        Tile { id: requestsCard; objectName: "clanRequests"; icon: "account-multiple-plus"; text: qsTr("Join requests"); onClicked: Script.call("ShowRequests") }
+        Tile {
+            id: requestsCard
+            objectName: "clanRequests"
+            icon: "account-multiple-plus"
+            text: qsTr("Join requests")
+            onClicked: Script.call("ShowRequests")
+
+            CountBadge { Script.type: "ClanBadge"; objectName: "requestsBadge"; property string displayMode: "REQUESTS"; x: parent.width - width - 10; y: 10 }
+        }
         Tile { id: chatCard; objectName: "clanChat"; icon: "forum"; text: qsTr("Chat"); onClicked: Script.call("ShowChat") }
         Tile { id: inventoryCard; objectName: "clanInventory"; icon: "package-variant"; text: qsTr("Storage"); onClicked: Script.call("ShowInventory") }
         Tile { id: tasksCard; objectName: "clanTasks"; icon: "clipboard-check"; text: qsTr("Tasks"); onClicked: Script.call("ShowTasks") }
         Tile { id: searchCard; objectName: "searchClan"; icon: "magnify"; text: qsTr("Find a clan"); onClicked: Script.call("ShowSearchClan") }
-        Tile { id: invitationsCard; objectName: "clanInvitations"; icon: "email-outline"; text: qsTr("Invitations"); onClicked: Script.call("ShowInvations") }
+        Tile {
+            id: invitationsCard
+            objectName: "clanInvitations"
+            icon: "email-outline"
+            text: qsTr("Invitations")
+            onClicked: Script.call("ShowInvations")
+
+            CountBadge { Script.type: "ClanBadge"; objectName: "invitationsBadge"; property string displayMode: "INVATIONS"; x: parent.width - width - 10; y: 10 }
+        }
     }
     Row {
         anchors { right: parent.right; bottom: parent.bottom }

@@ -16,6 +16,7 @@ Item {
     readonly property Item membersScreen: membersList
     readonly property Item inventoryScreen: storage
     readonly property Item chatScreen: clanChat
+    readonly property Item tasksScreen: clanTasks
 
     anchors.fill: parent
 
@@ -31,4 +32,5 @@ Item {
     MembersScreen { id: membersList }
     ClanInventoryScreen { id: storage }
     ClanChatScreen { id: clanChat }
+    ClanTasksScreen { id: clanTasks }
 }
