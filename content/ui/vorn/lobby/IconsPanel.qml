@@ -42,7 +42,12 @@ Item {
                     x: parent.width - width - 4; y: 4
                 }
             }
-            MenuButton { id: clanButton; icon: "shield"; text: qsTr("Clan") }
+            MenuButton {
+                id: clanButton
+                icon: "shield"; text: qsTr("Clan")
+
+                CountBadge { Script.type: "ClanBadge"; objectName: "clanBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: leaderboardsButton; icon: "trophy"; text: qsTr("Ranks") }
             MenuButton {
                 id: dailyBonusButton
