@@ -100,6 +100,7 @@ TEST_F(ClanWindow, AnOutsiderFindsAnOpenClanAndJoinsIt)
     Tap("searchClan");
     TapAndWait("searchButton");
     EXPECT_TRUE(Shows("The clan that you find shows here"));
+    EXPECT_TRUE(link->Sent("FindClan").empty());
 
     Search("Night Owls");
     EXPECT_TRUE(Shows("We race late"));
@@ -111,6 +112,12 @@ TEST_F(ClanWindow, AnOutsiderFindsAnOpenClanAndJoinsIt)
     EXPECT_TRUE(Shows("Night Owls"));
     EXPECT_TRUE(Shows("Members"));
     EXPECT_FALSE(Shows("Found a clan"));
+
+    Tap("searchClan");
+    Search("Night Owls");
+    EXPECT_TRUE(Shows("We race late"));
+    EXPECT_FALSE(Shows("Join"));  // It is the player's own.
+    EXPECT_FALSE(Shows("Ask to join"));
 }
 
 TEST_F(ClanWindow, ASearchForNoClanShowsTheBackendsMessage)
@@ -372,6 +379,31 @@ TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)
     const auto sent = link->Sent("SendMessageToChat");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent.back(), testing::HasSubstr(ann));
+}
+
+TEST_F(ClanWindow, TheMenusBadgeCountsAgainAfterEachAnswer)
+{
+    SignInAs("owner");
+    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
+    const std::string cy = SignInAs("cy");
+    SUCCEEDS(clan.SendJoinRequest(clanID, done));
+    SignInAs("ann");
+    SUCCEEDS(clan.SendJoinRequest(clanID, done));
+    SignInAs("owner");
+
+    const engine::Object badge = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { objectName: "menuBadge"; Script.type: "ClanBadge" } })");
+    Answered();
+    const engine::Object count = badge.Find("menuBadge").Get<engine::Object>("count");
+    EXPECT_TRUE(count.ActiveInHierarchy());
+    EXPECT_EQ(count.Get<std::string>("text"), "2");
+
+    SUCCEEDS(clan.DeclineProfileJoinRequest(cy, done));
+    RunFrames(2);
+    EXPECT_EQ(count.Get<std::string>("text"), "1");
+    SUCCEEDS(clan.AcceptProfileJoinRequest(ann, done));
+    RunFrames(2);
+    EXPECT_FALSE(count.ActiveInHierarchy());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ Item {
         IconButton { objectName: "memberReward"; icon: "account-star"; onClicked: Script.call("ShowProfileReward") }
         PrimaryButton { id: addPointBt; objectName: "addPoint"; width: 170; icon: "plus"; text: qsTr("Add point"); onClicked: Script.call("OnAddPoint") }
         Item { id: rewardBt; visible: false }
-        DoneMark { id: completeBtn; width: 170; text: qsTr("Done") }
-        SecondaryButton { id: lockBtn; width: 170; icon: "lock"; text: qsTr("Locked"); interactable: false }
+        DoneMark { id: completeBtn; objectName: "doneMark"; width: 170; text: qsTr("Done") }
+        SecondaryButton { id: lockBtn; objectName: "lockButton"; width: 170; icon: "lock"; text: qsTr("Locked"); interactable: false }
     }
 }

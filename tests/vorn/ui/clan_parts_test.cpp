@@ -2,11 +2,12 @@
 #include "engine/ui/image.h"
 #include "support/game_test.h"
 #include "vorn/ui/clan/clan_avatar_selector.h"
+#include "vorn/ui/clan/clan_tasks_screen.h"
 
 namespace vorn {
 namespace {
 
-const engine::TemplateProvider scenes("CrestScenes/", [](std::string_view) {
+const engine::TemplateProvider scenes("ClanPartScenes/", [](std::string_view) {
     return engine::Template::FromText("import QtQuick; Item {}");
 });
 
@@ -15,7 +16,7 @@ class LayeredCrestEditor : public support::GameTest {
 protected:
     void SetUp() override
     {
-        LoadScene("CrestScenes/Plain");
+        LoadScene("ClanPartScenes/Plain");
         editor = Instantiate(R"(import QtQuick; import "vorn/clan"; AvatarEditor {})");
         selector = editor.GetComponentInChildren<ComplexAvatarSelector>();
         selector->Self().SetActive(true);
@@ -71,6 +72,40 @@ TEST_F(LayeredCrestEditor, ArrowsAndColoursChangeOnlyTheLayerOfTheChosenTab)
     const ClanAvatarInfo read = selector->GetAvatarInfo();
     EXPECT_EQ(read.ComplexBackground, (ColorAvatar{"plate", 0}));
     EXPECT_EQ(read.ComplexForeground, (ColorAvatar{"bold", 3}));
+}
+
+class ClanTaskRow : public support::GameTest {
+protected:
+    void SetUp() override { LoadScene("ClanPartScenes/Plain"); }
+
+    /// Draws a task in the given state and names the buttons that it shows.
+    std::vector<std::string> ButtonsOf(bool available, bool complete)
+    {
+        const engine::Object row =
+            Instantiate(R"(import QtQuick; import "vorn/clan"; ClanTaskRow {})");
+        VornClanTask task;
+        task.Title = "Own the night";
+        task.Type = TaskType::STEPS;
+        task.Steps = 20;
+        task.TaskState =
+            BaseTaskState{.IsComplete = complete, .CurrentStep = 20, .IsAvailable = available};
+        row.GetComponent<ClanTaskSlotUI>()->Display(task);
+        std::vector<std::string> shown;
+        for (const char* name : {"addPoint", "lockButton", "doneMark"}) {
+            if (row.Find(name).ActiveSelf()) shown.emplace_back(name);
+        }
+        row.Destroy();
+        RunFrames(1);
+        return shown;
+    }
+};
+
+TEST_F(ClanTaskRow, ShowsOneButtonForEachStateAndNoClaim)
+{
+    EXPECT_THAT(ButtonsOf(true, false), testing::ElementsAre("addPoint"));
+    EXPECT_THAT(ButtonsOf(false, false), testing::ElementsAre("lockButton"));
+    EXPECT_THAT(ButtonsOf(true, true), testing::ElementsAre("doneMark"));
+    EXPECT_THAT(ButtonsOf(false, true), testing::IsEmpty());
 }
 
 }  // namespace
