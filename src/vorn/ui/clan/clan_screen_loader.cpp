@@ -21,7 +21,6 @@ void ClanScreenLoader::OnCreate()
                {ClanScreen::CHAT, chatScreen},
                {ClanScreen::INVENTORY, inventoryScreen},
                {ClanScreen::TASKS, tasksScreen}};
-    std::erase_if(Screens, [](const auto& entry) { return !entry.second; });
     for (const auto& [type, screen] : Screens)
         screen->OnBack = {this, &ClanScreenLoader::StartScreen};
 }

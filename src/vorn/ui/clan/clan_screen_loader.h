@@ -35,8 +35,7 @@ private:
     IProfile* Profile = nullptr;
 
     SCENE_FIELDS(generalScreen, createScreen, searchScreen, invitationsScreen, requestsScreen,
-                 metaScreen, membersScreen)
-    OPTIONAL_SCENE_FIELDS(chatScreen, inventoryScreen, tasksScreen)
+                 metaScreen, membersScreen, chatScreen, inventoryScreen, tasksScreen)
     SCENE_OPERATIONS(Close)
 };
 
