@@ -35,8 +35,7 @@ void ClanInfoForm::SendJoinRequest()
     Clan->SendJoinRequest(ShownClan.ClanID,
                           {this, [this](const VornBaseResult& result) {
                                requestButton.SetActive(!result.IsSuccess);
-                               AnsweringInPopup<VornBaseResult>(
-                                   this, "Request sent to clan. Waiting for accept")(result);
+                               ShowAnswer(result, "Request sent to clan. Waiting for accept");
                            }});
 }
 
@@ -44,9 +43,8 @@ void ClanInfoForm::JoinHandler()
 {
     Clan->JoinToClan(ShownClan.ClanID, {this, [this](const VornJoinToClanResult& result) {
                                             joinButton.SetActive(!result.IsSuccess);
-                                            AnsweringInPopup<VornJoinToClanResult>(
-                                                this,
-                                                "You have successfully join the clan")(result);
+                                            ShowAnswer(result,
+                                                       "You have successfully join the clan");
                                             if (result.IsSuccess) OnJoin();
                                         }});
 }

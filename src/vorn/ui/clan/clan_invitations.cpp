@@ -29,9 +29,10 @@ void ClanInvationResult::Display(const ClanInvitationInfo& invitation)
 void ClanInvationResult::OnAccept()
 {
     VornModule::Get<VornClanModule>().AcceptInvite(
-        ClanID, AnsweringInPopup<VornJoinToClanResult>(
-                    this, "You have successfully join the clan",
-                    [this](const auto&) { Self().SetActive(false); }, AcceptAction));
+        ClanID, {this, [this](const VornJoinToClanResult& result) {
+                     if (result.IsSuccess) Self().SetActive(false);
+                     ShowAnswer(result, "You have successfully join the clan", AcceptAction);
+                 }});
 }
 
 void ClanInvationResult::OnDecline()

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "vorn/core/completion.h"
+#include "vorn/core/records/common/results.h"
 #include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
@@ -18,21 +19,13 @@ Completion<Result> ShowingErrors(const base::Owner* owner,
             }};
 }
 
-/// A completion that answers with a simple popup: "Success" and its text, or "Error" and the
-/// backend's message.
-template <class Result>
-Completion<Result> AnsweringInPopup(const base::Owner* owner, std::string successText,
-                                    std::function<void(const Result&)> onSuccess = nullptr,
-                                    base::Callback<> onOk = nullptr)
+/// Answers a request in a simple popup: "Success" and its text, whose OK runs `onOk`, or "Error"
+/// and the backend's message.
+inline void ShowAnswer(const VornBaseResult& result, std::string successText,
+                       base::Callback<> onOk = nullptr)
 {
-    return {owner, [successText = std::move(successText), onSuccess = std::move(onSuccess),
-                    onOk = std::move(onOk)](const Result& result) {
-                if (!result.IsSuccess) {
-                    return PopupViewer().ShowSimplePopup({"Error", result.Error->Message});
-                }
-                if (onSuccess) onSuccess(result);
-                PopupViewer().ShowSimplePopup({"Success", successText, onOk});
-            }};
+    if (!result.IsSuccess) return PopupViewer().ShowSimplePopup({"Error", result.Error->Message});
+    PopupViewer().ShowSimplePopup({"Success", std::move(successText), std::move(onOk)});
 }
 
 }  // namespace vorn

@@ -37,13 +37,12 @@ void CreateClanForm::CreateClan()
         .Visibility = visibilityToggle.IsOn() ? ClanVisibility::OPEN : ClanVisibility::BY_REQUEST,
         .AvatarInfo = avatarSelector->GetAvatarInfo()};
     createButton.SetInteractable(false);
-    VornClan->CreateClan(request, {this, [this](const VornCreateClanResult& result) {
-                                       createButton.SetInteractable(true);
-                                       AnsweringInPopup<VornCreateClanResult>(
-                                           this,
-                                           "Congratulations! You have successfully created a clan",
-                                           nullptr, {this, [this] { OnBack(); }})(result);
-                                   }});
+    VornClan->CreateClan(
+        request, {this, [this](const VornCreateClanResult& result) {
+                      createButton.SetInteractable(true);
+                      ShowAnswer(result, "Congratulations! You have successfully created a clan",
+                                 {this, [this] { OnBack(); }});
+                  }});
 }
 
 }  // namespace vorn
