@@ -12,7 +12,7 @@ class IVornChat;
 class ClanChat : public IClanScreen {
 public:
     void Show() override;
-    void BackHandler();
+    void BackHandler() override;
 
 private:
     void OnCreate() override;
@@ -22,7 +22,6 @@ private:
     IVornChat* Chat = nullptr;
 
     SCENE_FIELDS(chatView)
-    SCENE_OPERATIONS(BackHandler)
 };
 
 }  // namespace vorn

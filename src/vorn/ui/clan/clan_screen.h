@@ -19,7 +19,7 @@ public:
 
     virtual void Show() { Self().SetActive(true); }
     virtual void Hide() { Self().SetActive(false); }
-    void BackHandler() { OnBack(); }
+    virtual void BackHandler() { OnBack(); }
 
 private:
     SCENE_OPERATIONS(BackHandler)
