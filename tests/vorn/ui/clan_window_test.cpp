@@ -168,6 +168,15 @@ TEST_F(ClanWindow, LeavingAndDisbandingAskFirstAndTheBackendJudgesTheRole)
     EXPECT_EQ(profile.ClanID(), clanID);
     EXPECT_TRUE(Shows("Members"));
 
+    TapAndWait("clanMembers");
+    TapAndWait("kickMember");  // The owner's row, the only other one.
+    TapAndWait("Yes");
+    EXPECT_TRUE(Shows("Error"));
+    Tap("OK");
+    EXPECT_EQ(Clan().MembersCount, 2);
+    EXPECT_TRUE(Shows("Remove"));
+    TapAndWait("clanBack");
+
     TapAndWait("leaveClan");
     TapAndWait("No");
     EXPECT_EQ(profile.ClanID(), clanID);
