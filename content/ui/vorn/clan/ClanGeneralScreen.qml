@@ -53,13 +53,14 @@ ClanPage {
             Script.type: "ClanMetaIcon"
 
             readonly property Item displayName: clanName
+            readonly property Item avatar: crest
 
             anchors { fill: parent; margins: 10 }
             onClicked: Script.call("ShowClanMeta")
 
-            Icon { id: crestIcon; x: 24; anchors.verticalCenter: parent.verticalCenter; name: "shield"; size: 84; color: Theme.accent }
+            ClanAvatar { id: crest; x: 16; anchors.verticalCenter: parent.verticalCenter; width: 104; height: 104 }
             Column {
-                x: crestIcon.x + crestIcon.width + 24
+                x: crest.x + crest.width + 24
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - 40
 

@@ -3,12 +3,19 @@
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/modules/profile/profile_module.h"
+#include "vorn/ui/clan/clan_avatar_drawer.h"
 #include "vorn/ui/clan/clan_replies.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(ClanMetaIcon);
 REGISTER_COMPONENT(ClanGeneral);
+
+void ClanMetaIcon::Init(const ClanEntity& clanEntity)
+{
+    displayName.SetLiteral(clanEntity.DisplayName);
+    if (avatar) avatar->Load(clanEntity.ClanID, clanEntity.Avatar);
+}
 
 void ClanGeneral::OnBound()
 {

@@ -9,18 +9,22 @@
 
 namespace vorn {
 
+class ClanAvatarDrawer;
 class IClan;
 class IProfile;
 
-/// The clan's name on the button that opens its settings.
+/// The clan's name, and its crest where the template has one, on the button that opens its
+/// settings.
 class ClanMetaIcon : public engine::Component {
 public:
-    void Init(const ClanEntity& clanEntity) { displayName.SetLiteral(clanEntity.DisplayName); }
+    void Init(const ClanEntity& clanEntity);
 
 private:
     ui::Text displayName;
+    engine::Ref<ClanAvatarDrawer> avatar;
 
     SCENE_FIELDS(displayName)
+    OPTIONAL_SCENE_FIELDS(avatar)
 };
 
 /// The clan window's start: outside a clan it offers founding one, inside it the clan's screens,
