@@ -18,7 +18,7 @@ void ClanChat::OnCreate()
 void ClanChat::Show()
 {
     IClanScreen::Show();
-    chatView->Init(Chat->GetOrCreateGroupChatByID(Profile->ClanID()));
+    chatView->Init(std::shared_ptr<IChat>(Chat->GetOrCreateGroupChatByID(Profile->ClanID())));
 }
 
 void ClanChat::BackHandler()
