@@ -8,7 +8,7 @@
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/clan/clan_inventory_screen.h"
-#include "vorn/ui/inventory/inventory_slot.h"
+#include "vorn/ui/clan/clan_item_slot.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -301,16 +301,16 @@ TEST_F(ClanWindow, AnItemMovesToTheOtherSideAfterAConfirmation)
     Open();
     TapAndWait("clanInventory");
     EXPECT_TRUE(Shows("You have no items to share."));
-    TapAndWait("ClanInventoryDrawer > InventorySlot");
+    TapAndWait("ClanInventoryDrawer > ClanItemSlot");
     EXPECT_TRUE(Shows("Are you sure you want to move the item to yours inventory?"));
     TapAndWait("No");
     EXPECT_EQ(clanItems(), 1u);
-    TapAndWait("ClanInventoryDrawer > InventorySlot");
+    TapAndWait("ClanInventoryDrawer > ClanItemSlot");
     TapAndWait("Yes");
     EXPECT_EQ(clanItems(), 0u);
     EXPECT_TRUE(Shows("The clan's storage is empty."));
 
-    TapAndWait("ProfileInventoryInsideClan > InventorySlot");
+    TapAndWait("ProfileInventoryInsideClan > ClanItemSlot");
     EXPECT_TRUE(Shows("Are you sure you want to move the item to the clan's inventory?"));
     TapAndWait("Yes");
     EXPECT_EQ(clanItems(), 1u);
@@ -331,12 +331,12 @@ TEST_F(ClanWindow, AStorageLongerThanItsRowsReachesEveryItem)
     const auto scroller = UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
                               .GetComponentInChildren<ClanInventoryDrawer>()
                               ->Self()
-                              .GetComponentInChildren<SimpleItemScroller>();
+                              .GetComponentInChildren<ClanItemScroller>();
     while (scroller->MoveNext()) {
     }
     RunFrames(2);
     ASSERT_EQ(scroller->PoolIndex(), 2);
-    TapAndWait("ClanInventoryDrawer > InventorySlot #12");
+    TapAndWait("ClanInventoryDrawer > ClanItemSlot #12");
     TapAndWait("Yes");
     const auto moved = link->Sent("TransferItemFromClanToProfile");
     ASSERT_EQ(moved.size(), 1u);

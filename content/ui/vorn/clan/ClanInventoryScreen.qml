@@ -22,6 +22,7 @@ ClanPage {
         property alias icon: headingIcon.name
         property alias emptyText: grid.emptyText
         readonly property Item scroller: grid
+        property Component rowTemplate: Component { ClanItemSlot {} }
 
         width: (parent.width - 2 * Theme.gap - arrow.width) / 2
         height: parent.height
@@ -31,7 +32,7 @@ ClanPage {
         ScrollView {
             id: grid
 
-            Script.type: "SimpleItemScroller"
+            Script.type: "ClanItemScroller"
 
             readonly property int poolCount: 12
 

@@ -1,12 +1,11 @@
 #include "vorn/ui/clan/clan_inventory_screen.h"
 
-#include "vorn/core/config/window_templates.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/modules/profile/profile_module.h"
+#include "vorn/ui/clan/clan_item_slot.h"
 #include "vorn/ui/clan/clan_replies.h"
-#include "vorn/ui/inventory/inventory_slot.h"
 
 namespace vorn {
 
@@ -31,10 +30,9 @@ void ClanItemList::Display(const VornGetInventoryResult& result)
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     const std::vector<VornInventoryItem> items = result.NonEquippedItems();
     scroller->HideAll();
-    const auto& rows = scroller->Spawn(
-        engine::Template::Load(VornScriptable::Get<InventoryTemplates>().InventorySlot), items);
+    const auto& rows = scroller->Spawn(rowTemplate, items);
     for (std::size_t i = 0; i < items.size() && i < rows.size(); ++i) {
-        rows[i].GetComponent<InventorySlot>()->Init(items[i], {this, &ClanItemList::OnItemTapped});
+        rows[i].GetComponent<ClanItemSlot>()->Init(items[i], {this, &ClanItemList::OnItemTapped});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/callback.h"
+#include "engine/scene/template.h"
 #include "vorn/core/completion.h"
 #include "vorn/core/records/clan/replies.h"
 #include "vorn/core/records/inventory/results.h"
@@ -11,7 +12,7 @@ namespace vorn {
 class IClanEconomy;
 class IProfile;
 class IVornInventory;
-class SimpleItemScroller;
+class ClanItemScroller;
 
 /// What the two item lists of the clan's storage share: a grid of items, each moved to the other
 /// side with a tap and a confirmation.
@@ -37,9 +38,10 @@ protected:
 private:
     void OnItemTapped(const VornInventoryItem& item);
 
-    engine::Ref<SimpleItemScroller> scroller;
+    engine::Ref<ClanItemScroller> scroller;
+    engine::Template rowTemplate;
 
-    SCENE_FIELDS(scroller)
+    SCENE_FIELDS(scroller, rowTemplate)
 };
 
 /// The clan's items; a tap takes one into the player's inventory.

@@ -1,11 +1,11 @@
-#include "vorn/ui/inventory/inventory_slot.h"
+#include "vorn/ui/clan/clan_item_slot.h"
 
 #include "vorn/core/config/avatar_utils.h"
 
 namespace vorn {
 
-REGISTER_COMPONENT(InventorySlot);
-REGISTER_COMPONENT(SimpleItemScroller);
+REGISTER_COMPONENT(ClanItemSlot);
+REGISTER_COMPONENT(ClanItemScroller);
 
 namespace {
 
@@ -14,8 +14,8 @@ constexpr base::Color kStackable{1, 0, 0, 1};
 
 }  // namespace
 
-void InventorySlot::Init(const VornInventoryItem& item,
-                         base::Callback<const VornInventoryItem&> onClick)
+void ClanItemSlot::Init(const VornInventoryItem& item,
+                        base::Callback<const VornInventoryItem&> onClick)
 {
     Item = item;
     ClickAction = std::move(onClick);
@@ -26,7 +26,7 @@ void InventorySlot::Init(const VornInventoryItem& item,
     UpdateCount(count);
 }
 
-void InventorySlot::UpdateCount(int count)
+void ClanItemSlot::UpdateCount(int count)
 {
     if (Item.IsConsumable) {
         counterBack.SetColor(kConsumable);

@@ -1,11 +1,11 @@
 import QtQuick
 import Kit
 
-// One item of a list: the picture, the name and the uses left. Binds as an InventorySlot.
+// One item of a list: the picture, the name and the uses left. Binds as an ClanItemSlot.
 Tappable {
     id: slotRow
 
-    Script.type: "InventorySlot"
+    Script.type: "ClanItemSlot"
 
     readonly property Item icon: picture
     readonly property Item counterBack: countTag

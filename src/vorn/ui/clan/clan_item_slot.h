@@ -10,10 +10,10 @@
 
 namespace vorn {
 
-/// One cell of an item grid: the item's icon and its uses left. A tap hands the item to the
-/// cell's click action. In a pooled grid a cell that the scroll moves on draws its new item and
-/// keeps its action, so that every item can be reached.
-class InventorySlot : public IScrollableItem<VornInventoryItem> {
+/// One item of the clan storage's lists: its icon, name and uses left. A tap hands the item to the
+/// row's click action. A row that the scroll moves on draws its new item and keeps its action, so
+/// that every item of a long list can be reached.
+class ClanItemSlot : public IScrollableItem<VornInventoryItem> {
 public:
     void Init(const VornInventoryItem& item, base::Callback<const VornInventoryItem&> onClick);
     void Display(const VornInventoryItem& item) override { Init(item, ClickAction); }
@@ -36,8 +36,8 @@ private:
     SCENE_OPERATIONS(ClickSlot)
 };
 
-/// The pooled list of inventory items.
-class SimpleItemScroller : public PreloadScroller<VornInventoryItem> {
+/// The pooled list of items of one side of the clan storage.
+class ClanItemScroller : public PreloadScroller<VornInventoryItem> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
