@@ -365,7 +365,7 @@ TEST_F(ClanWindow, AMemberAddsAPointAndANewSetStartsAfresh)
     EXPECT_FALSE(Shows("1/20"));
 }
 
-TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)
+TEST_F(ClanWindow, TheClanChatIsTheClansOwnRoom)
 {
     SUCCEEDS(clan.JoinToClan(clanID, done));
     VornSendTextMessageRequest hello;
@@ -378,8 +378,6 @@ TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)
     TapAndWait("clanChat");
     Pass(1);
     EXPECT_TRUE(Shows("Who races tonight?"));
-    Tap("nameTap #2");
-    EXPECT_TRUE(Shows(annName));
     Tap("messageInput");
     Type("Me, at the port");
     TapAndWait("sendMessage");
@@ -387,7 +385,12 @@ TEST_F(ClanWindow, TheClanChatAnswersAMemberByName)
     EXPECT_TRUE(Shows("Me, at the port"));
     const auto sent = link->Sent("SendMessageToChat");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_THAT(sent.back(), testing::HasSubstr(ann));
+    EXPECT_THAT(sent.back(), testing::HasSubstr(clanID));
+
+    TapAndWait("clanBack");  // Leaving the room stops following it.
+    const auto polls = link->Sent("GetMessagesFromChat").size();
+    Pass(2);
+    EXPECT_EQ(link->Sent("GetMessagesFromChat").size(), polls);
 }
 
 TEST_F(ClanWindow, TheMenusBadgeCountsAgainAfterEachAnswer)
