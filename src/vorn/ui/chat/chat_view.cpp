@@ -1,6 +1,7 @@
 #include "vorn/ui/chat/chat_view.h"
 
 #include "base/text.h"
+#include "vorn/core/config/settings.h"
 #include "vorn/core/text/chat_utils.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/chat/chat_scroller.h"
@@ -13,6 +14,13 @@ REGISTER_COMPONENT(ChatView);
 
 void SimpleChatMessage::Display(const ChatMessage& message)
 {
+    // A room's own notices, such as who joined a clan, come from no player.
+    if (message.Target == ChatTarget::SYSTEM) {
+        return body.SetText(ChatUtils::AddColorTag(
+            VornScriptable::Get<ChatLocalConfig>().SystemTextColor,
+            ChatUtils::MarkDate(message.CreationDateUTC) + " " + ChatUtils::MarkNickName("System") +
+                ": " + ChatUtils::MarkAsItalic(ChatUtils::Literal(message.GetMessageBody()))));
+    }
     const std::string sender = message.Sender ? message.Sender->DisplayName : "";
     std::string line = ChatUtils::MarkDate(message.CreationDateUTC) + " " +
                        ChatUtils::MarkNickName(sender) + ": " +
