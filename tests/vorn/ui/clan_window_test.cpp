@@ -29,7 +29,7 @@ protected:
             RESULT_OF(VornCreateClanResult, clan.CreateClan({"Night Owls", "We race late"}, done))
                 .ClanID;
         ann = SignInAs("ann");
-        annName = profile.DisplayName();
+        SUCCEEDS(profile.UpdateDisplayName(annName, done));
         LoadScene("ClanScenes/Plain");
     }
 
@@ -88,7 +88,7 @@ protected:
     IClan& clan = VornModule::Get<VornClanModule>();
     std::string owner;
     std::string ann;
-    std::string annName;
+    const std::string annName = "Vesna";
     std::string clanID;
 };
 
@@ -378,6 +378,7 @@ TEST_F(ClanWindow, TheClanChatIsTheClansOwnRoom)
     TapAndWait("clanChat");
     Pass(1);
     EXPECT_TRUE(Shows("Who races tonight?"));
+    EXPECT_TRUE(Shows("[System]: Player " + annName + " has joined the clan"));
     Tap("messageInput");
     Type("Me, at the port");
     TapAndWait("sendMessage");
