@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import vorn.badges
+import "../currency"
 
 // The clan window's start. Binds as a ClanGeneral; which cards show is the player's clan state.
 ClanPage {
@@ -62,13 +63,14 @@ ClanPage {
             Column {
                 x: crest.x + crest.width + 24
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x - 40
+                width: clanBalances.x - x - 24
 
                 Caption { text: qsTr("Your clan"); color: Theme.steel }
                 Heading { id: clanName; width: parent.width; font.pixelSize: 44 }
                 Caption { text: qsTr("Level, crest, name and who may join"); color: Theme.softText }
             }
-            Icon { anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } name: "settings"; size: 34; color: Theme.steel }
+            Icon { id: settingsIcon; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } name: "settings"; size: 34; color: Theme.steel }
+            ClanCurrencyPanel { id: clanBalances; anchors { right: settingsIcon.left; rightMargin: 28; verticalCenter: parent.verticalCenter } }
         }
         Item {
             anchors { fill: parent; margins: 10 }
