@@ -22,6 +22,8 @@ public:
     void Display(const ClanEntity& clanEntity);
     void SendJoinRequest();
     void JoinHandler();
+    /// The close button of the popup that shows the form.
+    void Close() { Self().SetActive(false); }
 
 private:
     void OnBound() override;
@@ -38,7 +40,7 @@ private:
     ClanEntity ShownClan;
 
     SCENE_FIELDS(displayName, members, level, description, requestButton, joinButton, avatar)
-    SCENE_OPERATIONS(SendJoinRequest, JoinHandler)
+    SCENE_OPERATIONS(SendJoinRequest, JoinHandler, Close)
 };
 
 }  // namespace vorn

@@ -3,6 +3,9 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/records/common/error.h"
 #include "vorn/core/records/rewards/reward.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/clan/clan_module.h"
+#include "vorn/ui/clan/clan_info_form.h"
 #include "vorn/ui/popups/popups.h"
 #include "vorn/ui/widgets/reward_drawer.h"
 #include "vorn/ui/windows/ui_view.h"
@@ -65,6 +68,15 @@ void PopupViewer::ShowItemPopup(const std::string& itemID, const std::string& ti
                                 base::Callback<> onOk) const
 {
     UIView::ShowWindow<ItemPopup>(Templates().ItemPopup)->Setup(itemID, title, std::move(onOk));
+}
+
+void PopupViewer::ShowClanInfo(const std::string& clanID) const
+{
+    VornModule::Get<VornClanModule>().GetClanEntity(
+        clanID, VornClanConstraints::Full(), [](const VornGetClanEntityResult& result) {
+            if (!result.IsSuccess || !result.ClanEntity) return;
+            UIView::ShowWindow<ClanInfoForm>(Templates().ClanInfoForm)->Display(*result.ClanEntity);
+        });
 }
 
 }  // namespace vorn

@@ -29,6 +29,9 @@ public:
     void ShowRewardPopup(const RewardObject& reward) const;
     void ShowItemPopup(const std::string& itemID, const std::string& title,
                        base::Callback<> onOk) const;
+    /// Loads the clan, then shows its card, from which the player may join it or ask to. A clan
+    /// that does not load shows nothing.
+    void ShowClanInfo(const std::string& clanID) const;
 };
 
 }  // namespace vorn
