@@ -244,6 +244,13 @@ TEST_F(ClanWindow, AnInvitationIsDeclinedOrTakenUp)
     EXPECT_EQ(BadgeText("invitationsBadge"), "1");
     TapAndWait("clanInvitations");
     EXPECT_TRUE(Shows("Night Owls"));
+    EXPECT_FALSE(Shows("We race late"));
+    TapAndWait("clanCrest");  // The clan's card.
+    EXPECT_TRUE(Shows("We race late"));
+    EXPECT_TRUE(Shows("Join"));
+    TapKey("Escape");
+    RunFrames(10);
+    EXPECT_FALSE(Shows("We race late"));
     TapAndWait("acceptInvitation");
     EXPECT_TRUE(Shows("You have successfully join the clan"));
     Tap("OK");

@@ -12,6 +12,9 @@ Item {
     readonly property Item backgroundImage: back
     readonly property Item foregroundImage: fore
     readonly property Item emblemImage: emblem
+    // Whether a tap opens the clan's card.
+    property bool tappable: false
+    readonly property Item clickArea: tappable ? tap : null
 
     implicitWidth: 96
     implicitHeight: 96
@@ -27,4 +30,5 @@ Item {
     Picture { id: back; anchors { fill: parent; margins: root.width * 0.08 } }
     Picture { id: fore; anchors { fill: parent; margins: root.width * 0.08 } }
     Picture { id: emblem; anchors { fill: parent; margins: root.width * 0.3 } }
+    Tappable { id: tap; objectName: "clanCrest"; anchors.fill: parent; visible: root.tappable }
 }

@@ -15,7 +15,7 @@ Item {
     height: 88
 
     ClanRowPlate {}
-    ClanAvatar { id: crest; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64 }
+    ClanAvatar { id: crest; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64; tappable: true }
     Column {
         x: crest.x + crest.width + 16
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,7 @@
 #include "vorn/ui/clan/clan_avatar_drawer.h"
 
+#include "vorn/ui/popups/popup_viewer.h"
+
 namespace vorn {
 
 REGISTER_COMPONENT(ClanAvatarDrawer);
@@ -12,6 +14,11 @@ void ClanAvatarDrawer::OnBound()
     avatarImage.SetActive(simple);
     for (const ui::Image& part : {backgroundImage, foregroundImage, emblemImage})
         part.SetActive(!simple);
+}
+
+void ClanAvatarDrawer::OnEnable()
+{
+    if (clickArea) clickArea.OnClick().Add({WhileEnabled(), [this] { ClickAvatar(); }});
 }
 
 void ClanAvatarDrawer::Load(const std::string& clanID, const std::optional<ClanAvatarInfo>& avatar)
@@ -45,6 +52,11 @@ void ClanAvatarDrawer::DisplayComplexIcon(const std::optional<ClanAvatarInfo>& a
 void ClanAvatarDrawer::DisplayDefaultAvatar()
 {
     avatarImage.SetSprite(Icons->DefaultAvatar);
+}
+
+void ClanAvatarDrawer::ClickAvatar()
+{
+    if (!ClanID.empty()) PopupViewer().ShowClanInfo(ClanID);
 }
 
 }  // namespace vorn
