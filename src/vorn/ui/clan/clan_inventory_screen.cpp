@@ -19,12 +19,6 @@ void ClanItemList::OnBound()
     ClanEconomy = &VornModule::Get<VornClanModule>();
 }
 
-void ClanItemList::Show(base::Callback<const VornInventoryItem&> selectAction)
-{
-    SelectAction = std::move(selectAction);
-    LoadInventory();
-}
-
 void ClanItemList::Display(const VornGetInventoryResult& result)
 {
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);

@@ -14,26 +14,24 @@ class IProfile;
 class IVornInventory;
 class ClanItemScroller;
 
-/// What the two item lists of the clan's storage share: a grid of items, each moved to the other
-/// side with a tap and a confirmation.
+/// What the two item lists of the clan's storage share: the items that are not equipped, each
+/// moved to the other side with a tap and a confirmation.
 class ClanItemList : public engine::Component {
 public:
     /// Runs after a successful transfer.
     base::Callback<> UpdateRequest;
 
-    void Show(base::Callback<const VornInventoryItem&> selectAction);
     virtual void LoadInventory() = 0;
 
 protected:
     void OnBound() override;
-    /// Shows the items that are not equipped, or the error.
+    /// Shows the items, or the error.
     void Display(const VornGetInventoryResult& result);
     virtual const char* TransferQuestion() const = 0;
     virtual void Transfer(const std::string& instanceID,
                           Completion<VornClanTransferItemResult> done) = 0;
 
     IClanEconomy* ClanEconomy = nullptr;
-    base::Callback<const VornInventoryItem&> SelectAction;
 
 private:
     void OnItemTapped(const VornInventoryItem& item);
