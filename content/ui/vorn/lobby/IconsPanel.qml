@@ -28,7 +28,12 @@ Item {
 
             MenuButton { id: storeButton; icon: "store"; text: qsTr("Store") }
             MenuButton { id: inventoryButton; icon: "package-variant"; text: qsTr("Items") }
-            MenuButton { id: lootBoxButton; icon: "package-variant-closed"; text: qsTr("Boxes") }
+            MenuButton {
+                id: lootBoxButton
+                icon: "package-variant-closed"; text: qsTr("Boxes")
+
+                CountBadge { Script.type: "LootBoxBadge"; objectName: "lootBoxBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: chatButton; icon: "forum"; text: qsTr("Chat") }
             MenuButton {
                 id: friendsButton
