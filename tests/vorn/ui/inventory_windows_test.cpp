@@ -1,9 +1,12 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/economy/items/items_module.h"
@@ -98,6 +101,18 @@ protected:
     const LootboxTemplates& lootboxTemplates = VornScriptable::Get<LootboxTemplates>();
     const std::string ann = SignInAs("ann");
 };
+
+TEST_F(InventoryWindows, EveryEntryOfTheCatalogHasItsOwnPicture)
+{
+    const ItemsIcons& icons = VornScriptable::Get<ItemsIcons>();
+    std::set<std::string> pictures;
+    ASSERT_FALSE(items.ItemsDictionary().empty());
+    for (const auto& [id, entry] : items.ItemsDictionary()) {
+        const std::string sprite = icons.GetSprite(id);
+        EXPECT_NE(sprite, "") << id;
+        EXPECT_TRUE(pictures.insert(sprite).second) << id << " shares " << sprite;
+    }
+}
 
 TEST_F(InventoryWindows, TabsShareTheRowAndAChosenCategoryNarrowsTheGrid)
 {
