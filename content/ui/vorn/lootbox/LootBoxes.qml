@@ -25,7 +25,7 @@ PackagePopup {
         width: parent.width; height: 250
         horizontal: true
         spacing: 14
-        emptyText: qsTr("You have no loot boxes. Races and the store pay them out.")
+        emptyText: qsTr("You have no loot boxes yet.")
         emptyIcon: "package-variant-closed"
     }
 }
