@@ -4,6 +4,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/config/icon_tables.h"
@@ -12,6 +13,7 @@
 #include "vorn/economy/items/items_module.h"
 #include "vorn/ui/inventory/inventory_windows.h"
 #include "vorn/ui/inventory/item_info.h"
+#include "vorn/ui/inventory/recipe_inventory.h"
 #include "vorn/ui/lootbox/loot_box_windows.h"
 #include "vorn/ui/widgets/simple_icon.h"
 #include "vorn/ui/windows/ui_view.h"
@@ -35,6 +37,15 @@ std::vector<engine::Object> ShownRows(const engine::Object& scroller)
     }
     return rows;
 }
+
+/// Keeps what was dropped onto it.
+class TestDropArea : public IDropContainer {
+public:
+    void OnDropItem(const engine::Object& item) override { dropped = item; }
+    engine::Object dropped;
+};
+
+REGISTER_COMPONENT(TestDropArea);
 
 /// The windows over the game's own server, for ann, who has bought what each case needs.
 class InventoryWindows : public support::BackendTest {
@@ -218,6 +229,42 @@ TEST_F(InventoryWindows, AFailedActionClosesTheDetailsAndShowsTheError)
     EXPECT_FALSE(IsShown(inventoryTemplates.ItemInfo));
     EXPECT_TRUE(ErrorShown());
     EXPECT_FALSE(inventory.GetInventoryFromCache(nullptr).VornInstances.at(0).Equipped);
+}
+
+TEST_F(InventoryWindows, ADraggedRecipeIsHandedToTheDropAreaOrGoesBackToItsPlace)
+{
+    Buy("turbo_blueprint");
+    Buy("wing_blueprint");
+    Buy("street_tyres");
+    const engine::Object holder = Instantiate(R"(import QtQuick; import Kit
+        Item {
+            width: 1280; height: 720
+            Item {
+                Script.type: "RecipeInventory"
+                ScrollView { id: itemsScroller; Script.type: "BaseScroller"; width: 600; height: 200; lanes: 4 }
+            }
+            Item { Script.type: "TestDropArea"; x: 800; y: 300; width: 300; height: 300; Blocker {} }
+        })");
+    Settle();
+    const engine::Object grid = holder.Find("itemsScroller");
+    ASSERT_THAT(Names(grid), ElementsAre("Turbo blueprint", "Wing blueprint"));
+    const engine::Object content = grid.As<ui::ScrollView>().Content();
+    const engine::Object wing = ShownRows(grid)[1];
+    const auto drop = holder.GetComponentInChildren<TestDropArea>();
+    int drags = 0;
+    wing.GetComponent<DraggableInventorySlot>()->OnStartDrag.Add([&] { ++drags; });
+
+    Drag({140 + 66, 75}, {700, 650});
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(wing.Parent(), content);
+    EXPECT_EQ(content.Children().at(1), wing);
+    EXPECT_FALSE(drop->dropped);
+
+    Drag({140 + 66, 75}, {950, 450});
+    EXPECT_EQ(drop->dropped, wing);
+    EXPECT_EQ(wing.Parent(), UIView::RootCanvas());
+    wing.GetComponent<DraggableInventorySlot>()->ReturnToInitialPosition();
+    EXPECT_EQ(content.Children().at(1), wing);
 }
 
 TEST_F(InventoryWindows, OpeningABoxShowsItsTilesReusedByPositionAndReloadsTheList)
