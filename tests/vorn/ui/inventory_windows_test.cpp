@@ -56,13 +56,14 @@ protected:
         RunFrames();
     }
 
-    /// Pays in the entry's first currency, and gives the instance's id.
-    std::string Buy(const std::string& itemID)
+    /// Pays in the currency named, or else in the entry's first, and gives the instance's id.
+    std::string Buy(const std::string& itemID, std::string code = "")
     {
-        const auto& [code, price] = *items.GetFromCache(itemID)->Prices.begin();
-        return RESULT_OF(
-                   VornPurchaseItemWithCurrencyResult,
-                   items.PurchaseVornItemWithCurrency(itemID, code, static_cast<int>(price), done))
+        const auto& prices = items.GetFromCache(itemID)->Prices;
+        if (code.empty()) code = prices.begin()->first;
+        const int price = static_cast<int>(prices.at(code));
+        return RESULT_OF(VornPurchaseItemWithCurrencyResult,
+                         items.PurchaseVornItemWithCurrency(itemID, code, price, done))
             .PurchasedInstances.at(0)
             .InstanceID;
     }
@@ -188,7 +189,7 @@ TEST_F(InventoryWindows, EquippingMovesAnItemFromTheGridToTheEquipmentAndBack)
 TEST_F(InventoryWindows, UsesCountDownOnTheSlotAndTheLastOneOrAThrowHidesIt)
 {
     Buy("street_tyres");
-    Buy("nitro_bottle");
+    const std::string nitro = Buy("nitro_bottle");
     Buy("repair_kit");
     const engine::Object window = Show(inventoryTemplates.Inventory);
     const engine::Object grid = window.Find("itemsScroller");
@@ -216,6 +217,18 @@ TEST_F(InventoryWindows, UsesCountDownOnTheSlotAndTheLastOneOrAThrowHidesIt)
     Settle();
     EXPECT_THAT(Names(grid), ElementsAre("Nitro bottle"));
     EXPECT_THAT(inventory.GetInventoryFromCache(nullptr).VornInstances, SizeIs(1));
+
+    // A row that has moved on to another item since is left alone.
+    Buy("repair_kit");
+    Buy("racing_slicks", "GM");
+    window.SetActive(false);
+    Show(inventoryTemplates.Inventory);
+    ASSERT_THAT(Names(grid), ElementsAre("Nitro bottle", "Repair kit", "Racing slicks"));
+    ShownRows(window.Find("categoryScroller"))[1].GetComponent<CategoryTab>()->Toggle().SetOn(true);
+    Settle();
+    ASSERT_THAT(Names(grid), ElementsAre("Racing slicks"));
+    SUCCEEDS(inventory.ConsumeItem(nitro, 2, done));
+    EXPECT_THAT(Names(grid), ElementsAre("Racing slicks"));
 }
 
 TEST_F(InventoryWindows, AFailedActionClosesTheDetailsAndShowsTheError)

@@ -137,7 +137,9 @@ InventorySlot* Inventory::CachedSlot(const std::string& instanceID)
 {
     const auto found = SlotCache.find(instanceID);
     if (found == SlotCache.end() || !found->second) return nullptr;
-    return found->second.Get();
+    // Rows are reused from one list to the next: one that shows another item by now is not its.
+    InventorySlot* slot = found->second.Get();
+    return slot->Shown().InstanceID == instanceID ? slot : nullptr;
 }
 
 void Inventory::OnItemConsumed(const ItemUsesCountChange& change)
