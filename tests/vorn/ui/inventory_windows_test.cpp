@@ -204,12 +204,14 @@ TEST_F(InventoryWindows, UsesCountDownOnTheSlotAndTheLastOneOrAThrowHidesIt)
     Slot(grid, "Nitro bottle")->ClickSlot();
     EXPECT_EQ(Info()->Self().Find("countText").As<ui::Text>().GetText(), "3");
     Info()->ClickConsume();
+    EXPECT_FALSE(Info()->Self().Find("consumeButton").As<ui::Button>().IsInteractable());
     Settle();
     EXPECT_FALSE(IsShown(inventoryTemplates.ItemInfo));
     EXPECT_EQ(counter("Nitro bottle"), std::pair(true, std::string("2")));
     EXPECT_EQ(Slot(grid, "Nitro bottle")->Shown().Count, 2);
 
     Slot(grid, "Repair kit")->ClickSlot();
+    EXPECT_TRUE(Info()->Self().Find("consumeButton").As<ui::Button>().IsInteractable());
     Info()->ClickConsume();
     Settle();
     Slot(grid, "Street tyres")->ClickSlot();

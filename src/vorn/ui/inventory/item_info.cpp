@@ -27,6 +27,7 @@ void InventoryItemInfo::Draw(const VornInventoryItem& item)
 void InventoryItemInfo::DisplayFields()
 {
     if (Item.InstanceID.empty()) return;
+    SetButtonsPressable(true);
     equipButton.SetActive(Item.IsEquippable && !Item.Equipped);
     unEquipButton.SetActive(Item.Equipped);
     consumeButton.SetActive(Item.IsConsumable);
@@ -48,6 +49,12 @@ void InventoryItemInfo::DisplayCustomData()
                                                Item, customDataTitleColor, customDataValueColor));
 }
 
+void InventoryItemInfo::SetButtonsPressable(bool pressable) const
+{
+    for (const ui::Button& button : {equipButton, unEquipButton, consumeButton, throwButton})
+        button.SetInteractable(pressable);
+}
+
 void InventoryItemInfo::Answered(const VornBaseResult& result)
 {
     Self().SetActive(false);
@@ -56,18 +63,21 @@ void InventoryItemInfo::Answered(const VornBaseResult& result)
 
 void InventoryItemInfo::ClickEquip()
 {
+    SetButtonsPressable(false);
     VornInventory->EquipItem(Item.InstanceID,
                              {this, [this](const VornChangeEquipStateResult& r) { Answered(r); }});
 }
 
 void InventoryItemInfo::ClickUnequip()
 {
+    SetButtonsPressable(false);
     VornInventory->UnEquipItem(
         Item.InstanceID, {this, [this](const VornChangeEquipStateResult& r) { Answered(r); }});
 }
 
 void InventoryItemInfo::ClickConsume()
 {
+    SetButtonsPressable(false);
     VornInventory->ConsumeItem(
         Item.InstanceID, 1,
         {this, [this](const VornConsumeInventoryItemResult& r) { Answered(r); }});
@@ -75,6 +85,7 @@ void InventoryItemInfo::ClickConsume()
 
 void InventoryItemInfo::ClickThowOut()
 {
+    SetButtonsPressable(false);
     VornInventory->RemoveInventoryItem(
         Item.InstanceID, {this, [this](const VornRemoveItemsResult& r) { Answered(r); }});
 }

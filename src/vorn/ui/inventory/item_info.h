@@ -31,6 +31,8 @@ public:
 
 private:
     void OnBound() override;
+    /// Off while an action waits for its answer, so that a second tap does not repeat it.
+    void SetButtonsPressable(bool pressable) const;
     /// Closes the window, and shows the error of a failed answer.
     void Answered(const VornBaseResult& result);
 
