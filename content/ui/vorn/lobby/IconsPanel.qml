@@ -76,7 +76,13 @@ Item {
 
                 CountBadge { Script.type: "NotificationBadge"; objectName: "inboxBadge"; x: parent.width - width - 4; y: 4 }
             }
-            MenuButton { id: eventsButton; icon: "calendar-clock"; text: qsTr("Events") }
+            MenuButton {
+                id: eventsButton
+                icon: "calendar-clock"; text: qsTr("Events")
+
+                // The events that run now, of every category.
+                CountBadge { Script.type: "EventsBadge"; objectName: "eventsBadge"; property string category: "ALL"; x: parent.width - width - 4; y: 4 }
+            }
         }
     }
     PrimaryButton {
