@@ -121,6 +121,10 @@ TEST_F(BattlePassWindowTest, APassOffersOnlyTheSectionsItHasAndNothingShowsBefor
     EXPECT_EQ(Sections(drags), "LEVELS TICKETS | tickets");
     Tap("Levels");
     EXPECT_EQ(Sections(drags), "LEVELS TICKETS | levels");
+    // A pass without a daily limit counts nothing down.
+    const auto rows = Shown<BattlePassLevelSlot>(drags);
+    EXPECT_EQ(rows.size(), 8u);
+    EXPECT_TRUE(std::ranges::none_of(rows, [](const auto& row) { return row->IsTimerSlot(); }));
 
     // A window opened again starts on its first tab.
     drags->CloseWindow();
