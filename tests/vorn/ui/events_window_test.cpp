@@ -100,10 +100,15 @@ TEST_F(EventsWindowTest, DetailsStandInForTheListAndBackShowsItWithoutAskingAgai
     Tap("viewButton");
     TapKey("Escape");
     EXPECT_FALSE(detail.ActiveSelf());
+    EXPECT_TRUE(UIView::GetInstance(templates.EventWindow).ActiveSelf());
+
+    // Closed on the details, it opens again on the list, fetched anew.
+    Tap("viewButton");
     window->CloseWindow();
     Open();
     EXPECT_EQ(ListRequests(), asked + 1);
     EXPECT_TRUE(window->Self().Find("list").ActiveSelf());
+    EXPECT_FALSE(detail.ActiveSelf());
 }
 
 TEST_F(EventsWindowTest, AFailedListShowsTheErrorAndKeepsTheRows)
