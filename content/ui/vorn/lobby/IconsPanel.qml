@@ -28,7 +28,12 @@ Item {
 
             MenuButton { id: storeButton; icon: "store"; text: qsTr("Store") }
             MenuButton { id: inventoryButton; icon: "package-variant"; text: qsTr("Items") }
-            MenuButton { id: lootBoxButton; icon: "package-variant-closed"; text: qsTr("Boxes") }
+            MenuButton {
+                id: lootBoxButton
+                icon: "package-variant-closed"; text: qsTr("Boxes")
+
+                CountBadge { Script.type: "LootBoxBadge"; objectName: "lootBoxBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: chatButton; icon: "forum"; text: qsTr("Chat") }
             MenuButton {
                 id: friendsButton
@@ -76,7 +81,13 @@ Item {
 
                 CountBadge { Script.type: "NotificationBadge"; objectName: "inboxBadge"; x: parent.width - width - 4; y: 4 }
             }
-            MenuButton { id: eventsButton; icon: "calendar-clock"; text: qsTr("Events") }
+            MenuButton {
+                id: eventsButton
+                icon: "calendar-clock"; text: qsTr("Events")
+
+                // The events that run now, of every category.
+                CountBadge { Script.type: "EventsBadge"; objectName: "eventsBadge"; property string category: "ALL"; x: parent.width - width - 4; y: 4 }
+            }
         }
     }
     PrimaryButton {
