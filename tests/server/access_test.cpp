@@ -89,7 +89,8 @@ TEST(Offer, HoldsEveryFunctionOfItsFeaturesAndNoTooling)
         functions::kMatchmakingFunctions, functions::kNotificationsFunctions,
         functions::kChatFunctions, functions::kClanFunctions, functions::kRouletteFunctions,
         functions::kCalendarFunctions, functions::kAchievementsFunctions,
-        functions::kTasksFunctions, functions::kBattlePassFunctions, functions::kEventsFunctions);
+        functions::kTasksFunctions, functions::kBattlePassFunctions, functions::kEventsFunctions,
+        functions::kCraftingFunctions, functions::kStoreFunctions);
     expect(true, offered);
     expect(false, functions::kToolingFunctions);
 }

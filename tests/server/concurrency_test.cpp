@@ -131,6 +131,20 @@ TEST_P(Concurrency, PurchasesNeverOverspendAndClaimsPayOnce)
               1);
 }
 
+TEST_P(Concurrency, AStoresLimitAndAnOffersRunHoldUnderARush)
+{
+    StartTwo();
+    const auto buy = [](std::string store, std::string item, std::string code, int price) {
+        return [=](ApiPlayer& ada) {
+            return ada.Try(endpoints::kPurchase, {"VornItems", item, store, code, price});
+        };
+    };
+    EXPECT_EQ(Race("ada", buy("street", "race_fuel", "CR", 90)), 3);
+    EXPECT_EQ(Race("ada", buy("VornStoreGlobalOffer", "pro_box", "GM", 10)), 1);
+    ApiPlayer ada = Rival(0, "ada");
+    EXPECT_EQ(std::pair(Balance(ada), Balance(ada, "GM")), std::pair(730, 15));
+}
+
 TEST_P(Concurrency, JoinsNeverOverfillAndNothingIsCreatedTwice)
 {
     StartTwo();

@@ -20,6 +20,9 @@ const Operations& Operations::All()
         AddCatalogOperations(operations);
         AddCurrencyOperations(operations);
         AddInventoryOperations(operations);
+        AddStoreOperations(operations);
+        AddSpecialOfferOperations(operations);
+        AddCraftingOperations(operations);
         AddFriendOperations(operations);
         AddLeaderboardOperations(operations);
         AddChatOperations(operations);

@@ -236,7 +236,18 @@ CREATE TABLE roulette_spins (
     spins INTEGER NOT NULL)
 )";
 
-constexpr std::array kMigrations{kAccounts, kSocial, kEconomy, kRewards};
+// What each account has bought of the store items with a limit, in the period that counts now.
+constexpr std::string_view kStorePurchases = R"(
+CREATE TABLE store_purchases (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    store_id TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    period INTEGER NOT NULL,
+    bought INTEGER NOT NULL CHECK (bought > 0),
+    PRIMARY KEY (account_id, store_id, item_id))
+)";
+
+constexpr std::array kMigrations{kAccounts, kSocial, kEconomy, kRewards, kStorePurchases};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {

@@ -20,21 +20,6 @@ NAMED_ENUM(Trait, Equippable, Stackable, Tradable, Recipe);
 constexpr char kDefaultItemClass[] = "VornDefaultData";
 constexpr int kMaxWeight = 1'000'000;
 
-/// Reads a cell such as "500 CR|5 GM".
-Amounts ReadAmounts(const Catalog& catalog, const base::TableRow& row, std::string_view column)
-{
-    Amounts amounts;
-    for (const std::string& text : row.GetOr<Names>(column, {})) {
-        const Names words = base::Split(text, ' ');
-        const auto amount = words.size() == 2 ? base::ParseNumber<int>(words[0]) : std::nullopt;
-        if (!amount || *amount < 0 || !catalog.FindCurrency(words[1])) {
-            row.Fail(column, fmt::format("\"{}\" is not an amount of a currency", text));
-        }
-        amounts[words[1]] = static_cast<std::uint32_t>(*amount);
-    }
-    return amounts;
-}
-
 /// Only earlier rows can be named, so no pack can hold itself.
 Names ReadItems(const Catalog& catalog, const base::TableRow& row)
 {
@@ -64,7 +49,7 @@ services::CatalogEntry ReadEntry(const Catalog& catalog, const base::TableRow& r
                                  .Description = row.Text("description"),
                                  .ItemClass = row.GetOr<std::string>("class", kDefaultItemClass),
                                  .Tags = row.GetOr<Names>("tags", {}),
-                                 .Prices = ReadAmounts(catalog, row, "prices"),
+                                 .Prices = catalog.ReadAmounts(row, "prices"),
                                  .IsStackable = vorn::Contains(traits, Trait::Stackable),
                                  .IsTradable = vorn::Contains(traits, Trait::Tradable)};
     if (catalog.Find(entry.CatalogID, entry.ItemID)) row.Fail("id", "is used twice");
@@ -75,7 +60,7 @@ services::CatalogEntry ReadEntry(const Catalog& catalog, const base::TableRow& r
     if (entry.IsStackable && !row.Has("uses")) row.Fail("uses", "is needed to count a stack");
 
     const auto kind = row.Get<vorn::ItemType>("kind");
-    const Amounts currencies = ReadAmounts(catalog, row, "currencies");
+    const Amounts currencies = catalog.ReadAmounts(row, "currencies");
     if (kind == vorn::ItemType::PACKS) entry.Bundle = {ReadItems(catalog, row), currencies};
     if (kind == vorn::ItemType::LOOT_BOXES)
         entry.Container = {ReadDropTables(catalog, row), ReadItems(catalog, row), currencies};
@@ -134,6 +119,20 @@ services::CatalogListing Catalog::Listing(std::string_view catalogID) const
         if (entry.CatalogID == catalogID) listing.Entries.push_back(entry);
     }
     return listing;
+}
+
+Amounts Catalog::ReadAmounts(const base::TableRow& row, std::string_view column) const
+{
+    Amounts amounts;
+    for (const std::string& text : row.GetOr<Names>(column, {})) {
+        const Names words = base::Split(text, ' ');
+        const auto amount = words.size() == 2 ? base::ParseNumber<int>(words[0]) : std::nullopt;
+        if (!amount || *amount < 0 || !FindCurrency(words[1])) {
+            row.Fail(column, fmt::format("\"{}\" is not an amount of a currency", text));
+        }
+        amounts[words[1]] = static_cast<std::uint32_t>(*amount);
+    }
+    return amounts;
 }
 
 std::optional<std::string> Catalog::UnknownName(const vorn::RewardObject& reward) const

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/table.h"
 #include "services/backend/wire/catalog.h"
 #include "vorn/core/records/rewards/reward.h"
 
@@ -40,6 +41,9 @@ struct Catalog {
     services::CatalogListing Listing(std::string_view catalogID) const;
     /// An item or currency that the reward names and the catalog lacks, if there is one.
     std::optional<std::string> UnknownName(const vorn::RewardObject& reward) const;
+    /// Reads a cell such as "500 CR|5 GM" of known currencies; an empty one is no amount.
+    base::OrderedMap<std::string, std::uint32_t> ReadAmounts(const base::TableRow& row,
+                                                             std::string_view column) const;
 };
 
 }  // namespace server

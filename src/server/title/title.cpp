@@ -10,6 +10,7 @@
 #include "server/title/title_files.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/json/compressor.h"
+#include "vorn/core/records/json/json_plugin.h"
 
 namespace server {
 namespace {
@@ -131,6 +132,49 @@ void CheckCalendars(const Title& title)
     }
 }
 
+void CheckDependency(const Catalog& catalog, const vorn::VornItemDependency& dependency,
+                     std::string_view key)
+{
+    for (const auto& [itemID, count] : dependency.ItemsDependencies) {
+        const auto* entry = catalog.Find(vorn::CatalogKeys::ItemsCatalogID, itemID);
+        if (!entry || entry->Bundle || entry->Container || count == 0)
+            throw base::ContentError(
+                fmt::format("{}: {} is not an item, or is needed 0 times", key, itemID));
+    }
+    for (const auto& [code, amount] : dependency.CurrencyDependecies) {
+        if (!catalog.FindCurrency(code) || amount == 0)
+            throw base::ContentError(fmt::format("{}: {} is unknown or needed 0 times", key, code));
+    }
+}
+
+/// A recipe makes a single owned item, and an upgrade changes one copy, never a stack.
+void CheckCrafting(const Title& title)
+{
+    const auto itemOf = [&](const std::string& id, std::string_view key) {
+        const auto* entry = title.catalog.Find(vorn::CatalogKeys::ItemsCatalogID, id);
+        if (!entry || entry->Bundle)
+            throw base::ContentError(fmt::format("{}: {} is not an item of the catalog", key, id));
+        return entry;
+    };
+    for (const auto& [id, recipe] : title.recipes.Recipes) {
+        const auto traits = vorn::JsonPlugin::FromPackedOrPlain<vorn::VornItemCustomData>(
+            itemOf(id, keys::ItemsRecipeKey)->CustomData);
+        if (!traits || !traits->IsRecipe)
+            throw base::ContentError(
+                fmt::format("{}: {} lacks the Recipe trait", keys::ItemsRecipeKey, id));
+        itemOf(recipe->ItemIdToGraft, keys::ItemsRecipeKey);
+        CheckDependency(title.catalog, *recipe, keys::ItemsRecipeKey);
+    }
+    for (const auto& [id, levels] : title.upgrades.Upgrades) {
+        if (itemOf(id, keys::ItemsUpgradeKey)->IsStackable)
+            throw base::ContentError(
+                fmt::format("{}: {} comes in stacks", keys::ItemsUpgradeKey, id));
+        for (const vorn::VornItemUpgradeState& level : *levels) {
+            CheckDependency(title.catalog, level, keys::ItemsUpgradeKey);
+        }
+    }
+}
+
 /// Rewards that exist, ids that differ, and goals that a player can reach one after another.
 void CheckTasks(const Catalog& catalog, const auto& tasks, std::string_view key)
 {
@@ -176,6 +220,7 @@ void LoadProfileTasks(Title& title, const fs::path& folder)
 void Check(const Title& title)
 {
     CheckTasks(title.catalog, title.achievements.Tasks, keys::AchievementsTitleKey);
+    CheckCrafting(title);
     CheckLevels(title.catalog, title.levels, keys::LevelTitleDataKey);
     CheckLevels(title.catalog, title.clans.LevelTable, keys::ClanMetaDataKey);
     for (const auto& notification : title.notifications.NotificationsList) {
@@ -205,6 +250,7 @@ Title Title::Load(const fs::path& folder)
 {
     Title title;
     title.catalog = Catalog::Load(folder);
+    title.stores = Stores::Load(folder, title.catalog);
     LoadTitleData(title, folder / "title");
 
     const auto load = [&folder]<class Table>(Table& table, std::string_view key) {

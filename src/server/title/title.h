@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "server/title/catalog.h"
+#include "server/title/stores.h"
 #include "server/title/timed_events.h"
 #include "services/backend/wire/matchmaking.h"
-#include "vorn/core/records/calendar/calendar.h"
 #include "vorn/core/records/battle_pass/battle_pass.h"
+#include "vorn/core/records/calendar/calendar.h"
 #include "vorn/core/records/chat/chat_config.h"
 #include "vorn/core/records/clan/clan_meta_data.h"
 #include "vorn/core/records/common/error.h"
@@ -72,6 +73,7 @@ struct Title {
     TimedEvents events;
 
     Catalog catalog;
+    Stores stores;
     ProfileSettings profiles;
     RouletteSettings rouletteSpins;
     std::vector<Statistic> statistics;

@@ -1,5 +1,6 @@
 #include "server/rules/call.h"
 #include "server/rules/economy/grants.h"
+#include "server/rules/economy/store.h"
 #include "server/rules/economy/wallet.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
@@ -52,10 +53,10 @@ vorn::FunctionGetItemByIDResult GetItem(const Call& call, const vorn::FunctionID
     return {RequireEntry(call, ItemsCatalogID, request.ID)};
 }
 
-/// Charges and delivers everything, a pack's currencies included.
+/// Charges the catalog's or a store's price and delivers all, a pack's currencies included.
 services::PurchaseReply Purchase(const Call& call, const services::PurchaseRequest& request)
 {
-    Require(request.StoreID.empty(), ErrorCode::STORE_ITEM_NOT_FOUND);
+    if (!request.StoreID.empty()) return PurchaseInStore(call, request);
     if (request.CatalogID == vorn::CatalogKeys::CalendarCatalogID)
         return PurchaseCalendar(call, request);
     const services::CatalogEntry& entry = RequireEntry(call, request.CatalogID, request.ItemID);

@@ -5,10 +5,11 @@
 #include "vorn/core/records/chat/chat_message.h"
 #include "vorn/core/records/common/error.h"
 #include "vorn/core/records/rewards/reward.h"
+#include "vorn/core/vorn_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
 #include "vorn/ui/chat/pickers.h"
-#include "vorn/ui/popups/clan_info_view.h"
+#include "vorn/ui/clan/clan_info_form.h"
 #include "vorn/ui/popups/message_popup.h"
 #include "vorn/ui/popups/popups.h"
 #include "vorn/ui/profile/user_info.h"
@@ -118,8 +119,7 @@ void PopupViewer::ShowClanInfo(const std::string& clanID) const
         clanID, VornClanConstraints::Full(), [](const VornGetClanEntityResult& result) {
             // A clan that cannot be read is left unshown, as the clan windows' search does.
             if (!result.IsSuccess || !result.ClanEntity) return;
-            UIView::ShowWindow<IClanInfoView>(Templates().ClanInfoForm)
-                ->Display(*result.ClanEntity);
+            UIView::ShowWindow<ClanInfoForm>(Templates().ClanInfoForm)->Display(*result.ClanEntity);
         });
 }
 

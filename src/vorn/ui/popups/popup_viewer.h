@@ -40,7 +40,8 @@ public:
     void ShowItemsPopup(base::Callback<const VornInventoryItem&> onSelect) const;
     /// Another player's card; nothing for an empty id or the player's own.
     void ShowUserInfo(const std::string& profileID) const;
-    /// A clan's card, once the content has its form; nothing for an empty id.
+    /// Loads the clan, then shows its card, from which the player may join it or ask to; nothing
+    /// for an empty id or a clan that does not load.
     void ShowClanInfo(const std::string& clanID) const;
     static bool HasClanInfo();
 };

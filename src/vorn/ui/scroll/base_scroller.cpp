@@ -10,7 +10,8 @@ REGISTER_COMPONENT(BaseScroller);
 
 engine::Object BaseScroller::Root() const
 {
-    if (root) return root;
+    // The kit's scroll views call themselves `root` inside, which a field of that name finds too.
+    if (root && root != Self()) return root;
     if (Self().Has("container")) return Self().As<ui::ScrollView>().Content();
     return Self();
 }

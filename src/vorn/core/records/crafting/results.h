@@ -20,7 +20,7 @@ struct VornCraftResult : VornBaseResult {
     std::vector<std::string> SpendedInstancesIDs;  ///< Instances used up.
     base::OrderedMap<std::string, std::uint32_t> SpendedCurrencies;
     base::OrderedMap<std::string, std::uint32_t>
-        ConsumedItems;  ///< Counts consumed per catalog id.
+        ConsumedItems;  ///< Uses spent, by the id of an instance that is left.
 
     DERIVED_RECORD_FIELDS(VornBaseResult, CraftedItemInstance, SpendedInstancesIDs,
                           SpendedCurrencies, ConsumedItems)
