@@ -1,5 +1,7 @@
 // Serves every layer of scenery. NORMAL carries a billboard's spread (xy) and whether the vertex
-// sinks out of sight at the end of the camera's range (z).
+// sinks out of sight at the end of the camera's range (z): 1 if it does, 0 if it stays in view.
+// A landmark's near (-1) or far (-2) version carries the landmark's centre (x, z) in place of the
+// spread, and is drawn only on its side of the knee of the range.
 
 VARYING vec4 shade;
 VARYING vec2 uv;
@@ -11,16 +13,24 @@ void MAIN()
     float range = CAMERA_PROPERTIES.y;
     vec3 world = (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz;
     vec3 right = vec3(VIEW_MATRIX[0][0], VIEW_MATRIX[1][0], VIEW_MATRIX[2][0]);
-    world += right * NORMAL.x + vec3(0.0, NORMAL.y, 0.0);
+    bool version = NORMAL.z < 0.0;
+    if (!version) world += right * NORMAL.x + vec3(0.0, NORMAL.y, 0.0);
 
     float away = distance(world, CAMERA_POSITION);
-    float sunk = NORMAL.z * smoothstep(0.78 * range, range, away);
+    float sunk = max(NORMAL.z, 0.0) * smoothstep(0.78 * range, range, away);
     world.y -= sunk * max(world.y, 0.0);
     hazeShare = max(1.0 - exp(-away * hazeDensity), sunk);
     shade = COLOR * tint;
     uv = UV0;
     fromEye = vec4(world - CAMERA_POSITION, 1.0);
     POSITION = VIEWPROJECTION_MATRIX * vec4(world, 1.0);
+
+    // The version of a landmark that is not drawn from here leaves the view, all of it at once.
+    vec2 centre = (MODEL_MATRIX * vec4(NORMAL.x, 0.0, NORMAL.y, 1.0)).xz;
+    if (version && (NORMAL.z > -1.5) != (distance(centre, CAMERA_POSITION.xz) < 0.8 * range)) {
+        POSITION = vec4(2.0, 2.0, 2.0, 1.0);  // Outside the view, so the face is dropped.
+        return;
+    }
 
     if (mirrored) {
         // The image lies under the ground, but takes the depth of the ground that it shows in.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 
@@ -18,6 +19,9 @@ constexpr float kLandmarkStretchLength = 400;
 /// near to far by it, and bounds that leant toward the start had the landmarks drawn before the
 /// nearer scenery that hides most of them.
 constexpr float kLandmarkRange = 2200;
+/// Added to the bounds of the near versions of landmarks, which are drawn like other scenery
+/// within the camera's range, so that a stretch is not culled while part of one is in view.
+constexpr float kNearVersionMargin = 60;
 /// Marks lie below this height and take their light from the light map.
 constexpr float kMarkHeight = 0.001f;
 
@@ -55,14 +59,28 @@ vec3 CornerLight(const Lighting& lighting, const Face& face, const Corner& corne
     return light * (1 - 0.5f * nearGround * (1 - std::abs(normal.y)));
 }
 
+/// What the shader makes of a vertex: 1 sinks at the end of the camera's range, 0 stays in view,
+/// and a landmark's near (-1) or far (-2) version, with its centre in place of the spread, is
+/// drawn on its side of the knee of the range.
+float Sinks(const Face& face)
+{
+    switch (face.version) {
+    case Version::Near: return -1;
+    case Version::Far: return -2;
+    case Version::Only: break;
+    }
+    return face.detail == Detail::Landmark ? 0.f : 1.f;
+}
+
 BakedVertex Bake(const Lighting& lighting, const Face& face, const Corner& corner)
 {
     vec3 color = ToDisplay(corner.color * CornerLight(lighting, face, corner));
     const bool added = face.layer == Layer::Glow || face.layer == Layer::Reflection;
     if (added || face.layer == Layer::Overlay) color *= corner.alpha;
+    const vec2 spread = face.version == Version::Only ? corner.spread : face.centre;
     return {{corner.position.x, corner.position.y, corner.position.z},
-            {corner.spread.x, corner.spread.y},
-            face.detail == Detail::Landmark ? 0.f : 1.f,
+            {spread.x, spread.y},
+            Sinks(face),
             {corner.uv.x, corner.uv.y},
             {color.r, color.g, color.b, added ? 0 : corner.alpha}};
 }
@@ -107,7 +125,10 @@ BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
             high = glm::max(high, corner.position + glm::length(corner.spread));
         }
     }
-    if (faces.front()->detail == Detail::Landmark) {
+    if (faces.front()->version == Version::Near) {
+        low -= vec3(kNearVersionMargin, 0, kNearVersionMargin);
+        high += vec3(kNearVersionMargin, 0, kNearVersionMargin);
+    } else if (faces.front()->detail == Detail::Landmark) {
         low.z -= kLandmarkRange;
         high.z += kLandmarkRange;
     }
@@ -198,12 +219,14 @@ void AddLampPool(std::vector<vec3>& light, const Lamp& lamp, const GroundArea& a
 std::string BakeLayer(const Scenery& scenery, Layer layer,
                       const std::optional<Viewpoints>& seenFrom)
 {
-    std::map<std::pair<bool, int>, std::vector<const Face*>> groups;
+    // Near versions of landmarks are culled like other scenery, and so are grouped like it.
+    std::map<std::tuple<bool, Version, int>, std::vector<const Face*>> groups;
     for (const Face& face : scenery.faces) {
         if (face.layer != layer || !Shown(seenFrom, face)) continue;
-        const bool landmark = face.detail == Detail::Landmark;
+        const bool landmark = face.detail == Detail::Landmark && face.version != Version::Near;
         const float length = landmark ? kLandmarkStretchLength : kStretchLength;
-        groups[{landmark, int(std::lround(face.corners[0].position.z / length))}].push_back(&face);
+        groups[{landmark, face.version, int(std::lround(face.corners[0].position.z / length))}]
+            .push_back(&face);
     }
     if (groups.empty()) return {};
 
@@ -229,7 +252,7 @@ std::vector<vec3> BakeGroundLight(const Scenery& scenery, const GroundArea& area
     Cover shadow(area), contact(area);
     for (const Face& face : scenery.faces) {
         const bool casts = face.layer == Layer::Solid || face.layer == Layer::Cutout;
-        if (!casts || face.detail > Detail::Medium) continue;
+        if (!casts || face.detail > Detail::Medium || face.version == Version::Far) continue;
         if (lighting.sun != vec3(0)) shadow.Cast(face, lighting.toSun, scenery.atlas);
         if (face.corners[0].position.y < kContactHeight) contact.Cast(face, kAxisY, scenery.atlas);
     }

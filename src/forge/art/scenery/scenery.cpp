@@ -73,34 +73,44 @@ Surface HotNeon(uint32_t rgb, float whiteness)
     return {.color = Linear(rgb) * 1.35f + whiteness, .selfLit = true};
 }
 
-Scenery::Scope::Scope(Scenery& scenery, const glm::mat4& place, Detail detail)
-    : scenery(scenery), outerPlace(scenery.place), outerDetail(scenery.detail)
+Scenery::Scope::Scope(Scenery& scenery, const glm::mat4& place, Detail detail, vec2 distant)
+    : scenery(scenery),
+      outerPlace(scenery.place),
+      outerDetail(scenery.detail),
+      outerDistant(scenery.distant)
 {
     scenery.place = place;
     scenery.detail = detail;
+    scenery.distant = distant;
 }
 
 Scenery::Scope::~Scope()
 {
     scenery.place = outerPlace;
     scenery.detail = outerDetail;
+    scenery.distant = outerDistant;
 }
 
 Scenery::Scope Scenery::At(vec3 position, float yaw, float scale)
 {
     const glm::mat4 turned =
         glm::rotate(glm::translate(place, position), glm::radians(yaw), kAxisY);
-    return {*this, glm::scale(turned, vec3(scale)), detail};
+    return {*this, glm::scale(turned, vec3(scale)), detail, distant};
 }
 
 Scenery::Scope Scenery::Tilted(float degrees, vec3 axis)
 {
-    return {*this, glm::rotate(place, glm::radians(degrees), axis), detail};
+    return {*this, glm::rotate(place, glm::radians(degrees), axis), detail, distant};
 }
 
 Scenery::Scope Scenery::From(Detail level)
 {
-    return {*this, place, level};
+    return {*this, place, level, distant};
+}
+
+Scenery::Scope Scenery::Distant(vec2 share)
+{
+    return {*this, place, detail, share};
 }
 
 Scenery::Scope Scenery::Beside(float side, float distance, float z)
@@ -115,7 +125,7 @@ void Scenery::Add(std::array<Corner, 4> corners, const Surface& surface)
         corner.normal = Direction(place * glm::vec4(corner.normal, 0));
     }
     if (surface.layer != Layer::Reflection)
-        faces.push_back({corners, surface.layer, detail, surface.selfLit});
+        faces.push_back({corners, surface.layer, detail, surface.selfLit, version});
     if (surface.reflection == 0) return;
 
     for (Corner& corner : corners) {
@@ -123,7 +133,33 @@ void Scenery::Add(std::array<Corner, 4> corners, const Surface& surface)
         corner.alpha = surface.reflection;
     }
     std::swap(corners[1], corners[3]);
-    faces.push_back({corners, Layer::Reflection, std::max(detail, Detail::Low), surface.selfLit});
+    faces.push_back(
+        {corners, Layer::Reflection, std::max(detail, Detail::Low), surface.selfLit, version});
+}
+
+void Scenery::Versions(const Surface& surface, bool lighter, const std::function<void(bool)>& make)
+{
+    if (!lighter || detail != Detail::Landmark || surface.layer == Layer::Ground ||
+        version != Version::Only) {
+        make(false);
+        return;
+    }
+    const size_t first = faces.size();
+    version = Version::Near;
+    make(false);
+    const size_t near = faces.size();
+    version = Version::Far;
+    make(true);
+    version = Version::Only;
+
+    vec2 low(1e9f), high(-1e9f);
+    for (size_t index = first; index < near; ++index)
+        for (const Corner& corner : faces[index].corners) {
+            low = glm::min(low, vec2(corner.position.x, corner.position.z));
+            high = glm::max(high, vec2(corner.position.x, corner.position.z));
+        }
+    for (size_t index = first; index < faces.size(); ++index)
+        faces[index].centre = (low + high) / 2.f;
 }
 
 void Scenery::Quad(vec3 origin, vec3 right, vec3 up, const Surface& surface)
@@ -199,6 +235,14 @@ void Scenery::Beam(vec3 from, vec3 to, float thickness, const Surface& surface)
 
 void Scenery::Lathe(vec3 base, const std::vector<vec2>& outline, int sides, const Surface& surface)
 {
+    const int fewer = std::max(3, int(std::lround(float(sides) * distant.x)));
+    Versions(surface, fewer < sides,
+             [&](bool far) { LatheSides(base, outline, far ? fewer : sides, surface); });
+}
+
+void Scenery::LatheSides(vec3 base, const std::vector<vec2>& outline, int sides,
+                         const Surface& surface)
+{
     const auto slope = [&](size_t segment) {
         const vec2 step = glm::normalize(outline[segment + 1] - outline[segment]);
         return vec2(step.y, -step.x);
@@ -246,6 +290,14 @@ void Scenery::Extrude(vec3 start, const std::vector<vec2>& outline, float length
 
 void Scenery::Skin(glm::ivec2 cells, const std::function<vec3(vec2)>& point, const Surface& surface,
                    const std::function<vec3(vec2)>& tint)
+{
+    const glm::ivec2 fewer = glm::max(glm::ivec2(1), glm::ivec2(glm::round(vec2(cells) * distant)));
+    Versions(surface, fewer != cells,
+             [&](bool far) { SkinCells(far ? fewer : cells, point, surface, tint); });
+}
+
+void Scenery::SkinCells(glm::ivec2 cells, const std::function<vec3(vec2)>& point,
+                        const Surface& surface, const std::function<vec3(vec2)>& tint)
 {
     const vec2 nudge = 0.35f / vec2(cells);
     for (int index = 0; index < cells.x * cells.y; ++index) {

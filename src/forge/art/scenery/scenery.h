@@ -64,11 +64,18 @@ struct Corner {
     vec2 spread{};    ///< Offset that keeps facing the camera (m).
 };
 
+/// A landmark may come in two versions, one of which is drawn: the full one from near by, a
+/// lighter one from beyond the knee of the camera's range, both judged by the distance to the
+/// same centre so that the whole landmark changes at once.
+enum class Version { Only, Near, Far };
+
 struct Face {
     std::array<Corner, 4> corners;  ///< Counter-clockwise.
     Layer layer;
     Detail detail;
     bool selfLit;
+    Version version = Version::Only;
+    vec2 centre{};  ///< Of the landmark (x, z) that the version belongs to.
 };
 
 struct Lamp {
@@ -92,7 +99,7 @@ public:
     /// Puts the place and the detail back as they were when it goes out of scope.
     class [[nodiscard]] Scope {
     public:
-        Scope(Scenery& scenery, const glm::mat4& place, Detail detail);
+        Scope(Scenery& scenery, const glm::mat4& place, Detail detail, vec2 distant);
         Scope(const Scope&) = delete;
         ~Scope();
 
@@ -100,6 +107,7 @@ public:
         Scenery& scenery;
         glm::mat4 outerPlace;
         Detail outerDetail;
+        vec2 outerDistant;
     };
 
     explicit Scenery(Atlas& atlas) : atlas(atlas) {}
@@ -107,6 +115,9 @@ public:
     Scope At(vec3 position, float yaw = 0, float scale = 1);
     Scope Tilted(float degrees, vec3 axis);
     Scope From(Detail detail);
+    /// Landmarks made in the scope have a lighter version for afar, with this share of the cells
+    /// of a skin (u, v) and of the sides of a lathe (x).
+    Scope Distant(vec2 share);
     /// At the roadside, facing the road: `side` is the sign of x.
     Scope Beside(float side, float distance, float z);
 
@@ -148,10 +159,19 @@ public:
 
 private:
     void Add(std::array<Corner, 4> corners, const Surface& surface);
+    /// Makes a shape, in both versions if it is a landmark that has a `lighter` one:
+    /// `make(true)` makes that.
+    void Versions(const Surface& surface, bool lighter, const std::function<void(bool)>& make);
+    void SkinCells(glm::ivec2 cells, const std::function<vec3(vec2)>& point,
+                   const Surface& surface, const std::function<vec3(vec2)>& tint);
+    void LatheSides(vec3 base, const std::vector<vec2>& outline, int sides,
+                    const Surface& surface);
     void AddBillboard(vec3 position, vec2 radius, vec3 color, Layer layer);
 
     glm::mat4 place{1};
     Detail detail = Detail::Always;
+    vec2 distant{1};
+    Version version = Version::Only;
 };
 
 inline constexpr float kSides[] = {-1, 1};

@@ -201,6 +201,7 @@ void Aircraft(Scenery& s)
 
 void BuildAirport(Scenery& s)
 {
+    const auto lighter = s.Distant({0.5f, 0.5f});
     s.lighting = {.sky = {0.36f, 0.44f, 0.6f},
                   .bounce = {0.26f, 0.28f, 0.26f},
                   .sun = {0.95f, 0.86f, 0.7f},

@@ -68,7 +68,10 @@ void RockArch(Scenery& s, float z)
                             (0.6f + 0.9f * SmoothNoise(out * 1.5f + vec2(9, at.y * 9)));
         return vec3(bow * (vec2(25, 24) + out.x * girth) - vec2(0, 2), z + out.y * girth * 1.4f);
     };
-    s.Skin({9, 18}, point, Paint(kSandstone).With(s[Picture::Rock]));
+    {
+        const auto lighter = s.Distant({0.5f, 0.5f});
+        s.Skin({9, 18}, point, Paint(kSandstone).With(s[Picture::Rock]));
+    }
     for (const float side : kSides)
         Mesa(s, {side * 52, -1, z + 6}, {18, 34 + side * 6, 30});
 }
@@ -215,6 +218,8 @@ void Railway(Scenery& s)
 
 void BuildDesert(Scenery& s)
 {
+    // The strata of the mesas stay: their rings are what shapes them.
+    const auto lighter = s.Distant({0.5f, 1});
     s.lighting = {.sky = {0.32f, 0.36f, 0.5f},
                   .bounce = {0.34f, 0.22f, 0.16f},
                   .sun = {1.55f, 1.2f, 0.82f},
