@@ -1,4 +1,5 @@
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "forge/art/scenery/baked_mesh.h"
@@ -73,6 +74,48 @@ TEST_F(SceneryTest, ALandmarkStaysInRangeAndIsSortedWhereItStands)
     std::memcpy(&stretch, bytes.data() + sizeof(BakedMeshHeader), sizeof stretch);
     EXPECT_LT(stretch.low[2], 900 - 1500);
     EXPECT_NEAR((stretch.low[2] + stretch.high[2]) / 2, 900, 1);
+}
+
+// A round landmark comes in a full version, culled like other scenery, and a lighter one that stays
+// in range; the shader picks one by the distance to a centre that both carry.
+TEST_F(SceneryTest, ARoundLandmarkHasALighterVersionForAfar)
+{
+    Atlas atlas;
+    Scenery scenery(atlas);
+    {
+        const auto far = scenery.From(Detail::Landmark);
+        const auto lighter = scenery.Distant({0.5f, 1});
+        scenery.Lathe({30, 0, 900}, {{20, 0}, {20, 60}, {0, 70}}, 16, Paint(0xFFFFFF));
+        scenery.Box({-30, 0, 900}, {10, 10, 10}, Paint(0xFFFFFF));
+    }
+    const std::string bytes = BakeLayer(scenery, Layer::Solid);
+    BakedMeshHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    std::map<float, std::pair<BakedStretch, int>> byKind;  // sinks: the stretch, its faces
+    const size_t firstVertex = sizeof header + header.stretches * sizeof(BakedStretch);
+    for (uint32_t index = 0; index < header.stretches; ++index) {
+        BakedStretch stretch;
+        std::memcpy(&stretch, bytes.data() + sizeof header + index * sizeof stretch,
+                    sizeof stretch);
+        for (uint32_t face = stretch.firstFace; face < stretch.firstFace + stretch.faces[3];
+             ++face) {
+            BakedVertex vertex;
+            std::memcpy(&vertex, bytes.data() + firstVertex + face * 4 * sizeof vertex,
+                        sizeof vertex);
+            byKind[vertex.sinks] = {stretch, byKind[vertex.sinks].second + 1};
+            if (vertex.sinks < 0) {
+                EXPECT_THAT(vertex.spread, testing::ElementsAre(30, 900));
+            }
+        }
+    }
+    ASSERT_EQ(byKind.size(), 3u);
+    const auto& [near, nearFaces] = byKind[-1];
+    const auto& [far, farFaces] = byKind[-2];
+    EXPECT_EQ(nearFaces, 2 * 16);
+    EXPECT_EQ(farFaces, 2 * 8);
+    EXPECT_GT(near.low[2], 900 - 200);
+    EXPECT_LT(far.low[2], 900 - 1500);
+    EXPECT_EQ(byKind[0].second, 5);  // The box has no lighter version and stays as it is.
 }
 
 TEST_F(SceneryTest, ShadowsFallAwayFromTheSunAndLampsLightTheGround)

@@ -65,9 +65,12 @@ vec3 CornerLight(const Lighting& lighting, const Face& face, const Corner& corne
 float Sinks(const Face& face)
 {
     switch (face.version) {
-    case Version::Near: return -1;
-    case Version::Far: return -2;
-    case Version::Only: break;
+        case Version::Near:
+            return -1;
+        case Version::Far:
+            return -2;
+        case Version::Only:
+            break;
     }
     return face.detail == Detail::Landmark ? 0.f : 1.f;
 }

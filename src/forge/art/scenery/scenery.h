@@ -162,10 +162,9 @@ private:
     /// Makes a shape, in both versions if it is a landmark that has a `lighter` one:
     /// `make(true)` makes that.
     void Versions(const Surface& surface, bool lighter, const std::function<void(bool)>& make);
-    void SkinCells(glm::ivec2 cells, const std::function<vec3(vec2)>& point,
-                   const Surface& surface, const std::function<vec3(vec2)>& tint);
-    void LatheSides(vec3 base, const std::vector<vec2>& outline, int sides,
-                    const Surface& surface);
+    void SkinCells(glm::ivec2 cells, const std::function<vec3(vec2)>& point, const Surface& surface,
+                   const std::function<vec3(vec2)>& tint);
+    void LatheSides(vec3 base, const std::vector<vec2>& outline, int sides, const Surface& surface);
     void AddBillboard(vec3 position, vec2 radius, vec3 color, Layer layer);
 
     glm::mat4 place{1};

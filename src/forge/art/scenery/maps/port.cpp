@@ -90,8 +90,11 @@ void Ship(Scenery& s, vec3 centre, uint32_t rgb)
         return vec3(std::copysign(fullness, around.x) * kBeam / 2 * (0.85f + 0.15f * uv.y),
                     uv.y * (kDeck + 4 * bow), around.y * kLength / 2 + bow * uv.y * 10);
     };
-    s.Skin({32, 4}, hull, Paint(0xFFFFFF),
-           [rgb](vec2 uv) { return Linear(uv.y < 0.2f ? 0xA83028 : rgb); });
+    {
+        const auto lighter = s.Distant({0.5f, 1});
+        s.Skin({32, 4}, hull, Paint(0xFFFFFF),
+               [rgb](vec2 uv) { return Linear(uv.y < 0.2f ? 0xA83028 : rgb); });
+    }
     for (const float side : kSides) {
         const auto flank = s.At({side * (kBeam / 2 + 0.1f), 0, -10}, side * 90);
         Lettering(s, {0, 6, 0}, 26, s.dice.Pick(kLines), Paint(kWhite));
