@@ -118,6 +118,28 @@ TEST_F(SceneryTest, ARoundLandmarkHasALighterVersionForAfar)
     EXPECT_EQ(byKind[0].second, 5);  // The box has no lighter version and stays as it is.
 }
 
+// A building stands on its shop: the shop's roof and the building's floor lie inside each other,
+// and only they are left out; a box that some qualities leave out hides nothing.
+TEST_F(SceneryTest, FacesInsideABoxAreLeftOut)
+{
+    const auto facesOf = [](const std::string& bytes) {
+        BakedMeshHeader header;
+        std::memcpy(&header, bytes.data(), sizeof header);
+        return header.faces;
+    };
+    Atlas atlas;
+    Scenery scenery(atlas);
+    scenery.Box({0, 0, 0}, {20, 4, 20}, Paint(0xFFFFFF));
+    scenery.Box({0, 4, 0}, {20, 30, 20}, Paint(0xFFFFFF));
+    EXPECT_EQ(facesOf(BakeLayer(scenery, Layer::Solid)), 4u + 4u);
+
+    Scenery optional(atlas);
+    optional.Box({0, 0, 0}, {20, 4, 20}, Paint(0xFFFFFF));
+    const auto high = optional.From(Detail::High);
+    optional.Box({0, 4, 0}, {20, 30, 20}, Paint(0xFFFFFF));
+    EXPECT_EQ(facesOf(BakeLayer(optional, Layer::Solid)), 4u + 1u + 4u);
+}
+
 TEST_F(SceneryTest, ShadowsFallAwayFromTheSunAndLampsLightTheGround)
 {
     Atlas atlas;

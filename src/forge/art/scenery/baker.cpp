@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "forge/art/output.h"
 #include "forge/art/scenery/baked_mesh.h"
@@ -116,6 +118,67 @@ bool Shown(const std::optional<Viewpoints>& seenFrom, const Face& face)
     return MaySee(*seenFrom, face);
 }
 
+/// Finds the faces that lie inside an opaque box, such as the roof of a shop under the building
+/// that stands on it: every corner within the box or on it, and the space just in front inside.
+class Enclosures {
+public:
+    explicit Enclosures(const Scenery& scenery) : scenery(scenery)
+    {
+        for (size_t index = 0; index < scenery.blocks.size(); ++index) {
+            const glm::mat4 frame = glm::inverse(scenery.blocks[index].toInside);
+            float low = 1e9f, high = -1e9f;
+            for (int corner = 0; corner < 8; ++corner) {
+                const vec3 at{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+                const float z = (frame * glm::vec4(at, 1)).z;
+                low = std::min(low, z);
+                high = std::max(high, z);
+            }
+            for (int bin = Bin(low); bin <= Bin(high); ++bin)
+                bins[bin].push_back(index);
+        }
+    }
+
+    bool Hide(const Face& face) const
+    {
+        const bool flat = face.layer == Layer::Solid || face.layer == Layer::Cutout ||
+                          face.layer == Layer::Overlay;
+        if (!flat || face.version != Version::Only) return false;
+        const auto& c = face.corners;
+        const vec3 centre = (c[0].position + c[1].position + c[2].position + c[3].position) / 4.f;
+        const vec3 normal =
+            glm::cross(c[2].position - c[0].position, c[3].position - c[1].position);
+        if (glm::length(normal) < 1e-9f) return false;
+        const vec3 front = centre + glm::normalize(normal) * kFront;
+        const auto found = bins.find(Bin(centre.z));
+        if (found == bins.end()) return false;
+        const size_t own = size_t(&face - scenery.faces.data());
+        for (const size_t index : found->second) {
+            const Block& block = scenery.blocks[index];
+            if (block.detail > face.detail || (own >= block.firstFace && own < block.endFace))
+                continue;
+            const auto inside = [&](vec3 point, float margin) {
+                const vec3 at = block.toInside * glm::vec4(point, 1);
+                return glm::all(glm::lessThan(glm::abs(at), vec3(1 + margin)));
+            };
+            if (!inside(front, -1e-4f)) continue;
+            if (std::ranges::all_of(c, [&](const Corner& corner) {
+                    return corner.spread == vec2(0) && inside(corner.position, 1e-3f);
+                }))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr float kBinLength = 25;
+    static constexpr float kFront = 0.02f;  ///< How far in front of a face its view is tried (m).
+
+    static int Bin(float z) { return int(std::floor(z / kBinLength)); }
+
+    const Scenery& scenery;
+    std::map<int, std::vector<size_t>> bins;
+};
+
 BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
 {
     BakedStretch stretch{.firstFace = firstFace};
@@ -224,8 +287,9 @@ std::string BakeLayer(const Scenery& scenery, Layer layer,
 {
     // Near versions of landmarks are culled like other scenery, and so are grouped like it.
     std::map<std::tuple<bool, Version, int>, std::vector<const Face*>> groups;
+    const Enclosures enclosures(scenery);
     for (const Face& face : scenery.faces) {
-        if (face.layer != layer || !Shown(seenFrom, face)) continue;
+        if (face.layer != layer || !Shown(seenFrom, face) || enclosures.Hide(face)) continue;
         const bool landmark = face.detail == Detail::Landmark && face.version != Version::Near;
         const float length = landmark ? kLandmarkStretchLength : kStretchLength;
         groups[{landmark, face.version, int(std::lround(face.corners[0].position.z / length))}]

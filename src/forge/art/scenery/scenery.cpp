@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 namespace forge {
 namespace {
@@ -208,6 +209,7 @@ void Scenery::Box(vec3 base, vec3 size, const Surface& surface)
 {
     const vec3 x = kAxisX * size.x, y = kAxisY * size.y, z = kAxisZ * size.z;
     const vec3 low = base - (x + z) / 2.f;
+    const size_t first = faces.size();
     Quad(low + z, x, y, surface);
     Quad(low + x, -x, y, surface);
     Quad(low, z, y, surface);
@@ -218,6 +220,13 @@ void Scenery::Box(vec3 base, vec3 size, const Surface& surface)
     const Surface lid = surface.With({});
     if ((place * glm::vec4(base + y, 1)).y < kHighestEye) Quad(low + y + z, x, -z, lid);
     if ((place * glm::vec4(base, 1)).y > 0.5f) Quad(low, x, z, lid);
+
+    // Only an upright box is closed at the top and bottom as the cameras see it.
+    const bool upright = glm::normalize(vec3(place[1])).y > 0.999f;
+    if (surface.layer == Layer::Solid && upright && glm::all(glm::greaterThan(size, vec3(0)))) {
+        const glm::mat4 frame = glm::scale(glm::translate(place, base + y / 2.f), size / 2.f);
+        blocks.push_back({glm::inverse(frame), detail, first, faces.size()});
+    }
 }
 
 void Scenery::Beam(vec3 from, vec3 to, float thickness, const Surface& surface)

@@ -78,6 +78,15 @@ struct Face {
     vec2 centre{};  ///< Of the landmark (x, z) that the version belongs to.
 };
 
+/// An opaque box, closed to every camera, and the faces that make it: whatever lies inside it
+/// is never seen.
+struct Block {
+    glm::mat4 toInside;  ///< From the map to the box's own space, where it spans -1 to 1.
+    Detail detail;
+    size_t firstFace;
+    size_t endFace;
+};
+
 struct Lamp {
     vec3 position;
     vec3 light;
@@ -156,6 +165,7 @@ public:
     Lighting lighting;
     float lightStep = 40;  ///< Faces are cut to this size, as light is baked at their corners.
     std::vector<Face> faces;
+    std::vector<Block> blocks;
 
 private:
     void Add(std::array<Corner, 4> corners, const Surface& surface);
