@@ -60,17 +60,29 @@ constexpr std::string_view kStage = R"(
     OrbitCamera {{}}
     {0}Stage {{ id: place }})";
 
+/// The work done so far by the calling thread.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct FrameTimes {
     double median = 0;  ///< ms
     double p99 = 0;
     double cpu = 0;  ///< Mean work of all threads (ms), which other programs disturb far less.
+    /// Mean work of the thread that draws (ms), where the renderer sends the geometry: the part of
+    /// a frame that the renderer's workers cannot share out.
+    double main = 0;
     std::vector<double> frames;
 
     FrameTimes() = default;
-    FrameTimes(std::vector<double> times, double cpuTotal)
+    FrameTimes(std::vector<double> times, double cpuTotal, double mainTotal)
         : median(Percentile(times, 0.5)),
           p99(Percentile(times, 0.99)),
           cpu(cpuTotal / double(times.size())),
+          main(mainTotal / double(times.size())),
           frames(std::move(times))
     {
     }
@@ -79,12 +91,13 @@ struct FrameTimes {
     static FrameTimes Pooled(const std::vector<FrameTimes>& runs)
     {
         std::vector<double> all;
-        double cpuTotal = 0;
+        double cpuTotal = 0, mainTotal = 0;
         for (const FrameTimes& run : runs) {
             all.insert(all.end(), run.frames.begin(), run.frames.end());
             cpuTotal += run.cpu * double(run.frames.size());
+            mainTotal += run.main * double(run.frames.size());
         }
-        return {std::move(all), cpuTotal};
+        return {std::move(all), cpuTotal, mainTotal};
     }
 };
 
@@ -123,6 +136,7 @@ public:
     FrameTimes Race()
     {
         const std::clock_t start = std::clock();
+        const double mainStart = ThreadMilliseconds();
         std::vector<double> times;
         for (int frame = 0; frame <= kFramesPerRace; ++frame) {
             const float share = float(frame) / kFramesPerRace;
@@ -133,7 +147,8 @@ public:
             }
             times.push_back(Milliseconds([this] { Frame(); }));
         }
-        return {std::move(times), 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC};
+        return {std::move(times), 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC,
+                ThreadMilliseconds() - mainStart};
     }
 
     void Frame()
@@ -184,6 +199,7 @@ void ReportTimes(const std::string& name, const FrameTimes& times)
     Report(name + "_median", times.median, "ms");
     Report(name + "_p99", times.p99, "ms");
     Report(name + "_cpu", times.cpu, "ms");
+    Report(name + "_main", times.main, "ms");
 }
 
 void ChooseQuality(engine::QualityLevel level)
