@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/chat/chat_message.h"
+#include "vorn/ui/chat/chat_view.h"
 #include "vorn/ui/scroll/preload_scroller.h"
 
 namespace core {
@@ -19,14 +20,13 @@ namespace online {
 
 /// One message of a chat as a speech bubble beside its sender's avatar. A tap on the sender's name
 /// tags them in the next message.
-class BraskBubbleChatMessage : public vorn::IScrollableItem<vorn::ChatMessage> {
+class BraskBubbleChatMessage : public vorn::IScrollableItem<vorn::ChatMessage>,
+                               public vorn::ITagAction {
 public:
     void Display(const vorn::ChatMessage& message) override;
     void ClickNickName();
     /// The message's actions: the sender's card, and edit or delete for the sender.
     void ShowMessagePopup();
-
-    base::Callback<const vorn::ChatMember&> TagAction;
 
 private:
     void OnBound() override;
