@@ -8,6 +8,7 @@
 #include "vorn/modules/leaderboard/leaderboard_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/clan/clan_avatar_drawer.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/widgets/place_drawer.h"
 
@@ -100,6 +101,7 @@ void LeaderboardUser::Display(const ProfileLeaderboardEntry& entry)
 void LeaderboardClan::Display(const ClanLeaderboardEntry& entry)
 {
     Draw(entry, !entry.ClanID.empty() && entry.ClanID == Profile().ClanID());
+    avatar->Load(entry.ClanID, entry.Avatar);
 }
 
 void LeaderboardWindow::OnCreate()

@@ -18,6 +18,7 @@
 namespace vorn {
 
 class AvatarDrawer;
+class ClanAvatarDrawer;
 class PlaceDrawer;
 
 /// Which list a leaderboard tab shows.
@@ -94,10 +95,15 @@ private:
     SCENE_FIELDS(avatar)
 };
 
-/// A clan's row.
+/// A clan's row, under its crest.
 class LeaderboardClan : public LeaderboardRow<ClanLeaderboardEntry> {
 public:
     void Display(const ClanLeaderboardEntry& entry) override;
+
+private:
+    engine::Ref<ClanAvatarDrawer> avatar;
+
+    SCENE_FIELDS(avatar)
 };
 
 /// The pooled list of a clan leaderboard.
