@@ -6,6 +6,7 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/text/chat_color_factory.h"
 #include "vorn/core/text/chat_utils.h"
+#include "vorn/economy/items/items_module.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/ui/chat/chat_messages.h"
@@ -221,6 +222,37 @@ TEST_F(SocialWindows, ATextSendClearsTheFieldAndTheTagAndCarriesWhomItAddresses)
     EXPECT_FALSE(chip.ActiveSelf());
     EXPECT_EQ(view->Self().Find("input").Get<std::string>("text"), "");
     EXPECT_TRUE(Shows("] Docks at nine"));
+}
+
+TEST_F(SocialWindows, AnItemSentToTheRoomIsClaimedOnceHoweverOftenItsPictureIsTapped)
+{
+    Enter("bo");
+    RESULT_OF(VornPurchaseItemWithCurrencyResult,
+              VornModule::Get<VornItemsModule>().PurchaseVornItemWithCurrency("street_tyres", "CR",
+                                                                              200, done));
+    Open("chatButton");
+    Tap("itemButton");
+    Settle();
+    Tap("SimpleItemDrawer");
+    Tap("SelectItemPopup > sendButton");
+    Settle();
+
+    Enter("nell");
+    Open("chatButton");
+    const auto rows = UIView::GetInstance(VornScriptable::Get<ChatTemplates>().ChatWindow)
+                          .GetComponentsInChildren<BubbleChatMessage>();
+    const auto item = std::ranges::find_if(rows, [](const auto& row) {
+        return row->Self().ActiveSelf() && row->Shown().ContentType == MessageContent::ITEM;
+    });
+    ASSERT_NE(item, rows.end());
+    EXPECT_TRUE((*item)->Self().Find("slot").ActiveSelf());
+    (*item)->OnClickSlot();
+    (*item)->OnClickSlot();
+    EXPECT_TRUE((*item)->IsSlotRequest());
+    Settle();
+    EXPECT_THAT(link->Sent("ClaimItemFormMessage"), testing::SizeIs(1));
+    EXPECT_FALSE((*item)->IsSlotRequest());
+    EXPECT_TRUE(Shows("Success"));
 }
 
 TEST(FriendNotification, SaysOnlineOrHowLongAgoTheFriendWasSeen)

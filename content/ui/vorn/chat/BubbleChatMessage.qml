@@ -17,6 +17,7 @@ Item {
     readonly property Item bubble: bubbleItem
     readonly property Item avatar: picture
     readonly property Item slotDrawer: slot
+    readonly property Item longClick: holdArea
     readonly property real bubbleWidth: Math.min(width - picture.width - 120, 620)
 
     width: parent ? parent.width : 700
@@ -37,9 +38,17 @@ Item {
                         slot.visible ? slot.width : 0) + 32
         height: column.height + 20
 
+        // A long press opens what may be done to the message.
+        PointerArea {
+            id: holdArea
+            Script.type: "LongClickTrigger"
+            objectName: "messageHold"
+            anchors.fill: parent
+        }
         Plate {
             anchors.fill: parent
             cut: 12
+            scale: holdArea.down ? 0.98 : 1
             color: Qt.tint(Theme.raisedTop, Theme.alpha(bubbleItem.color, 0.22))
             color2: Qt.tint(Theme.raisedBottom, Theme.alpha(bubbleItem.color, 0.12))
             borderColor: root.mine ? Theme.alpha(Theme.accent, 0.6) : Theme.line

@@ -29,6 +29,8 @@ PackagePopup {
         readonly property Item scroller: list
         readonly property Item tagDrawer: tag
         readonly property Item removeTagButton: removeTag
+        readonly property Item stickerButton: stickers
+        readonly property Item itemButton: items
         property string displayMode: "BUBBLE_MODE"
         property real bubbleModeSpacing: 12
         property int maxMessagesToLoad: 100
@@ -84,11 +86,25 @@ PackagePopup {
             Input {
                 id: input
                 objectName: "messageInput"
-                width: parent.width - send.width - Theme.gap
+                width: parent.width - send.width - stickers.width - items.width - 3 * Theme.gap
                 height: parent.height
                 icon: "message-text"
                 placeholder: qsTr("Write to the room")
                 maximumLength: 256
+            }
+            IconButton {
+                id: stickers
+                objectName: "stickerButton"
+                x: input.width + Theme.gap
+                height: parent.height
+                icon: "emoticon"
+            }
+            IconButton {
+                id: items
+                objectName: "itemButton"
+                x: stickers.x + stickers.width + Theme.gap
+                height: parent.height
+                icon: "package-variant"
             }
             PrimaryButton {
                 id: send

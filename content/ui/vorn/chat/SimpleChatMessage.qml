@@ -2,8 +2,8 @@ import QtQuick
 import Kit
 
 // One message on one rich-text line, with the sticker or item it carries after the text. A tap on
-// the sender's name addresses the next message to them; a tap on an item claims it. Binds as a
-// SimpleChatMessage.
+// the sender's name addresses the next message to them, a tap on an item claims it, and a long
+// press opens what may be done to the message. Binds as a SimpleChatMessage.
 Item {
     id: row
 
@@ -13,10 +13,18 @@ Item {
     readonly property Item body: line
     readonly property Item clickableArea: nameTap
     readonly property Item slotDrawer: slot
+    readonly property Item longClick: holdArea
 
     width: parent ? parent.width : 800
     height: Math.max(Theme.touchSize, line.height + 12, slot.visible ? slot.height + 8 : 0)
 
+    // A long press opens what may be done to the message.
+    PointerArea {
+        id: holdArea
+        Script.type: "LongClickTrigger"
+        objectName: "messageHold"
+        anchors.fill: parent
+    }
     Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: 6; bottomMargin: 6 }
         width: 3

@@ -13,6 +13,7 @@ Item {
     readonly property Item displayName: nameLabel
     readonly property Item notification: statusLabel
     readonly property Item avatar: picture
+    readonly property Item infoButton: info
 
     width: parent ? parent.width : 600
     height: 84
@@ -39,5 +40,7 @@ Item {
         x: parent.width - width - 14
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
+
+        IconButton { id: info; objectName: "infoButton"; icon: "account" }
     }
 }

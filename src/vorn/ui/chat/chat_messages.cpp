@@ -10,6 +10,7 @@
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
 #include "vorn/ui/popups/popup_viewer.h"
+#include "vorn/ui/widgets/long_click_trigger.h"
 
 namespace vorn {
 
@@ -43,6 +44,21 @@ std::string TagMark(const ChatMessage& message)
 }
 
 }  // namespace
+
+void ChatMessageRow::OnBound()
+{
+    if (longClick) longClick->OnLongClick.Add({this, &ChatMessageRow::ShowMessagePopup});
+}
+
+void ChatMessageRow::ShowMessagePopup()
+{
+    if (Message.MessageID.empty()) return;
+    PopupViewer().ShowMessagePopup(Message, {this, [this](const ChatMessage& modified) {
+                                                 // The row may show another message by now.
+                                                 if (modified.MessageID == Message.MessageID)
+                                                     Display(modified);
+                                             }});
+}
 
 void ChatMessageRow::ClickNickName()
 {

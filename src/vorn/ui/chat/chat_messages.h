@@ -9,6 +9,7 @@
 namespace vorn {
 
 class AvatarDrawer;
+class LongClickTrigger;
 
 /// What both styles of message row share: the message, the sender's name that tags them, and the
 /// picture of a sticker or item, whose item a tap claims.
@@ -16,16 +17,20 @@ class ChatMessageRow : public IScrollableItem<ChatMessage>, public ITagAction {
 public:
     void ClickNickName();
     void OnClickSlot();
+    /// What may be done to the message; an edit or a delete is drawn at once.
+    void ShowMessagePopup();
     const ChatMessage& Shown() const { return Message; }
     bool IsSlotRequest() const { return isSlotRequest; }
 
 protected:
+    void OnBound() override;
     /// Shows the slot for stickers and items, with the picture of what the message holds.
     void DrawSlot(const ui::Image& slot) const;
     bool IsOwn(const std::string& profileID) const;
 
     ChatMessage Message;
     bool isSlotRequest = false;  ///< A claim of the item is under way.
+    engine::Ref<LongClickTrigger> longClick;
 };
 
 /// A message on one rich-text line: the sender's name, the time when the look asks for it, whom it
@@ -45,7 +50,7 @@ private:
     ui::Image slotDrawer;
 
     SCENE_FIELDS(body)
-    OPTIONAL_SCENE_FIELDS(clickableArea, slotDrawer)
+    OPTIONAL_SCENE_FIELDS(clickableArea, slotDrawer, longClick)
     SCENE_OPERATIONS(ClickNickName, OnClickSlot)
 };
 
@@ -66,6 +71,7 @@ private:
     ui::Image slotDrawer;
 
     SCENE_FIELDS(body, nickname, date, bubble, avatar, slotDrawer)
+    OPTIONAL_SCENE_FIELDS(longClick)
     SCENE_OPERATIONS(ClickNickName, OnClickSlot)
 };
 

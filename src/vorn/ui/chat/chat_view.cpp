@@ -36,6 +36,7 @@ void ChatView::OnEnable()
     messageInput.OnSubmit().Add({WhileEnabled(), [this] { SendMessage(); }});
     if (removeTagButton) removeTagButton.OnClick().Add({WhileEnabled(), [this] { RemoveTag(); }});
     if (stickerButton) stickerButton.OnClick().Add({WhileEnabled(), [this] { OpenStickerUI(); }});
+    if (itemButton) itemButton.OnClick().Add({WhileEnabled(), [this] { OpenItemUI(); }});
 }
 
 void ChatView::Init(std::shared_ptr<IChat> bound)
@@ -102,6 +103,25 @@ void ChatView::SendSticker(const ChatSticker& sticker)
     request.StickerID = sticker.ID;
     if (tagDrawer) request.TaggedProfileID = tagDrawer->TagProfileID();
     chat->SendSticker(request, nullptr);
+}
+
+void ChatView::OpenStickerUI()
+{
+    PopupViewer().ShowStickersPopup({this, &ChatView::SendSticker});
+}
+
+void ChatView::OpenItemUI()
+{
+    PopupViewer().ShowItemsPopup({this, &ChatView::SendItem});
+}
+
+void ChatView::SendItem(const VornInventoryItem& item)
+{
+    if (!chat) return;
+    VornSendItemMessageRequest request;
+    request.InstanceID = item.InstanceID;
+    if (tagDrawer) request.TaggedProfileID = tagDrawer->TagProfileID();
+    chat->SendItem(request, nullptr);
 }
 
 void ChatView::OnSendFailed(const VornError& error)

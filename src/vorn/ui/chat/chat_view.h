@@ -60,7 +60,10 @@ public:
     bool IsInited() const { return isInited; }
 
     void SendMessage();
-    virtual void OpenStickerUI() {}
+    /// The sticker picker, which sends the pick to the bound chat.
+    virtual void OpenStickerUI();
+    /// The picker of the player's items, which sends the pick to the bound chat.
+    void OpenItemUI();
     void TagProfile(const ChatMember& member);
     void RemoveTag();
 
@@ -72,6 +75,7 @@ protected:
     void OnDisable() override { Dispose(); }
     /// Sends a picked sticker to the bound chat, tagging whom the chip names.
     void SendSticker(const ChatSticker& sticker);
+    void SendItem(const VornInventoryItem& item);
     virtual void OnSendFailed(const VornError& error);
     virtual void OnSent() {}
 
@@ -90,6 +94,7 @@ private:
     engine::Ref<ChatTagDrawer> tagDrawer;
     ui::Button removeTagButton;
     ui::Button stickerButton;
+    ui::Button itemButton;
     int maxMessagesToLoad = 100;
     float upateIntervalMiliseconds = 500;
     ChatDisplayMode displayMode = ChatDisplayMode::TEXT_MODE;
@@ -101,10 +106,10 @@ private:
     bool isInited = false;
 
     SCENE_FIELDS(messageInput, sendButton, scroller)
-    OPTIONAL_SCENE_FIELDS(messageTemplate, tagDrawer, removeTagButton, stickerButton,
+    OPTIONAL_SCENE_FIELDS(messageTemplate, tagDrawer, removeTagButton, stickerButton, itemButton,
                           maxMessagesToLoad, upateIntervalMiliseconds, displayMode, textModeSpacing,
                           bubbleModeSpacing)
-    SCENE_OPERATIONS(RemoveTag)
+    SCENE_OPERATIONS(RemoveTag, OpenStickerUI, OpenItemUI)
 };
 
 }  // namespace vorn

@@ -64,8 +64,19 @@ void FriendUI::Display(const ProfileEntity& profile)
     notification.SetLiteral(FriendNotification(profile));
 }
 
+void FriendUI::OnEnable()
+{
+    if (infoButton) infoButton.OnClick().Add({WhileEnabled(), [this] { ShowInfo(); }});
+}
+
+void FriendUI::ShowInfo() const
+{
+    PopupViewer().ShowUserInfo(CurrentFriend.ProfileID);
+}
+
 void RequestedFriendUI::OnEnable()
 {
+    FriendUI::OnEnable();
     acceptButton.OnClick().Add({WhileEnabled(), [this] { AcceptFriend(); }});
     declineButton.OnClick().Add({WhileEnabled(), [this] { DeclineFriend(); }});
 }

@@ -34,20 +34,26 @@ private:
 /// profile carries none.
 std::string FriendNotification(const ProfileEntity& profile);
 
-/// A friend in a list: picture, name and online state. A tap on the picture opens their card.
+/// A friend in a list: picture, name and online state. A tap on the picture or the info button
+/// opens their card.
 class FriendUI : public IScrollableItem<ProfileEntity> {
 public:
     void Display(const ProfileEntity& profile) override;
+    void ShowInfo() const;
 
 protected:
+    void OnEnable() override;
+
     ProfileEntity CurrentFriend;
 
 private:
     ui::Text displayName;
     ui::Text notification;
     engine::Ref<AvatarDrawer> avatar;
+    ui::Button infoButton;
 
     SCENE_FIELDS(displayName, notification, avatar)
+    OPTIONAL_SCENE_FIELDS(infoButton)
 };
 
 /// A player who asks to be a friend, with the buttons that answer. The requests list reloads itself
