@@ -52,7 +52,7 @@ void ChatMessageRow::OnBound()
 
 void ChatMessageRow::ShowMessagePopup()
 {
-    if (Message.MessageID.empty()) return;
+    if (Message.MessageID.empty() || Message.State == MessageState::DELETED) return;
     PopupViewer().ShowMessagePopup(Message, {this, [this](const ChatMessage& modified) {
                                                  // The row may show another message by now.
                                                  if (modified.MessageID == Message.MessageID)
