@@ -14,6 +14,7 @@
 #include "vorn/ui/chat/global_chat_window.h"
 #include "vorn/ui/friends/friends_window.h"
 #include "vorn/ui/leaderboard/leaderboard_window.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -297,6 +298,36 @@ TEST_F(SocialWindows, TheFriendsWindowReopensOnItsTabAndAnAcceptedRequestLeavesT
     Tap("friendsTab");
     Settle();
     EXPECT_TRUE(Shows("bo"));
+}
+
+TEST_F(SocialWindows, ARacersCardListsTheFriendsInCommon)
+{
+    IFriends& friends = VornModule::Get<VornFriendsModule>();
+    const auto befriend = [&](const std::string& asker, const std::string& answerer) {
+        const std::string answererID = SignInAs(answerer);
+        const std::string askerID = SignInAs(asker);
+        SUCCEEDS(friends.SendFriendsRequest(answererID, done));
+        SignInAs(answerer);
+        SUCCEEDS(friends.AcceptFriend(askerID, done));
+    };
+    befriend("nell", "bo");
+    befriend("nell", "cy");
+    befriend("bo", "cy");
+    const std::string cy = SignInAs("cy");
+    const std::string dee = SignInAs("dee");
+    const auto shown = [this] {
+        const auto card = UIView::GetInstance(VornScriptable::Get<PopupTemplates>().UserInfoForm);
+        return std::ranges::count_if(card.GetComponentsInChildren<SharedFriendUI>(),
+                                     [](const auto& row) { return row->Self().ActiveSelf(); });
+    };
+
+    Enter("nell");
+    PopupViewer().ShowUserInfo(cy);
+    Settle();
+    EXPECT_EQ(shown(), 1) << "bo is a friend of both";
+    PopupViewer().ShowUserInfo(dee);
+    Settle();
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST(ClanLeaderboardRows, TheOwnClanEndsTheListOnlyWhenItIsNotInIt)

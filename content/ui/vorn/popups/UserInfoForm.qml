@@ -1,10 +1,12 @@
 import QtQuick
 import Kit
 
-// Another player's card: picture, name, level, clan and online state, and the friend action that
-// fits.
+// Another player's card: picture, name, level, clan and online state, the friends in common, and
+// the friend action that fits.
 PackagePopup {
     Script.type: "UserInfoForm"
+
+    readonly property Item sharedFriends: shared
 
     closeOperation: "Close"
     title: qsTr("Racer")
@@ -52,6 +54,27 @@ PackagePopup {
                 ValueRow { id: level; icon: "star"; label: qsTr("Level"); width: 150 }
                 ValueRow { id: clan; icon: "shield"; label: qsTr("Clan"); width: 230 }
             }
+        }
+    }
+    Item {
+        id: shared
+        Script.type: "SharedFriendsLoader"
+
+        readonly property Item scroller: sharedList
+
+        width: parent.width
+        height: 168
+
+        Caption { id: sharedTitle; text: qsTr("Friends in common"); color: Theme.steel }
+        ScrollView {
+            id: sharedList
+            Script.type: "FriendsListScroller"
+            readonly property int poolCount: 8
+            anchors { fill: parent; topMargin: sharedTitle.height + 8 }
+            spacing: 6
+            clip: true
+            emptyIcon: "account-multiple"
+            emptyText: qsTr("No friends in common yet.")
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "vorn/core/config/settings.h"
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/friends/friends_window.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/profile/user_info.h"
 
@@ -37,6 +38,7 @@ void UserInfoForm::Display(const VornGetProfileResult& result)
     notification.SetLiteral(OnlineText(result.OnlineStatus));
     avatarDrawer->LoadProfileAvatar(result.ProfileID, result.Avatar);
     avatarDrawer->DrawOnlineStatus(result.OnlineStatus);
+    if (sharedFriends) sharedFriends->LoadFriends(result.ProfileID);
     CheckFriendship();
 }
 

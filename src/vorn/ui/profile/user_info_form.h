@@ -10,10 +10,11 @@
 namespace vorn {
 
 class AvatarDrawer;
+class SharedFriendsLoader;
 class IFriends;
 
-/// Another player's card: picture, name, level, clan and online state, with the friend action
-/// that fits and the way to their clan.
+/// Another player's card: picture, name, level, clan and online state, the friends the player
+/// shares with them, with the friend action that fits and the way to their clan.
 class UserInfoForm : public engine::Component {
 public:
     void Display(const VornGetProfileResult& result);
@@ -40,11 +41,13 @@ private:
     engine::Object declineFriendBtn;
     engine::Object viewClanBtn;
     engine::Ref<AvatarDrawer> avatarDrawer;
+    engine::Ref<SharedFriendsLoader> sharedFriends;
     VornGetProfileResult CurrentInfo;
     IFriends* VornFriends = nullptr;
 
     SCENE_FIELDS(displayName, notification, level, clan, addToFriendBtn, removeFriendBtn,
                  declineFriendBtn, viewClanBtn, avatarDrawer)
+    OPTIONAL_SCENE_FIELDS(sharedFriends)
     SCENE_OPERATIONS(AddToFriend, RemoveFriend, DeclineFriend, ShowClanInfo, Close)
 };
 
