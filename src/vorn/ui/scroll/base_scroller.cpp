@@ -10,7 +10,8 @@ REGISTER_COMPONENT(BaseScroller);
 
 engine::Object BaseScroller::Root() const
 {
-    if (root) return root;
+    // On a kit ScrollView, `root` also names the view itself, whose rows go in its content.
+    if (root && root != Self()) return root;
     if (Self().Has("container")) return Self().As<ui::ScrollView>().Content();
     return Self();
 }
