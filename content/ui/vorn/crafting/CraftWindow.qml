@@ -1,0 +1,165 @@
+import QtQuick
+import Kit
+
+// The forge: the player's blueprints at the left, the place to drop one in the middle, and what
+// it makes and needs at the right.
+Page {
+    id: forge
+    Script.type: "CraftingWindow"
+    objectName: "forge"
+
+    visible: true
+    barHeight: 0
+    title: qsTr("Forge")
+    subtitle: qsTr("Drag a blueprint onto the bench to build its part")
+    header: [
+        IconButton {
+            objectName: "closeForge"
+            icon: "close"
+            iconSize: 30
+            goesBack: true
+            soundType: "ClickCancel"
+            onClicked: Script.call("CloseWindow")
+        }
+    ]
+
+    readonly property real columnWidth: Math.min(330, (width - 4 * Theme.margin) / 3)
+
+    Panel {
+        id: recipes
+        width: forge.columnWidth
+        height: parent.height
+
+        Caption { id: recipesTitle; x: 18; y: 14; text: qsTr("Blueprints") }
+        ScrollView {
+            id: itemsScroller
+            Script.type: "RecipeInventory, BaseScroller"
+
+
+            anchors { fill: parent; topMargin: 44; margins: 14 }
+            lanes: 2
+            spacing: 10
+            interactive: contentHeight > height
+            // A blueprint on the bench is still the player's.
+            empty: contentHeight <= 0 && rootDrop.children.length === 0
+            emptyText: qsTr("No blueprints yet. The Workshop store sells them.")
+            emptyIcon: "wrench"
+        }
+    }
+    Panel {
+        id: dropArea
+        Script.type: "CraftDropArea"
+        anchors { left: recipes.right; leftMargin: Theme.margin; top: parent.top }
+        width: forge.columnWidth
+        height: Math.min(parent.height - craftButton.height - Theme.margin, 380)
+
+        Plate {
+            anchors { fill: parent; margins: 18 }
+            cut: 12
+            color: "transparent"
+            borderColor: dragAndDropNotification.visible ? Theme.brightLine : Theme.alpha(Theme.accent, 0.7)
+        }
+        Column {
+            id: dragAndDropNotification
+            anchors.centerIn: parent
+            width: parent.width - 80
+            spacing: 10
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "arrow-down-bold"; size: 56; color: Theme.steel }
+            Paragraph {
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.steel
+                text: qsTr("Drop a blueprint here")
+            }
+        }
+        Item {
+            id: rootDrop
+            anchors.centerIn: parent
+            width: 130; height: 160
+        }
+    }
+    PrimaryButton {
+        id: craftButton
+        objectName: "craftButton"
+        anchors { horizontalCenter: dropArea.horizontalCenter; top: dropArea.bottom; topMargin: Theme.margin }
+        width: dropArea.width
+        height: 64
+        text: qsTr("Craft")
+        icon: "wrench"
+        onClicked: Script.call("CraftItem")
+    }
+    Panel {
+        anchors { left: dropArea.right; leftMargin: Theme.margin; right: parent.right; top: parent.top; bottom: parent.bottom }
+
+        EmptyState {
+            visible: !dependencyDrawer.visible
+            icon: "wrench"
+            text: qsTr("Put a blueprint on the bench to see what it builds and what it takes.")
+        }
+
+        Column {
+            id: dependencyDrawer
+            Script.type: "RecipeDependencyDrawer"
+
+            readonly property bool resize: false
+            readonly property Item dependencyDrawer: dependencyList
+
+            anchors { fill: parent; margins: 18 }
+            spacing: 14
+            visible: false
+
+            Row {
+                id: targetContainer
+                width: parent.width
+                height: 120
+                spacing: 16
+
+                Plate {
+                    width: 120; height: 120
+                    cut: 12
+                    color: Theme.raisedTop
+                    color2: Theme.raisedBottom
+                    borderColor: Theme.line
+
+                    Picture { id: targetIcon; anchors { fill: parent; margins: 12 } }
+                }
+                Column {
+                    width: parent.width - 136
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+
+                    Caption { text: qsTr("Builds"); color: Theme.accentLight }
+                    Heading { id: targetTitle; width: parent.width; font.pixelSize: 26; elide: Text.ElideRight }
+                    Paragraph { id: targetDescription; font.pixelSize: 15; maximumLineCount: 3; elide: Text.ElideRight }
+                }
+            }
+            Column {
+                id: dependencyContainer
+                width: parent.width
+                height: parent.height - targetContainer.height - parent.spacing
+                spacing: 8
+
+                Caption { text: qsTr("Needs   ·   you have / it takes") }
+                Item {
+                    id: dependencyList
+                    Script.type: "ItemDependencyDrawer"
+
+                    readonly property Item scroller: slots
+
+                    width: parent.width
+                    height: parent.height - 30
+
+                    ScrollView {
+                        id: slots
+                        Script.type: "ItemDependencyScroller"
+
+                        readonly property int poolCount: 8
+
+                        anchors.fill: parent
+                        spacing: 8
+                    }
+                }
+            }
+        }
+    }
+}
