@@ -182,5 +182,41 @@ TEST_F(CraftingWindows, CraftingSpendsTheBlueprintAndShowsThePartItBuilt)
     }));
 }
 
+TEST_F(CraftingWindows, TheUpgradePanelShowsTheNextStageAndWhatItTakesUpToTheLast)
+{
+    const std::string turbo =
+        RESULT_OF(VornPurchaseItemWithCurrencyResult,
+                  items.PurchaseVornItemWithCurrency("sport_turbo", "GM", 20, done))
+            .PurchasedInstances.at(0)
+            .InstanceID;
+    Buy("scrap_metal");
+    window = Instantiate(R"(import QtQuick; import vorn.crafting; Item { ItemUpgradeDrawer {} })");
+    const auto drawer = window.GetComponentInChildren<ItemUpgradeDrawer>();
+    VornInventoryModule& inventory = VornModule::Get<VornInventoryModule>();
+    int reads = 0;
+    drawer->OnGetDependency.Add([&](const CraftStateContainer&) { ++reads; });
+
+    for (const bool fromCache : {true, false}) {
+        drawer->Load(*inventory.GetInventoryItemFromCache(turbo), fromCache);
+        Settle();
+        EXPECT_EQ(window.Find("upgradeTitle").As<ui::Text>().GetText(), "Next upgrade level - 1");
+        const std::string data = window.Find("upgradeData").As<ui::Text>().GetText();
+        EXPECT_THAT(data, testing::HasSubstr("Stage 2"));
+        EXPECT_THAT(data, testing::HasSubstr("Power"));
+        EXPECT_THAT(data, testing::Not(testing::HasSubstr("Attack")));
+        EXPECT_THAT(Needs(), ElementsAre("1/2 short", "975/400 ok"));
+        EXPECT_TRUE(window.Find("dependencyContainer").ActiveSelf());
+    }
+    EXPECT_EQ(reads, 2);
+
+    VornInventoryItem top = *inventory.GetInventoryItemFromCache(turbo);
+    top.UpgradeIndex = 2;
+    inventory.UpdateRequest(top);
+    drawer->Load(top, true);
+    EXPECT_EQ(window.Find("upgradeTitle").As<ui::Text>().GetText(), "Max level reached!");
+    EXPECT_EQ(window.Find("upgradeData").As<ui::Text>().GetText(), "");
+    EXPECT_FALSE(window.Find("dependencyContainer").ActiveSelf());
+}
+
 }  // namespace
 }  // namespace vorn
