@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../currency"
 
 // The forge: the player's blueprints at the left, the place to drop one in the middle, and what
 // it makes and needs at the right.
@@ -13,6 +14,17 @@ Page {
     title: qsTr("Forge")
     subtitle: qsTr("Drag a blueprint onto the bench to build its part")
     header: [
+        // The player's balances, as the lobby shows them.
+        Item {
+            width: 460; height: 56
+            anchors.verticalCenter: parent.verticalCenter
+
+            CurrencyPanel {
+                anchors.fill: undefined
+                x: Theme.margin; y: -16
+                width: parent.width; height: parent.height
+            }
+        },
         IconButton {
             objectName: "closeForge"
             icon: "close"

@@ -9,7 +9,8 @@ Panel {
 
     readonly property Item priceRoot: prices
 
-    width: parent ? parent.width : 800
+    // Clear of the list's scroll bar.
+    width: parent ? parent.width - 8 : 800
     height: 132
 
     Plate {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../currency"
 
 // The package's store: a tab for each store over the chosen store's items, and the player's
 // special offers beside them.
@@ -13,6 +14,17 @@ Page {
     barHeight: 0
     title: qsTr("Store")
     header: [
+        // The player's balances, as the lobby shows them.
+        Item {
+            width: 460; height: 56
+            anchors.verticalCenter: parent.verticalCenter
+
+            CurrencyPanel {
+                anchors.fill: undefined
+                x: Theme.margin; y: -16
+                width: parent.width; height: parent.height
+            }
+        },
         IconButton {
             objectName: "closeStore"
             icon: "close"
