@@ -28,7 +28,7 @@ Tappable {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Caption { text: qsTr("Special offer"); color: Theme.accentLight }
+        Caption { id: offerName; width: parent.width; color: Theme.accentLight; elide: Text.ElideRight }
         Figure { id: label; width: parent.width; font.pixelSize: 26; elide: Text.ElideRight; visible: text !== "" }
         Caption { text: qsTr("Tap to see it"); color: Theme.softText; visible: label.text === "" }
     }

@@ -28,6 +28,7 @@ void SpecialOfferFrame::Load(const VornSpecialOffer& shown)
     offer = shown;
     icon.SetSprite(AvatarUtils::GetSprite(static_cast<const VornStoreItem&>(shown)));
     label.SetLiteral("");
+    if (offerName) offerName.SetLiteral(shown.DisplayName);
     const engine::Object parent = Self().Parent();
     if (parent) Self().SetSiblingIndex(static_cast<int>(parent.Children().size()) - 1);
 }

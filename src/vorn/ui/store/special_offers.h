@@ -34,8 +34,10 @@ private:
 
     ui::Image icon;
     ui::Text label;
+    ui::Text offerName;  ///< Where a banner names its offer.
 
     SCENE_FIELDS(icon, label)
+    OPTIONAL_SCENE_FIELDS(offerName)
     SCENE_OPERATIONS(ShowOfferWindow)
 };
 
