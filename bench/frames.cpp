@@ -64,6 +64,28 @@ struct FrameTimes {
     double median = 0;  ///< ms
     double p99 = 0;
     double cpu = 0;  ///< Mean work of all threads (ms), which other programs disturb far less.
+    std::vector<double> frames;
+
+    FrameTimes() = default;
+    FrameTimes(std::vector<double> times, double cpuTotal)
+        : median(Percentile(times, 0.5)),
+          p99(Percentile(times, 0.99)),
+          cpu(cpuTotal / double(times.size())),
+          frames(std::move(times))
+    {
+    }
+
+    /// The frames of several runs as one.
+    static FrameTimes Pooled(const std::vector<FrameTimes>& runs)
+    {
+        std::vector<double> all;
+        double cpuTotal = 0;
+        for (const FrameTimes& run : runs) {
+            all.insert(all.end(), run.frames.begin(), run.frames.end());
+            cpuTotal += run.cpu * double(run.frames.size());
+        }
+        return {std::move(all), cpuTotal};
+    }
 };
 
 /// Scenery in a real window, with cars on it.
@@ -111,8 +133,7 @@ public:
             }
             times.push_back(Milliseconds([this] { Frame(); }));
         }
-        const double cpu = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-        return {Percentile(times, 0.5), Percentile(times, 0.99), cpu / double(times.size())};
+        return {std::move(times), 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC};
     }
 
     void Frame()
@@ -212,21 +233,27 @@ void MeasureFrames()
         lateShaders += PlayRace(shaders, kSceneForQuality[quality], quality);
     }
 
+    // The bare scene is raced again before each map, and the maps are held against all its frames:
+    // a spell of work elsewhere on the machine weighs on the bare scene as much as on the maps.
     support::Driver driver(InAWindow());
     double worstMediumRatio = 0;
     for (int index = 0; index < std::ssize(kQualityNames); ++index) {
         const auto level = engine::QualityLevel(index);
         ChooseQuality(level);
-        const FrameTimes bare = Set(driver, kBareStrip, 0).Race();
-        ReportTimes(fmt::format("bare_{}", kQualityNames[index]), bare);
-
+        std::vector<FrameTimes> bareRuns;
+        std::vector<std::pair<std::string, FrameTimes>> mapRuns;
         for (const std::string_view map : kMaps) {
+            bareRuns.push_back(Set(driver, kBareStrip, 0).Race());
             Set set(driver, fmt::format(kStrip, map), 2);
             const long shadersAtStart = shaders.Now();
-            const FrameTimes times = set.Race();
+            mapRuns.emplace_back(fmt::format("{}_{}", base::ToLower(map), kQualityNames[index]),
+                                 set.Race());
             lateShaders += shaders.Now() - shadersAtStart;
+        }
 
-            const std::string name = fmt::format("{}_{}", base::ToLower(map), kQualityNames[index]);
+        const FrameTimes bare = FrameTimes::Pooled(bareRuns);
+        ReportTimes(fmt::format("bare_{}", kQualityNames[index]), bare);
+        for (const auto& [name, times] : mapRuns) {
             const double ratio = times.median / bare.median;
             ReportTimes(name, times);
             Report(name + "_ratio", ratio, "x");

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../ui/vorn/lobby"
+import "../ui/vorn/battle_pass"
 
 // The backend package's own lobby, reached by signing in on VornSignIn. Its menu, the player's
 // corner and the balances are windows over the scene; the islands open a feature each, and show
@@ -18,7 +19,14 @@ Item {
         anchors.fill: parent
         picture: "Tiles/Online"
         fit: Picture.Cover
-        opacity: 0.22
+        opacity: 0.14
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.4; color: "#000B0E14" }
+            GradientStop { position: 1; color: "#E60B0E14" }
+        }
     }
 
     Item {
@@ -31,5 +39,9 @@ Item {
         LobbyIsland { x: parent.width * 0.74; y: parent.height * 0.40; window: "CLAN"; text: qsTr("Clan"); picture: "Tiles/Championship"; speed: 1.0 }
         LobbyIsland { x: parent.width * 0.10; y: parent.height * 0.58; window: "FORGE"; text: qsTr("Forge"); picture: "Tiles/Upgrade"; speed: 0.7 }
         LobbyIsland { x: parent.width * 0.56; y: parent.height * 0.62; window: "EVENTS"; text: qsTr("Events"); picture: "Tiles/SpecialEvents"; speed: 1.2 }
+    }
+
+    BattlePassFrames {
+        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 96 }
     }
 }

@@ -60,7 +60,7 @@ protected:
     engine::Ref<DraggableInventorySlot> Recipe(const std::string& itemID) const
     {
         for (const auto& slot : Recipes()) {
-            if (slot->Item().ItemID == itemID) return slot;
+            if (slot->Shown().ItemID == itemID) return slot;
         }
         ADD_FAILURE() << "no blueprint " << itemID;
         return {};

@@ -67,6 +67,16 @@ TEST_F(PreloadScrollerTest, ShortListShowsAllItsItemsAndGrowsIntoThePool)
     EXPECT_THAT(list->Items(), testing::ElementsAre(0, 1, 2, 3));
 }
 
+TEST_F(PreloadScrollerTest, ALargerPoolGetsItsExtraRowsAtTheNextSpawn)
+{
+    list->Spawn(row, Numbers(0, 9));
+    const engine::Object first = list->PoolItems().front();
+    list->SetPoolCount(7);
+    list->Spawn(row, Numbers(10, 9));
+    EXPECT_THAT(Shown(), testing::ElementsAre(10, 11, 12, 13, 14, 15, 16));
+    EXPECT_EQ(list->PoolItems().front(), first);
+}
+
 TEST_F(PreloadScrollerTest, FullPoolDropsTheOldestItemAndReusesItsRow)
 {
     list->Spawn(row, Numbers(0, kPool));

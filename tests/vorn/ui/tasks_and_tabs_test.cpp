@@ -42,8 +42,10 @@ VornTask MakeTask(TaskType type, BaseTaskState state)
     RewardObject reward;
     reward.BundledVirtualCurrencies = {{"CR", 500}};
     if (type == TaskType::TIERED) {
+        // As the server sends one: the goals are the tiers', none the task's own.
+        task.Steps = 0;
         for (int i = 0; i < 3; ++i)
-            task.TierList.push_back({.Index = i, .StepsToComplete = 5, .Reward = reward});
+            task.TierList.push_back({.Index = i, .StepsToComplete = 5 * (i + 1), .Reward = reward});
     } else {
         task.Reward = reward;
     }
@@ -132,11 +134,11 @@ TEST_F(TaskRows, ProgressAndTierAreWrittenAndAMissingIconIsHidden)
         MakeTask(TaskType::TIERED, {.CurrentStep = 3, .IsAvailable = true, .TierIndex = 2});
     task.ID = "no_such_icon";
     row->Display(task);
-    EXPECT_EQ(Text("stepsLabel"), "3/5");
+    EXPECT_EQ(Text("stepsLabel"), "3/15");
     EXPECT_EQ(Text("levelTitle"), "2");
     const auto slider = row->Self().Find("stepsSlider").As<ui::Slider>();
     EXPECT_EQ(slider.GetValue(), 3);
-    EXPECT_EQ(slider.GetMax(), 5);
+    EXPECT_EQ(slider.GetMax(), 15);
     EXPECT_FALSE(row->Self().Find("iconImage").ActiveSelf());
 }
 

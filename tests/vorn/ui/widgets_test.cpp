@@ -84,6 +84,7 @@ TEST_F(Widgets, ABaseScrollerMakesOnlyTheRowsItLacksAndReportsEachShownRow)
     EXPECT_THAT(reported, ElementsAre(0, 1, 0, 1, 2, 3));
     EXPECT_EQ(scroller->AllItems().size(), 4u);
     EXPECT_EQ(first, scroller->AllItems().front());
+    EXPECT_EQ(first.Parent(), scroller->Self().As<ui::ScrollView>().Content());
 
     reported.clear();
     scroller->SpawnItems(row, 1);

@@ -17,6 +17,7 @@ Item {
     readonly property Item bubbleImage: bubble
     readonly property Item slot: slotItem
     readonly property Item sticker: emoji
+    readonly property Item longClick: holdArea
     readonly property real bubbleWidth: Math.min(width - avatar.width - 120, 640)
 
     width: parent ? parent.width : 600
@@ -37,9 +38,17 @@ Item {
                         slotItem.visible ? slotItem.width : 0) + 32
         height: column.height + 22
 
+        // A long press opens what may be done to the message.
+        PointerArea {
+            id: holdArea
+            Script.type: "LongClickTrigger"
+            objectName: "messageHold"
+            anchors.fill: parent
+        }
         Plate {
             anchors.fill: parent
             cut: 12
+            scale: holdArea.down ? 0.98 : 1
             color: Qt.tint(Theme.raisedTop, Theme.alpha(bubble.color, 0.22))
             color2: Qt.tint(Theme.raisedBottom, Theme.alpha(bubble.color, 0.12))
             borderColor: root.mine ? Theme.alpha(Theme.accent, 0.6) : Theme.line

@@ -28,6 +28,5 @@ AuthWindow {
         SecondaryButton { id: guestButton; width: (parent.width - parent.spacing) / 2; text: qsTr("Play as guest"); icon: "incognito"; onClicked: root.Script.call("OnLoginWithdeviceID") }
         SecondaryButton { id: registerButton; width: (parent.width - parent.spacing) / 2; text: qsTr("Create account"); icon: "account-plus"; onClicked: root.Script.call("OnRegistration") }
     }
-    Label { id: errorText; width: parent.width; height: 24; color: Theme.bad }
     Item { id: busyMark; visible: false }
 }

@@ -14,7 +14,6 @@ AuthWindow {
     FormField { id: emailField; caption: qsTr("E-mail"); icon: "email"; maximumLength: 254; placeholder: qsTr("The address of your account") }
     PrimaryButton { id: sendButton; width: parent.width; text: qsTr("Send instructions"); icon: "send"; onClicked: root.Script.call("SendRecovery") }
     SecondaryButton { width: parent.width; text: qsTr("Back to sign in"); icon: "login"; onClicked: root.Script.call("ReturnToLogin") }
-    Label { id: errorText; width: parent.width; height: 24; color: Theme.bad }
 
     Connections {
         target: root.leaveButton

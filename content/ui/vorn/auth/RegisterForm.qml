@@ -16,7 +16,6 @@ AuthWindow {
     FormField { id: passwordInput; caption: qsTr("Password"); icon: "lock"; password: true; placeholder: qsTr("At least 6 characters") }
     FormField { id: passwordRepeatInput; caption: qsTr("Repeat password"); icon: "lock"; password: true; placeholder: qsTr("The same again") }
     PrimaryButton { id: registerButton; width: parent.width; text: qsTr("Register"); icon: "account-plus"; onClicked: root.Script.call("OnRegister") }
-    Label { id: errorText; width: parent.width; height: 0; color: Theme.bad }
 
     Connections {
         target: root.leaveButton

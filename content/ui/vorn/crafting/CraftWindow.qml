@@ -87,7 +87,7 @@ Page {
         Item {
             id: rootDrop
             anchors.centerIn: parent
-            width: 130; height: 160
+            width: 132; height: 150  // The size of a recipe slot, which sits here at its origin.
         }
     }
     PrimaryButton {

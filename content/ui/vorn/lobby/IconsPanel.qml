@@ -28,7 +28,12 @@ Item {
 
             MenuButton { id: storeButton; icon: "store"; text: qsTr("Store") }
             MenuButton { id: inventoryButton; icon: "package-variant"; text: qsTr("Items") }
-            MenuButton { id: lootBoxButton; icon: "package-variant-closed"; text: qsTr("Boxes") }
+            MenuButton {
+                id: lootBoxButton
+                icon: "package-variant-closed"; text: qsTr("Boxes")
+
+                CountBadge { Script.type: "LootBoxBadge"; objectName: "lootBoxBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: chatButton; icon: "forum"; text: qsTr("Chat") }
             MenuButton {
                 id: friendsButton
@@ -42,13 +47,33 @@ Item {
                     x: parent.width - width - 4; y: 4
                 }
             }
-            MenuButton { id: clanButton; icon: "shield"; text: qsTr("Clan") }
+            MenuButton {
+                id: clanButton
+                icon: "shield"; text: qsTr("Clan")
+
+                CountBadge { Script.type: "ClanBadge"; objectName: "clanBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: leaderboardsButton; icon: "trophy"; text: qsTr("Ranks") }
-            MenuButton { id: dailyBonusButton; icon: "calendar-check"; text: qsTr("Daily") }
+            MenuButton {
+                id: dailyBonusButton
+                icon: "calendar-check"; text: qsTr("Daily")
+
+                CountBadge { Script.type: "CalendarBadge"; objectName: "calendarBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: rouletteButton; icon: "dice-5"; text: qsTr("Roulette") }
             MenuButton { id: matchmakingButton; icon: "sword"; text: qsTr("Match") }
-            MenuButton { id: achievementsButton; icon: "trophy-award"; text: qsTr("Feats") }
-            MenuButton { id: dailyTasksButton; icon: "clipboard-check"; text: qsTr("Tasks") }
+            MenuButton {
+                id: achievementsButton
+                icon: "trophy-award"; text: qsTr("Feats")
+
+                CountBadge { Script.type: "AchievementsBadge"; objectName: "achievementsBadge"; x: parent.width - width - 4; y: 4 }
+            }
+            MenuButton {
+                id: dailyTasksButton
+                icon: "clipboard-check"; text: qsTr("Tasks")
+
+                CountBadge { Script.type: "ProfileTasksBadge"; objectName: "tasksBadge"; x: parent.width - width - 4; y: 4 }
+            }
             MenuButton { id: forgeButton; icon: "wrench"; text: qsTr("Forge") }
             MenuButton {
                 id: notificationButton
@@ -56,7 +81,13 @@ Item {
 
                 CountBadge { Script.type: "NotificationBadge"; objectName: "inboxBadge"; x: parent.width - width - 4; y: 4 }
             }
-            MenuButton { id: eventsButton; icon: "calendar-clock"; text: qsTr("Events") }
+            MenuButton {
+                id: eventsButton
+                icon: "calendar-clock"; text: qsTr("Events")
+
+                // The events that run now, of every category.
+                CountBadge { Script.type: "EventsBadge"; objectName: "eventsBadge"; property string category: "ALL"; x: parent.width - width - 4; y: 4 }
+            }
         }
     }
     PrimaryButton {

@@ -10,6 +10,10 @@ Item {
     property alias addPointText: addPointBt.text
     property alias rewardText: rewardBt.text
     property alias completeText: completeBtn.text
+    // Further buttons of a feature's row, after the row's own.
+    property alias trailing: buttons.data
+    // The glyph that stands in the frame of a task without a picture of its own.
+    property alias placeholderIcon: placeholder.name
 
     width: parent ? parent.width : 900
     height: 124
@@ -21,6 +25,13 @@ Item {
         width: 88; height: 88
 
         Plate { anchors.fill: parent; cut: 10; color: Theme.raisedTop; color2: Theme.raisedBottom; borderColor: Theme.line }
+        Icon {
+            id: placeholder
+            anchors.centerIn: parent
+            size: 44
+            color: Theme.alpha(Theme.steel, 0.7)
+            visible: !iconImage.visible && name !== ""
+        }
         Picture { id: iconImage; anchors { fill: parent; margins: 10 } }
         Rectangle {
             id: iconLock

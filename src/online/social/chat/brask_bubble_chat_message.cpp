@@ -10,6 +10,8 @@
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/popups/popup_viewer.h"
+#include "vorn/ui/widgets/long_click_trigger.h"
 
 namespace online {
 
@@ -45,6 +47,21 @@ int StickerNumber(const std::optional<vorn::ChatSticker>& sticker)
 }
 
 }  // namespace
+
+void BraskBubbleChatMessage::OnBound()
+{
+    if (longClick) longClick->OnLongClick.Add({this, &BraskBubbleChatMessage::ShowMessagePopup});
+}
+
+void BraskBubbleChatMessage::ShowMessagePopup()
+{
+    if (Message.MessageID.empty() || Message.State == vorn::MessageState::DELETED) return;
+    vorn::PopupViewer().ShowMessagePopup(Message, {this, [this](const vorn::ChatMessage& modified) {
+                                                       // The row may show another message by now.
+                                                       if (modified.MessageID == Message.MessageID)
+                                                           Display(modified);
+                                                   }});
+}
 
 void BraskBubbleChatMessage::Display(const vorn::ChatMessage& message)
 {

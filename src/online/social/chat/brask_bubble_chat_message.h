@@ -12,7 +12,8 @@ class EmojiAnim;
 
 namespace vorn {
 class AvatarDrawer;
-}
+class LongClickTrigger;
+}  // namespace vorn
 
 namespace online {
 
@@ -22,10 +23,13 @@ class BraskBubbleChatMessage : public vorn::IScrollableItem<vorn::ChatMessage> {
 public:
     void Display(const vorn::ChatMessage& message) override;
     void ClickNickName();
+    /// The message's actions: the sender's card, and edit or delete for the sender.
+    void ShowMessagePopup();
 
     base::Callback<const vorn::ChatMember&> TagAction;
 
 private:
+    void OnBound() override;
     void DrawSystem();
     void DrawDefault();
 
@@ -36,9 +40,11 @@ private:
     engine::Ref<vorn::AvatarDrawer> avatar;
     engine::Object slot;  ///< Holds the sticker.
     engine::Ref<core::EmojiAnim> sticker;
+    engine::Ref<vorn::LongClickTrigger> longClick;
     vorn::ChatMessage Message;
 
     SCENE_FIELDS(bodyText, nickNameText, dateText, bubbleImage, avatar, slot, sticker)
+    OPTIONAL_SCENE_FIELDS(longClick)
     SCENE_OPERATIONS(ClickNickName)
 };
 

@@ -12,6 +12,7 @@
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/profile/user_info.h"
 
 namespace online {
 
@@ -34,11 +35,11 @@ vorn::IFriends& Friends()
 
 }  // namespace
 
-void UserInfoPopup::Open(const std::string& profileID)
+bool UserInfoPopup::Open(const std::string& profileID)
 {
-    if (auto popup = core::Views().GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup)) {
-        popup->SetData(profileID);
-    }
+    const auto popup = core::Views().GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup);
+    if (popup) popup->SetData(profileID);
+    return static_cast<bool>(popup);
 }
 
 void UserInfoPopup::OnBound()
@@ -62,14 +63,8 @@ void UserInfoPopup::OnEnable()
 
 void UserInfoPopup::SetData(const std::string& profileIDToShow)
 {
-    const auto& profile = vorn::VornModule::Get<vorn::VornProfileModule>();
-    if (profileIDToShow.empty() || profileIDToShow == profile.ProfileID()) return;
-    vorn::VornGetProfileRequest request;
-    request.ProfileID = profileIDToShow;
-    request.Constraints =
-        vorn::VornProfileConstraints{.LoadAvatar = true, .LoadOnlineStatus = true};
-    vorn::VornModule::Get<vorn::VornProfileModule>().GetProfileDetail(
-        request, {this, &UserInfoPopup::OnProfileLoaded});
+    vorn::UserInfo::Load(profileIDToShow, {.LoadAvatar = true, .LoadOnlineStatus = true},
+                         {this, &UserInfoPopup::OnProfileLoaded});
 }
 
 void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
@@ -99,10 +94,8 @@ void UserInfoPopup::CheckFriendsExist()
 void UserInfoPopup::OnFriendship(const vorn::VornCheckFriendshipResult& result)
 {
     if (!result.IsSuccess) return;
-    const bool stranger = !result.ExistAsAcceptedFriend && !result.ExistAsRequestedFriend &&
-                          !result.WaitForProfileAccept;
-    const std::array shown = {stranger, result.ExistAsAcceptedFriend,
-                              result.ExistAsRequestedFriend};
+    const auto buttons = vorn::UserInfo::ButtonsFor(result);
+    const std::array shown = {buttons.Add, buttons.Remove, buttons.Decline};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         UIViewHelper::ShowHideView(ViewCategoryType::Social, kFriendViews[i], shown[i]);
     }

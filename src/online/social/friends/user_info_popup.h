@@ -17,8 +17,9 @@ namespace online {
 /// chat with them.
 class UserInfoPopup : public core::BaseBraskPopup {
 public:
-    /// Loads the player and shows the card; nothing for the player's own id.
-    static void Open(const std::string& profileID);
+    /// Loads the player and shows the card; nothing for the player's own id. False where the
+    /// scene has no card.
+    static bool Open(const std::string& profileID);
     void SetData(const std::string& profileIDToShow);
 
 private:

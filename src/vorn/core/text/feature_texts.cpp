@@ -47,7 +47,7 @@ std::string AchievementsTXTHandler::GetLockText(int level, IntFilter filter)
 
 std::string AuthTXTHandler::GetRecoveryMessage(std::string_view mail)
 {
-    return "Compilation instructions sent by mail <color=black>" + ui::EscapeRichText(mail) +
+    return "Compilation instructions sent by mail <color=#FF7A3D>" + ui::EscapeRichText(mail) +
            "</color>";
 }
 

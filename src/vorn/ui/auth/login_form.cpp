@@ -3,6 +3,7 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/text/feature_texts.h"
 #include "vorn/modules/auth/auth_module.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -30,7 +31,6 @@ bool LoginForm::InputValid() const
 
 void LoginForm::OnEnable()
 {
-    errorText.SetLiteral("");
     mailInput.OnSubmit().Add({WhileEnabled(), [this] { passwordInput.Focus(); }});
     passwordInput.OnSubmit().Add({WhileEnabled(), [this] { OnLoginWithMail(); }});
     if (customIDInput) {
@@ -40,15 +40,18 @@ void LoginForm::OnEnable()
 
 void LoginForm::OnLoginWithMail()
 {
-    if (!InputValid()) return errorText.SetLiteral(AuthTXTHandler::InvalidInputs);
-    errorText.SetLiteral("");
+    if (!InputValid()) {
+        return PopupViewer().ShowSimplePopup(
+            {AuthTXTHandler::ErrorTitle, AuthTXTHandler::InvalidInputs, {}});
+    }
+    PopupViewer().ShowLoadingPopup();
     Auth().LoginWithMailAndPassword({mailInput.GetText(), passwordInput.GetText()},
                                     {this, &LoginForm::OnUserLogined});
 }
 
 void LoginForm::OnLoginWithdeviceID()
 {
-    errorText.SetLiteral("");
+    PopupViewer().ShowLoadingPopup();
     Auth().LoginWithDevice({this, &LoginForm::OnUserLogined});
 }
 
@@ -56,13 +59,14 @@ void LoginForm::OnLoginWithCustomID()
 {
     const std::string id = customIDInput.GetText();
     if (id.empty()) return;
-    errorText.SetLiteral("");
+    PopupViewer().ShowLoadingPopup();
     Auth().LoginWithCustomID(id, {this, &LoginForm::OnUserLogined});
 }
 
 void LoginForm::OnUserLogined(const VornLoginResult& result)
 {
-    if (!result.IsSuccess) return errorText.SetLiteral(result.Error->Message);
+    PopupViewer().HideLoadingPopup();
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     HideWindow();
     if (IsSubscribeToLogin()) OnLogined(result);
 }

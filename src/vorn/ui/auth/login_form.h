@@ -2,7 +2,6 @@
 
 #include "base/event.h"
 #include "engine/scene/component.h"
-#include "engine/ui/text.h"
 #include "engine/ui/value_controls.h"
 
 namespace vorn {
@@ -36,9 +35,8 @@ private:
     ui::Input mailInput;
     ui::Input passwordInput;
     ui::Input customIDInput;  ///< Where the template offers a sign-in by account key.
-    ui::Text errorText;
 
-    SCENE_FIELDS(mailInput, passwordInput, errorText)
+    SCENE_FIELDS(mailInput, passwordInput)
     OPTIONAL_SCENE_FIELDS(customIDInput)
     SCENE_OPERATIONS(OnLoginWithMail, OnLoginWithdeviceID, OnLoginWithCustomID, OnRegistration,
                      OnFogotPassword, HideWindow)

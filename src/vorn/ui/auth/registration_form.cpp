@@ -5,6 +5,7 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/text/feature_texts.h"
 #include "vorn/modules/auth/auth_module.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -17,6 +18,11 @@ namespace {
 IAuth& Auth()
 {
     return VornModule::Get<VornAuthModule>();
+}
+
+void ShowError(std::string body)
+{
+    PopupViewer().ShowSimplePopup({AuthTXTHandler::ErrorTitle, std::move(body), {}});
 }
 
 void ShowLoginForm()
@@ -44,7 +50,6 @@ std::array<ui::Input, 4> RegistrationForm::Inputs() const
 
 void RegistrationForm::OnEnable()
 {
-    errorText.SetLiteral("");
     ChainInputs(*this, Inputs(), [this] { OnRegister(); });
 }
 
@@ -62,8 +67,8 @@ const char* RegistrationForm::InputProblem() const
 
 void RegistrationForm::OnRegister()
 {
-    if (const char* problem = InputProblem()) return errorText.SetLiteral(problem);
-    errorText.SetLiteral("");
+    if (const char* problem = InputProblem()) return ShowError(problem);
+    PopupViewer().ShowLoadingPopup();
     Auth().RegisterWithMailAndPassword(
         {mailInput.GetText(), passwordInput.GetText(), displayNameInput.GetText()},
         {this, &RegistrationForm::OnRegistered});
@@ -71,8 +76,11 @@ void RegistrationForm::OnRegister()
 
 void RegistrationForm::OnRegistered(const BaseAuthResult& result)
 {
-    if (!result.IsSuccess) return errorText.SetLiteral(result.Error->Message);
-    ShowLogin();
+    PopupViewer().HideLoadingPopup();
+    if (!result.IsSuccess) return ShowError(result.Error->Message);
+    PopupViewer().ShowSimplePopup({AuthTXTHandler::RegistrationTitle,
+                                   AuthTXTHandler::RegistrationBody,
+                                   {this, &RegistrationForm::ShowLogin}});
 }
 
 void RegistrationForm::ShowLogin()
@@ -95,23 +103,23 @@ void RegistrationForm::Clear()
 
 void RecoveryForm::OnEnable()
 {
-    errorText.SetLiteral("");
     emailField.OnSubmit().Add({WhileEnabled(), [this] { SendRecovery(); }});
 }
 
 void RecoveryForm::SendRecovery()
 {
     const std::string mail = emailField.GetText();
-    if (mail.empty()) return errorText.SetLiteral(AuthTXTHandler::InvalidInputs);
+    if (mail.empty()) return ShowError(AuthTXTHandler::InvalidInputs);
     Auth().SendPasswordRecovery(
         mail, {this, [this, mail](const VornBaseResult& result) { OnSent(mail, result); }});
 }
 
 void RecoveryForm::OnSent(const std::string& mail, const VornBaseResult& result)
 {
-    if (!result.IsSuccess) return errorText.SetLiteral(result.Error->Message);
-    errorText.SetText(AuthTXTHandler::GetRecoveryMessage(mail));
-    emailField.SetText("");
+    if (!result.IsSuccess) return ShowError(result.Error->Message);
+    PopupViewer().ShowSimplePopup({AuthTXTHandler::SuccessTitle,
+                                   AuthTXTHandler::GetRecoveryMessage(mail),
+                                   {this, [this] { emailField.SetText(""); }}});
 }
 
 void RecoveryForm::ReturnToLogin()

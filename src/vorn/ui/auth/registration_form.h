@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/scene/component.h"
-#include "engine/ui/text.h"
 #include "engine/ui/value_controls.h"
 
 namespace vorn {
@@ -31,9 +30,8 @@ private:
     ui::Input passwordInput;
     ui::Input passwordRepeatInput;
     ui::Input displayNameInput;
-    ui::Text errorText;
 
-    SCENE_FIELDS(mailInput, passwordInput, passwordRepeatInput, displayNameInput, errorText)
+    SCENE_FIELDS(mailInput, passwordInput, passwordRepeatInput, displayNameInput)
     SCENE_OPERATIONS(OnRegister, ShowLogin, HideWindow)
 };
 
@@ -50,9 +48,8 @@ private:
     void OnSent(const std::string& mail, const VornBaseResult& result);
 
     ui::Input emailField;
-    ui::Text errorText;
 
-    SCENE_FIELDS(emailField, errorText)
+    SCENE_FIELDS(emailField)
     SCENE_OPERATIONS(SendRecovery, ReturnToLogin)
 };
 

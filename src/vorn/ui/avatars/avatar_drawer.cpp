@@ -2,6 +2,7 @@
 
 #include "base/color.h"
 #include "vorn/core/config/icon_tables.h"
+#include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
 
@@ -9,9 +10,9 @@ REGISTER_COMPONENT(AvatarDrawer);
 
 namespace {
 
-std::function<void(const std::string&)>& ClickHandler()
+std::function<bool(const std::string&)>& ClickHandler()
 {
-    static std::function<void(const std::string&)> handler;
+    static std::function<bool(const std::string&)> handler;
     return handler;
 }
 
@@ -20,9 +21,14 @@ constexpr base::Color kOffline = base::Color::Bytes(255, 0, 0);
 
 }  // namespace
 
-void AvatarDrawer::SetClickHandler(std::function<void(const std::string&)> handler)
+void AvatarDrawer::SetClickHandler(std::function<bool(const std::string&)> handler)
 {
     ClickHandler() = std::move(handler);
+}
+
+bool AvatarDrawer::OpenGameCard(const std::string& profileID)
+{
+    return ClickHandler() && ClickHandler()(profileID);
 }
 
 void AvatarDrawer::OnBound()
@@ -68,8 +74,7 @@ void AvatarDrawer::DrawOnlineStatus(const std::optional<OnlineStatusData>& statu
 
 void AvatarDrawer::ClickAvatar()
 {
-    if (profileID.empty() || !ClickHandler()) return;
-    ClickHandler()(profileID);
+    if (!profileID.empty()) PopupViewer().ShowUserInfo(profileID);
 }
 
 }  // namespace vorn

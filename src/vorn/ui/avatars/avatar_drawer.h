@@ -13,14 +13,18 @@
 namespace vorn {
 
 /// A player's picture, by the profile settings' display mode, with an online dot. A tap on it
-/// opens that player's card, through the handler that the game sets.
+/// opens that player's card: the game's own where the game has set its handler, else the
+/// package's.
 ///
 /// Only the default picture and the sprites of the avatar table are drawn; a picture by URL shows
 /// the default one.
 class AvatarDrawer : public engine::Component {
 public:
-    /// What a tap on any avatar does with the player's profile id.
-    static void SetClickHandler(std::function<void(const std::string&)> handler);
+    /// What a tap on any avatar does with the player's profile id; it gives whether it could show
+    /// the game's card.
+    static void SetClickHandler(std::function<bool(const std::string&)> handler);
+    /// Shows the game's card of the player; false when the game has set none.
+    static bool OpenGameCard(const std::string& profileID);
 
     void LoadProfileAvatar(const std::string& profileID, const std::optional<AvatarInfo>& info);
     void DisplayDefaultAvatar();

@@ -6,11 +6,13 @@
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/modules/notifications/notification_module.h"
+#include "vorn/progression/calendar/calendar_module.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(BaseBadge);
 REGISTER_COMPONENT(ManualUpdateBadge);
+REGISTER_COMPONENT(CalendarBadge);
 REGISTER_COMPONENT(FriendsBadge);
 REGISTER_COMPONENT(NotificationBadge);
 REGISTER_COMPONENT(UnreadMessageBadge);
@@ -43,6 +45,29 @@ engine::Routine BaseBadge::Loop()
         co_await engine::RealSeconds(static_cast<float>(intervalMiliseconds) / 1000);
         OnUpdateInterval();
     }
+}
+
+void CalendarBadge::OnBound()
+{
+    Calendar = &VornModule::Get<VornCalendarModule>();
+}
+
+void CalendarBadge::OnEnable()
+{
+    const auto askAgain = [this](const auto&) { Ask(); };
+    Calendar->OnRewardCollected.Add({WhileEnabled(), askAgain});
+    Calendar->OnCalendarGranted.Add({WhileEnabled(), askAgain});
+    Calendar->OnCalendarPurchased.Add({WhileEnabled(), askAgain});
+    Calendar->OnCalendarReseted.Add({WhileEnabled(), askAgain});
+    UpdateCount(0);
+    Ask();
+}
+
+void CalendarBadge::Ask()
+{
+    Calendar->GetCalendarBadge({this, [this](const VornBadgeResult& result) {
+                                    if (result.IsSuccess) UpdateCount(result.Count);
+                                }});
 }
 
 void FriendsBadge::OnBound()

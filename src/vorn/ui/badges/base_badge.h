@@ -7,6 +7,7 @@
 
 namespace vorn {
 
+class ICalendar;
 class IFriends;
 class INotificationCenter;
 class IVornChat;
@@ -47,6 +48,17 @@ private:
 class ManualUpdateBadge : public BaseBadge {
 public:
     void UpdateManual(int value) const { UpdateCount(value); }
+};
+
+/// Days of the reward calendars that wait to be collected. It reads again whenever a calendar
+/// changes: a day collected, or a calendar granted, bought or started afresh.
+class CalendarBadge : public BaseBadge {
+private:
+    void OnBound() override;
+    void OnEnable() override;
+    void Ask();
+
+    ICalendar* Calendar = nullptr;
 };
 
 /// Friend requests that wait for the player.

@@ -6,6 +6,7 @@
 #include "vorn/core/storage/credential.h"
 #include "vorn/modules/auth/auth_module.h"
 #include "vorn/ui/auth/login_form.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -21,6 +22,7 @@ void AuthContext::OnStart()
 
 engine::Routine AuthContext::AutoLogin()
 {
+    PopupViewer().ShowLoadingPopup();
     co_await engine::Until(Credential::IsAtHand);
     VornModule::Get<VornAuthModule>().AutoLogin({this, [this](const VornLoginResult& result) {
                                                      if (result.IsSuccess) {
@@ -28,6 +30,7 @@ engine::Routine AuthContext::AutoLogin()
                                                      } else {
                                                          ShowLoginForm();
                                                      }
+                                                     PopupViewer().HideLoadingPopup();
                                                  }});
 }
 

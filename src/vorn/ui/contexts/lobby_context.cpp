@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/modules/auth/auth_module.h"
+#include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -12,6 +13,11 @@ REGISTER_COMPONENT(GameContext);
 
 void LobbyContext::OnStart()
 {
+    // Without a player the lobby has nothing to show: the sign-in scene signs in and comes back.
+    if (!VornModule::Get<VornAuthModule>().IsLogiledIn() ||
+        VornModule::Get<VornProfileModule>().ProfileID().empty()) {
+        return engine::scenes::Load(loginScene);
+    }
     UIView::ShowWindow(VornScriptable::Get<CommonTemplates>().IconsPanel);
     UIView::ShowWindow(VornScriptable::Get<ProfileTemplates>().ProfileIcon);
     UIView::ShowWindow(VornScriptable::Get<CurrencyTemplates>().CurrencyPanel);

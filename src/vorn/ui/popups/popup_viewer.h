@@ -7,8 +7,11 @@
 
 namespace vorn {
 
+struct ChatMessage;
+struct ChatSticker;
 struct RewardObject;
 struct VornError;
+struct VornInventoryItem;
 
 /// The one way to show a popup of the package, also from the game's own online screens. It holds
 /// nothing: make one where it is needed. Each popup is a single window, so a second request for
@@ -29,6 +32,18 @@ public:
     void ShowRewardPopup(const RewardObject& reward) const;
     void ShowItemPopup(const std::string& itemID, const std::string& title,
                        base::Callback<> onOk) const;
+
+    /// One chat message with its actions; `onModify` hears of an edit or a delete.
+    void ShowMessagePopup(const ChatMessage& message,
+                          base::Callback<const ChatMessage&> onModify) const;
+    void ShowStickersPopup(base::Callback<const ChatSticker&> onSelect) const;
+    void ShowItemsPopup(base::Callback<const VornInventoryItem&> onSelect) const;
+    /// Another player's card; nothing for an empty id or the player's own.
+    void ShowUserInfo(const std::string& profileID) const;
+    /// Loads the clan, then shows its card, from which the player may join it or ask to; nothing
+    /// for an empty id or a clan that does not load.
+    void ShowClanInfo(const std::string& clanID) const;
+    static bool HasClanInfo();
 };
 
 }  // namespace vorn

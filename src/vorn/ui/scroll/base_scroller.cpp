@@ -10,7 +10,7 @@ REGISTER_COMPONENT(BaseScroller);
 
 engine::Object BaseScroller::Root() const
 {
-    // On a kit ScrollView, `root` also names the view itself, whose rows go in its content.
+    // The kit's scroll views call themselves `root` inside, which a field of that name finds too.
     if (root && root != Self()) return root;
     if (Self().Has("container")) return Self().As<ui::ScrollView>().Content();
     return Self();

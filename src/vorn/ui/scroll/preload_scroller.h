@@ -29,7 +29,8 @@ public:
 template <class T>
 class PreloadScroller : public engine::Component {
 public:
-    /// Shows `items` from the first on; the rows are made from `rowTemplate` the first time only.
+    /// Shows `items` from the first on; the rows are made from `rowTemplate` as the pool needs
+    /// them.
     const std::vector<engine::Object>& Spawn(const engine::Template& rowTemplate,
                                              std::vector<T> items)
     {
@@ -119,18 +120,16 @@ protected:
     ScrollerSide direction = ScrollerSide::VERTICAL;
 
 private:
+    /// Makes the rows that the pool lacks: all at the first Spawn, and those of a pool that has
+    /// grown since.
     void Init()
     {
-        if (!isInited) {
-            isInited = true;
-            for (int i = 0; i < poolCount; ++i) {
-                const engine::Object row = uiTemplate.Instantiate(Scroll().Content());
-                row.SetActive(false);
-                poolItems.push_back(row);
-            }
-            return;
-        }
         HideAll();
+        while (static_cast<int>(poolItems.size()) < poolCount) {
+            const engine::Object row = uiTemplate.Instantiate(Scroll().Content());
+            row.SetActive(false);
+            poolItems.push_back(row);
+        }
     }
 
     void OnScrollMove()
@@ -181,7 +180,6 @@ private:
     std::vector<engine::Object> poolItems;
     std::vector<T> list;
     engine::Template uiTemplate;
-    bool isInited = false;
     bool moving = false;
     int poolIndex = 0;
 

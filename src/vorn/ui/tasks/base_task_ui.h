@@ -10,17 +10,18 @@
 #include "vorn/core/config/avatar_utils.h"
 #include "vorn/core/records/tasks/task.h"
 #include "vorn/ui/popups/popup_viewer.h"
+#include "vorn/ui/scroll/preload_scroller.h"
 
 namespace vorn {
 
 /// One row of a task list: its title, description, icon, progress, tier and the buttons that fit
 /// its state. Each feature derives its own row, with the captions of the locked, pending and
 /// completed states and what adding a point and taking the rewards do there. The template binds
-/// the buttons to OnAddPoint, GetRewards and ShowRewards.
+/// the buttons to OnAddPoint, GetRewards and ShowRewards. A pooled list draws its rows through it.
 template <std::derived_from<VornTask> T>
-class BaseTaskUI : public engine::Component {
+class BaseTaskUI : public IScrollableItem<T> {
 public:
-    virtual void Display(const T& task)
+    void Display(const T& task) override
     {
         Task = task;
         const bool isCompleted = task.IsComplete();
@@ -40,11 +41,11 @@ public:
         const bool oneShot = task.Type == TaskType::ONE_SHOT;
         if (!isLocked && oneShot) notifyLabel.SetText(NotCompleteText());
         if (!isLocked && !oneShot) {
+            const int steps = GoalOf(task);
             stepsSlider.SetActive(true);
-            stepsSlider.SetRange(0, static_cast<float>(task.Steps));
+            stepsSlider.SetRange(0, static_cast<float>(steps));
             stepsSlider.SetValueWithoutNotify(static_cast<float>(task.CurrentStep()));
-            stepsLabel.SetText(std::to_string(task.CurrentStep()) + "/" +
-                               std::to_string(task.Steps));
+            stepsLabel.SetText(std::to_string(task.CurrentStep()) + "/" + std::to_string(steps));
             if (isCompleted) stepsSlider.SetActive(false);
         }
         if (isCompleted) notifyLabel.SetText(CompleteText());
@@ -84,6 +85,15 @@ protected:
     T Task;
 
 private:
+    /// The steps to reach: a tiered task has none of its own, and counts to its current tier's
+    /// goal, or to its last one once every tier is passed.
+    static int GoalOf(const T& task)
+    {
+        if (task.Type != TaskType::TIERED || task.TierList.empty()) return task.Steps;
+        const TaskTier* tier = task.CurrentTier();
+        return (tier ? *tier : task.TierList.back()).StepsToComplete;
+    }
+
     void ToDefault()
     {
         for (const ui::Text& text : {title, description, stepsLabel, notifyLabel})

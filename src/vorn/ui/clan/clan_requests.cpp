@@ -1,0 +1,68 @@
+#include "vorn/ui/clan/clan_requests.h"
+
+#include "vorn/core/config/window_templates.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/clan/clan_module.h"
+#include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/clan/clan_invitations.h"
+#include "vorn/ui/clan/clan_replies.h"
+#include "vorn/ui/scroll/base_scroller.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(ClanRequestedUser);
+REGISTER_COMPONENT(ClanRequests);
+
+void ClanRequestedUser::Display(const ClanRequestInfo& request)
+{
+    ProfileID = request.ProfileID;
+    expires.SetLiteral(ClanDateText(request.Expires));
+    displayName.SetLiteral(request.ProfileEntity.DisplayName);
+    avatar->LoadProfileAvatar(ProfileID, request.ProfileEntity.Avatar);
+    avatar->SetClickable(ProfileID);
+    avatar->DrawOnlineStatus(request.ProfileEntity.OnlineStatus);
+}
+
+void ClanRequestedUser::Answered(const VornAcceptDeclineClanRequestResult& result)
+{
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    Self().SetActive(false);
+}
+
+void ClanRequestedUser::OnAccept()
+{
+    VornModule::Get<VornClanModule>().AcceptProfileJoinRequest(
+        ProfileID, {this, &ClanRequestedUser::Answered});
+}
+
+void ClanRequestedUser::OnDecline()
+{
+    VornModule::Get<VornClanModule>().DeclineProfileJoinRequest(
+        ProfileID, {this, &ClanRequestedUser::Answered});
+}
+
+void ClanRequests::OnCreate()
+{
+    VornClan = &VornModule::Get<VornClanModule>();
+    scroller->OnSpawn.Add({this, &ClanRequests::DrawRow});
+}
+
+void ClanRequests::OnEnable()
+{
+    scroller->Clear();
+    VornClan->GetClanJoinRequestsList(
+        VornProfileConstraints::Default(),
+        ShowingErrors<VornGetClanJoinRequestListResult>(this, [this](const auto& result) {
+            RequestList = result.RequestList;
+            scroller->SpawnItems(
+                engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanRequestedUser),
+                static_cast<int>(RequestList.size()));
+        }));
+}
+
+void ClanRequests::DrawRow(const engine::Object& row, int index)
+{
+    row.GetComponent<ClanRequestedUser>()->Display(RequestList.at(index));
+}
+
+}  // namespace vorn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "vorn/core/records/clan/clan_details.h"
+#include "vorn/core/records/clan/results.h"
+#include "vorn/ui/clan/clan_screen.h"
+
+namespace vorn {
+
+class AvatarDrawer;
+class BaseScroller;
+class IClan;
+
+/// A player who asks to join the clan, let in or turned away on the spot.
+class ClanRequestedUser : public engine::Component {
+public:
+    void Display(const ClanRequestInfo& request);
+    void OnAccept();
+    void OnDecline();
+
+private:
+    void OnDisable() override { ProfileID.clear(); }
+    void Answered(const VornAcceptDeclineClanRequestResult& result);
+
+    ui::Text displayName;
+    ui::Text expires;
+    engine::Ref<AvatarDrawer> avatar;
+    std::string ProfileID;
+
+    SCENE_FIELDS(displayName, expires, avatar)
+    SCENE_OPERATIONS(OnAccept, OnDecline)
+};
+
+/// The join requests that wait for the player's clan; reloaded each time the screen is switched
+/// on.
+class ClanRequests : public IClanScreen {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void DrawRow(const engine::Object& row, int index);
+
+    engine::Ref<BaseScroller> scroller;
+    IClan* VornClan = nullptr;
+    std::vector<ClanRequestInfo> RequestList;
+
+    SCENE_FIELDS(scroller)
+};
+
+}  // namespace vorn

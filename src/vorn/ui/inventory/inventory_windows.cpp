@@ -1,0 +1,192 @@
+#include "vorn/ui/inventory/inventory_windows.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/template.h"
+#include "vorn/core/config/avatar_utils.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/economy/inventory/inventory_module.h"
+#include "vorn/economy/items/items_module.h"
+#include "vorn/ui/inventory/item_info.h"
+#include "vorn/ui/widgets/simple_icon.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(InventorySlot);
+REGISTER_COMPONENT(CategoryTab);
+REGISTER_COMPONENT(Inventory);
+REGISTER_COMPONENT(Equipments);
+
+void ShowItemInfo(const VornInventoryItem& item)
+{
+    const auto info =
+        UIView::ShowWindow<InventoryItemInfo>(VornScriptable::Get<InventoryTemplates>().ItemInfo);
+    info->Item = item;
+    info->DisplayFields();
+    info->DisplayCustomData();
+}
+
+void InventorySlot::Init(const VornInventoryItem& item,
+                         base::Callback<const VornInventoryItem&> onClick)
+{
+    Item = item;
+    ClickAction = std::move(onClick);
+    const std::string sprite = AvatarUtils::GetSprite(item);
+    icon.SetSprite(sprite.empty() ? SimpleIcon::UnknownSprite : sprite);
+    if (title) title.SetLiteral(item.DisplayName);
+    const int count = item.Count.value_or(0);
+    counterBack.SetActive(count != 0);
+    UpdateCount(count);
+}
+
+void InventorySlot::ClickSlot()
+{
+    if (ClickAction) ClickAction(Item);
+}
+
+void InventorySlot::UpdateCount(int count) const
+{
+    if (Item.IsConsumable) {
+        counterBack.SetColor(ConsumableColor);
+    } else if (Item.IsStackable) {
+        counterBack.SetColor(StackableColor);
+    }
+    counter.SetLiteral(fmt::format("{}", count));
+}
+
+void Inventory::OnBound()
+{
+    Items_ = &VornModule::Get<VornItemsModule>();
+    VornInventory = &VornModule::Get<VornInventoryModule>();
+    Templates = &VornScriptable::Get<InventoryTemplates>();
+    categoryScroller->OnSpawn.Add({this, &Inventory::OnCategorySpawned});
+    itemsScroller->OnSpawn.Add({this, &Inventory::OnItemSpawn});
+}
+
+void Inventory::OnEnable()
+{
+    const auto reread = [this](const VornInventoryItem&) { Read(false); };
+    VornInventory->OnItemUnEquiped.Add({WhileEnabled(), reread});
+    VornInventory->OnItemEquiped.Add({WhileEnabled(), reread});
+    VornInventory->OnItemUsageCountChange.Add(
+        {WhileEnabled(), [this](const ItemUsesCountChange& change) { OnItemConsumed(change); }});
+    VornInventory->OnItemRemoved.Add(
+        {WhileEnabled(), [this](const std::string& instanceID) { OnItemRemoved(instanceID); }});
+    DisplayCategories();
+}
+
+void Inventory::DisplayCategories()
+{
+    for (const ui::Toggle& tab : categoryGroup.Toggles())
+        tab.SetOnWithoutNotify(false);
+    CurrentCategories = {kAllCategories};
+    for (const std::string& category : Items_->ItemCategories())
+        CurrentCategories.push_back(category);
+    categoryScroller->SpawnItems(engine::Template::Load(Templates->CategoryTab),
+                                 static_cast<int>(CurrentCategories.size()));
+}
+
+void Inventory::OnCategorySpawned(const engine::Object& row, int index)
+{
+    const auto width = categoryScroller->Self().Get<double>("width");
+    row.Set("width", width / static_cast<double>(CurrentCategories.size()));
+    const auto tab = row.GetComponent<CategoryTab>();
+    tab->Toggle().SetGroup(categoryGroup);
+    tab->Toggle().SetOnWithoutNotify(false);
+    tab->SetTabObject(CurrentCategories[index]);
+    tab->SetSelectAction({this, &Inventory::OnCategorySelected});
+    if (index == 0) tab->Toggle().SetOn(true);
+}
+
+void Inventory::OnCategorySelected(const std::string& category)
+{
+    CurrentCategory = category;
+    Read(true);
+}
+
+void Inventory::Read(bool clearFirst)
+{
+    if (clearFirst) itemsScroller->Clear();
+    Completion<VornGetInventoryResult> done{
+        WhileEnabled(), [this](const VornGetInventoryResult& result) { OnGetInventory(result); }};
+    if (CurrentCategory == kAllCategories) {
+        VornInventory->GetInventory(std::move(done));
+    } else {
+        VornInventory->GetInventoryByCategory(CurrentCategory, std::move(done));
+    }
+}
+
+void Inventory::OnGetInventory(const VornGetInventoryResult& result)
+{
+    if (!result.IsSuccess) return;
+    CurrentItems = result.NonEquippedItems();
+    itemsScroller->SpawnItems(engine::Template::Load(Templates->InventorySlot),
+                              static_cast<int>(CurrentItems.size()));
+}
+
+void Inventory::OnItemSpawn(const engine::Object& row, int index)
+{
+    const VornInventoryItem& item = CurrentItems[index];
+    const auto slot = row.GetComponent<InventorySlot>();
+    SlotCache[item.InstanceID] = slot;
+    slot->Init(item, [](const VornInventoryItem& clicked) { ShowItemInfo(clicked); });
+}
+
+InventorySlot* Inventory::CachedSlot(const std::string& instanceID)
+{
+    const auto found = SlotCache.find(instanceID);
+    if (found == SlotCache.end() || !found->second) return nullptr;
+    // Rows are reused from one list to the next: one that shows another item by now is not its.
+    InventorySlot* slot = found->second.Get();
+    return slot->Shown().InstanceID == instanceID ? slot : nullptr;
+}
+
+void Inventory::OnItemConsumed(const ItemUsesCountChange& change)
+{
+    InventorySlot* slot = CachedSlot(change.ItemInventoryID);
+    if (!slot) return;
+    if (change.UsesLeft == 0) {
+        slot->Self().SetActive(false);
+        return;
+    }
+    if (change.ChangedItem) slot->UpdateItem(*change.ChangedItem);
+    slot->UpdateCount(change.UsesLeft);
+}
+
+void Inventory::OnItemRemoved(const std::string& instanceID)
+{
+    if (InventorySlot* slot = CachedSlot(instanceID)) slot->Self().SetActive(false);
+}
+
+void Equipments::OnBound()
+{
+    VornInventory = &VornModule::Get<VornInventoryModule>();
+    Templates = &VornScriptable::Get<InventoryTemplates>();
+}
+
+void Equipments::OnEnable()
+{
+    itemsScroller->OnSpawn.Add({WhileEnabled(), [this](const engine::Object& row, int index) {
+                                    row.GetComponent<InventorySlot>()->Init(
+                                        CurrentItems[index],
+                                        [](const VornInventoryItem& item) { ShowItemInfo(item); });
+                                }});
+    const auto redisplay = [this](const VornInventoryItem&) { Display(); };
+    VornInventory->OnItemEquiped.Add({WhileEnabled(), redisplay});
+    VornInventory->OnItemUnEquiped.Add({WhileEnabled(), redisplay});
+    Display();
+}
+
+void Equipments::Display()
+{
+    VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
+                                     if (!result.IsSuccess) return;
+                                     CurrentItems = result.EquippedItems();
+                                     itemsScroller->SpawnItems(
+                                         engine::Template::Load(Templates->InventorySlot),
+                                         static_cast<int>(CurrentItems.size()));
+                                 }});
+}
+
+}  // namespace vorn

@@ -1,0 +1,118 @@
+#include "vorn/ui/inventory/recipe_inventory.h"
+
+#include <algorithm>
+
+#include "engine/host/input.h"
+#include "engine/scene/template.h"
+#include "engine/ui/pointer.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/economy/inventory/inventory_module.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(DraggableInventorySlot);
+REGISTER_COMPONENT(RecipeInventory);
+
+namespace {
+
+int SiblingIndex(const engine::Object& item)
+{
+    const std::vector<engine::Object> siblings = item.Parent().Children();
+    return static_cast<int>(std::ranges::find(siblings, item) - siblings.begin());
+}
+
+}  // namespace
+
+void DraggableInventorySlot::OnBound()
+{
+    CanvasParent = UIView::RootCanvas();
+    const ui::Button button = Self().As<ui::Button>();
+    button.OnDragBegin().Add({this, [this] { BeginDrag(); }});
+    button.OnDragEnd().Add({this, [this] { EndDrag(); }});
+}
+
+void DraggableInventorySlot::BeginDrag()
+{
+    if (!LastParent) {
+        LastBindIndex = SiblingIndex(Self());
+        LastParent = Self().Parent();
+    }
+    Self().SetParent(CanvasParent);
+    dragging = true;
+    OnUpdate();  // Under the pointer from the first frame, not where the old parent had it.
+    OnStartDrag();
+}
+
+void DraggableInventorySlot::OnUpdate()
+{
+    if (!dragging) return;
+    // The slot's middle follows the pointer.
+    const glm::vec2 pointer = engine::input::PointerPosition();
+    Self().Set("x", pointer.x - Self().Get<double>("width") / 2);
+    Self().Set("y", pointer.y - Self().Get<double>("height") / 2);
+}
+
+void DraggableInventorySlot::EndDrag()
+{
+    dragging = false;
+    if (IDropContainer* target = GetDropContainer()) {
+        target->OnDropItem(Self());
+        return;
+    }
+    ReturnToInitialPosition();
+}
+
+IDropContainer* DraggableInventorySlot::GetDropContainer() const
+{
+    // What lies under the slot, not the slot itself.
+    Self().Set("enabled", false);
+    const engine::Object under = ui::ItemUnderPointer();
+    Self().Set("enabled", true);
+    if (!under) return nullptr;
+    const auto target = under.GetComponentInParent<IDropContainer>();
+    return target ? &*target : nullptr;
+}
+
+void DraggableInventorySlot::SetParent(const engine::Object& parent) const
+{
+    Self().SetParent(parent);
+    Self().Set("x", 0.0);
+    Self().Set("y", 0.0);
+}
+
+void DraggableInventorySlot::ReturnToInitialPosition() const
+{
+    if (!LastParent) return;
+    SetParent(LastParent);
+    Self().SetSiblingIndex(LastBindIndex);
+}
+
+void RecipeInventory::OnBound()
+{
+    VornInventory = &VornModule::Get<VornInventoryModule>();
+    Templates = &VornScriptable::Get<CraftTemplates>();
+    itemsScroller->OnSpawn.Add({this, [this](const engine::Object& row, int index) {
+                                    const VornInventoryItem& item = CurrentItems[index];
+                                    const auto slot = row.GetComponent<DraggableInventorySlot>();
+                                    SlotCache[item.InstanceID] = slot;
+                                    slot->Init(item, [](const VornInventoryItem&) {});
+                                }});
+}
+
+void RecipeInventory::OnEnable()
+{
+    VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
+                                     if (!result.IsSuccess) return;
+                                     CurrentItems = result.RecipeItems();
+                                     DrawItems();
+                                 }});
+}
+
+void RecipeInventory::DrawItems()
+{
+    itemsScroller->SpawnItems(engine::Template::Load(Templates->RecipeSlot),
+                              static_cast<int>(CurrentItems.size()));
+}
+
+}  // namespace vorn

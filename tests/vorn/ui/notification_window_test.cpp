@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/template.h"
+#include "support/backend_fixture.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/economy/currency/currency_module.h"
+#include "vorn/modules/chat/chat_module.h"
+#include "vorn/modules/notifications/notification_module.h"
+#include "vorn/ui/chat/chat_view.h"
+#include "vorn/ui/notifications/notification_window.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+namespace {
+
+const NotificationTemplates& Windows()
+{
+    return VornScriptable::Get<NotificationTemplates>();
+}
+
+/// The inbox of the package's lobby.
+class NotificationWindowTest : public support::BackendTest {
+protected:
+    void Enter(const std::string& name)
+    {
+        SignInAs(name);
+        LoadScene("VornLobby");
+        Settle();
+    }
+
+    void OpenInbox()
+    {
+        Tap("notificationButton");
+        Settle();
+    }
+
+    engine::Object Window() const
+    {
+        return inboxCopy ? inboxCopy : UIView::GetInstance(Windows().NotificationWindow);
+    }
+    bool IsOn(std::string_view name) const { return Window().Find(name).ActiveInHierarchy(); }
+    std::string Badge() const
+    {
+        const engine::Object badge = Window().Find("messagesBadge").Find("back");
+        return badge.ActiveSelf() ? badge.Get<std::string>("text") : "";
+    }
+
+    /// Bo writes to Nell, who is then in the lobby.
+    void WriteToNell(const std::string& text)
+    {
+        const std::string nell = SignInAs("nell");
+        SignInAs("bo");
+        VornSendTextMessageRequest message;
+        message.MessageBody = text;
+        const std::shared_ptr<IChat> chat =
+            VornModule::Get<VornChatModule>().GetOrCreatePrivateChatWithProfile(nell);
+        SUCCEEDS(chat->SendMessage(message, done));
+        Enter("nell");
+    }
+
+    INotificationCenter& inbox = VornModule::Get<VornNotificationModule>();
+    engine::Object inboxCopy;  ///< One made by the test itself.
+};
+
+TEST_F(NotificationWindowTest, TheWelcomeGiftIsClaimedOnceAndThenRemoved)
+{
+    Enter("nell");
+    const int credits = VornModule::Get<VornCurrencyModule>().GetFromCache("CR").Value;
+    OpenInbox();
+    EXPECT_EQ(Badge(), "1");
+    Tap("Welcome to the strip");
+    Settle();
+    EXPECT_TRUE(IsOn("claimButton"));
+    EXPECT_FALSE(IsOn("removeButton"));
+    EXPECT_THAT(Window().Find("rewardRow").Children(), testing::SizeIs(testing::Ge(2u)));
+
+    Tap("claimButton");
+    Settle();
+    EXPECT_FALSE(IsOn("claimButton"));
+    EXPECT_TRUE(IsOn("removeButton"));
+    EXPECT_EQ(Badge(), "");
+    EXPECT_EQ(VornModule::Get<VornCurrencyModule>().GetFromCache("CR").Value, credits + 250);
+
+    Tap("removeButton");
+    Settle();
+    EXPECT_FALSE(Shows("Welcome to the strip"));
+    EXPECT_TRUE(Shows("No messages yet"));
+    EXPECT_TRUE(RESULT_OF(VornGetNotificationsResult,
+                          inbox.GetNotificationList({.Request = NotificationRequest::GLOBAL}, done))
+                    .Notifications.empty());
+}
+
+TEST_F(NotificationWindowTest, OpeningAMessageWithoutARewardReadsItAndLowersTheBadge)
+{
+    const std::string nell = SignInAs("nell");
+    SignInAsStaff();
+    for (const char* title : {"Tonight", "Tomorrow"}) {
+        SUCCEEDS(inbox.SendNotificationToProfile({nell, {title, "Docks at ten"}}, done));
+    }
+    Enter("nell");
+    // The inbox of personal messages, where the lobby's shows the announcements.
+    inboxCopy = engine::Template::Load(Windows().NotificationWindow)
+                    .With("query", std::string("PROFILE"))
+                    .Instantiate(UIView::RootCanvas());
+    Settle();
+    EXPECT_EQ(Badge(), "2");
+
+    Tap("Tonight");
+    Settle();
+    EXPECT_TRUE(Shows("Docks at ten"));
+    EXPECT_FALSE(IsOn("claimButton"));
+    EXPECT_TRUE(IsOn("removeButton"));
+    EXPECT_EQ(Badge(), "1");
+}
+
+TEST_F(NotificationWindowTest, APrivateDialogOpensItsChatAndClearsItsCount)
+{
+    WriteToNell("Race you at the docks");
+    OpenInbox();
+    Tap("Private");
+    Settle();
+    EXPECT_FALSE(IsOn("drawer"));
+    EXPECT_TRUE(Shows("Race you at the docks"));
+    EXPECT_TRUE(IsOn("countBadge"));
+
+    Tap("DialogUI");
+    Pass(1);
+    EXPECT_TRUE(IsOn("chat"));
+    EXPECT_TRUE(Window().Find("chat").GetComponent<ChatView>()->IsInited());
+    EXPECT_FALSE(IsOn("countBadge"));
+
+    Tap("Messages");
+    Settle();
+    EXPECT_FALSE(IsOn("chat"));
+    EXPECT_FALSE(Window().Find("chat").GetComponent<ChatView>()->IsInited());
+}
+
+TEST_F(NotificationWindowTest, AnAnswerForATabLeftMeanwhileChangesNothing)
+{
+    WriteToNell("Race you at the docks");
+    link->HoldNext("GetNotifications");
+    OpenInbox();
+    Tap("Private");
+    Settle();
+    ReleaseReplies();
+    EXPECT_TRUE(IsOn("dialogList"));
+    EXPECT_TRUE(Shows("Race you at the docks"));
+    EXPECT_FALSE(Shows("Welcome to the strip"));
+}
+
+TEST(CountUnfinished, CountsWhatIsUnreadOrUnclaimed)
+{
+    VornNotification read;
+    read.Read = true;
+    VornNotification unclaimed = read;
+    unclaimed.HasReward = true;
+    VornNotification claimed = unclaimed;
+    claimed.Rewarded = true;
+    EXPECT_EQ(CountUnfinished({VornNotification{}, read, unclaimed, claimed}), 2);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,153 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "support/backend_fixture.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/progression/profile_tasks/profile_tasks_module.h"
+#include "vorn/ui/profile_tasks/profile_tasks_window.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+const engine::TemplateProvider scenes("TaskWindowScenes/", [](std::string_view) {
+    return engine::Template::FromText("import QtQuick; Item {}");
+});
+
+/// The profile tasks window over the game's own server, with ann signed in. The game's clock
+/// stands at noon, twelve hours before the daily tasks are drawn anew.
+class ProfileTasksWindows : public support::BackendTest {
+protected:
+    void SetUp() override { LoadScene("TaskWindowScenes/Plain"); }
+
+    engine::Object Open()
+    {
+        const engine::Object window = UIView::ShowWindow(templates.ProfileTasksWindow);
+        Settle();
+        return window;
+    }
+
+    std::vector<std::string> Listed(const engine::Object& window) const
+    {
+        std::vector<std::string> ids;
+        for (const auto& row : window.GetComponentsInChildren<ProfileTasksUI>()) {
+            if (row->Self().ActiveSelf()) ids.push_back(row->GetTask().ID);
+        }
+        return ids;
+    }
+
+    static std::string TextOf(const engine::Object& window, std::string_view name)
+    {
+        return window.Find(name).As<ui::Text>().GetText();
+    }
+
+    static std::string Drawn(const engine::Ref<ProfileTasksBadge>& badge)
+    {
+        const engine::Object back = badge->Self().Find("back");
+        return back.ActiveSelf() ? back.As<ui::Text>().GetText() : "-";
+    }
+
+    const ProfileTasksTemplates& templates = VornScriptable::Get<ProfileTasksTemplates>();
+    IProfileTasks& tasks = VornModule::Get<VornProfileTasksModule>();
+    const std::string ann = SignInAs("ann");
+};
+
+TEST_F(ProfileTasksWindows, TheCountdownRunsWhileOpenAndIsClearedOnClosing)
+{
+    const engine::Object window = Open();
+    EXPECT_THAT(Listed(window), SizeIs(3));
+    // Frames take a little of the game's time.
+    EXPECT_THAT(TextOf(window, "resetDate"), StartsWith("End in 11:59:"));
+    Clock().Advance(1h);
+    RunFrames();
+    EXPECT_THAT(TextOf(window, "resetDate"), StartsWith("End in 10:59:"));
+
+    TapKey("Escape");
+    RunFrames();
+    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_EQ(TextOf(window, "resetDate"), "");
+
+    // Until the new reply comes, the line counts to the date it had.
+    link->HoldNext("GetTasksForProfile");
+    UIView::ShowWindow(templates.ProfileTasksWindow);
+    Settle();
+    EXPECT_THAT(TextOf(window, "resetDate"), StartsWith("End in 10:59:"));
+    EXPECT_THAT(Listed(window), IsEmpty());
+    ReleaseReplies();
+    Settle();
+    EXPECT_THAT(Listed(window), SizeIs(3));
+}
+
+TEST_F(ProfileTasksWindows, ARowCompletesAndCollectsAndTheBadgeFollowsThePoolOfTheWindow)
+{
+    const auto badge = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { Script.type: "ProfileTasksBadge" } })")
+                           .GetComponentInChildren<ProfileTasksBadge>();
+    Settle();
+    EXPECT_EQ(badge->PoolID(), "daily");
+    EXPECT_EQ(Drawn(badge), "-");
+
+    const engine::Object window = Open();
+    // The server draws the tasks at random: take one that counts steps.
+    std::string first;
+    for (const std::string& id : Listed(window)) {
+        const auto row = window.Find(id).GetComponent<ProfileTasksUI>();
+        if (first.empty() && row->GetTask().Type == TaskType::STEPS) first = id;
+    }
+    ASSERT_FALSE(first.empty()) << "only two tasks of the pool count no steps";
+    const VornProfileTask task = window.Find(first).GetComponent<ProfileTasksUI>()->GetTask();
+    SUCCEEDS(tasks.UpdateTaskPoint(task, task.Steps - 1, done));
+    EXPECT_EQ(Drawn(badge), "-");
+
+    Tap(first + " > addPointBt");
+    Settle();
+    const engine::Object row = window.Find(first);
+    EXPECT_EQ(TextOf(row, "notifyLabel"), "Task completed!");
+    EXPECT_TRUE(row.Find("rewardBt").ActiveSelf());
+    EXPECT_EQ(Drawn(badge), "1");
+
+    Tap(first + " > rewardBt");
+    Settle();
+    EXPECT_TRUE(row.Find("completeBtn").ActiveSelf());
+    EXPECT_EQ(Drawn(badge), "-");
+}
+
+TEST_F(ProfileTasksWindows, ANewSetReplacesTheListAndARefusedOneLeavesItEmpty)
+{
+    const engine::Object window = Open();
+    const auto badgeReads = [&] { return link->Sent("GetProfileTasksBadge").size(); };
+    const auto badge = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { Script.type: "ProfileTasksBadge" } })");
+    Settle();
+    const size_t before = badgeReads();
+
+    Tap("resetTasks");
+    Settle();
+    EXPECT_THAT(Listed(window), SizeIs(3));
+    EXPECT_EQ(badgeReads(), before + 1) << "the new set makes the badge read again";
+
+    Tap("resetTasks");
+    Settle();
+    EXPECT_TRUE(Shows("Error"));
+    EXPECT_TRUE(window.ActiveSelf());
+    EXPECT_THAT(Listed(window), IsEmpty());
+}
+
+TEST_F(ProfileTasksWindows, TasksThatCannotBeReadCloseTheWindowAfterTheError)
+{
+    link->FailNext("GetTasksForProfile");
+    const engine::Object window = Open();
+    EXPECT_TRUE(Shows("Error"));
+    EXPECT_FALSE(window.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorn
