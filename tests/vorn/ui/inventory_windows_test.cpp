@@ -246,6 +246,59 @@ TEST_F(InventoryWindows, AFailedActionClosesTheDetailsAndShowsTheError)
     EXPECT_FALSE(inventory.GetInventoryFromCache(nullptr).VornInstances.at(0).Equipped);
 }
 
+TEST_F(InventoryWindows, TheUpgradeButtonWaitsForEverythingTheNextLevelTakesAndTheWindowStays)
+{
+    const std::string turbo = Buy("sport_turbo", "GM");
+    Buy("scrap_metal");
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    const engine::Object grid = window.Find("itemsScroller");
+    Slot(grid, "Sport turbo")->ClickSlot();
+    const auto info = Info();
+    const engine::Object self = info->Self();
+    const auto upgradeButton = self.Find("upgradeButton").As<ui::Button>();
+    const auto level = [&] { return self.Find("upgradeLevelText").As<ui::Text>().GetText(); };
+    EXPECT_TRUE(self.Find("upgradeButton").ActiveSelf());
+    EXPECT_FALSE(upgradeButton.IsInteractable()) << "before the panel's state arrives";
+    Settle();
+    EXPECT_EQ(level(), "0");
+    EXPECT_TRUE(self.Find("upgradeContainer").ActiveSelf());
+    EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Next upgrade level - 1");
+    EXPECT_FALSE(upgradeButton.IsInteractable()) << "one scrap short";
+
+    info->ClickClose();
+    Buy("scrap_metal");
+    Slot(grid, "Sport turbo")->ClickSlot();
+    Settle();
+    ASSERT_TRUE(upgradeButton.IsInteractable());
+
+    link->FailNext("UpgradeItemWithNextState");
+    info->ClickUpgrade();
+    Settle();
+    EXPECT_TRUE(ErrorShown());
+    EXPECT_TRUE(IsShown(inventoryTemplates.ItemInfo));
+    EXPECT_EQ(level(), "0");
+    EXPECT_TRUE(upgradeButton.IsInteractable());
+
+    info->ClickUpgrade();
+    Settle();
+    EXPECT_TRUE(IsShown(inventoryTemplates.ItemInfo));
+    EXPECT_EQ(info->Item.UpgradeIndex, 1);
+    EXPECT_EQ(level(), "1");
+    EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Next upgrade level - 2");
+    EXPECT_FALSE(upgradeButton.IsInteractable()) << "the last level takes five scrap";
+    EXPECT_EQ(Slot(grid, "Sport turbo")->Shown().UpgradeIndex, 1) << "the slot opens it anew";
+    EXPECT_EQ(inventory.GetInventoryItemFromCache(turbo)->UpgradeIndex, 1);
+
+    VornInventoryItem top = info->Item;
+    top.UpgradeIndex = 2;
+    info->Draw(top);
+    Settle();
+    EXPECT_FALSE(self.Find("upgradeButton").ActiveSelf());
+    EXPECT_TRUE(self.Find("upgradeLevelContainer").ActiveSelf());
+    EXPECT_EQ(level(), "2");
+    EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Max level reached!");
+}
+
 TEST_F(InventoryWindows, ADraggedRecipeIsHandedToTheDropAreaOrGoesBackToItsPlace)
 {
     Buy("turbo_blueprint");
