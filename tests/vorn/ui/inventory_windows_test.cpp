@@ -11,6 +11,7 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/economy/items/items_module.h"
+#include "vorn/ui/crafting/dependency_panels.h"
 #include "vorn/ui/inventory/inventory_windows.h"
 #include "vorn/ui/inventory/item_info.h"
 #include "vorn/ui/inventory/recipe_inventory.h"
@@ -297,6 +298,25 @@ TEST_F(InventoryWindows, TheUpgradeButtonWaitsForEverythingTheNextLevelTakesAndT
     EXPECT_TRUE(self.Find("upgradeLevelContainer").ActiveSelf());
     EXPECT_EQ(level(), "2");
     EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Max level reached!");
+}
+
+TEST_F(InventoryWindows, ARecipesDetailsShowWhatItBuildsAndTakes)
+{
+    Buy("turbo_blueprint");
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    Slot(window.Find("itemsScroller"), "Turbo blueprint")->ClickSlot();
+    Settle();
+    const engine::Object self = Info()->Self();
+    const engine::Object recipe = self.Find("recipeContainer");
+    EXPECT_TRUE(recipe.ActiveSelf());
+    EXPECT_EQ(recipe.Find("targetTitle").As<ui::Text>().GetText(), "Sport turbo");
+    EXPECT_TRUE(recipe.Find("dependencyContainer").ActiveSelf());
+    const auto needs = recipe.GetComponentsInChildren<DependencySlot>();
+    EXPECT_EQ(
+        std::ranges::count_if(needs, [](const auto& row) { return row->Self().ActiveSelf(); }), 3)
+        << "scrap, a circuit board and credits";
+    for (const char* upgradeOnly : {"upgradeContainer", "upgradeLevelContainer", "upgradeButton"})
+        EXPECT_FALSE(self.Find(upgradeOnly).ActiveSelf()) << upgradeOnly;
 }
 
 TEST_F(InventoryWindows, ADraggedRecipeIsHandedToTheDropAreaOrGoesBackToItsPlace)

@@ -109,69 +109,12 @@ Page {
             text: qsTr("Put a blueprint on the bench to see what it builds and what it takes.")
         }
 
-        Column {
+        RecipeDependencyDrawer {
             id: dependencyDrawer
-            Script.type: "RecipeDependencyDrawer"
-
-            readonly property bool resize: false
-            readonly property Item dependencyDrawer: dependencyList
-
             anchors { fill: parent; margins: 18 }
-            spacing: 14
+            // The needs take what the made item leaves.
+            listHeight: height - 120 - 14 - 8 - 22
             visible: false
-
-            Row {
-                id: targetContainer
-                width: parent.width
-                height: 120
-                spacing: 16
-
-                Plate {
-                    width: 120; height: 120
-                    cut: 12
-                    color: Theme.raisedTop
-                    color2: Theme.raisedBottom
-                    borderColor: Theme.line
-
-                    Picture { id: targetIcon; anchors { fill: parent; margins: 12 } }
-                }
-                Column {
-                    width: parent.width - 136
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-
-                    Caption { text: qsTr("Builds"); color: Theme.accentLight }
-                    Heading { id: targetTitle; width: parent.width; font.pixelSize: 26; elide: Text.ElideRight }
-                    Paragraph { id: targetDescription; font.pixelSize: 15; maximumLineCount: 3; elide: Text.ElideRight }
-                }
-            }
-            Column {
-                id: dependencyContainer
-                width: parent.width
-                height: parent.height - targetContainer.height - parent.spacing
-                spacing: 8
-
-                Caption { text: qsTr("Needs   ·   you have / it takes") }
-                Item {
-                    id: dependencyList
-                    Script.type: "ItemDependencyDrawer"
-
-                    readonly property Item scroller: slots
-
-                    width: parent.width
-                    height: parent.height - 30
-
-                    ScrollView {
-                        id: slots
-                        Script.type: "ItemDependencyScroller"
-
-                        readonly property int poolCount: 8
-
-                        anchors.fill: parent
-                        spacing: 8
-                    }
-                }
-            }
         }
     }
 }

@@ -8,8 +8,8 @@ import vorn.crafting
 PackagePopup {
     Script.type: "InventoryItemInfo"
     closeOperation: "ClickClose"
-    // An upgradable item gets a column for its next level.
-    frameWidth: upgradeContainer.visible ? 1140 : 780
+    // An upgradable item gets a column for its next level, a recipe one for what it builds.
+    frameWidth: upgradeContainer.visible || recipeContainer.visible ? 1140 : 780
 
     readonly property Item itemName: titleText
     property color customDataTitleColor: Theme.steel
@@ -68,6 +68,7 @@ PackagePopup {
         Column {
             width: columns.parent.width - 240 - columns.spacing
                    - (upgradeContainer.visible ? upgradeContainer.width + columns.spacing : 0)
+                   - (recipeContainer.visible ? recipeContainer.width + columns.spacing : 0)
             spacing: 14
 
             Paragraph { id: description; width: parent.width; color: Theme.softText; font.pixelSize: 20 }
@@ -90,6 +91,19 @@ PackagePopup {
                 id: upgradeDrawer
                 x: 16; y: 16
                 width: parent.width - 32
+            }
+        }
+        Panel {
+            id: recipeContainer
+            width: 380
+            height: recipeDrawer.height + 32
+            cut: 16
+
+            RecipeDependencyDrawer {
+                id: recipeDrawer
+                x: 16; y: 16
+                width: parent.width - 32
+                resize: true
             }
         }
     }

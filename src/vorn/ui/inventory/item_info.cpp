@@ -31,6 +31,7 @@ void InventoryItemInfo::OnBound()
     VornInventory = &VornModule::Get<VornInventoryModule>();
     VornCrafting = &VornModule::Get<VornCraftingModule>();
     UpgradeDrawer = upgradeContainer.GetComponentInChildren<ItemUpgradeDrawer>();
+    RecipeDrawer = recipeContainer.GetComponentInChildren<RecipeDependencyDrawer>();
     UpgradeDrawer->OnGetDependency.Add(
         {this, [this](const CraftStateContainer& state) { OnGetUpgadeDependency(state); }});
 }
@@ -57,7 +58,9 @@ void InventoryItemInfo::DisplayFields()
     upgradeButton.SetInteractable(false);  // Until the panel finds everything the upgrade takes.
     upgradeLevelContainer.SetActive(Item.IsUpgradable);
     upgradeContainer.SetActive(Item.IsUpgradable);
+    recipeContainer.SetActive(Item.IsRecipe);
     if (Item.IsUpgradable) DisplayUpgrades();
+    if (Item.IsRecipe) DisplayRecipe();
     itemName.SetLiteral(Item.DisplayName);
     description.SetLiteral(Item.Description);
     const std::string sprite = AvatarUtils::GetSprite(Item);
@@ -76,6 +79,11 @@ void InventoryItemInfo::DisplayUpgrades()
 {
     upgradeLevelText.SetLiteral(fmt::format("{}", Item.UpgradeIndex));
     UpgradeDrawer->Load(Item, DependenciesFromCache());
+}
+
+void InventoryItemInfo::DisplayRecipe()
+{
+    RecipeDrawer->Load(Item.ItemID, DependenciesFromCache());
 }
 
 void InventoryItemInfo::OnGetUpgadeDependency(const CraftStateContainer& state) const

@@ -12,6 +12,7 @@ namespace vorn {
 class ICrafting;
 class IVornInventory;
 class ItemUpgradeDrawer;
+class RecipeDependencyDrawer;
 struct CraftStateContainer;
 struct VornBaseResult;
 
@@ -25,6 +26,7 @@ public:
     void DisplayFields();
     void DisplayCustomData();
     void DisplayUpgrades();
+    void DisplayRecipe();
 
     void ClickEquip();
     void ClickUnequip();
@@ -58,15 +60,17 @@ private:
     engine::Object upgradeLevelContainer;
     ui::Text upgradeLevelText;
     engine::Object upgradeContainer;
+    engine::Object recipeContainer;
     base::Color customDataTitleColor = base::Color::Rgb(0x8A94A6);
     base::Color customDataValueColor = base::Color::Rgb(0xF2F5FA);
     IVornInventory* VornInventory = nullptr;
     ICrafting* VornCrafting = nullptr;
-    engine::Ref<ItemUpgradeDrawer> UpgradeDrawer;  ///< The one in upgradeContainer.
+    engine::Ref<ItemUpgradeDrawer> UpgradeDrawer;      ///< The one in upgradeContainer.
+    engine::Ref<RecipeDependencyDrawer> RecipeDrawer;  ///< The one in recipeContainer.
 
     SCENE_FIELDS(itemName, description, customData, icon, equipButton, unEquipButton, consumeButton,
                  throwButton, countContainer, countText, upgradeButton, upgradeLevelContainer,
-                 upgradeLevelText, upgradeContainer)
+                 upgradeLevelText, upgradeContainer, recipeContainer)
     OPTIONAL_SCENE_FIELDS(customDataTitleColor, customDataValueColor)
     SCENE_OPERATIONS(ClickEquip, ClickUnequip, ClickConsume, ClickThowOut, ClickUpgrade, ClickClose)
 };
