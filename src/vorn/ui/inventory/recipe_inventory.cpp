@@ -26,7 +26,6 @@ int SiblingIndex(const engine::Object& item)
 
 void DraggableInventorySlot::OnBound()
 {
-    CanvasParent = UIView::RootCanvas();
     const ui::Button button = Self().As<ui::Button>();
     button.OnDragBegin().Add({this, [this] { BeginDrag(); }});
     button.OnDragEnd().Add({this, [this] { EndDrag(); }});
@@ -38,6 +37,8 @@ void DraggableInventorySlot::BeginDrag()
         LastBindIndex = SiblingIndex(Self());
         LastParent = Self().Parent();
     }
+    // Taken at the first drag: a slot can be made before its scene has a canvas for windows.
+    if (!CanvasParent) CanvasParent = UIView::RootCanvas();
     Self().SetParent(CanvasParent);
     dragging = true;
     OnUpdate();  // Under the pointer from the first frame, not where the old parent had it.
