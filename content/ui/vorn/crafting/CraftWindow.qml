@@ -52,10 +52,11 @@ Page {
             lanes: 2
             spacing: 10
             interactive: contentHeight > height
+            empty: contentHeight <= 0
             // A blueprint on the bench is still the player's.
-            empty: contentHeight <= 0 && rootDrop.children.length === 0
-            emptyText: qsTr("No blueprints yet. The Workshop store sells them.")
-            emptyIcon: "wrench"
+            emptyText: rootDrop.children.length > 0 ? qsTr("Your last blueprint is on the bench.")
+                                                    : qsTr("No blueprints yet. The Workshop store sells them.")
+            emptyIcon: rootDrop.children.length > 0 ? "arrow-right-bold" : "wrench"
         }
     }
     Panel {
