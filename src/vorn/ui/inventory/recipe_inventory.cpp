@@ -41,6 +41,7 @@ void DraggableInventorySlot::BeginDrag()
     if (!CanvasParent) CanvasParent = UIView::RootCanvas();
     Self().SetParent(CanvasParent);
     dragging = true;
+    OnUpdate();  // Under the pointer from the first frame, not where the old parent had it.
     OnStartDrag();
 }
 
@@ -56,23 +57,35 @@ void DraggableInventorySlot::OnUpdate()
 void DraggableInventorySlot::EndDrag()
 {
     dragging = false;
+    if (IDropContainer* target = GetDropContainer()) {
+        target->OnDropItem(Self());
+        return;
+    }
+    ReturnToInitialPosition();
+}
+
+IDropContainer* DraggableInventorySlot::GetDropContainer() const
+{
     // What lies under the slot, not the slot itself.
     Self().Set("enabled", false);
     const engine::Object under = ui::ItemUnderPointer();
     Self().Set("enabled", true);
-    if (under) {
-        if (const auto target = under.GetComponentInParent<IDropContainer>()) {
-            target->OnDropItem(Self());
-            return;
-        }
-    }
-    ReturnToInitialPosition();
+    if (!under) return nullptr;
+    const auto target = under.GetComponentInParent<IDropContainer>();
+    return target ? &*target : nullptr;
+}
+
+void DraggableInventorySlot::SetParent(const engine::Object& parent) const
+{
+    Self().SetParent(parent);
+    Self().Set("x", 0.0);
+    Self().Set("y", 0.0);
 }
 
 void DraggableInventorySlot::ReturnToInitialPosition() const
 {
     if (!LastParent) return;
-    Self().SetParent(LastParent);
+    SetParent(LastParent);
     Self().SetSiblingIndex(LastBindIndex);
 }
 
@@ -93,10 +106,14 @@ void RecipeInventory::OnEnable()
     VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
                                      if (!result.IsSuccess) return;
                                      CurrentItems = result.RecipeItems();
-                                     itemsScroller->SpawnItems(
-                                         engine::Template::Load(Templates->RecipeSlot),
-                                         static_cast<int>(CurrentItems.size()));
+                                     DrawItems();
                                  }});
+}
+
+void RecipeInventory::DrawItems()
+{
+    itemsScroller->SpawnItems(engine::Template::Load(Templates->RecipeSlot),
+                              static_cast<int>(CurrentItems.size()));
 }
 
 }  // namespace vorn
