@@ -51,9 +51,9 @@ PackagePopup {
             Row {
                 spacing: 24
 
-                ValueRow { id: level; icon: "star"; label: qsTr("Rank"); width: 150 }
+                ValueRow { id: level; icon: "star"; label: qsTr("Rank"); width: 140 }
                 ValueRow { id: exp; icon: "chevron-double-up"; label: qsTr("Experience"); width: 150 }
-                ValueRow { id: clan; icon: "shield"; label: qsTr("Clan"); width: 260 }
+                ValueRow { id: clan; icon: "shield"; label: qsTr("Clan"); width: 220 }
             }
         }
     }
