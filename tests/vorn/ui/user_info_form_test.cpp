@@ -17,12 +17,14 @@
 #include "engine/ui/value_controls.h"
 #include "support/backend_fixture.h"
 #include "support/temporary_folder.h"
+#include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/settings.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/storage/cache_utils.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/modules/friends/friends_module.h"
+#include "vorn/ui/avatars/avatar_drawer.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -214,6 +216,51 @@ TEST_F(UserCard, AMessageOpensThePrivateChatWithTheRacer)
     ASSERT_EQ(dialogs.DialogList.size(), 1u);
     ASSERT_TRUE(dialogs.DialogList[0].LastMessage);
     EXPECT_EQ(dialogs.DialogList[0].LastMessage->ContentRawData, "Race at nine?");
+}
+
+TEST_F(UserCard, ASpriteAvatarFallsBackToTheDefaultAndOpensTheCardOnlyOnceClickable)
+{
+    const engine::Object holder = Instantiate(R"(import QtQuick; import "vorn/profile"
+        PlayerAvatar { objectName: "boAvatar"; clickable: true })");
+    const auto drawer = holder.GetComponent<AvatarDrawer>();
+    const ui::Image picture = holder.Find("picture").As<ui::Image>();
+    const std::string fallback = VornScriptable::Get<ProfileConfigData>().DefaultAvatar;
+    const std::string first = VornScriptable::Get<AvatarIcons>().GetSprite("1");
+    ASSERT_FALSE(first.empty());
+
+    drawer->LoadProfileAvatar(bo, AvatarInfo{.AvatarID = "1"});
+    EXPECT_EQ(picture.GetSprite(), first);
+    drawer->LoadProfileAvatar(bo, AvatarInfo{.AvatarID = "no such avatar"});
+    EXPECT_EQ(picture.GetSprite(), fallback);
+    drawer->LoadProfileAvatar(bo, std::nullopt);
+    EXPECT_EQ(picture.GetSprite(), fallback);
+    SUCCEEDS(profile.UpdateAvatarID("1", done));
+    drawer->LoadProfileAvatar(bo, AvatarInfo{.AvatarID = "no such avatar"});
+    drawer->LoadProfileAvatar(ann);
+    Settle();
+    EXPECT_EQ(picture.GetSprite(), first);
+
+    drawer->DrawOnlineStatus(std::nullopt);
+    EXPECT_TRUE(holder.Find("dot").ActiveSelf());
+    EXPECT_EQ(holder.Find("dot").As<ui::Image>().GetColor(), base::Color(1, 0, 0, 1));
+    drawer->DrawOnlineStatus(OnlineStatusData{.IsOnline = true});
+    EXPECT_EQ(holder.Find("dot").As<ui::Image>().GetColor(), base::Color(0, 1, 0, 1));
+
+    const auto loads = link->Sent("GetProfileDetail").size();
+    Tap("boAvatar");
+    Settle();
+    EXPECT_EQ(link->Sent("GetProfileDetail").size(), loads);
+    drawer->SetClickable(bo);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    Tap("boAvatar");
+    Settle();
+    EXPECT_EQ(link->Sent("GetProfileDetail").size(), loads);
+    drawer->SetClickable(bo);
+    Tap("boAvatar");
+    Settle();
+    RunFrames();
+    EXPECT_TRUE(Card() && Card().ActiveSelf());
 }
 
 /// Avatars drawn from picture addresses, kept on the device.
