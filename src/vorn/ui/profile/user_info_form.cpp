@@ -99,6 +99,8 @@ void UserInfoForm::DeclineFriend()
 void UserInfoForm::SendDirectMessage()
 {
     ChatUtils::ShowSimpleChat(VornChat->GetOrCreatePrivateChatWithProfile(CurrentInfo.ProfileID));
+    // What the chat shows is read, as in the inbox.
+    VornChat->ClearDialogBadgeWithProfile(CurrentInfo.ProfileID, {});
 }
 
 void UserInfoForm::InviteToClan()
