@@ -327,5 +327,39 @@ TEST_F(UrlAvatars, WhatIsNotAPictureShowsTheDefaultAndIsNotKept)
     EXPECT_FALSE(CacheUtils::IsInCache(bo));
 }
 
+TEST_F(UrlAvatars, ThePlayersOwnAddressIsStoredAndDrawnInTheCorner)
+{
+    const std::string url = host.Serve("/ann.png", kPng);
+    LoadScene("VornLobby");
+    Settle();
+    Tap("ProfileIcon");
+    Tap("Avatar");
+    Settle();
+    const engine::Object window =
+        UIView::GetInstance(VornScriptable::Get<ProfileTemplates>().AccountForm);
+    EXPECT_TRUE(window.Find("urlForm").ActiveSelf());
+    EXPECT_FALSE(window.Find("selectForm").ActiveSelf());
+
+    // Nothing typed, nothing sent.
+    const auto sent = link->Sent("UpdateProfileImageURL").size();
+    Tap("Use picture");
+    Settle();
+    EXPECT_EQ(link->Sent("UpdateProfileImageURL").size(), sent);
+
+    Tap("urlInput");
+    Type(url);
+    Tap("Use picture");
+    Settle();
+    EXPECT_EQ(link->Sent("UpdateProfileImageURL").size(), sent + 1);
+    EXPECT_EQ(window.Find("urlInput").As<ui::Input>().GetText(), "");
+    const engine::Object corner =
+        UIView::GetInstance(VornScriptable::Get<ProfileTemplates>().ProfileIcon);
+    RunUntil("the corner's picture", [&] {
+        return CacheUtils::IsInCache(ann) &&
+               corner.Find("picture").As<ui::Image>().GetSprite() == CacheUtils::GetTexture(ann);
+    });
+    EXPECT_EQ(host.Hits("/ann.png"), 1);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -41,6 +41,8 @@ void AvatarDrawer::OnBound()
     useCache = config.UseCacheForAvatars;
     useOnline = config.EnableOnlineStatus;
     onlineImage.SetActive(false);
+    // Until a player's own picture is known, or where it cannot be had.
+    DisplayDefaultAvatar();
 }
 
 void AvatarDrawer::OnEnable()
