@@ -178,7 +178,7 @@ TEST_F(UserCard, TheFriendButtonFollowsTheFriendshipEitherWay)
     EXPECT_THAT(Buttons(), ElementsAre("addToFriendBtn", "messageBtn"));
 }
 
-TEST_F(UserCard, AClanMemberInvitesAndHearsOfFailure)
+TEST_F(UserCard, AClanMemberInvitesAndAnyoneMayOpenAnothersClan)
 {
     SUCCEEDS(clan.CreateClan({"Night Owls", "We race late"}, done));
     OpenBo();
@@ -194,6 +194,15 @@ TEST_F(UserCard, AClanMemberInvitesAndHearsOfFailure)
     Settle();
     RunFrames();
     EXPECT_TRUE(Shows("Error"));
+    TapKey("Escape");
+
+    // Bo, in no clan, sees Ann's and may open it, but has none to invite her to.
+    SignInAs("bo");
+    PopupViewer().ShowUserInfo(ann);
+    Settle();
+    RunFrames();
+    EXPECT_EQ(TextOf("clan"), "Night Owls");
+    EXPECT_THAT(Buttons(), ElementsAre("addToFriendBtn", "messageBtn", "viewClanBtn"));
 }
 
 TEST_F(UserCard, AMessageOpensThePrivateChatWithTheRacer)
