@@ -1,10 +1,12 @@
 import QtQuick
 import Kit
 
-// Another player's card: picture, name, level, experience, clan and online state, with the friend
-// action that fits, a private chat and the clan buttons.
+// Another player's card: picture, name, level, experience, clan and online state, the friends in
+// common, the friend action that fits, a private chat and the clan buttons.
 PackagePopup {
     Script.type: "UserInfoForm"
+
+    readonly property Item sharedFriends: shared
 
     closeOperation: "Close"
     title: qsTr("Racer")
@@ -55,6 +57,27 @@ PackagePopup {
                 ValueRow { id: exp; icon: "chevron-double-up"; label: qsTr("Experience"); width: 150 }
                 ValueRow { id: clan; icon: "shield"; label: qsTr("Clan"); width: 220 }
             }
+        }
+    }
+    Item {
+        id: shared
+        Script.type: "SharedFriendsLoader"
+
+        readonly property Item scroller: sharedList
+
+        width: parent.width
+        height: 168
+
+        Caption { id: sharedTitle; text: qsTr("Friends in common"); color: Theme.steel }
+        ScrollView {
+            id: sharedList
+            Script.type: "FriendsListScroller"
+            readonly property int poolCount: 8
+            anchors { fill: parent; topMargin: sharedTitle.height + 8 }
+            spacing: 6
+            clip: true
+            emptyIcon: "account-multiple"
+            emptyText: qsTr("No friends in common yet.")
         }
     }
 }

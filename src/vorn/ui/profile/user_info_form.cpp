@@ -7,6 +7,7 @@
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/friends/friends_window.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/popups/simple_chat_view.h"
 #include "vorn/ui/profile/user_info.h"
@@ -51,6 +52,7 @@ void UserInfoForm::Display(const VornGetProfileResult& result)
     avatarDrawer->LoadProfileAvatar(result.ProfileID, result.Avatar);
     avatarDrawer->DrawOnlineStatus(result.OnlineStatus);
     messageBtn.SetActive(ChatUtils::HasSimpleChat());
+    if (sharedFriends) sharedFriends->LoadFriends(result.ProfileID);
     CheckFriendship();
     inviteToClanBtn.SetActive(VornProfile->ExistInClan());
 }

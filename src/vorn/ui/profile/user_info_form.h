@@ -14,10 +14,11 @@ class IClan;
 class IFriends;
 class IProfile;
 class IVornChat;
+class SharedFriendsLoader;
 
-/// Another player's card: picture, name, level, experience, clan and online state, with the
-/// friend action that fits, a private chat, an invitation to the player's clan and the way to
-/// theirs.
+/// Another player's card: picture, name, level, experience, clan and online state, the friends
+/// the player shares with them, with the friend action that fits, a private chat, an invitation
+/// to the player's clan and the way to theirs.
 class UserInfoForm : public engine::Component {
 public:
     void Display(const VornGetProfileResult& result);
@@ -49,6 +50,7 @@ private:
     engine::Object viewClanBtn;
     engine::Object messageBtn;
     engine::Ref<AvatarDrawer> avatarDrawer;
+    engine::Ref<SharedFriendsLoader> sharedFriends;
     VornGetProfileResult CurrentInfo;
     IFriends* VornFriends = nullptr;
     IClan* VornClan = nullptr;
@@ -57,6 +59,7 @@ private:
 
     SCENE_FIELDS(displayName, notification, level, exp, clan, addToFriendBtn, removeFriendBtn,
                  declineFriendBtn, inviteToClanBtn, viewClanBtn, messageBtn, avatarDrawer)
+    OPTIONAL_SCENE_FIELDS(sharedFriends)
     SCENE_OPERATIONS(AddToFriend, RemoveFriend, DeclineFriend, SendDirectMessage, InviteToClan,
                      ShowClanInfo, Close)
 };
