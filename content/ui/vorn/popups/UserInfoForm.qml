@@ -49,7 +49,7 @@ PackagePopup {
             spacing: 6
 
             Heading { id: displayName; width: parent.width; font.capitalization: Font.MixedCase }
-            Label { id: notification; width: parent.width; color: Theme.good; visible: text !== "" }
+            Label { id: notification; width: parent.width; color: text === "Online" ? Theme.good : Theme.softText; visible: text !== "" }
             Row {
                 spacing: 24
 
