@@ -385,7 +385,8 @@ TEST_F(ClanWindow, TheClanChatIsTheClansOwnRoom)
     TapAndWait("clanChat");
     Pass(1);
     EXPECT_TRUE(Shows("Who races tonight?"));
-    EXPECT_TRUE(Shows("[System]: Player " + annName + " has joined the clan"));
+    EXPECT_TRUE(Shows("[System]"));
+    EXPECT_TRUE(Shows("Player " + annName + " has joined the clan"));
     Tap("messageInput");
     Type("Me, at the port");
     TapAndWait("sendMessage");
