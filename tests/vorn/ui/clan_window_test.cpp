@@ -98,7 +98,7 @@ TEST_F(ClanWindow, AnOutsiderFindsAnOpenClanAndJoinsIt)
     EXPECT_TRUE(Shows("No clan yet"));
     EXPECT_FALSE(Shows("Members"));
     Tap("searchClan");
-    TapAndWait("searchButton");
+    EXPECT_THROW(Tap("searchButton"), support::PlayError);  // Off until a name is typed.
     EXPECT_TRUE(Shows("The clan that you find shows here"));
     EXPECT_TRUE(link->Sent("FindClan").empty());
 
