@@ -16,13 +16,6 @@ REGISTER_COMPONENT(SpecialOfferFrame);
 REGISTER_COMPONENT(SpecialOfferFrameLoader);
 REGISTER_COMPONENT(SpecialOfferWindow);
 
-namespace {
-
-constexpr char kPurchaseTitle[] = "Success Purchase";
-constexpr char kPurchaseBody[] = "Congratulations! you have successfully purchased an item.";
-
-}  // namespace
-
 void SpecialOfferFrame::Load(const VornSpecialOffer& shown)
 {
     offer = shown;
@@ -156,7 +149,7 @@ void SpecialOfferWindow::OnPurchaseItem(const VornPurchaseStoreItemResult& resul
         PopupViewer().ShowFabError(*result.Error);
         return;
     }
-    PopupViewer().ShowSimplePopup({kPurchaseTitle, kPurchaseBody});
+    PopupViewer().ShowSimplePopup({StoreTXTHandler::PurchaseTitle, StoreTXTHandler::PurchaseBody});
     CloseWindow();
 }
 

@@ -17,13 +17,6 @@ REGISTER_COMPONENT(StoreTitleScroller);
 REGISTER_COMPONENT(StoreContentScroller);
 REGISTER_COMPONENT(StoreWindow);
 
-namespace {
-
-constexpr char kPurchaseTitle[] = "Success Purchase";
-constexpr char kPurchaseBody[] = "Congratulations! you have successfully purchased an item.";
-
-}  // namespace
-
 void StorePurchaseButton::Display(const std::string& code, int value, PressAction onPress)
 {
     PurchaseButton::Display(code, value, std::move(onPress));
@@ -135,7 +128,7 @@ void StoreItem::OnPurchaseItem(const VornPurchaseStoreItemResult& result)
     }
     item.Limitation = result.LimitationInfo;
     DisplayNotification(result.LimitationInfo);
-    PopupViewer().ShowSimplePopup({kPurchaseTitle, kPurchaseBody});
+    PopupViewer().ShowSimplePopup({StoreTXTHandler::PurchaseTitle, StoreTXTHandler::PurchaseBody});
 }
 
 void StoreItem::DisplayNotification(const std::optional<StoreLimitationInfo>& limitInfo)
