@@ -36,9 +36,9 @@ Item {
         LobbyIsland { x: parent.width * 0.07; y: parent.height * 0.10; window: "SHOP"; text: qsTr("Store"); picture: "Tiles/Showroom"; speed: 0.9 }
         LobbyIsland { x: parent.width * 0.30; y: parent.height * 0.42; window: "FRIENDS"; text: qsTr("Friends"); picture: "Tiles/Friends"; speed: 1.1 }
         LobbyIsland { x: parent.width * 0.52; y: parent.height * 0.06; window: "MATCHMAKING"; text: qsTr("Matchmaking"); picture: "Tiles/QuickRace"; speed: 0.8 }
-        LobbyIsland { x: parent.width * 0.74; y: parent.height * 0.40; window: "CLAN"; text: qsTr("Clan"); picture: "Tiles/Championship"; speed: 1.0 }
+        LobbyIsland { x: parent.width * 0.76; y: parent.height * 0.52; window: "CLAN"; text: qsTr("Clan"); picture: "Tiles/Championship"; speed: 1.0 }
         LobbyIsland { x: parent.width * 0.10; y: parent.height * 0.58; window: "FORGE"; text: qsTr("Forge"); picture: "Tiles/Upgrade"; speed: 0.7 }
-        LobbyIsland { x: parent.width * 0.56; y: parent.height * 0.62; window: "EVENTS"; text: qsTr("Events"); picture: "Tiles/SpecialEvents"; speed: 1.2 }
+        LobbyIsland { x: parent.width * 0.54; y: parent.height * 0.62; window: "EVENTS"; text: qsTr("Events"); picture: "Tiles/SpecialEvents"; speed: 1.2 }
     }
 
     BattlePassFrames {

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <list>
 #include <span>
 
+#include "base/clock.h"
 #include "playtest/command.h"
 #include "support/server/server_process.h"
 #include "support/temporary_folder.h"
@@ -34,6 +36,56 @@ std::optional<int> Hear(int channel)
     if (recv(channel, &word, sizeof word, MSG_WAITALL) != sizeof word) return std::nullopt;
     return word;
 }
+
+/// An object in memory that the processes forked from here share.
+template <typename T>
+class Shared {
+public:
+    template <typename... Arguments>
+    explicit Shared(Arguments&&... arguments)
+    {
+        void* memory =
+            mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category());
+        object = new (memory) T(std::forward<Arguments>(arguments)...);
+    }
+    ~Shared()
+    {
+        object->~T();
+        munmap(object, sizeof(T));
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    T* get() const { return object; }
+    T& operator*() const { return *object; }
+    T* operator->() const { return object; }
+
+private:
+    T* object = nullptr;
+};
+
+/// The time of the party. It stands in for the system's clock in the server, and keeps up with the
+/// game that is furthest on, so that a player's `clock 3 hours` moves the server too. A game that
+/// starts joins it there.
+class PartyClock {
+public:
+    explicit PartyClock(base::DateTime start) : clock(start), latest(start.Ticks()) {}
+
+    base::DateTime Now() const { return base::DateTime(latest); }
+
+    /// Told the time of each frame by each game, before the frame sends anything.
+    void Reach(base::DateTime time)
+    {
+        if (time.Ticks() <= latest) return;
+        latest = time.Ticks();
+        clock.Set(time);
+    }
+
+private:
+    base::ManualClock clock;
+    std::atomic<std::int64_t> latest;
+};
 
 /// Whether the next line begins while this one is still being played.
 bool RunsAside(const Line& line)
@@ -86,8 +138,9 @@ std::vector<std::string> CommandOf(const Line& line)
 /// One player, whose data folder outlasts any game process.
 class Player {
 public:
-    Player(std::string name, const std::vector<Line>& lines, JourneyOptions options)
-        : name(std::move(name)), lines(lines), options(std::move(options))
+    Player(std::string name, const std::vector<Line>& lines, JourneyOptions options,
+           const PartyClock& partyClock)
+        : name(std::move(name)), lines(lines), options(std::move(options)), partyClock(partyClock)
     {
     }
 
@@ -134,6 +187,8 @@ private:
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
             throw std::system_error(errno, std::generic_category());
         }
+        // A game that starts again joins the others at their time.
+        options.driver.start = partyClock.Now();
         const pid_t child = fork();
         if (child == 0) RunGame(ends[1], lines, options);
         if (child < 0) throw std::system_error(errno, std::generic_category());
@@ -144,6 +199,7 @@ private:
 
     const std::vector<Line>& lines;
     JourneyOptions options;
+    const PartyClock& partyClock;
     pid_t process = 0;
     int channel = -1;
     int order = kCarryOn;
@@ -154,20 +210,20 @@ private:
 /// Runs the server and the players' games, and deals out the lines.
 class Director {
 public:
-    Director(const std::vector<Line>& lines, JourneyOptions options) : lines(lines)
+    Director(const std::vector<Line>& lines, JourneyOptions options)
+        : lines(lines), partyClock(options.driver.start)
     {
         StartServer();
         options.driver.game.server = server->URL();
         port = std::stoi(server->URL().substr(server->URL().rfind(':') + 1));
-        options.driver.roomTraffic = traffic;
+        options.driver.roomTraffic = traffic.get();
+        options.driver.beforeFrame = [clock = partyClock.get()] { clock->Reach(base::UtcNow()); };
         for (const std::string& name : std::span(lines.front().words).subspan(1)) {
             options.driver.game.dataFolder = scratch.Path() / name;
-            players.emplace_back(name, lines, options);
+            players.emplace_back(name, lines, options, *partyClock);
             ++options.driver.seed;
         }
     }
-
-    ~Director() { munmap(traffic, sizeof *traffic); }
 
     void PlayLine(int index)
     {
@@ -197,10 +253,11 @@ public:
 private:
     void StartServer()
     {
-        // With one network thread, the server hears its clients in the order of their turns.
-        server.emplace(std::vector<std::string>{"--threads", "1", "--workers", "1", "--database",
-                                                scratch.Path() / "server.db"},
-                       port);
+        // Forked rather than the program, to run on the party's clock. With one network thread it
+        // hears its clients in the order of their turns.
+        server.emplace(server::Settings{.listen = {.port = port, .threads = 1},
+                                        .database = scratch.Path() / "server.db",
+                                        .workers = 1});
     }
 
     void DirectServer(const std::string& verb)
@@ -232,9 +289,8 @@ private:
 
     const std::vector<Line>& lines;
     const support::TemporaryFolder scratch;
-    support::RoomTraffic* const traffic =
-        new (mmap(nullptr, sizeof(support::RoomTraffic), PROT_READ | PROT_WRITE,
-                  MAP_SHARED | MAP_ANONYMOUS, -1, 0)) support::RoomTraffic;
+    const Shared<support::RoomTraffic> traffic;
+    const Shared<PartyClock> partyClock;
     int port = 0;
     std::optional<support::ServerProcess> server;
     std::list<Player> players;

@@ -8,7 +8,8 @@ namespace playtest {
 bool IsParty(const std::vector<Line>& lines);
 
 /// Plays such a journey, with a process for each player's game and one for their server, and prints
-/// why it failed, if it did. The games take their frames in turn, so they share one clock.
+/// why it failed, if it did. The games take their frames in turn, and the server keeps their time,
+/// so they all share one clock.
 bool PlayParty(const std::vector<Line>& lines, const JourneyOptions& options);
 
 }  // namespace playtest

@@ -293,12 +293,7 @@ TEST_P(BattlePass, AMistakeInThePassesOrEventsIsNamedAtStartUp)
           {"battle_pass_tasks.json", "\"nitro_bottle\"", "\"lost_bottle\""},
           {"events.json", "0 20 * * FRI", "0 20 * * FUN"},
           {"events.json", "\"ID\": \"midnight_sprint\"", "\"ID\": \"friday_night_drags\""}}) {
-        EditTitle(file, right, wrong);
-        EXPECT_THAT([&] { Backend{settings}; },
-                    testing::ThrowsMessage<base::ContentError>(
-                        HasSubstr(std::filesystem::path(file).stem().string())))
-            << wrong;
-        EditTitle(file, wrong, right);
+        ExpectRefusedAtStartUp(file, right, wrong, std::filesystem::path(file).stem().string());
     }
 }
 

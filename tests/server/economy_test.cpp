@@ -140,11 +140,7 @@ TEST_P(Economy, AMistakeInTheTitleIsNamedAtStartUp)
           {"catalog.csv", "materials|street,", "materials|lost,"},
           {"drop_tables.csv", "pro,carbon_wing", "pro,lost_wing"},
           {"title/VornLevelTable.json", "repair_kit", "lost_kit"}}) {
-        EditTitle(file, right, wrong);
-        EXPECT_THAT([&] { Backend{settings}; },
-                    testing::ThrowsMessage<base::ContentError>(
-                        HasSubstr(std::filesystem::path(file).stem().string())));
-        EditTitle(file, wrong, right);
+        ExpectRefusedAtStartUp(file, right, wrong, std::filesystem::path(file).stem().string());
     }
 }
 

@@ -60,6 +60,18 @@ protected:
             << (from.empty() ? std::string(to) : base::ReplaceAll(text, from, to));
     }
 
+    /// Puts `wrong` for `right` in a copy of one of the title's files, expects the server to refuse
+    /// to start with a message that names `named`, and puts `right` back.
+    void ExpectRefusedAtStartUp(const std::string& file, std::string_view right,
+                                std::string_view wrong, const std::string& named)
+    {
+        EditTitle(file, right, wrong);
+        EXPECT_THAT([&] { Backend{settings}; },
+                    testing::ThrowsMessage<base::ContentError>(HasSubstr(named)))
+            << wrong;
+        EditTitle(file, wrong, right);
+    }
+
     Server& Running() { return server ? *server : server.emplace(settings); }
     std::string URL() { return Running().URL(); }
 

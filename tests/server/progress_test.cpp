@@ -154,12 +154,7 @@ TEST_P(Achievements, AMistakeInTheTasksIsNamedAtStartUp)
           {"title/PTP_daily.json", "\"ID\": \"daily_shifts\"", "\"ID\": \"daily_wins\" "},
           {"title/PTP_weekly.json", "\"Steps\": 25", "\"Steps\": 0"},
           {"title/VornProfileTasks.json", "\"weekly\"", "\"../weekly\""}}) {
-        EditTitle(file, right, wrong);
-        EXPECT_THAT([&] { Backend{settings}; },
-                    testing::ThrowsMessage<base::ContentError>(
-                        HasSubstr(std::filesystem::path(file).stem().string())))
-            << wrong;
-        EditTitle(file, wrong, right);
+        ExpectRefusedAtStartUp(file, right, wrong, std::filesystem::path(file).stem().string());
     }
 }
 

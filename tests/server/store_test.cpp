@@ -245,11 +245,7 @@ TEST_P(Store, AMistakeInWhatTheStoresSellOrCraftIsNamedAtStartUp)
           {"catalog.csv", "Recipe|Tradable,,,,,,How to lay", "Tradable,,,,,,How to lay", recipes},
           {"title/VornItemsUpgradesKey.json", "\"carbon_wing\": [", "\"nitro_bottle\": [",
            "VornItemsUpgradesKey"}}) {
-        EditTitle(file, right, wrong);
-        EXPECT_THAT([&] { Backend{settings}; },
-                    testing::ThrowsMessage<base::ContentError>(HasSubstr(named)))
-            << wrong;
-        EditTitle(file, wrong, right);
+        ExpectRefusedAtStartUp(file, right, wrong, named);
     }
 }
 

@@ -64,6 +64,7 @@ Driver::Driver(const DriverOptions& options)
     : clock(options.start),
       game(Prepare(options, network)),
       framesPerSecond(options.framesPerSecond),
+      beforeFrame(options.beforeFrame),
       afterFrame(options.afterFrame)
 {
     MakeLinksPrompt(services::Rooms(), options.roomTraffic ? *options.roomTraffic : ownRoomTraffic,
@@ -89,6 +90,7 @@ void Driver::RunFrames(int count)
     for (int frame = 0; frame < count; ++frame) {
         network.Settle();
         clock.Advance(base::FromSeconds(1.0 / framesPerSecond));
+        if (beforeFrame) beforeFrame();
         Runtime().Step(1.0 / framesPerSecond);
         if (afterFrame) afterFrame();
     }

@@ -26,7 +26,9 @@ struct DriverOptions {
     base::DateTime start = base::DateTime::FromCalendar({2025, 6, 2, 12});
     /// Where the stand-in for the secret store keeps its secrets; empty keeps them in memory.
     std::filesystem::path secretsFile;
-    /// For games that are played side by side.
+    /// For games that are played side by side: as each frame begins, once the clock has moved, and
+    /// as it ends.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
     RoomTraffic* roomTraffic = nullptr;
 };
@@ -100,6 +102,7 @@ private:
     RoomTraffic ownRoomTraffic;
     app::Game game;
     int framesPerSecond;
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
     glm::vec2 pointer{};
 };

@@ -9,7 +9,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
+
+#include "server/server.h"
+
 namespace support {
+namespace {
+
+constexpr std::string_view kGreeting = "Listening on ";
+
+}  // namespace
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments, int port)
 {
@@ -19,20 +28,25 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments, int port)
         words.push_back(argument.data());
     }
     words.push_back(nullptr);
+    Launch([&] { execv(words[0], words.data()); });
+}
 
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (process = fork()) < 0)
-        throw std::runtime_error("cannot start the server");
-    if (process == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(ends[1], STDOUT_FILENO);
-        dup2(ends[1], STDERR_FILENO);
-        execv(words[0], words.data());
-        _exit(127);
-    }
-    close(ends[1]);
-    pipe = fdopen(ends[0], "r");
-    ReadLine();
+ServerProcess::ServerProcess(server::Settings settings)
+{
+    Launch([&] {
+        std::signal(SIGPIPE, SIG_IGN);
+        try {
+            server::Server server(std::move(settings));
+            server.Open();
+            fmt::print("{}{}\n", kGreeting, server.URL());
+            std::fflush(stdout);
+            for (;;) {
+                pause();
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+    });
 }
 
 ServerProcess::~ServerProcess()
@@ -43,7 +57,6 @@ ServerProcess::~ServerProcess()
 
 std::string ServerProcess::URL() const
 {
-    constexpr std::string_view kGreeting = "Listening on ";
     if (!output.starts_with(kGreeting))
         throw std::runtime_error("the server did not start: " + output);
     return output.substr(kGreeting.size(), output.find('\n') - kGreeting.size());
@@ -58,6 +71,26 @@ int ServerProcess::End(int signal)
     int status = 0;
     waitpid(std::exchange(process, 0), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ServerProcess::Launch(const std::function<void()>& body)
+{
+    int ends[2];
+    // What the child would otherwise write again from its copy of the buffers.
+    std::fflush(nullptr);
+    if (pipe2(ends, O_CLOEXEC) != 0 || (process = fork()) < 0)
+        throw std::runtime_error("cannot start the server");
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close_range(3, ~0U, 0);
+        body();
+        _exit(127);
+    }
+    close(ends[1]);
+    pipe = fdopen(ends[0], "r");
+    ReadLine();
 }
 
 bool ServerProcess::ReadLine()

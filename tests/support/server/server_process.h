@@ -3,17 +3,24 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "server/settings.h"
+
 namespace support {
 
-/// The holeshot-server program, by default on a free port. It is killed with this object, or with
-/// this thread.
+/// A server in a process of its own, killed with this object or with this thread.
 class ServerProcess {
 public:
-    /// Returns when it has printed its first line or ended.
+    /// The holeshot-server program, by default on a free port. Returns when it has printed its
+    /// first line or ended.
     explicit ServerProcess(std::vector<std::string> arguments, int port = 0);
+    /// The server in a forked copy of this process, which must have a single thread. It keeps
+    /// what this process has, the base::ManualClock that stands in for the system's among it.
+    /// Returns when it listens or has failed.
+    explicit ServerProcess(server::Settings settings);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -26,6 +33,8 @@ public:
     const std::string& Output() const { return output; }
 
 private:
+    /// Runs the body in a child whose output this reads, and reads its first line.
+    void Launch(const std::function<void()>& body);
     bool ReadLine();
 
     pid_t process = 0;

@@ -70,7 +70,7 @@ TEST(Records, EachGoesToJsonAndBack)
     ExpectRoundTrips<VornBadgeResult, FunctionBoolResult, FunctionIntResult, IDListContainer,
                      Period, PeriodState>();
     ExpectRoundTrips<VornBattlePassCustomData, VornDefaultData, ArmorUpgradeData, SwordUpgradeData,
-                     PlayerDataForServer>();
+                     PartUpgradeData, PlayerDataForServer>();
     ExpectRoundTrips<TitleDataContainer, VornGetAllTitleDataResult>();
     ExpectRoundTrips<ExpirienceValue>();
     ExpectRoundTrips<

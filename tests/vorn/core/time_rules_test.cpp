@@ -148,6 +148,7 @@ TEST_F(TimeRules, CountdownsUseTheirOwnClockShowDaysAndStopAtZero)
          "Available in 01:00:00"},
         {StoreTXTHandler::GetNextResetLimitNotification(local + 1h, DatePeriod::AllTime),
          "Not available"},
+        {StoreTXTHandler::GetOfferTimeLeft(2 * kDay + 1h), "2 Days 01:00:00"},
         {TasksTXTHandler::GetNextResetDateNotification(local + 1h), "End in 01:00:00"},
         {TasksTXTHandler::GetNextResetUTCDateNotification(utc + 1h), "End in 01:00:00"},
         {TimeUtils::ToReadableString(kDay + 2h), "1 day, 2 hs"},

@@ -11,6 +11,7 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/economy/items/items_module.h"
+#include "vorn/ui/crafting/dependency_panels.h"
 #include "vorn/ui/inventory/inventory_windows.h"
 #include "vorn/ui/inventory/item_info.h"
 #include "vorn/ui/inventory/recipe_inventory.h"
@@ -244,6 +245,78 @@ TEST_F(InventoryWindows, AFailedActionClosesTheDetailsAndShowsTheError)
     EXPECT_FALSE(IsShown(inventoryTemplates.ItemInfo));
     EXPECT_TRUE(ErrorShown());
     EXPECT_FALSE(inventory.GetInventoryFromCache(nullptr).VornInstances.at(0).Equipped);
+}
+
+TEST_F(InventoryWindows, TheUpgradeButtonWaitsForEverythingTheNextLevelTakesAndTheWindowStays)
+{
+    const std::string turbo = Buy("sport_turbo", "GM");
+    Buy("scrap_metal");
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    const engine::Object grid = window.Find("itemsScroller");
+    Slot(grid, "Sport turbo")->ClickSlot();
+    const auto info = Info();
+    const engine::Object self = info->Self();
+    const auto upgradeButton = self.Find("upgradeButton").As<ui::Button>();
+    const auto level = [&] { return self.Find("upgradeLevelText").As<ui::Text>().GetText(); };
+    EXPECT_TRUE(self.Find("upgradeButton").ActiveSelf());
+    EXPECT_FALSE(upgradeButton.IsInteractable()) << "before the panel's state arrives";
+    Settle();
+    EXPECT_EQ(level(), "0");
+    EXPECT_TRUE(self.Find("upgradeContainer").ActiveSelf());
+    EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Next upgrade level - 1");
+    EXPECT_FALSE(upgradeButton.IsInteractable()) << "one scrap short";
+
+    info->ClickClose();
+    Buy("scrap_metal");
+    Slot(grid, "Sport turbo")->ClickSlot();
+    Settle();
+    ASSERT_TRUE(upgradeButton.IsInteractable());
+
+    link->FailNext("UpgradeItemWithNextState");
+    info->ClickUpgrade();
+    Settle();
+    EXPECT_TRUE(ErrorShown());
+    EXPECT_TRUE(IsShown(inventoryTemplates.ItemInfo));
+    EXPECT_EQ(level(), "0");
+    EXPECT_TRUE(upgradeButton.IsInteractable());
+
+    info->ClickUpgrade();
+    Settle();
+    EXPECT_TRUE(IsShown(inventoryTemplates.ItemInfo));
+    EXPECT_EQ(info->Item.UpgradeIndex, 1);
+    EXPECT_EQ(level(), "1");
+    EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Next upgrade level - 2");
+    EXPECT_FALSE(upgradeButton.IsInteractable()) << "the last level takes five scrap";
+    EXPECT_EQ(Slot(grid, "Sport turbo")->Shown().UpgradeIndex, 1) << "the slot opens it anew";
+    EXPECT_EQ(inventory.GetInventoryItemFromCache(turbo)->UpgradeIndex, 1);
+
+    VornInventoryItem top = info->Item;
+    top.UpgradeIndex = 2;
+    info->Draw(top);
+    Settle();
+    EXPECT_FALSE(self.Find("upgradeButton").ActiveSelf());
+    EXPECT_TRUE(self.Find("upgradeLevelContainer").ActiveSelf());
+    EXPECT_EQ(level(), "2");
+    EXPECT_EQ(self.Find("upgradeTitle").As<ui::Text>().GetText(), "Max level reached!");
+}
+
+TEST_F(InventoryWindows, ARecipesDetailsShowWhatItBuildsAndTakes)
+{
+    Buy("turbo_blueprint");
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    Slot(window.Find("itemsScroller"), "Turbo blueprint")->ClickSlot();
+    Settle();
+    const engine::Object self = Info()->Self();
+    const engine::Object recipe = self.Find("recipeContainer");
+    EXPECT_TRUE(recipe.ActiveSelf());
+    EXPECT_EQ(recipe.Find("targetTitle").As<ui::Text>().GetText(), "Sport turbo");
+    EXPECT_TRUE(recipe.Find("dependencyContainer").ActiveSelf());
+    const auto needs = recipe.GetComponentsInChildren<DependencySlot>();
+    EXPECT_EQ(
+        std::ranges::count_if(needs, [](const auto& row) { return row->Self().ActiveSelf(); }), 3)
+        << "scrap, a circuit board and credits";
+    for (const char* upgradeOnly : {"upgradeContainer", "upgradeLevelContainer", "upgradeButton"})
+        EXPECT_FALSE(self.Find(upgradeOnly).ActiveSelf()) << upgradeOnly;
 }
 
 TEST_F(InventoryWindows, ADraggedRecipeIsHandedToTheDropAreaOrGoesBackToItsPlace)

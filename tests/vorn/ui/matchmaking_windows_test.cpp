@@ -20,6 +20,22 @@ VornMatchmakingPlayer Player(std::string id, std::string team = {})
     return {.ProfileID = std::move(id), .Team = std::move(team)};
 }
 
+TEST(MatchmakingQueueTitle, SplitsTheServersNameIntoWords)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Duel", "Duel"},
+        {"StreetMeet", "Street Meet"},
+        {"CrewBattle", "Crew Battle"},
+        {"Crew_Battle", "Crew Battle"},
+        {"PVPArena", "PVP Arena"},
+        {"Top8", "Top8"},
+        {"_Duel_", "Duel"},
+        {"", ""},
+    };
+    for (const auto& [name, title] : cases)
+        EXPECT_EQ(MatchmakingQueue::Title(name), title) << name;
+}
+
 TEST(MatchmakingSearch, AsksForTheRowsQueueWithADifferenceFromZeroToFour)
 {
     std::set<double> differences;
@@ -111,7 +127,7 @@ TEST_F(MatchmakingWindows, AFailedSearchKeepsTheListAndAnEmptyCancelDoesNothing)
     UIView::ShowWindow(templates.MatchmakingWindow);
     Settle();
     RunFrames();
-    EXPECT_TRUE(Shows("CrewBattle"));
+    EXPECT_TRUE(Shows("Crew Battle"));
     link->FailNext("GetMatchmakingQueue");
     Tap("Find");
     Settle();

@@ -78,6 +78,8 @@ TEST_F(Widgets, ABaseScrollerMakesOnlyTheRowsItLacksAndReportsEachShownRow)
 
     scroller->SpawnItems(row, 2);
     const engine::Object first = scroller->AllItems().front();
+    EXPECT_EQ(first.Parent(), scroller->Self().As<ui::ScrollView>().Content())
+        << "the rows are laid out by the view's content";
     scroller->Resize(4);
     EXPECT_THAT(reported, ElementsAre(0, 1, 0, 1, 2, 3));
     EXPECT_EQ(scroller->AllItems().size(), 4u);

@@ -2,7 +2,8 @@ import QtQuick
 import Kit
 import online
 
-// The messages of one chat above the field that writes to it. Binds as a BraskChatView.
+// The messages of one chat above the field that writes to it. Binds as a BraskChatView, the
+// package's chat view with the game's sticker picker.
 Item {
     id: root
 
@@ -10,6 +11,8 @@ Item {
 
     readonly property Item scroller: list
     property Component messageTemplate: ChatBubble {}
+    property string displayMode: "BUBBLE_MODE"
+    property real bubbleModeSpacing: 10
 
     Panel {
         anchors.fill: parent
@@ -47,9 +50,9 @@ Item {
                 Item {
                     id: tagDrawer
 
-                    Script.type: "BraskChatTagDrawer"
+                    Script.type: "ChatTagDrawer"
 
-                    readonly property Item displayNameText: tagName
+                    readonly property Item displayNameLabel: tagName
 
                     x: 0; y: -height - 10
                     width: tagName.implicitWidth + removeTagButton.width + 22

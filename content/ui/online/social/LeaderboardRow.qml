@@ -2,15 +2,17 @@ import QtQuick
 import Kit
 import online
 
-// A racer on a leaderboard. Binds as a BraskLeaderboardUser.
+// A racer on a leaderboard; the player's own row is lit and bold. Binds as the package's
+// LeaderboardUser.
 Item {
     id: root
 
-    Script.type: "BraskLeaderboardUser"
+    Script.type: "LeaderboardUser"
 
-    readonly property Item nameText: nameLabel
-    readonly property Item valueText: valueLabel
-    readonly property Item backgroundImage: plate
+    property bool own: false
+    readonly property Item displayName: nameLabel
+    readonly property Item value: valueLabel
+    readonly property Item background: plate
     property color defaultColor: Theme.raisedTop
     property color activeColor: Theme.alpha(Theme.accent, 0.3)
 
@@ -28,7 +30,7 @@ Item {
     Item {
         id: place
 
-        Script.type: "BraskPlaceDrawer"
+        Script.type: "PlaceDrawer"
 
         readonly property var places: [gold, silver, bronze]
         readonly property Item placeText: placeLabel
@@ -47,11 +49,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: valueLabel.x - x - 16
         font.pixelSize: 24
+        font.bold: root.own
     }
     Figure {
         id: valueLabel
         x: parent.width - width - 24
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.accentLight
+        font.bold: root.own
     }
 }

@@ -8,6 +8,8 @@ Panel {
     readonly property Item messageInput: input
     readonly property Item sendButton: send
     readonly property Item scroller: list
+    readonly property Item stickerButton: stickers
+    readonly property Item itemButton: items
     property Component messageTemplate: Component { SimpleChatMessage {} }
 
     ScrollView {
@@ -33,11 +35,13 @@ Panel {
             id: input
             objectName: "messageInput"
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - send.width - Theme.gap
+            width: parent.width - send.width - stickers.width - items.width - 3 * Theme.gap
             icon: "message-text"
             placeholder: qsTr("Write to your clan")
             maximumLength: 200
         }
+        IconButton { id: stickers; objectName: "stickerButton"; anchors.verticalCenter: parent.verticalCenter; icon: "emoticon" }
+        IconButton { id: items; objectName: "itemButton"; anchors.verticalCenter: parent.verticalCenter; icon: "package-variant" }
         PrimaryButton {
             id: send
             objectName: "sendMessage"

@@ -25,7 +25,7 @@ CardButton {
         color2: Theme.alpha(Theme.accent, 0.04)
         borderColor: Theme.accent
     }
-    PlayerAvatar { id: picture; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60 }
+    PlayerAvatar { id: picture; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60; clickable: true }
     Column {
         x: picture.x + picture.width + 14
         anchors.verticalCenter: parent.verticalCenter

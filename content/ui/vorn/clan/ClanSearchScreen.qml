@@ -27,7 +27,14 @@ ClanPage {
             placeholder: qsTr("Clan name")
             onAccepted: Script.call("OnSearch")
         }
-        PrimaryButton { objectName: "searchButton"; icon: "magnify"; text: qsTr("Search"); onClicked: Script.call("OnSearch") }
+        PrimaryButton {
+            objectName: "searchButton"
+            icon: "magnify"
+            text: qsTr("Search")
+            // A search needs a name.
+            interactable: searchField.text.length > 0
+            onClicked: Script.call("OnSearch")
+        }
     }
     EmptyState {
         visible: !card.visible

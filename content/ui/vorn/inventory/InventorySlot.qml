@@ -22,6 +22,9 @@ Tappable {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8; bottomMargin: 8 }
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 16
+        // A longer name gets smaller before it is cut short.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         color: Theme.softText
     }
     Plate {

@@ -15,12 +15,36 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 118
     }
-    Flickable {
+    // Where the menu may run: from the left margin up to the race button.
+    Item {
+        id: lane
         anchors { left: parent.left; leftMargin: Theme.margin; right: playButton.left; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 16 }
         height: menu.height
+    }
+    ScrollArea {
+        id: menuArea
+
+        // A step of the menu: a button and the gap after it.
+        readonly property real step: 98 + menu.spacing
+        readonly property bool overflows: menu.width > lane.width
+        readonly property bool atStart: contentX <= 1
+        readonly property bool atEnd: contentX >= contentWidth - width - 1
+
+        function page(direction) {
+            const shown = Math.max(1, Math.floor((width + menu.spacing) / step) - 1)
+            const target = contentX + direction * shown * step
+            contentX = Math.max(0, Math.min(contentWidth - width, Math.round(target / step) * step))
+        }
+
+        horizontal: true
+        // Room under the buttons for the scroll bar.
+        anchors { left: lane.left; bottom: lane.bottom; bottomMargin: -8 }
+        // Whole buttons only: an overflowing menu ends on a button's edge, before its arrows.
+        width: overflows ? Math.max(step - menu.spacing, Math.floor((lane.width - 2 * (moreLeft.width + menu.spacing) + menu.spacing) / step) * step - menu.spacing) : lane.width
+        height: menu.height + 8
         contentWidth: menu.width
-        interactive: contentWidth > width
-        clip: true
+        interactive: overflows
+        anchors.leftMargin: overflows ? moreLeft.width + menu.spacing : 0
 
         Row {
             id: menu
@@ -89,6 +113,28 @@ Item {
                 CountBadge { Script.type: "EventsBadge"; objectName: "eventsBadge"; property string category: "ALL"; x: parent.width - width - 4; y: 4 }
             }
         }
+    }
+    IconButton {
+        id: moreLeft
+        objectName: "menuBack"
+        anchors { left: lane.left; bottom: lane.bottom }
+        width: 48
+        height: menu.height
+        icon: "chevron-left"
+        visible: menuArea.overflows
+        interactable: !menuArea.atStart
+        onClicked: menuArea.page(-1)
+    }
+    IconButton {
+        id: moreRight
+        objectName: "menuMore"
+        anchors { left: menuArea.right; leftMargin: menu.spacing; bottom: lane.bottom }
+        width: 48
+        height: menu.height
+        icon: "chevron-right"
+        visible: menuArea.overflows
+        interactable: !menuArea.atEnd
+        onClicked: menuArea.page(1)
     }
     PrimaryButton {
         id: playButton

@@ -10,8 +10,6 @@
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
-#include "vorn/ui/popups/popup_viewer.h"
-#include "vorn/ui/widgets/long_click_trigger.h"
 
 namespace online {
 
@@ -47,21 +45,6 @@ int StickerNumber(const std::optional<vorn::ChatSticker>& sticker)
 }
 
 }  // namespace
-
-void BraskBubbleChatMessage::OnBound()
-{
-    if (longClick) longClick->OnLongClick.Add({this, &BraskBubbleChatMessage::ShowMessagePopup});
-}
-
-void BraskBubbleChatMessage::ShowMessagePopup()
-{
-    if (Message.MessageID.empty() || Message.State == vorn::MessageState::DELETED) return;
-    vorn::PopupViewer().ShowMessagePopup(Message, {this, [this](const vorn::ChatMessage& modified) {
-                                                       // The row may show another message by now.
-                                                       if (modified.MessageID == Message.MessageID)
-                                                           Display(modified);
-                                                   }});
-}
 
 void BraskBubbleChatMessage::Display(const vorn::ChatMessage& message)
 {
@@ -115,12 +98,6 @@ void BraskBubbleChatMessage::DrawDefault()
     }
     bodyText.SetText(body);
     bodyText.SetActive(!body.empty());
-}
-
-void BraskBubbleChatMessage::ClickNickName()
-{
-    if (Message.Target == vorn::ChatTarget::SYSTEM || !Message.Sender) return;
-    TagAction(*Message.Sender);
 }
 
 }  // namespace online

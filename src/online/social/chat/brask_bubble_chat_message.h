@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/chat/chat_message.h"
-#include "vorn/ui/scroll/preload_scroller.h"
+#include "vorn/ui/chat/chat_messages.h"
 
 namespace core {
 class EmojiAnim;
@@ -12,24 +12,18 @@ class EmojiAnim;
 
 namespace vorn {
 class AvatarDrawer;
-class LongClickTrigger;
 }  // namespace vorn
 
 namespace online {
 
-/// One message of a chat as a speech bubble beside its sender's avatar. A tap on the sender's name
-/// tags them in the next message.
-class BraskBubbleChatMessage : public vorn::IScrollableItem<vorn::ChatMessage> {
+/// One message of a chat as a speech bubble beside its sender's avatar, with the game's animated
+/// stickers. A tap on the sender's name tags them in the next message; a long press opens what may
+/// be done to the message.
+class BraskBubbleChatMessage : public vorn::ChatMessageRow {
 public:
     void Display(const vorn::ChatMessage& message) override;
-    void ClickNickName();
-    /// The message's actions: the sender's card, and edit or delete for the sender.
-    void ShowMessagePopup();
-
-    base::Callback<const vorn::ChatMember&> TagAction;
 
 private:
-    void OnBound() override;
     void DrawSystem();
     void DrawDefault();
 
@@ -40,8 +34,6 @@ private:
     engine::Ref<vorn::AvatarDrawer> avatar;
     engine::Object slot;  ///< Holds the sticker.
     engine::Ref<core::EmojiAnim> sticker;
-    engine::Ref<vorn::LongClickTrigger> longClick;
-    vorn::ChatMessage Message;
 
     SCENE_FIELDS(bodyText, nickNameText, dateText, bubbleImage, avatar, slot, sticker)
     OPTIONAL_SCENE_FIELDS(longClick)

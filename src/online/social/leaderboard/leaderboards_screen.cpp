@@ -6,36 +6,13 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "core/widgets/timer.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/leaderboard/leaderboard_module.h"
 #include "vorn/modules/profile/profile_module.h"
-#include "vorn/ui/avatars/avatar_drawer.h"
 #include "vorn/ui/leaderboard/player_leaderboard_scroller.h"
-#include "vorn/ui/widgets/place_drawer.h"
 
 namespace online {
-
-/// The place of a row of the game's leaderboards.
-class BraskPlaceDrawer : public vorn::PlaceDrawer {};
-
-/// A racer's row: place, picture, name and wins; the player's own row stands out.
-class BraskLeaderboardUser : public vorn::IScrollableItem<vorn::ProfileLeaderboardEntry> {
-public:
-    void Display(const vorn::ProfileLeaderboardEntry& entry) override;
-
-private:
-    ui::Text nameText;
-    ui::Text valueText;
-    ui::Image backgroundImage;
-    engine::Ref<vorn::AvatarDrawer> avatar;
-    engine::Ref<BraskPlaceDrawer> place;
-    base::Color defaultColor;
-    base::Color activeColor;
-
-    SCENE_FIELDS(nameText, valueText, backgroundImage, avatar, place, defaultColor, activeColor)
-};
 
 /// One leaderboard: 25 rows, the player's own among them, and the time to its next reset.
 class BraskLeaderboardWindow : public engine::Component {
@@ -81,25 +58,8 @@ private:
     SCENE_FIELDS(leaderboardWindow, topButtons, bottomButtons)
 };
 
-REGISTER_COMPONENT(BraskPlaceDrawer);
-REGISTER_COMPONENT(BraskLeaderboardUser);
 REGISTER_COMPONENT(BraskLeaderboardWindow);
 REGISTER_COMPONENT(LeaderboardsScreen);
-
-void BraskLeaderboardUser::Display(const vorn::ProfileLeaderboardEntry& entry)
-{
-    nameText.SetLiteral(entry.DisplayName);
-    place->Draw(entry.StatisticPosition);
-    valueText.SetText(std::to_string(entry.StatisticValue));
-    const bool own =
-        entry.ProfileID == vorn::VornModule::Get<vorn::VornProfileModule>().ProfileID();
-    nameText.Set("font.bold", own);
-    valueText.Set("font.bold", own);
-    backgroundImage.SetColor(own ? activeColor : defaultColor);
-    avatar->LoadProfileAvatar(entry.ProfileID, entry.Avatar);
-    avatar->DrawOnlineStatus(entry.OnlineStatus);
-    avatar->SetClickable(entry.ProfileID);
-}
 
 void BraskLeaderboardWindow::LoadLeaderboard(bool friends, bool around,
                                              const std::string& leaderboardName)

@@ -134,6 +134,11 @@ std::string StoreTXTHandler::GetNextResetLimitNotification(base::DateTime resetD
     return Countdown(kAvailableIn, resetDateLocal - base::LocalNow());
 }
 
+std::string StoreTXTHandler::GetOfferTimeLeft(base::TimeSpan left)
+{
+    return Countdown("", left);
+}
+
 std::string TasksTXTHandler::GetLockText(int level, IntFilter filter)
 {
     return FormatFor(filter,

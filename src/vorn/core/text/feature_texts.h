@@ -67,8 +67,12 @@ std::string GetLastOnlineNotification(base::TimeSpan span);
 }  // namespace ProfileTXTHandler
 
 namespace StoreTXTHandler {
+inline constexpr char PurchaseTitle[] = "Success Purchase";
+inline constexpr char PurchaseBody[] = "Congratulations! you have successfully purchased an item.";
 std::string GetLimitationNotification(DatePeriod period, int left);
 std::string GetNextResetLimitNotification(base::DateTime resetDateLocal, DatePeriod period);
+/// The time left of a special offer, without a prefix: "2 Days 01:00:00".
+std::string GetOfferTimeLeft(base::TimeSpan left);
 }  // namespace StoreTXTHandler
 
 namespace TasksTXTHandler {

@@ -16,8 +16,9 @@ namespace vorn {
 /// opens that player's card: the game's own where the game has set its handler, else the
 /// package's.
 ///
-/// Only the default picture and the sprites of the avatar table are drawn; a picture by URL shows
-/// the default one.
+/// In the URL mode the picture is downloaded, and kept on the device by address and by profile
+/// id when the settings ask for it; a download still running when the drawer is switched off is
+/// dropped.
 class AvatarDrawer : public engine::Component {
 public:
     /// What a tap on any avatar does with the player's profile id; it gives whether it could show
@@ -26,7 +27,12 @@ public:
     /// Shows the game's card of the player; false when the game has set none.
     static bool OpenGameCard(const std::string& profileID);
 
+    /// From the avatar at hand: a chat sender's, a friend row's, a loaded profile's.
     void LoadProfileAvatar(const std::string& profileID, const std::optional<AvatarInfo>& info);
+    /// After asking the profile module for the player's avatar.
+    void LoadProfileAvatar(const std::string& profileID);
+    /// Downloads the picture at `url` in the URL mode; does nothing in the others.
+    void LoadAvatarFromUrl(const std::string& url, const std::string& profileID);
     void DisplayDefaultAvatar();
     void DisplaySpriteAvatar(const std::string& avatarID);
     void SetClickable(std::string id) { profileID = std::move(id); }
@@ -37,11 +43,14 @@ private:
     void OnBound() override;
     void OnEnable() override;
     void OnDisable() override { profileID.clear(); }
+    void ShowCached(const std::string& key) const;
+    void Download(const std::string& url, const std::string& profileID);
 
     ui::Image avatarImage;
     ui::Image onlineImage;
     ui::Button clickArea;
     AvatarDisplayOptions displayOption = AvatarDisplayOptions::ONLY_DEFAULT;
+    bool useCache = false;
     bool useOnline = false;
     std::string profileID;  ///< The player that a tap opens; none when empty.
 

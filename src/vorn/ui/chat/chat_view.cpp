@@ -1,39 +1,42 @@
 #include "vorn/ui/chat/chat_view.h"
 
 #include "base/text.h"
-#include "vorn/core/config/settings.h"
-#include "vorn/core/text/chat_utils.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/core/vorn_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/chat/chat_scroller.h"
 #include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
 
-REGISTER_COMPONENT(SimpleChatMessage);
+REGISTER_COMPONENT(ChatTagDrawer);
 REGISTER_COMPONENT(ChatView);
 
-void SimpleChatMessage::Display(const ChatMessage& message)
+void ChatTagDrawer::DrawTag(const ChatMember& member)
 {
-    // A room's own notices, such as who joined a clan, come from no player.
-    if (message.Target == ChatTarget::SYSTEM) {
-        return body.SetText(ChatUtils::AddColorTag(
-            VornScriptable::Get<ChatLocalConfig>().SystemTextColor,
-            ChatUtils::MarkDate(message.CreationDateUTC) + " " + ChatUtils::MarkNickName("System") +
-                ": " + ChatUtils::MarkAsItalic(ChatUtils::Literal(message.GetMessageBody()))));
+    tagProfileID = member.ProfileID;
+    displayNameLabel.SetLiteral(member.DisplayName);
+}
+
+void ChatView::OnCreate()
+{
+    profile = &VornModule::Get<VornProfileModule>();
+    const bool bubbles = displayMode == ChatDisplayMode::BUBBLE_MODE;
+    if (!messageTemplate) {
+        const ChatTemplates& templates = VornScriptable::Get<ChatTemplates>();
+        messageTemplate = engine::Template::Find(bubbles ? templates.BubbleChatMessage
+                                                         : templates.SimpleChatMessage);
     }
-    const std::string sender = message.Sender ? message.Sender->DisplayName : "";
-    std::string line = ChatUtils::MarkDate(message.CreationDateUTC) + " " +
-                       ChatUtils::MarkNickName(sender) + ": " +
-                       ChatUtils::Literal(message.GetMessageBody());
-    const bool mine =
-        message.Sender && VornModule::Get<VornProfileModule>().IsOwn(message.Sender->ProfileID);
-    body.SetText(mine ? ChatUtils::MarkAsMine(line) : line);
+    scroller->Scroll().Content().Set("spacing", bubbles ? bubbleModeSpacing : textModeSpacing);
 }
 
 void ChatView::OnEnable()
 {
     sendButton.OnClick().Add({WhileEnabled(), [this] { SendMessage(); }});
     messageInput.OnSubmit().Add({WhileEnabled(), [this] { SendMessage(); }});
+    if (removeTagButton) removeTagButton.OnClick().Add({WhileEnabled(), [this] { RemoveTag(); }});
+    if (stickerButton) stickerButton.OnClick().Add({WhileEnabled(), [this] { OpenStickerUI(); }});
+    if (itemButton) itemButton.OnClick().Add({WhileEnabled(), [this] { OpenItemUI(); }});
 }
 
 void ChatView::Init(std::shared_ptr<IChat> bound)
@@ -46,6 +49,7 @@ void ChatView::Init(std::shared_ptr<IChat> bound)
     chat->SetUpdateIntervalMiliseconds(upateIntervalMiliseconds);
     chat->SetMaxMessagesCount(maxMessagesToLoad);
     chat->Load();
+    ShowTag(false);
 }
 
 void ChatView::Dispose()
@@ -63,6 +67,11 @@ void ChatView::OnGetMessages(const ChatHistory& messages)
 {
     if (!chat || !messages) return;
     scroller->Spawn(messageTemplate, *messages);
+    for (const engine::Object& row : scroller->PoolItems()) {
+        auto* tagged =
+            dynamic_cast<ITagAction*>(row.GetComponent<IScrollableItem<ChatMessage>>().Get());
+        if (tagged) tagged->TagAction = {this, &ChatView::TagProfile};
+    }
     scroller->ScrollToEnd();
 }
 
@@ -78,12 +87,63 @@ void ChatView::SendMessage()
     messageInput.SetText("");
     VornSendTextMessageRequest request;
     request.MessageBody = text;
-    chat->SendMessage(request, {this, &ChatView::OnSent});
+    if (tagDrawer) request.TaggedProfileID = tagDrawer->TagProfileID();
+    ShowTag(false);
+    // What was sent reaches the list through the chat's polling, as everyone's messages do.
+    chat->SendMessage(request, {this, [this](const VornSendChatMessageResult& result) {
+                                    if (!result.IsSuccess) return OnSendFailed(*result.Error);
+                                    OnSent();
+                                }});
 }
 
-void ChatView::OnSent(const VornSendChatMessageResult& result)
+void ChatView::SendSticker(const ChatSticker& sticker)
 {
-    if (!result.IsSuccess) PopupViewer().ShowFabError(*result.Error);
+    if (!chat) return;
+    VornSendStickerMessageRequest request;
+    request.StickerID = sticker.ID;
+    if (tagDrawer) request.TaggedProfileID = tagDrawer->TagProfileID();
+    chat->SendSticker(request, nullptr);
+}
+
+void ChatView::OpenStickerUI()
+{
+    PopupViewer().ShowStickersPopup({this, &ChatView::SendSticker});
+}
+
+void ChatView::OpenItemUI()
+{
+    PopupViewer().ShowItemsPopup({this, &ChatView::SendItem});
+}
+
+void ChatView::SendItem(const VornInventoryItem& item)
+{
+    if (!chat) return;
+    VornSendItemMessageRequest request;
+    request.InstanceID = item.InstanceID;
+    if (tagDrawer) request.TaggedProfileID = tagDrawer->TagProfileID();
+    chat->SendItem(request, nullptr);
+}
+
+void ChatView::OnSendFailed(const VornError& error)
+{
+    PopupViewer().ShowFabError(error);
+}
+
+void ChatView::TagProfile(const ChatMember& member)
+{
+    if (!tagDrawer || member.ProfileID == profile->ProfileID()) return;
+    ShowTag(true);
+    tagDrawer->DrawTag(member);
+}
+
+void ChatView::RemoveTag()
+{
+    ShowTag(false);
+}
+
+void ChatView::ShowTag(bool show)
+{
+    if (tagDrawer) tagDrawer->Self().SetActive(show);
 }
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "vorn/core/config/avatar_utils.h"
 #include "vorn/core/config/window_templates.h"
+#include "vorn/economy/crafting/crafting_module.h"
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/economy/items/items_module.h"
 #include "vorn/ui/inventory/item_info.h"
@@ -59,6 +60,7 @@ void Inventory::OnBound()
 {
     Items_ = &VornModule::Get<VornItemsModule>();
     VornInventory = &VornModule::Get<VornInventoryModule>();
+    Crafting = &VornModule::Get<VornCraftingModule>();
     Templates = &VornScriptable::Get<InventoryTemplates>();
     categoryScroller->OnSpawn.Add({this, &Inventory::OnCategorySpawned});
     itemsScroller->OnSpawn.Add({this, &Inventory::OnItemSpawn});
@@ -73,6 +75,11 @@ void Inventory::OnEnable()
         {WhileEnabled(), [this](const ItemUsesCountChange& change) { OnItemConsumed(change); }});
     VornInventory->OnItemRemoved.Add(
         {WhileEnabled(), [this](const std::string& instanceID) { OnItemRemoved(instanceID); }});
+    // A slot opens the upgraded item, not the one it was spawned with.
+    Crafting->OnItemUpgraded.Add({WhileEnabled(), [this](const VornInventoryItem& item) {
+                                      if (InventorySlot* slot = CachedSlot(item.InstanceID))
+                                          slot->UpdateItem(item);
+                                  }});
     DisplayCategories();
 }
 

@@ -16,6 +16,7 @@
 
 namespace vorn {
 
+class ICrafting;
 class IVornInventory;
 class IVornItems;
 struct InventoryTemplates;
@@ -86,6 +87,7 @@ private:
     std::string CurrentCategory;
     IVornItems* Items_ = nullptr;
     IVornInventory* VornInventory = nullptr;
+    ICrafting* Crafting = nullptr;
     const InventoryTemplates* Templates = nullptr;
     std::map<std::string, engine::Ref<InventorySlot>> SlotCache;
 

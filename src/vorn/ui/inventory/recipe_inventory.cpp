@@ -26,7 +26,6 @@ int SiblingIndex(const engine::Object& item)
 
 void DraggableInventorySlot::OnBound()
 {
-    CanvasParent = UIView::RootCanvas();
     const ui::Button button = Self().As<ui::Button>();
     button.OnDragBegin().Add({this, [this] { BeginDrag(); }});
     button.OnDragEnd().Add({this, [this] { EndDrag(); }});
@@ -38,8 +37,11 @@ void DraggableInventorySlot::BeginDrag()
         LastBindIndex = SiblingIndex(Self());
         LastParent = Self().Parent();
     }
+    // Taken at the first drag: a slot can be made before its scene has a canvas for windows.
+    if (!CanvasParent) CanvasParent = UIView::RootCanvas();
     Self().SetParent(CanvasParent);
     dragging = true;
+    OnUpdate();  // Under the pointer from the first frame, not where the old parent had it.
     OnStartDrag();
 }
 
@@ -55,23 +57,35 @@ void DraggableInventorySlot::OnUpdate()
 void DraggableInventorySlot::EndDrag()
 {
     dragging = false;
+    if (IDropContainer* target = GetDropContainer()) {
+        target->OnDropItem(Self());
+        return;
+    }
+    ReturnToInitialPosition();
+}
+
+IDropContainer* DraggableInventorySlot::GetDropContainer() const
+{
     // What lies under the slot, not the slot itself.
     Self().Set("enabled", false);
     const engine::Object under = ui::ItemUnderPointer();
     Self().Set("enabled", true);
-    if (under) {
-        if (const auto target = under.GetComponentInParent<IDropContainer>()) {
-            target->OnDropItem(Self());
-            return;
-        }
-    }
-    ReturnToInitialPosition();
+    if (!under) return nullptr;
+    const auto target = under.GetComponentInParent<IDropContainer>();
+    return target ? &*target : nullptr;
+}
+
+void DraggableInventorySlot::SetParent(const engine::Object& parent) const
+{
+    Self().SetParent(parent);
+    Self().Set("x", 0.0);
+    Self().Set("y", 0.0);
 }
 
 void DraggableInventorySlot::ReturnToInitialPosition() const
 {
     if (!LastParent) return;
-    Self().SetParent(LastParent);
+    SetParent(LastParent);
     Self().SetSiblingIndex(LastBindIndex);
 }
 
@@ -92,10 +106,14 @@ void RecipeInventory::OnEnable()
     VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
                                      if (!result.IsSuccess) return;
                                      CurrentItems = result.RecipeItems();
-                                     itemsScroller->SpawnItems(
-                                         engine::Template::Load(Templates->RecipeSlot),
-                                         static_cast<int>(CurrentItems.size()));
+                                     DrawItems();
                                  }});
+}
+
+void RecipeInventory::DrawItems()
+{
+    itemsScroller->SpawnItems(engine::Template::Load(Templates->RecipeSlot),
+                              static_cast<int>(CurrentItems.size()));
 }
 
 }  // namespace vorn

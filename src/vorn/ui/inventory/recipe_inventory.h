@@ -24,7 +24,11 @@ class DraggableInventorySlot : public InventorySlot {
 public:
     base::Event<> OnStartDrag;
 
+    /// Puts the slot under `parent`, at the parent's origin.
+    void SetParent(const engine::Object& parent) const;
     void ReturnToInitialPosition() const;
+    /// The drop target under the pointer, if any.
+    IDropContainer* GetDropContainer() const;
 
 private:
     void OnBound() override;
@@ -43,6 +47,8 @@ private:
 class RecipeInventory : public engine::Component {
 public:
     const std::vector<VornInventoryItem>& Items() const { return CurrentItems; }
+    /// Spawns a row for each current recipe again.
+    void DrawItems();
 
 private:
     void OnBound() override;

@@ -1,5 +1,7 @@
 #include "vorn/ui/matchmaking/matchmaking_window.h"
 
+#include <cctype>
+
 #include "base/random.h"
 #include "engine/scene/template.h"
 #include "vorn/core/config/window_templates.h"
@@ -47,6 +49,28 @@ VornFindMatchRequest MatchmakingQueue::SearchRequest(const VornMatchmakingQueue&
             .DifferenceValue = static_cast<double>(base::RandomInt(0, kMostDifference + 1))};
 }
 
+std::string MatchmakingQueue::Title(std::string_view queueName)
+{
+    const auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+    const auto lower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+    std::string title;
+    for (size_t i = 0; i < queueName.size(); ++i) {
+        const char c = queueName[i];
+        if (c == '_') {
+            if (!title.empty() && title.back() != ' ') title += ' ';
+            continue;
+        }
+        const bool wordStart =
+            i > 0 && upper(c) &&
+            (lower(queueName[i - 1]) ||
+             (upper(queueName[i - 1]) && i + 1 < queueName.size() && lower(queueName[i + 1])));
+        if (wordStart && title.back() != ' ') title += ' ';
+        title += c;
+    }
+    if (!title.empty() && title.back() == ' ') title.pop_back();
+    return title;
+}
+
 void MatchmakingQueue::OnBound()
 {
     Matchmaking = &VornModule::Get<VornMatchmakingModule>();
@@ -58,7 +82,7 @@ void MatchmakingQueue::Display(const VornMatchmakingQueue& queue)
     Queue = queue;
     countLabel.SetLiteral(std::to_string(queue.PlayersCount));
     teamLabel.SetLiteral(std::string(base::EnumName(queue.Mode)));
-    nameLabel.SetLiteral(queue.QueueName);
+    nameLabel.SetLiteral(Title(queue.QueueName));
 }
 
 void MatchmakingQueue::StartMatchmaking()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/matchmaking/results.h"
@@ -41,6 +44,10 @@ public:
 
     /// What a search in the queue asks for. The difference value is drawn from 0 to 4.
     static VornFindMatchRequest SearchRequest(const VornMatchmakingQueue& queue);
+
+    /// The queue's name as a player reads it: the server's "StreetMeet" or "Street_Meet" shows as
+    /// "Street Meet".
+    static std::string Title(std::string_view queueName);
 
 private:
     void OnBound() override;

@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/ui/matchmaking/match_previews.h"
+#include "vorn/ui/matchmaking/matchmaking_window.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -51,7 +52,7 @@ void WaitOpponent::OnLateUpdate()
 void WaitOpponent::SetQueue(const VornMatchmakingQueue& shown)
 {
     queue = shown;
-    queueLabel.SetLiteral(queue.QueueName);
+    queueLabel.SetLiteral(MatchmakingQueue::Title(queue.QueueName));
 }
 
 void WaitOpponent::OnStatusChanged(MatchmakingStatus status)

@@ -59,7 +59,8 @@ void ProfileIcon::DrawAvatar() const
         case AvatarDisplayOptions::LOAD_AVATAR_SPRITE:
             return avatar->DisplaySpriteAvatar(profile.Avatar() ? profile.Avatar()->AvatarID : "");
         case AvatarDisplayOptions::LOAD_AVATAR_URL:
-            return avatar->LoadProfileAvatar(profile.ProfileID(), profile.Avatar());
+            return avatar->LoadAvatarFromUrl(profile.Avatar() ? profile.Avatar()->AvatarURL : "",
+                                             profile.ProfileID());
         case AvatarDisplayOptions::ONLY_DEFAULT:
             return avatar->DisplayDefaultAvatar();
     }

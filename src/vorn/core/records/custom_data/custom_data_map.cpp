@@ -20,6 +20,7 @@ REGISTER_CUSTOM_DATA(VornDefaultData);
 REGISTER_CUSTOM_DATA(VornCurrencyPackCustomData);
 REGISTER_CUSTOM_DATA(ArmorUpgradeData);
 REGISTER_CUSTOM_DATA(SwordUpgradeData);
+REGISTER_CUSTOM_DATA(PartUpgradeData);
 REGISTER_CUSTOM_DATA(PlayerDataForServer);
 
 CustomDataMap WithoutItemFields(CustomDataMap map)

@@ -32,6 +32,16 @@ struct SwordUpgradeData : VornUpgradeItemCustomData {
     DERIVED_RECORD_FIELDS(VornUpgradeItemCustomData, Attack, AttackSpeed, CritChance, Label)
 };
 
+/// What one upgrade level of a car part gives the car.
+struct PartUpgradeData : VornUpgradeItemCustomData {
+    std::string Label;
+    int Power = 0;     ///< Horsepower, against the stock part.
+    float Grip = 0;    ///< Percent of the tyres' grip.
+    float Weight = 0;  ///< Kilograms.
+
+    DERIVED_RECORD_FIELDS(VornUpgradeItemCustomData, Label, Power, Grip, Weight)
+};
+
 /// Title data of one free text.
 struct PlayerDataForServer : TitleCustomData {
     std::string data;

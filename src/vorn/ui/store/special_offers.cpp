@@ -1,0 +1,156 @@
+#include "vorn/ui/store/special_offers.h"
+
+#include "base/clock.h"
+#include "engine/scene/template.h"
+#include "vorn/core/config/avatar_utils.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/core/records/store/store_config.h"
+#include "vorn/core/text/feature_texts.h"
+#include "vorn/economy/store/store_module.h"
+#include "vorn/ui/popups/popup_viewer.h"
+#include "vorn/ui/windows/ui_view.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(SpecialOfferFrame);
+REGISTER_COMPONENT(SpecialOfferFrameLoader);
+REGISTER_COMPONENT(SpecialOfferWindow);
+
+void SpecialOfferFrame::Load(const VornSpecialOffer& shown)
+{
+    offer = shown;
+    icon.SetSprite(AvatarUtils::GetSprite(static_cast<const VornStoreItem&>(shown)));
+    label.SetLiteral("");
+    if (offerName) offerName.SetLiteral(shown.DisplayName);
+    const engine::Object parent = Self().Parent();
+    if (parent) Self().SetSiblingIndex(static_cast<int>(parent.Children().size()) - 1);
+}
+
+void SpecialOfferFrame::DisplayTimer() const
+{
+    if (!offer || !offer->OfferEndDate) return;
+    const base::TimeSpan left = *offer->OfferEndDate - base::UtcNow();
+    if (left <= base::TimeSpan::zero()) {
+        Self().SetActive(false);
+        return;
+    }
+    label.SetLiteral(StoreTXTHandler::GetOfferTimeLeft(left));
+}
+
+void SpecialOfferFrame::ShowOfferWindow()
+{
+    if (!offer) return;
+    const VornSpecialOffer shown = *offer;
+    UIView::ShowWindow<SpecialOfferWindow>(VornScriptable::Get<StoreTemplates>().SpecialOfferWindow)
+        ->Load(shown);
+}
+
+void SpecialOfferFrameLoader::OnCreate()
+{
+    store = &VornModule::Get<VornStoreModule>();
+}
+
+void SpecialOfferFrameLoader::OnEnable()
+{
+    LoadAllFrames();
+    store->OnItemPurchased.Add({WhileEnabled(), [this](const VornPurchaseStoreItemResult& result) {
+                                    OnPurchaseItem(result);
+                                }});
+}
+
+void SpecialOfferFrameLoader::LoadAllFrames()
+{
+    HideAllFrames();
+    store->GetSpecialOffers({WhileEnabled(), [this](const VornGetSpecialOffersResult& result) {
+                                 OnGetOffers(result);
+                             }});
+}
+
+void SpecialOfferFrameLoader::HideAllFrames() const
+{
+    for (const auto& [index, frame] : framePool)
+        frame->Self().SetActive(false);
+}
+
+void SpecialOfferFrameLoader::OnGetOffers(const VornGetSpecialOffersResult& result)
+{
+    // The banners are extras: without them the window works as before.
+    if (result.IsSuccess) DrawOffers(result.Offers);
+}
+
+void SpecialOfferFrameLoader::DrawOffers(const std::vector<VornSpecialOffer>& offers)
+{
+    // Keys of offers that are no longer listed would point at banners that now show others.
+    uiPool.clear();
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const auto frame = GetFrameAt(static_cast<int>(i));
+        frame->Load(offers[i]);
+        uiPool[StoreUtils::GetStoreItemID(offers[i].StoreID, offers[i].ItemID)] = frame;
+    }
+}
+
+engine::Ref<SpecialOfferFrame> SpecialOfferFrameLoader::GetFrameAt(int index)
+{
+    if (const auto pooled = framePool.find(index); pooled != framePool.end()) {
+        pooled->second->Self().SetActive(true);
+        return pooled->second;
+    }
+    const auto frame =
+        engine::Template::Load(VornScriptable::Get<StoreTemplates>().SpecialOfferFrame)
+            .Instantiate<SpecialOfferFrame>(root);
+    framePool[index] = frame;
+    return frame;
+}
+
+void SpecialOfferFrameLoader::HideFrameByID(const std::string& uniqueID) const
+{
+    if (const auto frame = uiPool.find(uniqueID); frame != uiPool.end()) {
+        frame->second->Self().SetActive(false);
+    }
+}
+
+void SpecialOfferFrameLoader::OnPurchaseItem(const VornPurchaseStoreItemResult& result) const
+{
+    HideFrameByID(StoreUtils::GetStoreItemID(result.StoreID, result.ItemID));
+}
+
+void SpecialOfferWindow::OnCreate()
+{
+    store = &VornModule::Get<VornStoreModule>();
+}
+
+void SpecialOfferWindow::Load(const VornSpecialOffer& shown)
+{
+    SpecialOfferFrame::Load(shown);
+    displayName.SetLiteral(shown.DisplayName);
+    descrition.SetLiteral(shown.Description);
+    SpawnPrices();
+}
+
+void SpecialOfferWindow::SpawnPrices()
+{
+    if (!offer) return;
+    vorn::SpawnPrices(
+        *offer, priceRoot, currencyPool,
+        {this, [this](const std::string& code, int value) { PurchaseRequest(code, value); }});
+}
+
+void SpecialOfferWindow::PurchaseRequest(const std::string& code, int value)
+{
+    if (!offer) return;
+    store->PurchaseStoreItem(
+        offer->ItemID, offer->StoreID, code, value,
+        {this, [this](const VornPurchaseStoreItemResult& result) { OnPurchaseItem(result); }});
+}
+
+void SpecialOfferWindow::OnPurchaseItem(const VornPurchaseStoreItemResult& result)
+{
+    if (!result.IsSuccess) {
+        PopupViewer().ShowFabError(*result.Error);
+        return;
+    }
+    PopupViewer().ShowSimplePopup({StoreTXTHandler::PurchaseTitle, StoreTXTHandler::PurchaseBody});
+    CloseWindow();
+}
+
+}  // namespace vorn

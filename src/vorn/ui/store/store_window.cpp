@@ -1,0 +1,252 @@
+#include "vorn/ui/store/store_window.h"
+
+#include "engine/scene/template.h"
+#include "vorn/core/config/avatar_utils.h"
+#include "vorn/core/config/window_templates.h"
+#include "vorn/core/text/feature_texts.h"
+#include "vorn/core/text/text_utils.h"
+#include "vorn/economy/store/store_module.h"
+#include "vorn/ui/popups/popup_viewer.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(StorePurchaseButton);
+REGISTER_COMPONENT(StoreTitle);
+REGISTER_COMPONENT(StoreItem);
+REGISTER_COMPONENT(StoreTitleScroller);
+REGISTER_COMPONENT(StoreContentScroller);
+REGISTER_COMPONENT(StoreWindow);
+
+void StorePurchaseButton::Display(const std::string& code, int value, PressAction onPress)
+{
+    PurchaseButton::Display(code, value, std::move(onPress));
+    discountObject.SetActive(false);
+    SetContentAligment("MiddleCenter");
+}
+
+void StorePurchaseButton::DrawDicount(int discount)
+{
+    discountObject.SetActive(true);
+    discountLabel.SetLiteral(TextUtils::GetDiscountText(discount));
+    SetContentAligment("MiddleRight");
+}
+
+void StorePurchaseButton::SetContentAligment(const std::string& anchor) const
+{
+    Self().Set("contentAlignment", anchor);
+}
+
+void SpawnPrices(const VornStoreItem& item, const engine::Object& priceRoot,
+                 std::vector<engine::Ref<StorePurchaseButton>>& pool,
+                 PurchaseButton::PressAction onPress)
+{
+    for (const auto& button : pool)
+        button->Self().SetActive(false);
+    std::size_t index = 0;
+    for (const auto& [code, price] : item.Prices) {
+        if (index == pool.size()) {
+            pool.push_back(
+                engine::Template::Load(VornScriptable::Get<StoreTemplates>().PurchaseButton)
+                    .Instantiate<StorePurchaseButton>(priceRoot));
+        }
+        const auto& button = pool[index++];
+        button->Self().SetActive(true);
+        button->Display(code, static_cast<int>(price), onPress);
+        if (item.HasDiscount(code)) button->DrawDicount(item.GetDiscount(code));
+    }
+}
+
+void StoreTitle::OnBound()
+{
+    toggle = Self().As<ui::Toggle>();
+    toggle.OnValueChanged().Add({this, [this](bool on) {
+                                     if (on && changeAction) changeAction(store);
+                                     UpdateLabelColor();
+                                 }});
+}
+
+void StoreTitle::Display(const VornStoreTitle& shown)
+{
+    store = shown;
+    title.SetLiteral(store.DisplayName);
+    Resize();
+    UpdateLabelColor();
+}
+
+void StoreTitle::Activate() const
+{
+    if (toggle.IsOn()) toggle.SetOn(false);
+    toggle.SetOn(true);
+}
+
+void StoreTitle::UpdateLabelColor() const
+{
+    title.SetColor(toggle.IsOn() ? activeColor : disableColor);
+}
+
+void StoreTitle::Resize() const
+{
+    // The tab's padding stays either side of the name.
+    Self().Set("width", title.PreferredWidth() + 2 * Self().Get<float>("padding"));
+}
+
+void StoreItem::OnCreate()
+{
+    store = &VornModule::Get<VornStoreModule>();
+}
+
+void StoreItem::Display(const VornStoreItem& shown)
+{
+    item = shown;
+    limitResetDate.reset();
+    displayName.SetLiteral(item.DisplayName);
+    description.SetLiteral(item.Description);
+    notification.SetLiteral("");
+    icon.SetSprite(AvatarUtils::GetSprite(item));
+    SpawnPrices(item, priceRoot, currencyPool, {this, [this](const std::string& code, int value) {
+                                                    PurchaseRequest(code, value);
+                                                }});
+    if (item.HasQuantityLimit) {
+        DisplayNotification(item.Limitation);
+    } else {
+        ResetButtonsActivity();
+    }
+}
+
+void StoreItem::PurchaseRequest(const std::string& code, int value)
+{
+    store->PurchaseStoreItem(
+        item.ItemID, item.StoreID, code, value,
+        {this, [this](const VornPurchaseStoreItemResult& result) { OnPurchaseItem(result); }});
+}
+
+void StoreItem::OnPurchaseItem(const VornPurchaseStoreItemResult& result)
+{
+    if (!result.IsSuccess) {
+        PopupViewer().ShowFabError(*result.Error);
+        return;
+    }
+    item.Limitation = result.LimitationInfo;
+    DisplayNotification(result.LimitationInfo);
+    PopupViewer().ShowSimplePopup({StoreTXTHandler::PurchaseTitle, StoreTXTHandler::PurchaseBody});
+}
+
+void StoreItem::DisplayNotification(const std::optional<StoreLimitationInfo>& limitInfo)
+{
+    if (limitInfo && limitInfo->LeftQuantity < 1) {
+        limitResetDate = limitInfo->ResetLimitDate;
+        // An all-time limit has no reset to count down to.
+        if (!limitResetDate && limitInfo->LimitPeriod == DatePeriod::AllTime) {
+            notification.SetLiteral(StoreTXTHandler::GetNextResetLimitNotification(
+                base::LocalNow(), DatePeriod::AllTime));
+        }
+    } else if (limitInfo) {
+        notification.SetLiteral(StoreTXTHandler::GetLimitationNotification(
+            limitInfo->LimitPeriod, limitInfo->LeftQuantity));
+    }
+    CheckButtonsActivity(limitInfo);
+}
+
+void StoreItem::CheckButtonsActivity(const std::optional<StoreLimitationInfo>& limitInfo) const
+{
+    const bool active = !limitInfo || limitInfo->LeftQuantity > 0;
+    for (const auto& button : currencyPool)
+        button->SetPurchaseActivity(active);
+}
+
+void StoreItem::ResetButtonsActivity() const
+{
+    CheckButtonsActivity(std::nullopt);
+}
+
+void StoreItem::DisplayLimitationTimer() const
+{
+    if (!limitResetDate) return;
+    const DatePeriod period = item.Limitation ? item.Limitation->LimitPeriod : DatePeriod::Day;
+    notification.SetLiteral(
+        StoreTXTHandler::GetNextResetLimitNotification(*limitResetDate, period));
+}
+
+void StoreItem::OnLateUpdate()
+{
+    DisplayLimitationTimer();
+}
+
+void StoreItem::OnDisable()
+{
+    limitResetDate.reset();
+    ResetButtonsActivity();
+}
+
+void StoreWindow::OnCreate()
+{
+    store = &VornModule::Get<VornStoreModule>();
+    templates = &VornScriptable::Get<StoreTemplates>();
+}
+
+void StoreWindow::OnEnable()
+{
+    titleScroller->HideAll();
+    contentScroller->HideAll();
+    loadedStores.clear();
+    if (loadType == StoreLoad::LOAD_PER_TITLE) {
+        store->GetStoreTitles({WhileEnabled(), [this](const VornGetStoreTitlesResult& result) {
+                                   if (!result.IsSuccess) {
+                                       PopupViewer().ShowFabError(*result.Error);
+                                       return;
+                                   }
+                                   DrawTitles(result.StoreTitles, {});
+                               }});
+        return;
+    }
+    store->GetStores({WhileEnabled(), [this](const VornGetStoresResult& result) {
+                          if (!result.IsSuccess) {
+                              PopupViewer().ShowFabError(*result.Error);
+                              return;
+                          }
+                          if (result.Stores.empty()) return;
+                          std::vector<VornStoreTitle> titles(result.Stores.begin(),
+                                                             result.Stores.end());
+                          DrawTitles(titles, result.Stores);
+                      }});
+}
+
+void StoreWindow::DrawTitles(const std::vector<VornStoreTitle>& titles,
+                             const std::vector<VornStore>& stores)
+{
+    loadedStores = stores;
+    if (titles.empty()) return;
+    const auto& rows = titleScroller->Spawn(engine::Template::Load(templates->StoreTitle), titles);
+    for (const engine::Object& row : rows) {
+        const auto title = row.GetComponent<StoreTitle>();
+        title->SetChangeAction(
+            {WhileEnabled(), [this](const VornStoreTitle& chosen) { OnSelectTitle(chosen); }});
+        title->SetGroup(titleGroup);
+    }
+    rows.front().GetComponent<StoreTitle>()->Activate();
+}
+
+void StoreWindow::OnSelectTitle(const VornStoreTitle& title)
+{
+    if (loadType == StoreLoad::LOAD_ALL_AT_ONCE) {
+        for (const VornStore& each : loadedStores) {
+            if (each.ID == title.ID) return DrawItems(each.Items);
+        }
+        return DrawItems({});
+    }
+    store->GetStoreByID(title.ID, {WhileEnabled(), [this](const VornGetStoreResult& result) {
+                                       if (!result.IsSuccess) {
+                                           PopupViewer().ShowFabError(*result.Error);
+                                           return;
+                                       }
+                                       DrawItems(result.Store.Items);
+                                   }});
+}
+
+void StoreWindow::DrawItems(const std::vector<VornStoreItem>& items)
+{
+    contentScroller->HideAll();
+    if (!items.empty()) contentScroller->Spawn(engine::Template::Load(templates->StoreItem), items);
+}
+
+}  // namespace vorn

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "base/date_time.h"
+#include "base/enum_names.h"
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "vorn/core/records/store/results.h"
+#include "vorn/ui/scroll/preload_scroller.h"
+#include "vorn/ui/widgets/purchase_button.h"
+
+namespace vorn {
+
+class IStore;
+struct StoreTemplates;
+
+/// How the store window reads its stores: all with their items in one request, or the titles
+/// first and each store when its tab is chosen.
+NAMED_ENUM(StoreLoad, LOAD_ALL_AT_ONCE, LOAD_PER_TITLE);
+
+/// A price of a store item, with the discount that the store shows beside it.
+class StorePurchaseButton : public PurchaseButton {
+public:
+    void Display(const std::string& code, int value, PressAction onPress) override;
+    using PurchaseButton::Display;
+    void DrawDicount(int discount);
+    void SetPurchaseActivity(bool active) const { SetActivity(active); }
+    /// "MiddleCenter" or "MiddleRight".
+    void SetContentAligment(const std::string& anchor) const;
+
+private:
+    engine::Object discountObject;
+    ui::Text discountLabel;
+
+    SCENE_FIELDS(discountObject, discountLabel)
+};
+
+/// Lays out one price button for each price of `item`, in the order of its price map, reusing
+/// the buttons of `pool` and adding to it under `priceRoot`; a press goes to `onPress`.
+void SpawnPrices(const VornStoreItem& item, const engine::Object& priceRoot,
+                 std::vector<engine::Ref<StorePurchaseButton>>& pool,
+                 PurchaseButton::PressAction onPress);
+
+/// The tab of one store.
+class StoreTitle : public IScrollableItem<VornStoreTitle> {
+public:
+    void Display(const VornStoreTitle& store) override;
+    void SetChangeAction(base::Callback<const VornStoreTitle&> action)
+    {
+        changeAction = std::move(action);
+    }
+    void SetGroup(const ui::ToggleGroup& group) const { toggle.SetGroup(group); }
+    /// Selects the tab, and runs its selection also when it was selected already.
+    void Activate() const;
+    void UpdateLabelColor() const;
+    void Resize() const;
+    const VornStoreTitle& Store() const { return store; }
+
+private:
+    void OnBound() override;
+
+    base::Color activeColor;
+    base::Color disableColor;
+    ui::Text title;
+    ui::Toggle toggle;
+    base::Callback<const VornStoreTitle&> changeAction;
+    VornStoreTitle store;
+
+    SCENE_FIELDS(activeColor, disableColor, title)
+};
+
+/// One item of a store: its picture, name and prices, and how many the player may still buy.
+class StoreItem : public IScrollableItem<VornStoreItem> {
+public:
+    void Display(const VornStoreItem& item) override;
+    void PurchaseRequest(const std::string& code, int value);
+    void OnPurchaseItem(const VornPurchaseStoreItemResult& result);
+    void CheckButtonsActivity(const std::optional<StoreLimitationInfo>& limitInfo) const;
+    void DisplayNotification(const std::optional<StoreLimitationInfo>& limitInfo);
+    void ResetButtonsActivity() const;
+    void DisplayLimitationTimer() const;
+
+    const VornStoreItem& Item() const { return item; }
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    ui::Text displayName;
+    ui::Text description;
+    ui::Text notification;
+    ui::Image icon;
+    engine::Object priceRoot;
+    std::vector<engine::Ref<StorePurchaseButton>> currencyPool;
+    VornStoreItem item;
+    IStore* store = nullptr;
+    std::optional<base::DateTime> limitResetDate;
+
+    SCENE_FIELDS(displayName, description, notification, icon, priceRoot)
+};
+
+class StoreTitleScroller : public PreloadScroller<VornStoreTitle> {
+    float DeltaToPreload() const override { return 0.75f; }
+};
+
+class StoreContentScroller : public PreloadScroller<VornStoreItem> {
+    float DeltaToPreload() const override { return 0.75f; }
+};
+
+/// The package's store: a tab for each store and the chosen store's items under them. It reads
+/// the stores afresh each time it is shown.
+class StoreWindow : public engine::Component {
+public:
+    void CloseStore() { Self().SetActive(false); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void DrawTitles(const std::vector<VornStoreTitle>& titles,
+                    const std::vector<VornStore>& stores);
+    void OnSelectTitle(const VornStoreTitle& title);
+    void DrawItems(const std::vector<VornStoreItem>& items);
+
+    engine::Ref<StoreTitleScroller> titleScroller;
+    ui::ToggleGroup titleGroup;
+    engine::Ref<StoreContentScroller> contentScroller;
+    StoreLoad loadType = StoreLoad::LOAD_ALL_AT_ONCE;
+    IStore* store = nullptr;
+    const StoreTemplates* templates = nullptr;
+    /// With LOAD_ALL_AT_ONCE, the stores of the last read, by position.
+    std::vector<VornStore> loadedStores;
+
+    SCENE_FIELDS(titleScroller, titleGroup, contentScroller, loadType)
+    SCENE_OPERATIONS(CloseStore)
+};
+
+}  // namespace vorn
