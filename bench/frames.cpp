@@ -51,7 +51,7 @@ constexpr std::string_view kBareStrip = R"(
     Sky { name: "Desert" }
     SceneryLayer {
         id: place; place: "Desert"; kind: "ground"
-        property Texture probe
+        property Probe probe
         atmosphere: Atmosphere { place: "Desert"; unevenness: 1 }
     })";
 

@@ -12,7 +12,7 @@ Item {
 
     property var helpers: [{ carName: "A_RS5", turbo: true, supercharger: true, procharger: true }]
     property real laneWidth: 4
-    property Texture probe: Probe { name: "City" }
+    property Probe probe: Probe { name: "City"; key: sun }
     readonly property int laneCount: 49
     readonly property real stripWidth: laneCount * laneWidth
     readonly property real stripLength: 1609.344
@@ -31,6 +31,7 @@ Item {
         Sky { name: "City" }
 
         DirectionalLight {
+            id: sun
             eulerRotation: Qt.vector3d(-38, -150, 0)
             brightness: 1.1
             color: "#DDE6FF"

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick3D
+import Holeshot
+import World
 
 // The camera and lights of every picture of a car, which stands on nothing. Twice as wide as high.
 View3D {
@@ -20,7 +22,11 @@ View3D {
         eulerRotation: Qt.vector3d(-root.elevation, root.bearing, 0)
 
         PerspectiveCamera { z: root.distance; fieldOfView: 16; clipNear: 1; clipFar: 40 }
-        DirectionalLight { eulerRotation: Qt.vector3d(-42, -18, 0); brightness: 1.5 }
-        DirectionalLight { eulerRotation: Qt.vector3d(-8, 25, 0); brightness: 0.55 }
+        DirectionalLight { id: key; eulerRotation: Qt.vector3d(-42, -18, 0); brightness: 1.5 }
+        DirectionalLight { id: fill; eulerRotation: Qt.vector3d(-8, 25, 0); brightness: 0.55 }
     }
+
+    // A car in a picture is lit by these lamps alone.
+    Probe { id: lamps; key: key; fill: fill }
+    Component.onCompleted: CarLighting.probe = lamps
 }

@@ -18,7 +18,7 @@ Node {
     property int startLights: 0
     // Where the finish gantry stands.
     property real finishZ: 402.336
-    readonly property Texture probe: Probe { name: root.name }
+    readonly property Probe probe: Probe { name: root.name; key: sun }
 
     Atmosphere {
         id: air
@@ -29,6 +29,7 @@ Node {
 
     // Lights only the cars; the scenery's light is baked.
     DirectionalLight {
+        id: sun
         rotation: Quaternion.lookAt(air.toSun, Qt.vector3d(0, 0, 0))
         color: root.sunColor
         brightness: root.sunBrightness

@@ -8,13 +8,14 @@ Node {
     property alias name: air.place
     property string probeName: "Studio"
     property color lightColor: "white"
-    readonly property Texture probe: Probe { name: root.probeName }
+    readonly property Probe probe: Probe { name: root.probeName; key: lamp }
 
     Atmosphere { id: air }
     Scenery { atmosphere: air }
 
     // Lights only the car; the room's light is baked.
     DirectionalLight {
+        id: lamp
         eulerRotation: Qt.vector3d(-55, 25, 0)
         color: root.lightColor
         brightness: 0.7

@@ -7,8 +7,8 @@ Item {
     id: root
 
     default property alias nodes: view.data
-    // The `probe` of the map or stage on show.
-    property Texture probe: null
+    // The `probe` of the map or stage on show, which lights the cars in it.
+    property Probe probe: null
     property real defaultBlendSeconds: 0.8
     property real farClip: [300, 400, 500, 1000][Render.quality]
     property bool vignette: Render.quality >= Render.Medium
@@ -18,6 +18,8 @@ Item {
     readonly property Camera camera: output
 
     anchors.fill: parent
+    onProbeChanged: CarLighting.probe = probe
+    Component.onCompleted: CarLighting.probe = probe
 
     View3D {
         id: view
@@ -35,7 +37,6 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: "#0B0E14"
-            lightProbe: root.probe
             antialiasingMode: root.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         }
 

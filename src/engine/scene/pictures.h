@@ -12,7 +12,7 @@ std::optional<std::filesystem::path> FindPicture(std::string_view path);
 
 /// That file as a URL for an image's source. It is empty for an empty path, and after logging an
 /// error for a missing picture. In QML this is `Assets.picture(path)`; `Assets.file(path)` gives
-/// the URL of any other content file, such as "skies/desert.ktx".
+/// the URL of any other content file, such as "skies/Desert.jpg".
 std::string PictureUrl(std::string_view path);
 
 }  // namespace engine

@@ -1,9 +1,12 @@
-// Every surface of a car. The scene's lights and probe give half of the light; the other half, and
-// the sharp reflections that show a body's shape, come from the surroundings described here.
+// Every surface of a car. The probe's lamps and ambient light give half of the light; the other
+// half, and the sharp reflections that show a body's shape, come from the surroundings described
+// here.
 VARYING vec3 carPoint;
 VARYING vec3 carNormal;
 VARYING vec3 tint;
 VARYING vec4 look;  // Metalness, roughness, glow and pattern of a fixed finish.
+VARYING vec3 worldPoint;
+VARYING vec3 worldNormal;
 
 float band(float value, float centre, float halfWidth, float blur)
 {
@@ -81,14 +84,35 @@ vec3 paintColor(float facing, vec2 drawn)
     return color + (color + 0.15) * flake;
 }
 
+// The probe's light on a surface that faces `normal`: its lamps, and the ambient light of the six
+// directions mixed by how far the surface turns to each.
+vec3 probeLight(vec3 normal, float metal)
+{
+    vec3 share = normal * normal;
+    vec3 ambient = share.x * (normal.x > 0.0 ? ambientPosX : ambientNegX)
+                 + share.y * (normal.y > 0.0 ? ambientPosY : ambientNegY)
+                 + share.z * (normal.z > 0.0 ? ambientPosZ : ambientNegZ);
+    vec3 lamps = keyLight * max(dot(normal, keyDirection), 0.0)
+               + fillLight * max(dot(normal, fillDirection), 0.0);
+    return ((1.0 - metal) * lamps + ambient) * (1.0 - metal);
+}
+
+// Linear light to the display's colours.
+vec3 toDisplay(vec3 light)
+{
+    vec3 root = sqrt(light);
+    vec3 fourth = sqrt(root);
+    return root * 0.585122381 + fourth * 0.783140355 - sqrt(fourth) * 0.368262736;
+}
+
 void MAIN()
 {
-    vec3 normal = normalize(VAR_WORLD_NORMAL);
-    vec3 view = normalize(CAMERA_POSITION - VAR_WORLD_POSITION);
+    vec3 normal = normalize(worldNormal);
+    vec3 view = normalize(CAMERA_POSITION - worldPoint);
     float facing = clamp(dot(normal, view), 0.0, 1.0);
     vec3 ray = reflect(-view, normal);
     float edge = fwidth(ray.y) + 0.012;
-    vec2 bearing = vec2(ray.z * 0.5 + VAR_WORLD_POSITION.z * 0.012, ray.y * 1.4);
+    vec2 bearing = vec2(ray.z * 0.5 + worldPoint.z * 0.012, ray.y * 1.4);
     vec3 city = textureLod(cityLights, bearing, 0.0).rgb;
 
     vec4 chosen = fixedFinish ? finishLines(look.w) : grainLines();
@@ -110,24 +134,8 @@ void MAIN()
     float haze = 0.03 * rough * (1.0 - rough) * (1.0 - coat) * (sheen.g + 0.4) * 2.0;
 
     if (_Transprnt >= 0.0) reflection *= vec3(0.62, 0.82, 1.1);
-    BASE_COLOR = vec4(color * 0.4 * lit, gl_FrontFacing || cover == 1.0 ? cover : cover * 0.4);
-    METALNESS = metal * 0.8;
-    SPECULAR_AMOUNT = 0.0;
-    EMISSIVE_COLOR = (color * mix(vec3(skyLight * 0.62), sheen * 0.8, metal) + reflection + haze) * lit
-                     + color * glow * float(gl_FrontFacing);
-}
-
-// The scene only lights the colour. Its own highlights would veil the clear coat's.
-void IBL_PROBE()
-{
-    DIFFUSE += BASE_COLOR.rgb * textureLod(IBL_TEXTURE, NORMAL, IBL_MAXMIPMAP).rgb * IBL_EXPOSE;
-}
-
-void DIRECTIONAL_LIGHT()
-{
-    DIFFUSE += BASE_COLOR.rgb * LIGHT_COLOR * max(dot(NORMAL, TO_LIGHT_DIR), 0.0);
-}
-
-void SPECULAR_LIGHT()
-{
+    vec3 lightened = color * 0.4 * lit * probeLight(normal, metal * 0.8);
+    vec3 shining = (color * mix(vec3(skyLight * 0.62), sheen * 0.8, metal) + reflection + haze) * lit
+                   + color * glow * float(gl_FrontFacing);
+    FRAGCOLOR = vec4(toDisplay(lightened + shining), gl_FrontFacing || cover == 1.0 ? cover : cover * 0.4);
 }

@@ -2,6 +2,8 @@ VARYING vec3 carPoint;
 VARYING vec3 carNormal;
 VARYING vec3 tint;
 VARYING vec4 look;
+VARYING vec3 worldPoint;
+VARYING vec3 worldNormal;
 
 void MAIN()
 {
@@ -9,6 +11,7 @@ void MAIN()
     carNormal = NORMAL;
     tint = COLOR.rgb;
     look = vec4(UV0, UV1);
-    COLOR = vec4(1.0);
+    worldPoint = (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz;
+    worldNormal = NORMAL_MATRIX * NORMAL;
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
 }

@@ -1,14 +1,10 @@
 #include "forge/art/sky/light_probe.h"
-#include "forge/art/output.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <string_view>
 #include <vector>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/packing.hpp>
 
 namespace forge {
 namespace {
@@ -92,39 +88,27 @@ Cube Blurred(const Cube& source, float roughness)
     });
 }
 
-std::string Header()
-{
-    using std::string_view_literals::operator""sv;
-    constexpr auto kPrefilteredKey = "QT_IBL_BAKER_VERSION\0001\0"sv;
-    constexpr uint32_t kPaddedKeySize = (kPrefilteredKey.size() + 3) / 4 * 4;
-    constexpr uint32_t kByteOrder = 0x04030201, kHalfFloat = 0x140B, kRgba = 0x1908;
-    constexpr uint32_t kRgba16F = 0x881A;
-
-    std::string bytes = "\xABKTX 11\xBB\r\n\x1A\n";
-    for (const uint32_t field : std::initializer_list<uint32_t>{
-             kByteOrder, kHalfFloat, 2, kRgba, kRgba16F, kRgba, kFaceSize, kFaceSize, 0, 0, kFaces,
-             kLevels, kPaddedKeySize + 4, kPrefilteredKey.size()})
-        AppendBytes(bytes, field);
-    bytes += kPrefilteredKey;
-    bytes.append(kPaddedKeySize - kPrefilteredKey.size(), '\0');
-    return bytes;
-}
-
 }  // namespace
 
-std::string BakeLightProbe(const Radiance& surroundings)
+AmbientCube BakeAmbientCube(const Radiance& surroundings)
 {
-    // Each level blurs the one before, so a few samples are enough to leave no speckle.
+    // Each level blurs the one before, so a few samples are enough to leave no speckle. The last
+    // is as blurred as diffuse light.
     constexpr float kAddedRoughness[kLevels - 1] = {0.22f, 0.42f, 0.6f, 0.75f, 0.7f};
-    std::string bytes = Header();
     Cube level(kFaceSize, surroundings);
-    for (int index = 0; index < kLevels; ++index) {
-        if (index > 0) level = Blurred(level, kAddedRoughness[index - 1]);
-        AppendBytes(bytes, uint32_t(level.texels.size() / kFaces * sizeof(uint64_t)));
-        for (const vec3 texel : level.texels)
-            AppendBytes(bytes, glm::packHalf4x16(glm::vec4(texel, 1)));
+    for (const float roughness : kAddedRoughness)
+        level = Blurred(level, roughness);
+    // The middle of each face, as a filtered look-up along the axis sees it.
+    AmbientCube cube;
+    const int half = level.size / 2;
+    for (int face = 0; face < kFaces; ++face) {
+        vec3 sum(0);
+        for (const int y : {half - 1, half})
+            for (const int x : {half - 1, half})
+                sum += level.texels[size_t((face * level.size + y) * level.size + x)];
+        cube[size_t(face)] = sum / 4.f;
     }
-    return bytes;
+    return cube;
 }
 
 }  // namespace forge

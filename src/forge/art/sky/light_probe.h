@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -10,9 +10,10 @@ namespace forge {
 /// The linear light that arrives from a unit direction.
 using Radiance = std::function<glm::vec3(glm::vec3 direction)>;
 
-/// The bytes of a KTX cube map that holds the surroundings blurred for every roughness, with the
-/// diffuse light in its last level. The renderer would otherwise spend seconds on this at each
-/// load.
-std::string BakeLightProbe(const Radiance& surroundings);
+/// The diffuse light that the surroundings shed on surfaces facing +x, -x, +y, -y, +z and -z: the
+/// cars blend them by the square of each part of their normal.
+using AmbientCube = std::array<glm::vec3, 6>;
+
+AmbientCube BakeAmbientCube(const Radiance& surroundings);
 
 }  // namespace forge

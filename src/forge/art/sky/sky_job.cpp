@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "forge/art/job.h"
 #include "forge/art/output.h"
 #include "forge/art/sky/light_probe.h"
@@ -24,7 +26,10 @@ void ForgeSkies(const std::filesystem::path& output)
 {
     for (const Sky& sky : Skies()) {
         const std::string stem = output / "skies" / sky.name;
-        WriteBytes(stem + ".ktx", BakeLightProbe(sky.reflected));
+        std::string ambient;
+        for (const glm::vec3 light : BakeAmbientCube(sky.reflected))
+            ambient += fmt::format("{} {} {}\n", light.r, light.g, light.b);
+        WriteBytes(stem + ".ambient", ambient);
         if (!sky.backdrop) continue;
         WritePicture(stem + ".jpg", kPanoramaPixels, [&](glm::ivec2 pixel) {
             const glm::vec2 uv = (glm::vec2(pixel) + 0.5f) / glm::vec2(kPanoramaPixels);
