@@ -17,6 +17,8 @@ namespace {
 
 /// How far the lighter meshes that a car shows from afar stray from the full ones (m).
 constexpr float kDistantError = 0.01f;
+/// The same for the dark lining of its panels, which shows only through tinted glass or an arch.
+constexpr float kDistantLiningError = 0.03f;
 
 QVector3D ToQt(Vec3 vector)
 {
@@ -158,7 +160,7 @@ public:
         FillGlassInside(*glassInside, packedBody);
         const PackedMesh lighterBody = Simplified(packedBody, kDistantError);
         Fill(*distantBody, lighterBody);
-        FillLining(*distantLining, lighterBody);
+        FillLining(*distantLining, Simplified(packedBody, kDistantLiningError));
         FillGlassInside(*distantGlassInside, lighterBody);
         Fill(*driver, Pack(car.driver));
         FillWheel(*frontWheel, *distantFrontWheel, car.frontWheel);

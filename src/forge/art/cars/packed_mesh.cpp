@@ -53,8 +53,9 @@ void Append(PackedMesh& mesh, VertexNumbers& numbers, const Face& face)
     }
 }
 
-/// A part may stray by this share of its size at most, so that small round things stay round.
-constexpr float kErrorPerSize = 0.01f;
+/// A part may stray by this share of its size at most, so that small round things stay round: a
+/// wheel by a centimetre at most, which is a pixel from the chase camera.
+constexpr float kErrorPerSize = 0.03f;
 /// Parts are simplified with the error given, or with a half, a quarter or an eighth of it; those
 /// that allow less keep every triangle.
 constexpr int kErrorClasses = 4;
