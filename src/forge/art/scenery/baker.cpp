@@ -14,7 +14,8 @@
 namespace forge {
 namespace {
 
-constexpr float kStretchLength = 100;
+/// Each stretch is a draw call, which costs a software renderer as much as hundreds of faces.
+constexpr float kStretchLength = 200;
 constexpr float kLandmarkStretchLength = 400;
 /// Added to a landmark's bounds, ahead and behind, so that it is not culled for lying beyond the
 /// camera's range. The middle of the bounds stays on the landmark: opaque things are drawn from
