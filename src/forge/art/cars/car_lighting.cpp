@@ -14,7 +14,7 @@ namespace forge::car_art {
 /// from the Probe of the view on show.
 class CarLighting : public QObject {
     Q_OBJECT
-    /// The Probe that the cars' materials follow: the last one that a view showing cars put forward.
+    /// The Probe that the cars' materials follow: the last that a view showing cars put forward.
     Q_PROPERTY(QObject* probe READ Probe WRITE SetProbe NOTIFY probeChanged)
 
 public:
