@@ -29,4 +29,11 @@ View3D {
     // A car in a picture is lit by these lamps alone.
     Probe { id: lamps; key: key; fill: fill }
     Component.onCompleted: CarLighting.probe = lamps
+
+    Connections {
+        target: CarLighting
+        function onProbeChanged() {
+            if (lamps && !CarLighting.probe) CarLighting.probe = lamps
+        }
+    }
 }

@@ -21,6 +21,15 @@ Item {
     onProbeChanged: CarLighting.probe = probe
     Component.onCompleted: CarLighting.probe = probe
 
+    // When the probe of another view goes, the cars take this one's again.
+    Connections {
+        target: CarLighting
+        function onProbeChanged() {
+            // A view on its way out has no root left.
+            if (root && root.probe && !CarLighting.probe) CarLighting.probe = root.probe
+        }
+    }
+
     View3D {
         id: view
 
