@@ -40,11 +40,11 @@ TEST_F(CarDesignTest, ADesignReachesEveryPartOfTheModel)
 
     EXPECT_EQ(ColorOf(car.bodyMesh, car.indexBodyMesh), "#111111");
     EXPECT_EQ(ColorOf(car.bodyMesh, car.indexBodyMesh, "_PearlColor"), "#222222");
-    ASSERT_EQ(car.wheelsMesh.size(), 4u);
-    for (int wheel = 0; wheel < 4; ++wheel) {
-        EXPECT_EQ(ColorOf(car.brakeMesh.at(wheel), car.indexBrakeMesh), "#FF0000");
-        EXPECT_EQ(ColorOf(car.wheelsMesh.at(wheel), car.indexWheelsMesh), "#00FF00");
-    }
+    // All four wheels are one renderer, and so are their callipers.
+    ASSERT_EQ(car.wheelsMesh.size(), 1u);
+    ASSERT_EQ(car.brakeMesh.size(), 1u);
+    EXPECT_EQ(ColorOf(car.brakeMesh[0], car.indexBrakeMesh), "#FF0000");
+    EXPECT_EQ(ColorOf(car.wheelsMesh[0], car.indexWheelsMesh), "#00FF00");
     EXPECT_EQ(ColorOf(car.trimOneMesh, car.indexTrimOneMesh.at(0)), "#0000FF");
     EXPECT_EQ(ColorOf(car.trimTwoMesh, car.indexTrimTwoMesh.at(0)), "#FFFF00");
     EXPECT_EQ(car.windowGlassMesh.MaterialAt(car.indexWindowGlassMesh).Float("_Transprnt"), 0.5f);

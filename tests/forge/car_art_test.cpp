@@ -2,6 +2,7 @@
 #include <array>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/types/car_name.h"
@@ -109,6 +110,51 @@ TEST(CarArt, StripesRunOverWhatIsFittedOnTheBonnet)
         if (top->position.y > form.TopY(x, z) + 0.03f) ++raised;
     }
     EXPECT_GT(raised, 4) << "the scoop should stand under the stripes";
+}
+
+TEST(CarArt, FourWheelsShareAMeshThatHoldsThemAsTheyTurn)
+{
+    const CarModel car = BuildCar(*FindCarStyle("D_Charger"));
+    const std::array wheels{Pack(car.frontWheel), Pack(car.rearWheel)};
+    const std::array hubs{car.form.front.Hub(), car.form.rear.Hub()};
+
+    const PackedMesh four = FourWheels(wheels, hubs);
+
+    ASSERT_EQ(four.vertices.size(), 2 * (wheels[0].vertices.size() + wheels[1].vertices.size()));
+    size_t corner = 0;
+    for (size_t slot = 0; slot < four.slotIndexCounts.size(); ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(four.slotIndexCounts[slot],
+                  2 * (wheels[0].slotIndexCounts[slot] + wheels[1].slotIndexCounts[slot]));
+        // Each triangle keeps to one wheel, and the wheels follow each other in their order.
+        float number = 0;
+        for (const size_t end = corner + four.slotIndexCounts[slot]; corner < end; corner += 3) {
+            const float first = four.vertices[four.indices[corner]].color.a;
+            EXPECT_EQ(four.vertices[four.indices[corner + 1]].color.a, first);
+            EXPECT_EQ(four.vertices[four.indices[corner + 2]].color.a, first);
+            EXPECT_GE(first, number);
+            number = first;
+        }
+    }
+
+    // Steered, cambered, pushed out and spun, every wheel stays within the bounds.
+    for (size_t number = 0; number < 4; ++number) {
+        const bool left = number % 2 == 0;
+        const Vec3 hub = hubs[number / 2] * Vec3(left ? 1 : -1, 1, 1);
+        glm::mat4 place = glm::translate(glm::mat4(1), hub + Vec3(left ? 0.05f : -0.05f, 0, 0));
+        place = glm::rotate(place, glm::radians(35.f), {0, 1, 0});
+        place = glm::rotate(place, glm::radians(left ? -4.f : 4.f), {0, 0, 1});
+        for (const float spin : {0.f, 45.f, 130.f}) {
+            const glm::mat4 turned = glm::rotate(glm::rotate(place, glm::radians(spin), {1, 0, 0}),
+                                                 glm::radians(left ? 0.f : 180.f), {0, 0, 1});
+            for (const PackedVertex& vertex : wheels[number / 2].vertices) {
+                const Vec3 point = turned * glm::vec4(vertex.position, 1);
+                ASSERT_TRUE(glm::all(glm::greaterThanEqual(point, four.lowest)) &&
+                            glm::all(glm::lessThanEqual(point, four.highest)))
+                    << "wheel " << number << " at " << spin << " degrees";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ Node {
     readonly property alias plateNumber: plateNumber
     readonly property alias myDiver: myDiver
     readonly property alias opponentDriver: opponentDriver
-    readonly property list<Model> wheelsMesh: [flWheel.rim, frWheel.rim, rlWheel.rim, rrWheel.rim]
-    readonly property list<Model> brakeMesh: [flWheel.calliper, frWheel.calliper, rlWheel.calliper, rrWheel.calliper]
+    readonly property list<Model> wheelsMesh: [rims]
+    readonly property list<Model> brakeMesh: [callipers]
     readonly property int indexBodyMesh: 0
     readonly property int indexBrakeMesh: 0
     readonly property int indexWheelsMesh: 0
@@ -127,23 +127,39 @@ Node {
         CarPlate { face: plateFace; position: car.measures.frontPlate; visible: car.measures.hasFrontPlate }
     }
 
-    component FrontWheel: CarWheel {
-        axle: car.measures.front
-        fixedMaterial: fixed
-        rim.geometry: car.distant ? shape.distantFrontWheel : shape.frontWheel
-        calliper.geometry: shape.frontCalliper
-    }
-    component RearWheel: CarWheel {
-        axle: car.measures.rear
-        fixedMaterial: fixed
-        rim.geometry: car.distant ? shape.distantRearWheel : shape.rearWheel
-        calliper.geometry: shape.rearCalliper
-    }
+    CarWheel { id: flWheel; objectName: "FL_WheelController"; axle: car.measures.front; left: true }
+    CarWheel { id: frWheel; objectName: "FR_WheelController"; axle: car.measures.front; left: false }
+    CarWheel { id: rlWheel; objectName: "RL_WheelController"; axle: car.measures.rear; left: true }
+    CarWheel { id: rrWheel; objectName: "RR_WheelController"; axle: car.measures.rear; left: false }
 
-    FrontWheel { id: flWheel; objectName: "FL_WheelController"; left: true }
-    FrontWheel { id: frWheel; objectName: "FR_WheelController"; left: false }
-    RearWheel { id: rlWheel; objectName: "RL_WheelController"; left: true }
-    RearWheel { id: rrWheel; objectName: "RR_WheelController"; left: false }
+    // All four rims, and all four callipers, each drawn at once.
+    Model {
+        id: rims
+        geometry: car.distant ? shape.distantWheels : shape.wheels
+        materials: [rimPaint, rimFinish]
+
+        WheelMaterial {
+            id: rimPaint
+            placements: [flWheel.rimPlacement, frWheel.rimPlacement, rlWheel.rimPlacement, rrWheel.rimPlacement]
+            _Color: "#C4C9CF"
+            metalness: 0.35
+            roughness: 0.45
+            groundShade: 1
+            solid: true
+        }
+        WheelMaterial { id: rimFinish; placements: rimPaint.placements; fixedFinish: true; groundShade: 0.8 }
+    }
+    Model {
+        id: callipers
+        geometry: shape.callipers
+        materials: WheelMaterial {
+            placements: [flWheel.calliperPlacement, frWheel.calliperPlacement, rlWheel.calliperPlacement,
+                         rrWheel.calliperPlacement]
+            _Color: "#D0161D"
+            groundShade: 0.9
+            solid: true
+        }
+    }
 
     Glow {
         position: Qt.vector3d(0, 0.012, (car.noseZ + car.tailZ) / 2)

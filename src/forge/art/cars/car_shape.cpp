@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <unordered_map>
 
@@ -19,6 +20,9 @@ namespace {
 constexpr float kDistantError = 0.01f;
 /// The same for the dark lining of its panels, which shows only through tinted glass or an arch.
 constexpr float kDistantLiningError = 0.03f;
+
+/// How far below the windows the lining goes on, for the deck's edge (m).
+constexpr float kLiningBelowWindows = 0.05f;
 
 QVector3D ToQt(Vec3 vector)
 {
@@ -66,7 +70,8 @@ void Fill(QQuick3DGeometry& geometry, const PackedMesh& mesh)
 /// inside of the panels or of the windows, which CarBody.qml draws apart with a shader that only
 /// darkens. So the slots themselves skip the faces that turn away, which would otherwise be shaded
 /// in full and then hidden or blacked out.
-void FillInside(QQuick3DGeometry& geometry, const PackedMesh& body, std::span<const Slot> slots)
+void FillInside(QQuick3DGeometry& geometry, const PackedMesh& body, std::span<const Slot> slots,
+                float lowest = std::numeric_limits<float>::lowest())
 {
     using Attribute = QQuick3DGeometry::Attribute;
     std::vector<Vec3> positions;
@@ -82,6 +87,10 @@ void FillInside(QQuick3DGeometry& geometry, const PackedMesh& body, std::span<co
         const size_t end = first + body.slotIndexCounts[size_t(slot)];
         if (std::ranges::find(slots, Slot(slot)) != slots.end()) {
             for (size_t corner = first; corner < end; corner += 3) {
+                const auto top = std::max({body.vertices[body.indices[corner]].position.y,
+                                           body.vertices[body.indices[corner + 1]].position.y,
+                                           body.vertices[body.indices[corner + 2]].position.y});
+                if (top < lowest) continue;
                 add(body.indices[corner]);
                 add(body.indices[corner + 2]);
                 add(body.indices[corner + 1]);
@@ -99,11 +108,19 @@ void FillInside(QQuick3DGeometry& geometry, const PackedMesh& body, std::span<co
     geometry.update();
 }
 
-/// The dark lining of the open panels, paint and trims, that shows through a window or an arch.
-void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body)
+/// The dark lining of the open panels, paint and trims, that shows through a window or an open top.
+/// Below the windows the body is closed, by the deck under them and the well of the cabin cut into
+/// it, and by the wells of the arches: the lining that lies wholly lower never shows, and is left
+/// out.
+void FillLining(QQuick3DGeometry& geometry, const PackedMesh& body, const BodyForm& form)
 {
     constexpr std::array kOpenSlots = {Slot::Paint, Slot::TrimOne, Slot::TrimTwo};
-    FillInside(geometry, body, kOpenSlots);
+    float windowFoot = form.beltY;
+    const auto glass = std::span(body.indices).last(body.slotIndexCounts[size_t(Slot::Glass)]);
+    for (const std::uint32_t vertex : glass) {
+        windowFoot = std::min(windowFoot, body.vertices[vertex].position.y);
+    }
+    FillInside(geometry, body, kOpenSlots, windowFoot - kLiningBelowWindows);
 }
 
 /// The windows as seen from inside, which car.frag would leave black and partly clear.
@@ -129,17 +146,15 @@ class CarShape : public QObject {
     Q_PROPERTY(QQuick3DGeometry* lining MEMBER lining CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* glassInside MEMBER glassInside CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* driver MEMBER driver CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* frontWheel MEMBER frontWheel CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* rearWheel MEMBER rearWheel CONSTANT)
+    /// All four rims, and their callipers, which CarWheels.qml places.
+    Q_PROPERTY(QQuick3DGeometry* wheels MEMBER wheels CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* callipers MEMBER callipers CONSTANT)
     /// How far the distant meshes stray from the full ones (m).
     Q_PROPERTY(float distantError READ DistantError CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantBody MEMBER distantBody CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantLining MEMBER distantLining CONSTANT)
     Q_PROPERTY(QQuick3DGeometry* distantGlassInside MEMBER distantGlassInside CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* distantFrontWheel MEMBER distantFrontWheel CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* distantRearWheel MEMBER distantRearWheel CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* frontCalliper MEMBER frontCalliper CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* rearCalliper MEMBER rearCalliper CONSTANT)
+    Q_PROPERTY(QQuick3DGeometry* distantWheels MEMBER distantWheels CONSTANT)
 
 public:
     CarShape() { Publish(CarModel{.form = BodyForm({})}); }
@@ -156,17 +171,21 @@ public:
         const CarModel car = BuildCar(*style);
         const PackedMesh packedBody = Pack(car.body);
         Fill(*body, packedBody);
-        FillLining(*lining, packedBody);
+        FillLining(*lining, packedBody, car.form);
         FillGlassInside(*glassInside, packedBody);
         const PackedMesh lighterBody = Simplified(packedBody, kDistantError);
         Fill(*distantBody, lighterBody);
-        FillLining(*distantLining, Simplified(packedBody, kDistantLiningError));
+        FillLining(*distantLining, Simplified(packedBody, kDistantLiningError), car.form);
         FillGlassInside(*distantGlassInside, lighterBody);
         Fill(*driver, Pack(car.driver));
-        FillWheel(*frontWheel, *distantFrontWheel, car.frontWheel);
-        FillWheel(*rearWheel, *distantRearWheel, car.rearWheel);
-        Fill(*frontCalliper, Pack(car.frontCalliper));
-        Fill(*rearCalliper, Pack(car.rearCalliper));
+        const PackedMesh frontWheel = Pack(car.frontWheel);
+        const PackedMesh rearWheel = Pack(car.rearWheel);
+        const std::array hubs{car.form.front.Hub(), car.form.rear.Hub()};
+        Fill(*wheels, FourWheels({frontWheel, rearWheel}, hubs));
+        Fill(*distantWheels, FourWheels({Simplified(frontWheel, kDistantError),
+                                         Simplified(rearWheel, kDistantError)},
+                                        hubs));
+        Fill(*callipers, FourWheels({Pack(car.frontCalliper), Pack(car.rearCalliper)}, hubs));
         carName = name;
         Publish(car);
     }
@@ -175,13 +194,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static void FillWheel(QQuick3DGeometry& full, QQuick3DGeometry& distant, const Surface& wheel)
-    {
-        const PackedMesh packed = Pack(wheel);
-        Fill(full, packed);
-        Fill(distant, Simplified(packed, kDistantError));
-    }
-
     QQuick3DGeometry* NewGeometry()
     {
         auto* geometry = new QQuick3DGeometry;
@@ -212,15 +224,12 @@ private:
     QQuick3DGeometry* lining = NewGeometry();
     QQuick3DGeometry* glassInside = NewGeometry();
     QQuick3DGeometry* driver = NewGeometry();
-    QQuick3DGeometry* frontWheel = NewGeometry();
-    QQuick3DGeometry* rearWheel = NewGeometry();
+    QQuick3DGeometry* wheels = NewGeometry();
+    QQuick3DGeometry* callipers = NewGeometry();
     QQuick3DGeometry* distantBody = NewGeometry();
     QQuick3DGeometry* distantLining = NewGeometry();
     QQuick3DGeometry* distantGlassInside = NewGeometry();
-    QQuick3DGeometry* distantFrontWheel = NewGeometry();
-    QQuick3DGeometry* distantRearWheel = NewGeometry();
-    QQuick3DGeometry* frontCalliper = NewGeometry();
-    QQuick3DGeometry* rearCalliper = NewGeometry();
+    QQuick3DGeometry* distantWheels = NewGeometry();
 };
 
 static void RegisterCarShape()

@@ -60,6 +60,9 @@ constexpr float kErrorPerSize = 0.03f;
 /// that allow less keep every triangle.
 constexpr int kErrorClasses = 4;
 
+/// How far a wheel can stand out beyond its place at rest, with the widest rim offset (m).
+constexpr float kGreatestRimOffset = 0.06f;
+
 /// For each vertex, the diagonal (m) of the connected part that it belongs to. Triangles that
 /// share a corner, or only its position, belong to the same part.
 std::vector<float> PartSizes(const PackedMesh& mesh)
@@ -159,6 +162,38 @@ PackedMesh Simplified(const PackedMesh& mesh, float error)
         simple.vertices.data(), simple.indices.data(), simple.indices.size(), mesh.vertices.data(),
         mesh.vertices.size(), kStride));
     return simple;
+}
+
+PackedMesh FourWheels(const std::array<PackedMesh, 2>& wheels, const std::array<Vec3, 2>& hubs)
+{
+    PackedMesh merged;
+    std::array<std::uint32_t, 4> firstVertex{};
+    for (size_t number = 0; number < firstVertex.size(); ++number) {
+        const PackedMesh& wheel = wheels[number / 2];
+        firstVertex[number] = static_cast<std::uint32_t>(merged.vertices.size());
+        for (PackedVertex vertex : wheel.vertices) {
+            vertex.color.a = static_cast<float>(number);
+            merged.vertices.push_back(vertex);
+        }
+        const float reach =
+            std::max(glm::length(wheel.lowest), glm::length(wheel.highest)) + kGreatestRimOffset;
+        const Vec3 hub = hubs[number / 2] * Vec3(number % 2 == 0 ? 1 : -1, 1, 1);
+        merged.lowest = glm::min(merged.lowest, hub - reach);
+        merged.highest = glm::max(merged.highest, hub + reach);
+    }
+    std::array<std::uint32_t, 4> firstIndex{};
+    for (size_t slot = 0; slot < merged.slotIndexCounts.size(); ++slot) {
+        for (size_t number = 0; number < firstVertex.size(); ++number) {
+            const PackedMesh& wheel = wheels[number / 2];
+            const std::uint32_t count = wheel.slotIndexCounts[slot];
+            for (std::uint32_t i = firstIndex[number]; i < firstIndex[number] + count; ++i) {
+                merged.indices.push_back(firstVertex[number] + wheel.indices[i]);
+            }
+            firstIndex[number] += count;
+            merged.slotIndexCounts[slot] += count;
+        }
+    }
+    return merged;
 }
 
 }  // namespace forge::car_art

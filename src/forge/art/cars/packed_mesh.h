@@ -35,4 +35,11 @@ PackedMesh Pack(const Surface& surface);
 /// the borders between finishes and the creases stay where they are.
 PackedMesh Simplified(const PackedMesh& mesh, float error);
 
+/// The four wheels of a car, or their callipers, in one mesh, which costs one draw for each slot
+/// instead of four. `wheels` are the front and the rear left one about its hub, and `hubs` the left
+/// hubs on the car. Each vertex keeps the number of its wheel (front left, front right, rear left,
+/// rear right) in its colour's alpha, for wheel.vert to place it where that wheel stands; the
+/// bounds hold the wheels however they turn.
+PackedMesh FourWheels(const std::array<PackedMesh, 2>& wheels, const std::array<Vec3, 2>& hubs);
+
 }  // namespace forge::car_art
