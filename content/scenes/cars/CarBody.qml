@@ -71,24 +71,7 @@ Node {
 
     Texture {
         id: plateFace
-        sourceItem: Rectangle {
-            width: 256
-            height: 64
-            color: "#F4F4EE"
-            border { color: "#14161B"; width: 3 }
-
-            Text {
-                id: plateNumber
-                anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
-                text: "KELDRAVON"
-                textFormat: Text.PlainText
-                color: "#14161B"
-                font { family: "Play"; bold: true; pixelSize: 50 }
-                fontSizeMode: Text.Fit
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
+        textureData: PlateFace { id: plateNumber; text: "KELDRAVON" }
     }
 
     Node {
