@@ -51,7 +51,7 @@ Node {
         CarMaterial { id: trappings; fixedFinish: true }
     }
 
-    CarShape { id: shape }
+    CarShape { id: shape; distant: car.distant }
     CarMaterial { id: paint; _Color: "#C8161D" }
     CarMaterial { id: fixed; fixedFinish: true; braking: car.braking; groundShade: 0.8 }
     CarMaterial { id: trimOne; _Color: "#15171B"; clearCoat: 0.4 }
@@ -80,12 +80,12 @@ Node {
 
         Model {
             id: bodyMesh
-            geometry: car.distant ? shape.distantBody : shape.body
+            geometry: shape.body
             materials: [paint, fixed, trimOne, trimTwo, glass]
         }
         // The dark inside of the open panels, drawn after the outside that mostly hides it.
         Model {
-            geometry: car.distant ? shape.distantLining : shape.lining
+            geometry: shape.lining
             depthBias: 1
             materials: CustomMaterial {
                 shadingMode: CustomMaterial.Unshaded
@@ -93,7 +93,7 @@ Node {
             }
         }
         Model {
-            geometry: car.distant ? shape.distantGlassInside : shape.glassInside
+            geometry: shape.glassInside
             depthBias: 1
             materials: CustomMaterial {
                 // Opaque glass hid its inside.
@@ -118,7 +118,7 @@ Node {
     // All four rims, and all four callipers, each drawn at once.
     Model {
         id: rims
-        geometry: car.distant ? shape.distantWheels : shape.wheels
+        geometry: shape.wheels
         materials: [rimPaint, rimFinish]
 
         WheelMaterial {

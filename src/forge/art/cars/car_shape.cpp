@@ -151,10 +151,10 @@ class CarShape : public QObject {
     Q_PROPERTY(QQuick3DGeometry* callipers MEMBER callipers CONSTANT)
     /// How far the distant meshes stray from the full ones (m).
     Q_PROPERTY(float distantError READ DistantError CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* distantBody MEMBER distantBody CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* distantLining MEMBER distantLining CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* distantGlassInside MEMBER distantGlassInside CONSTANT)
-    Q_PROPERTY(QQuick3DGeometry* distantWheels MEMBER distantWheels CONSTANT)
+    /// Fills the meshes of the body and the wheels with their lighter versions, which stray from
+    /// the full ones by up to `distantError`. The meshes stay the same objects: the renderer lost a
+    /// model whose mesh was swapped for one that it had not drawn yet.
+    Q_PROPERTY(bool distant READ Distant WRITE SetDistant NOTIFY distantChanged)
 
 public:
     CarShape() { Publish(CarModel{.form = BodyForm({})}); }
@@ -170,30 +170,56 @@ public:
         }
         const CarModel car = BuildCar(*style);
         const PackedMesh packedBody = Pack(car.body);
-        Fill(*body, packedBody);
-        FillLining(*lining, packedBody, car.form);
-        FillGlassInside(*glassInside, packedBody);
-        const PackedMesh lighterBody = Simplified(packedBody, kDistantError);
-        Fill(*distantBody, lighterBody);
-        FillLining(*distantLining, Simplified(packedBody, kDistantLiningError), car.form);
-        FillGlassInside(*distantGlassInside, lighterBody);
-        Fill(*driver, Pack(car.driver));
         const PackedMesh frontWheel = Pack(car.frontWheel);
         const PackedMesh rearWheel = Pack(car.rearWheel);
         const std::array hubs{car.form.front.Hub(), car.form.rear.Hub()};
-        Fill(*wheels, FourWheels({frontWheel, rearWheel}, hubs));
-        Fill(*distantWheels, FourWheels({Simplified(frontWheel, kDistantError),
+        full = {.body = packedBody,
+                .lining = packedBody,
+                .wheels = FourWheels({frontWheel, rearWheel}, hubs)};
+        lighter = {.body = Simplified(packedBody, kDistantError),
+                   .lining = Simplified(packedBody, kDistantLiningError),
+                   .wheels = FourWheels({Simplified(frontWheel, kDistantError),
                                          Simplified(rearWheel, kDistantError)},
-                                        hubs));
+                                        hubs)};
+        form = car.form;
+        FillShown();
+        Fill(*driver, Pack(car.driver));
         Fill(*callipers, FourWheels({Pack(car.frontCalliper), Pack(car.rearCalliper)}, hubs));
         carName = name;
         Publish(car);
     }
 
+    bool Distant() const { return distant; }
+
+    void SetDistant(bool next)
+    {
+        if (next == distant) return;
+        distant = next;
+        if (!carName.isEmpty()) FillShown();
+        Q_EMIT distantChanged();
+    }
+
 Q_SIGNALS:
     void changed();
+    void distantChanged();
 
 private:
+    /// The meshes that change with the distance.
+    struct Meshes {
+        PackedMesh body;
+        PackedMesh lining;  ///< The body that the lining is the inside of.
+        PackedMesh wheels;
+    };
+
+    void FillShown()
+    {
+        const Meshes& shown = distant ? lighter : full;
+        Fill(*body, shown.body);
+        FillLining(*lining, shown.lining, form);
+        FillGlassInside(*glassInside, shown.body);
+        Fill(*wheels, shown.wheels);
+    }
+
     QQuick3DGeometry* NewGeometry()
     {
         auto* geometry = new QQuick3DGeometry;
@@ -219,6 +245,10 @@ private:
     }
 
     QString carName;
+    bool distant = false;
+    Meshes full;
+    Meshes lighter;
+    BodyForm form = BodyForm({});
     QVariantMap measures;
     QQuick3DGeometry* body = NewGeometry();
     QQuick3DGeometry* lining = NewGeometry();
@@ -226,10 +256,6 @@ private:
     QQuick3DGeometry* driver = NewGeometry();
     QQuick3DGeometry* wheels = NewGeometry();
     QQuick3DGeometry* callipers = NewGeometry();
-    QQuick3DGeometry* distantBody = NewGeometry();
-    QQuick3DGeometry* distantLining = NewGeometry();
-    QQuick3DGeometry* distantGlassInside = NewGeometry();
-    QQuick3DGeometry* distantWheels = NewGeometry();
 };
 
 static void RegisterCarShape()
