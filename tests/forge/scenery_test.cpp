@@ -48,16 +48,45 @@ TEST_F(SceneryTest, EachQualityDrawsItsExtrasAfterThoseOfTheLevelsBelow)
         scenery.Panel({0, float(detail), 0}, {1, 0.5f}, Paint(0xFFFFFF));
     }
     const std::string bytes = BakeLayer(scenery, Layer::Solid);
-    struct {
-        BakedMeshHeader header;
-        BakedStretch stretch;
-        BakedVertex faces[4][4];
-    } file;
-    ASSERT_EQ(bytes.size(), sizeof file);
-    std::memcpy(&file, bytes.data(), sizeof file);
-    EXPECT_THAT(file.stretch.faces, testing::ElementsAre(1, 1, 3, 4));
-    EXPECT_NEAR(file.faces[0][0].position[1], float(Detail::Always), 0.3f);
-    EXPECT_NEAR(file.faces[3][0].position[1], float(Detail::High), 0.3f);
+    const auto mesh = BakedMesh::Read(bytes);
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->stretches.size(), 1u);
+    EXPECT_THAT(mesh->stretches[0].indices, testing::ElementsAre(6, 6, 18, 24));
+    EXPECT_NEAR(mesh->Vertex(mesh->Index(0)).position[1], float(Detail::Always), 0.3f);
+    EXPECT_NEAR(mesh->Vertex(mesh->Index(18)).position[1], float(Detail::High), 0.3f);
+}
+
+// Faces share the corners that are alike: the sides of a plain lathe share theirs, and the faces
+// of its cap, which close up to a point, are one triangle each.
+TEST_F(SceneryTest, FacesShareTheCornersThatAreAlikeAndLoseTheirClosedHalves)
+{
+    Atlas atlas;
+    Scenery scenery(atlas);
+    scenery.Box({0, 0, 0}, {2, 2, 2}, Paint(0xFFFFFF));
+    scenery.Lathe({10, 0, 0}, {{1, 0}, {1, 3}, {0, 4}}, 8, Paint(0xFFFFFF));
+    scenery.Glare({0, 5, 0}, 0xFFFFFF, 1);
+    const auto glare = BakedMesh::Read(BakeLayer(scenery, Layer::Glow));
+    ASSERT_TRUE(glare);
+    EXPECT_EQ(glare->indices.size() / sizeof(uint32_t), 3u * 2) << "a billboard's corners differ";
+
+    const std::string bytes = BakeLayer(scenery, Layer::Solid);
+    const auto mesh = BakedMesh::Read(bytes);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->indices.size() / sizeof(uint32_t), 3u * (5 * 2 + 8 * 2 + 8));
+    EXPECT_LE(mesh->VertexCount(),
+              5u * 4 + 4 * 8);  // Four rings for the lathe: its edge keeps two.
+    for (size_t at = 0; at + 2 < mesh->indices.size() / sizeof(uint32_t); at += 3) {
+        const auto a = mesh->Vertex(mesh->Index(at)).position;
+        const auto b = mesh->Vertex(mesh->Index(at + 1)).position;
+        const auto c = mesh->Vertex(mesh->Index(at + 2)).position;
+        EXPECT_TRUE(a != b && b != c && c != a) << "triangle " << at / 3;
+    }
+
+    EXPECT_FALSE(BakedMesh::Read(bytes.substr(0, bytes.size() - 1)));
+    std::string wrong = bytes;
+    const uint32_t beyond = uint32_t(mesh->VertexCount());
+    std::memcpy(wrong.data() + wrong.size() - sizeof beyond, &beyond, sizeof beyond);
+    EXPECT_FALSE(BakedMesh::Read(wrong));
 }
 
 // The renderer culls by a stretch's bounds but sorts by their middle: a landmark must stay in range
@@ -68,10 +97,9 @@ TEST_F(SceneryTest, ALandmarkStaysInRangeAndIsSortedWhereItStands)
     Scenery scenery(atlas);
     const auto far = scenery.From(Detail::Landmark);
     scenery.Box({0, 0, 900}, {40, 150, 40}, Paint(0xFFFFFF));
-    const std::string bytes = BakeLayer(scenery, Layer::Solid);
-    BakedStretch stretch;
-    ASSERT_GE(bytes.size(), sizeof(BakedMeshHeader) + sizeof stretch);
-    std::memcpy(&stretch, bytes.data() + sizeof(BakedMeshHeader), sizeof stretch);
+    const auto mesh = BakedMesh::Read(BakeLayer(scenery, Layer::Solid));
+    ASSERT_TRUE(mesh && !mesh->stretches.empty());
+    const BakedStretch& stretch = mesh->stretches[0];
     EXPECT_LT(stretch.low[2], 900 - 1500);
     EXPECT_NEAR((stretch.low[2] + stretch.high[2]) / 2, 900, 1);
 }
@@ -89,19 +117,13 @@ TEST_F(SceneryTest, ARoundLandmarkHasALighterVersionForAfar)
         scenery.Box({-30, 0, 900}, {10, 10, 10}, Paint(0xFFFFFF));
     }
     const std::string bytes = BakeLayer(scenery, Layer::Solid);
-    BakedMeshHeader header;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    std::map<float, std::pair<BakedStretch, int>> byKind;  // sinks: the stretch, its faces
-    const size_t firstVertex = sizeof header + header.stretches * sizeof(BakedStretch);
-    for (uint32_t index = 0; index < header.stretches; ++index) {
-        BakedStretch stretch;
-        std::memcpy(&stretch, bytes.data() + sizeof header + index * sizeof stretch,
-                    sizeof stretch);
-        for (uint32_t face = stretch.firstFace; face < stretch.firstFace + stretch.faces[3];
-             ++face) {
-            BakedVertex vertex;
-            std::memcpy(&vertex, bytes.data() + firstVertex + face * 4 * sizeof vertex,
-                        sizeof vertex);
+    const auto mesh = BakedMesh::Read(bytes);
+    ASSERT_TRUE(mesh);
+    std::map<float, std::pair<BakedStretch, int>> byKind;  // sinks: the stretch, its triangles
+    for (const BakedStretch& stretch : mesh->stretches) {
+        for (uint32_t at = stretch.firstIndex; at < stretch.firstIndex + stretch.indices[3];
+             at += 3) {
+            const BakedVertex vertex = mesh->Vertex(mesh->Index(at));
             byKind[vertex.sinks] = {stretch, byKind[vertex.sinks].second + 1};
             if (vertex.sinks < 0) {
                 EXPECT_THAT(vertex.spread, testing::ElementsAre(30, 900));
@@ -109,13 +131,13 @@ TEST_F(SceneryTest, ARoundLandmarkHasALighterVersionForAfar)
         }
     }
     ASSERT_EQ(byKind.size(), 3u);
-    const auto& [near, nearFaces] = byKind[-1];
-    const auto& [far, farFaces] = byKind[-2];
-    EXPECT_EQ(nearFaces, 2 * 16);
-    EXPECT_EQ(farFaces, 2 * 8);
+    const auto& [near, nearTriangles] = byKind[-1];
+    const auto& [far, farTriangles] = byKind[-2];
+    EXPECT_EQ(nearTriangles, 3 * 16);  // Each side is a quad, and each piece of the top a triangle.
+    EXPECT_EQ(farTriangles, 3 * 8);
     EXPECT_GT(near.low[2], 900 - 200);
     EXPECT_LT(far.low[2], 900 - 1500);
-    EXPECT_EQ(byKind[0].second, 5);  // The box has no lighter version and stays as it is.
+    EXPECT_EQ(byKind[0].second, 5 * 2);  // The box has no lighter version and stays as it is.
 }
 
 // A building stands on its shop: the shop's roof and the building's floor lie inside each other,
@@ -123,9 +145,7 @@ TEST_F(SceneryTest, ARoundLandmarkHasALighterVersionForAfar)
 TEST_F(SceneryTest, FacesInsideABoxAreLeftOut)
 {
     const auto facesOf = [](const std::string& bytes) {
-        BakedMeshHeader header;
-        std::memcpy(&header, bytes.data(), sizeof header);
-        return header.faces;
+        return BakedMesh::Read(bytes)->indices.size() / sizeof(uint32_t) / 6;
     };
     Atlas atlas;
     Scenery scenery(atlas);

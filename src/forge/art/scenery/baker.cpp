@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -180,13 +182,11 @@ private:
     std::map<int, std::vector<size_t>> bins;
 };
 
-BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
+/// The bounds of a stretch's faces, as the renderer culls and sorts it.
+void Bound(BakedStretch& stretch, const std::vector<const Face*>& faces)
 {
-    BakedStretch stretch{.firstFace = firstFace};
     vec3 low(1e9f), high(-1e9f);
     for (const Face* face : faces) {
-        for (int quality = std::max(0, int(face->detail) - 1); quality < kQualityLevels; ++quality)
-            ++stretch.faces[size_t(quality)];
         for (const Corner& corner : face->corners) {
             low = glm::min(low, corner.position - glm::length(corner.spread));
             high = glm::max(high, corner.position + glm::length(corner.spread));
@@ -201,6 +201,40 @@ BakedStretch Describe(const std::vector<const Face*>& faces, uint32_t firstFace)
     }
     stretch.low = {low.x, low.y, low.z};
     stretch.high = {high.x, high.y, high.z};
+}
+
+/// Appends a stretch's faces as triangles that share their corners where those are alike, and
+/// leaves out the half of a face that two of its corners close up.
+BakedStretch BakeStretch(const Lighting& lighting, const std::vector<const Face*>& faces,
+                         std::string& vertices, std::vector<uint32_t>& indices)
+{
+    BakedStretch stretch{.firstIndex = uint32_t(indices.size())};
+    std::unordered_map<std::string, uint32_t> numbers;
+    for (const Face* face : faces) {
+        std::array<uint32_t, 4> corners{};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            std::string vertex;
+            AppendBytes(vertex, Bake(lighting, *face, face->corners[i]));
+            const uint32_t next = uint32_t(vertices.size() / sizeof(BakedVertex));
+            const auto [known, isNew] = numbers.try_emplace(std::move(vertex), next);
+            if (isNew) vertices += known->first;
+            corners[i] = known->second;
+        }
+        // A billboard's corners share their place and differ in their spread.
+        const auto same = [&](size_t a, size_t b) {
+            const Corner& one = face->corners[a];
+            const Corner& other = face->corners[b];
+            return one.position == other.position && one.spread == other.spread;
+        };
+        const size_t before = indices.size();
+        for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+            if (same(a, b) || same(b, c) || same(c, a)) continue;
+            indices.insert(indices.end(), {corners[a], corners[b], corners[c]});
+        }
+        for (int quality = std::max(0, int(face->detail) - 1); quality < kQualityLevels; ++quality)
+            stretch.indices[size_t(quality)] += uint32_t(indices.size() - before);
+    }
+    Bound(stretch, faces);
     return stretch;
 }
 
@@ -298,19 +332,20 @@ std::string BakeLayer(const Scenery& scenery, Layer layer,
     }
     if (groups.empty()) return {};
 
-    BakedMeshHeader header{.stretches = uint32_t(groups.size())};
     std::string stretches, vertices;
+    std::vector<uint32_t> indices;
     for (auto& [key, faces] : groups) {
         std::ranges::stable_sort(faces, {}, &Face::detail);
-        AppendBytes(stretches, Describe(faces, header.faces));
-        header.faces += uint32_t(faces.size());
-        for (const Face* face : faces)
-            for (const Corner& corner : face->corners)
-                AppendBytes(vertices, Bake(scenery.lighting, *face, corner));
+        AppendBytes(stretches, BakeStretch(scenery.lighting, faces, vertices, indices));
     }
+    const BakedMeshHeader header{.stretches = uint32_t(groups.size()),
+                                 .vertices = uint32_t(vertices.size() / sizeof(BakedVertex)),
+                                 .indices = uint32_t(indices.size())};
     std::string bytes;
     AppendBytes(bytes, header);
-    return bytes + stretches + vertices;
+    bytes += stretches + vertices;
+    bytes.append(reinterpret_cast<const char*>(indices.data()), indices.size() * sizeof(uint32_t));
+    return bytes;
 }
 
 std::vector<vec3> BakeGroundLight(const Scenery& scenery, const GroundArea& area)

@@ -1,4 +1,5 @@
-#include <cstring>
+#include <algorithm>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QQmlParserStatus>
@@ -14,16 +15,6 @@ namespace {
 QVector3D ToVector(const std::array<float, 3>& point)
 {
     return {point[0], point[1], point[2]};
-}
-
-QByteArray FaceIndices(uint32_t faces)
-{
-    std::vector<uint32_t> indices;
-    indices.reserve(faces * 6);
-    for (uint32_t face = 0; face < faces; ++face)
-        for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
-            indices.push_back(face * 4 + corner);
-    return {reinterpret_cast<const char*>(indices.data()), qsizetype(indices.size() * 4)};
 }
 
 }  // namespace
@@ -64,29 +55,26 @@ private:
 
     void Fill(std::string_view bytes)
     {
-        BakedMeshHeader header;
-        if (bytes.size() < sizeof header) return;
-        std::memcpy(&header, bytes.data(), sizeof header);
-        const size_t firstVertex = sizeof header + header.stretches * sizeof(BakedStretch);
-        if (bytes.size() != firstVertex + header.faces * 4 * sizeof(BakedVertex)) {
+        if (bytes.empty()) return;  // A layer that this place has nothing on.
+        const std::optional<BakedMesh> mesh = BakedMesh::Read(bytes);
+        if (!mesh) {
             qWarning("The scenery at %s is damaged", qPrintable(path));
             return;
         }
+        if (mesh->stretches.empty()) return;
 
-        setVertexData({&bytes[firstVertex], qsizetype(bytes.size() - firstVertex)});
-        setIndexData(FaceIndices(header.faces));
+        setVertexData({mesh->vertices.data(), qsizetype(mesh->vertices.size())});
+        setIndexData({mesh->indices.data(), qsizetype(mesh->indices.size())});
         addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
         addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
         addAttribute(Attribute::NormalSemantic, offsetof(BakedVertex, spread), Attribute::F32Type);
         addAttribute(Attribute::TexCoordSemantic, offsetof(BakedVertex, uv), Attribute::F32Type);
         addAttribute(Attribute::ColorSemantic, offsetof(BakedVertex, color), Attribute::F32Type);
-        for (size_t at = sizeof header; at < firstVertex; at += sizeof(BakedStretch)) {
-            BakedStretch stretch;
-            std::memcpy(&stretch, &bytes[at], sizeof stretch);
-            const uint32_t faces =
-                stretch.faces[size_t(std::clamp(quality, 0, kQualityLevels - 1))];
-            if (faces == 0) continue;
-            addSubset(int(stretch.firstFace * 6), int(faces * 6), ToVector(stretch.low),
+        for (const BakedStretch& stretch : mesh->stretches) {
+            const uint32_t count =
+                stretch.indices[size_t(std::clamp(quality, 0, kQualityLevels - 1))];
+            if (count == 0) continue;
+            addSubset(int(stretch.firstIndex), int(count), ToVector(stretch.low),
                       ToVector(stretch.high));
         }
     }
