@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include <glm/geometric.hpp>
+
 #include "forge/art/scenery/baked_mesh.h"
 #include "forge/art/scenery/baker.h"
 #include "forge/art/scenery/maps/strip.h"
@@ -87,6 +89,43 @@ TEST_F(SceneryTest, FacesShareTheCornersThatAreAlikeAndLoseTheirClosedHalves)
     const uint32_t beyond = uint32_t(mesh->VertexCount());
     std::memcpy(wrong.data() + wrong.size() - sizeof beyond, &beyond, sizeof beyond);
     EXPECT_FALSE(BakedMesh::Read(wrong));
+}
+
+// The wet floor's copies are drawn from their front only, like the faces they mirror: a panel's
+// copy turns the way the panel does, and a cut-out, which shows both its sides, has a copy for
+// each.
+TEST_F(SceneryTest, AReflectionTurnsTheWayItsFaceDoes)
+{
+    const auto normals = [](const std::string& bytes) {
+        const auto mesh = BakedMesh::Read(bytes);
+        std::vector<glm::vec3> found;
+        for (size_t at = 0; mesh && at + 2 < mesh->indices.size() / sizeof(uint32_t); at += 3) {
+            const auto corner = [&](size_t i) {
+                const auto p = mesh->Vertex(mesh->Index(at + i)).position;
+                return glm::vec3(p[0], p[1], p[2]);
+            };
+            found.push_back(
+                glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0))));
+        }
+        return found;
+    };
+    Atlas atlas;
+    Scenery wall(atlas);
+    wall.Panel({0, 2, 10}, {2, 2}, Neon(0xFF2080).Reflected(1));
+    const auto faces = normals(BakeLayer(wall, Layer::Solid));
+    const auto copies = normals(BakeLayer(wall, Layer::Reflection));
+    ASSERT_EQ(faces.size(), 2u);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const glm::vec3 copy : copies)
+        EXPECT_GT(glm::dot(copy, faces[0]), 0.99f);
+
+    Scenery cutout(atlas);
+    cutout.Panel({0, 2, 10}, {2, 2}, Paint(0xFFFFFF).On(Layer::Cutout).Reflected(1));
+    int towardsStart = 0;
+    for (const glm::vec3 copy : normals(BakeLayer(cutout, Layer::Reflection)))
+        towardsStart += copy.z < 0;
+    EXPECT_EQ(towardsStart, 2);
+    EXPECT_EQ(normals(BakeLayer(cutout, Layer::Reflection)).size(), 4u);
 }
 
 // The renderer culls by a stretch's bounds but sorts by their middle: a landmark must stay in range

@@ -58,7 +58,7 @@ Model {
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "shaders/scenery.vert"
         fragmentShader: `shaders/${root.kind}.frag`
-        cullMode: root.kind === "cutout" || mirrored ? Material.NoCulling : Material.BackFaceCulling
+        cullMode: root.kind === "cutout" ? Material.NoCulling : Material.BackFaceCulling
         sourceBlend: root.blended ? CustomMaterial.One : CustomMaterial.NoBlend
         destinationBlend: root.blended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
     }

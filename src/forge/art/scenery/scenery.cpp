@@ -133,9 +133,14 @@ void Scenery::Add(std::array<Corner, 4> corners, const Surface& surface)
         corner.position.y *= -kReflectionStretch;
         corner.alpha = surface.reflection;
     }
+    // The copy is drawn from its front only, as a mirror shows it: its corners run the other way
+    // round. A cut-out shows both its sides, so its copy needs both.
     std::swap(corners[1], corners[3]);
-    faces.push_back(
-        {corners, Layer::Reflection, std::max(detail, Detail::Low), surface.selfLit, version});
+    const Detail shown = std::max(detail, Detail::Low);
+    faces.push_back({corners, Layer::Reflection, shown, surface.selfLit, version});
+    if (surface.layer != Layer::Cutout) return;
+    std::swap(corners[1], corners[3]);
+    faces.push_back({corners, Layer::Reflection, shown, surface.selfLit, version});
 }
 
 void Scenery::Versions(const Surface& surface, bool lighter, const std::function<void(bool)>& make)

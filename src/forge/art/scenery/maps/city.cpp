@@ -50,14 +50,14 @@ void BladeSign(Scenery& s, float side, float z)
         const auto face = s.At(centre, yaw);
         s.Panel(kAxisZ * 0.3f, size + 0.16f, Neon(rgb, 0.02f));
         s.Panel(kAxisZ * 0.4f, size, HotNeon(rgb, 0.25f).With(letters).On(Layer::Overlay));
-        // The wet road adds up the light of both halos: one reflection, twice as bright, costs
-        // half as much to draw.
+        // The wet road adds up the light of both halos, and a camera sees the copy of the one
+        // that faces it, twice as bright.
         const auto optional = s.From(Detail::Low);
         s.Panel(kAxisZ * 0.6f, {size.x * 3, height * 1.6f},
                 Neon(rgb, 0.3f)
                     .With(s[Picture::Halo])
                     .On(Layer::Glow)
-                    .Reflected(yaw == 0 ? 2 * kSignHaloReflection : 0));
+                    .Reflected(2 * kSignHaloReflection));
     }
 }
 
