@@ -32,7 +32,9 @@ Surface Facade(Scenery& s)
 }
 
 /// How strongly a blade sign's halo shows in the wet road.
-constexpr float kSignHaloReflection = 2.4f;
+constexpr float kSignHaloReflection = 3.2f;
+/// The width of that reflection, in widths of the sign: its halo is three.
+constexpr float kSignStreakWidth = 1.5f;
 
 /// A sign that sticks out over the pavement and faces the oncoming cars.
 void BladeSign(Scenery& s, float side, float z)
@@ -50,14 +52,13 @@ void BladeSign(Scenery& s, float side, float z)
         const auto face = s.At(centre, yaw);
         s.Panel(kAxisZ * 0.3f, size + 0.16f, Neon(rgb, 0.02f));
         s.Panel(kAxisZ * 0.4f, size, HotNeon(rgb, 0.25f).With(letters).On(Layer::Overlay));
-        // The wet road adds up the light of both halos, and a camera sees the copy of the one
-        // that faces it, twice as bright.
         const auto optional = s.From(Detail::Low);
-        s.Panel(kAxisZ * 0.6f, {size.x * 3, height * 1.6f},
-                Neon(rgb, 0.3f)
-                    .With(s[Picture::Halo])
-                    .On(Layer::Glow)
-                    .Reflected(2 * kSignHaloReflection));
+        const Surface halo = Neon(rgb, 0.3f).With(s[Picture::Halo]);
+        s.Panel(kAxisZ * 0.6f, {size.x * 3, height * 1.6f}, halo.On(Layer::Glow));
+        // The wet road draws it out into a streak, which adds up the light of both halos: a
+        // camera sees the copy of the one that faces it, twice as bright.
+        s.Panel(kAxisZ * 0.6f, {size.x * kSignStreakWidth, height * 1.6f},
+                halo.On(Layer::Reflection).Reflected(2 * kSignHaloReflection));
     }
 }
 
