@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "forge/art/scenery/maps/strip.h"
 #include "forge/art/sky/skies.h"
 
@@ -84,8 +86,7 @@ void Saguaro(Scenery& s, vec3 base)
     for (const float side : kSides) {
         const float y = s.dice.Between(1.4f, 2.6f);
         s.Beam({0, y - 0.15f, 0}, {side * 0.85f, y + 0.12f, 0}, 0.32f, green);
-        s.Lathe({side * 0.85f, y, 0}, {{0.16f, 0}, {0.21f, 0.3f}, {0.2f, 1.4f}, {0, 1.65f}}, 5,
-                green);
+        s.Lathe({side * 0.85f, y, 0}, {{0.19f, 0}, {0.2f, 1.4f}, {0, 1.65f}}, 5, green);
     }
 }
 
@@ -114,13 +115,19 @@ void Wilderness(Scenery& s, float side)
     }
 }
 
+/// Posts every 5 m, and a rail in lengths of four spans: a face costs the same however long.
 void GuardRail(Scenery& s, float side, vec2 fromTo)
 {
-    for (float z = fromTo.x; z < fromTo.y; z += 5) {
-        const auto at = s.Beside(side, kClearHalfWidth, z + 2.5f);
-        s.Quad({-2.5f, 0.42f, 0}, kAxisX * 5.f, {0, 0.17f, 0.06f}, Paint(0xC8CCD0));
-        s.Quad({-2.5f, 0.59f, 0.06f}, kAxisX * 5.f, {0, 0.17f, -0.06f}, Paint(0xC8CCD0));
+    constexpr float kSpan = 5;
+    for (float z = fromTo.x; z < fromTo.y; z += kSpan) {
+        const auto at = s.Beside(side, kClearHalfWidth, z + kSpan / 2);
         s.Lathe({0, 0, -0.12f}, {{0.1f, 0}, {0.1f, 0.85f}}, 3, Paint(kTimber));
+    }
+    for (float z = fromTo.x; z < fromTo.y; z += 4 * kSpan) {
+        const float length = std::min(4 * kSpan, fromTo.y - z);
+        const auto at = s.Beside(side, kClearHalfWidth, z + length / 2);
+        s.Quad({-length / 2, 0.42f, 0}, kAxisX * length, {0, 0.17f, 0.06f}, Paint(0xC8CCD0));
+        s.Quad({-length / 2, 0.59f, 0.06f}, kAxisX * length, {0, 0.17f, -0.06f}, Paint(0xC8CCD0));
     }
 }
 
