@@ -11,6 +11,7 @@
 #include "forge/art/cars/modelling/projector.h"
 #include "forge/art/cars/modelling/solids.h"
 #include "forge/art/cars/packed_mesh.h"
+#include "forge/art/cars/wheel.h"
 
 namespace forge::car_art {
 namespace {
@@ -155,6 +156,28 @@ TEST(CarArt, FourWheelsShareAMeshThatHoldsThemAsTheyTurn)
             }
         }
     }
+}
+
+// The wheels seen from afar have as few sides as keep a tyre within the lighter meshes' error of
+// round, and no more than the full ones.
+TEST(CarArt, DistantWheelsHaveTheFewestSidesThatKeepThemRound)
+{
+    const auto strays = [](float radius, int sides) {
+        return radius * (1 - std::cos(kPi / float(sides)));
+    };
+    const RimStyle& rim = FindCarStyle("C_CorvetteC8")->rim;
+    for (const float radius : {0.25f, 0.33f, 0.45f, 0.8f}) {
+        const Axle axle{.radius = radius, .tyreWidth = 0.25f, .rimRadius = radius * 0.6f};
+        const int sides = WheelSides(axle, 0.01f);
+        EXPECT_EQ(sides % 2, 0) << radius;
+        EXPECT_LE(strays(radius, sides), 0.01f) << radius;
+        if (sides < kWheelSides) {
+            EXPECT_GT(strays(radius, sides - 2), 0.01f) << radius;
+            EXPECT_LT(Pack(BuildWheel(axle, rim, sides)).indices.size(),
+                      Pack(BuildWheel(axle, rim)).indices.size());
+        }
+    }
+    EXPECT_EQ(WheelSides({.radius = 0.33f}, 0.0001f), kWheelSides);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "forge/art/cars/car_builder.h"
 #include "forge/art/cars/packed_mesh.h"
+#include "forge/art/cars/wheel.h"
 
 namespace forge::car_art {
 namespace {
@@ -176,10 +177,13 @@ public:
         full = {.body = packedBody,
                 .lining = packedBody,
                 .wheels = FourWheels({frontWheel, rearWheel}, hubs)};
+        const auto distantWheel = [&](const Axle& axle) {
+            const int sides = WheelSides(axle, kDistantError);
+            return Simplified(Pack(BuildWheel(axle, style->rim, sides)), kDistantError);
+        };
         lighter = {.body = Simplified(packedBody, kDistantError),
                    .lining = Simplified(packedBody, kDistantLiningError),
-                   .wheels = FourWheels({Simplified(frontWheel, kDistantError),
-                                         Simplified(rearWheel, kDistantError)},
+                   .wheels = FourWheels({distantWheel(car.form.front), distantWheel(car.form.rear)},
                                         hubs)};
         form = car.form;
         FillShown();

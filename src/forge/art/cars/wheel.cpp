@@ -1,13 +1,13 @@
 #include "forge/art/cars/wheel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "forge/art/cars/modelling/solids.h"
 
 namespace forge::car_art {
 namespace {
-
-constexpr int kSides = 28;
 
 Vec3 Polar(float x, float radius, float angle)
 {
@@ -25,21 +25,24 @@ float DiscX(const Axle& axle, const RimStyle& rim)
     return SpokeX(axle, rim) - 0.065f;
 }
 
-Surface Tyre(const Axle& axle)
+Surface Tyre(const Axle& axle, int sides)
 {
     const float face = axle.tyreWidth / 2;
     const float wall = axle.radius - axle.rimRadius;
-    return Lathe({{axle.rimRadius, face - 0.01f},
-                  {axle.rimRadius + wall * 0.45f, face + 0.004f, {Finish::Rubber}},
-                  {axle.radius - 0.014f, face - 0.009f, {Finish::Rubber}},
-                  {axle.radius, face - 0.035f, {Finish::Rubber}},
-                  {axle.radius, 0.02f - face, {Finish::Tread}},
-                  {0, -face, {Finish::Rubber, 1}}},
-                 kSides);
+    std::vector<LathePoint> outline = {
+        {axle.rimRadius, face - 0.01f},
+        {axle.rimRadius + wall * 0.45f, face + 0.004f, {Finish::Rubber}},
+        {axle.radius - 0.014f, face - 0.009f, {Finish::Rubber}},
+        {axle.radius, face - 0.035f, {Finish::Rubber}},
+        {axle.radius, 0.02f - face, {Finish::Tread}},
+        {0, -face, {Finish::Rubber, 1}}};
+    // From afar the roundness of the shoulder is under a pixel.
+    if (sides < kWheelSides) outline.erase(outline.begin() + 2);
+    return Lathe(outline, sides);
 }
 
 /// The lip, the barrel behind the spokes and the brake disc.
-Surface Barrel(const Axle& axle, const RimStyle& rim)
+Surface Barrel(const Axle& axle, const RimStyle& rim, int sides)
 {
     const float face = axle.tyreWidth / 2;
     const float radius = axle.rimRadius;
@@ -50,16 +53,16 @@ Surface Barrel(const Axle& axle, const RimStyle& rim)
                             {inner, SpokeX(axle, rim) - 0.012f, {Finish::Plastic, 0}},
                             {radius - 0.012f, face - 0.002f, {lip, 1}},
                             {radius + 0.003f, face - 0.005f, {lip, 2}}},
-                           kSides);
+                           sides);
     barrel.Add(Lathe({{0, discX},
                       {radius * 0.42f, discX, {Finish::Void}},
                       {radius * 0.74f, discX, {Finish::Steel}},
                       {radius, discX - 0.02f, {Finish::Void, 1}}},
-                     kSides / 2));
+                     sides / 2));
     return barrel;
 }
 
-Surface Hub(const Axle& axle, const RimStyle& rim)
+Surface Hub(const Axle& axle, const RimStyle& rim, int sides)
 {
     const float x = SpokeX(axle, rim) - 0.012f;
     const float radius = rim.hub * axle.rimRadius;
@@ -71,7 +74,7 @@ Surface Hub(const Axle& axle, const RimStyle& rim)
                   {cap, x + 0.006f, {capFinish}},
                   {radius, x + 0.004f, {Finish::Paint, 1}},
                   {radius * 1.05f, x - 0.025f, {Finish::Paint, 2}}},
-                 rim.hub > 0.4f ? 20 : 10);
+                 std::max(6, (rim.hub > 0.4f ? 20 : 10) * sides / kWheelSides));
 }
 
 /// One spoke from the hub at `rootAngle` to the rim at `tipAngle`: a face between two flanks.
@@ -98,11 +101,19 @@ Surface Spoke(const Axle& axle, const RimStyle& rim, float rootAngle, float tipA
 
 }  // namespace
 
-Surface BuildWheel(const Axle& axle, const RimStyle& rim)
+int WheelSides(const Axle& axle, float error)
 {
-    Surface wheel = Tyre(axle);
-    wheel.Add(Barrel(axle, rim));
-    wheel.Add(Hub(axle, rim));
+    // A side of a polygon around a circle strays from it most at its middle, by r (1 - cos(a / 2)).
+    const float most = std::acos(std::clamp(1 - error / axle.radius, -1.f, 1.f));
+    const int sides = int(std::ceil(kPi / std::max(most, 1e-3f)));
+    return std::clamp(sides + sides % 2, 8, kWheelSides);
+}
+
+Surface BuildWheel(const Axle& axle, const RimStyle& rim, int sides)
+{
+    Surface wheel = Tyre(axle, sides);
+    wheel.Add(Barrel(axle, rim, sides));
+    wheel.Add(Hub(axle, rim, sides));
     for (int spoke = 0; spoke < static_cast<int>(rim.spokes); ++spoke) {
         const float angle = 2 * kPi * static_cast<float>(spoke) / rim.spokes;
         wheel.Add(Spoke(axle, rim, angle + rim.fork / 2, angle + rim.twist + rim.fork / 2));
