@@ -12,6 +12,7 @@
 #include "cars/model/owned/prepared_car.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/node.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scenes.h"
@@ -75,14 +76,17 @@ struct FrameTimes {
     /// Mean work of the thread that draws (ms), where the renderer sends the geometry: the part of
     /// a frame that the renderer's workers cannot share out.
     double main = 0;
+    /// Batches of draws that a software renderer started on before their pass ended, each frame.
+    double batches = 0;
     std::vector<double> frames;
 
     FrameTimes() = default;
-    FrameTimes(std::vector<double> times, double cpuTotal, double mainTotal)
+    FrameTimes(std::vector<double> times, double cpuTotal, double mainTotal, double batchTotal)
         : median(Percentile(times, 0.5)),
           p99(Percentile(times, 0.99)),
           cpu(cpuTotal / double(times.size())),
           main(mainTotal / double(times.size())),
+          batches(batchTotal / double(times.size())),
           frames(std::move(times))
     {
     }
@@ -91,13 +95,14 @@ struct FrameTimes {
     static FrameTimes Pooled(const std::vector<FrameTimes>& runs)
     {
         std::vector<double> all;
-        double cpuTotal = 0, mainTotal = 0;
+        double cpuTotal = 0, mainTotal = 0, batchTotal = 0;
         for (const FrameTimes& run : runs) {
             all.insert(all.end(), run.frames.begin(), run.frames.end());
             cpuTotal += run.cpu * double(run.frames.size());
             mainTotal += run.main * double(run.frames.size());
+            batchTotal += run.batches * double(run.frames.size());
         }
-        return {std::move(all), cpuTotal, mainTotal};
+        return {std::move(all), cpuTotal, mainTotal, batchTotal};
     }
 };
 
@@ -137,6 +142,7 @@ public:
     {
         const std::clock_t start = std::clock();
         const double mainStart = ThreadMilliseconds();
+        const std::int64_t batchesBefore = engine::DrawBatchesHandedOver();
         std::vector<double> times;
         for (int frame = 0; frame <= kFramesPerRace; ++frame) {
             const float share = float(frame) / kFramesPerRace;
@@ -148,7 +154,8 @@ public:
             times.push_back(Milliseconds([this] { Frame(); }));
         }
         return {std::move(times), 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC,
-                ThreadMilliseconds() - mainStart};
+                ThreadMilliseconds() - mainStart,
+                double(engine::DrawBatchesHandedOver() - batchesBefore)};
     }
 
     void Frame()
@@ -200,6 +207,7 @@ void ReportTimes(const std::string& name, const FrameTimes& times)
     Report(name + "_p99", times.p99, "ms");
     Report(name + "_cpu", times.cpu, "ms");
     Report(name + "_main", times.main, "ms");
+    Report(name + "_batches", times.batches, "batches");
 }
 
 void ChooseQuality(engine::QualityLevel level)
