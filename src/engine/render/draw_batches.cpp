@@ -11,7 +11,7 @@
 // fill pixels only when the pass ends, or when it is flushed. A race's pass takes about as long to
 // set up as to fill, so the two would take turns. Flushing after every five thousand triangles or
 // so lets the renderer fill the first batches while the later ones are set up: a race's frame takes
-// a fifth less time.
+// a fifth less time. A batch is handed over only once the one before it is filled.
 //
 // Qt asks the GLX loader for every GL function. This program's own loader, below, comes first (the
 // build exports it); it asks the driver's and hands out the draws that count their corners.
@@ -27,6 +27,9 @@ constexpr GLsizei kCornersPerBatch = 15000;
 
 std::atomic<std::int64_t> batches = 0;
 thread_local GLsizei cornersSinceFlush = 0;
+/// A fence after the batch handed over last, until the renderer has filled it. The renderer keeps
+/// the memory of as many batches as were ever waiting at once, so the next one grows until then.
+thread_local GLsync lastBatch = nullptr;
 
 Loader DriverLoader()
 {
@@ -51,13 +54,30 @@ bool Software()
     return software;
 }
 
+bool LastBatchFilled()
+{
+    static auto* const isFence = DriverFunction<GLboolean(GLsync)>("glIsSync");
+    static auto* const status =
+        DriverFunction<GLenum(GLsync, GLbitfield, GLuint64)>("glClientWaitSync");
+    static auto* const forget = DriverFunction<void(GLsync)>("glDeleteSync");
+    // The fence of a context that is gone is no longer one.
+    if (lastBatch && isFence(lastBatch)) {
+        if (status(lastBatch, 0, 0) == GL_TIMEOUT_EXPIRED) return false;
+        forget(lastBatch);
+    }
+    lastBatch = nullptr;
+    return true;
+}
+
 void Count(GLsizei corners)
 {
     if (!Software()) return;
     cornersSinceFlush += corners;
-    if (cornersSinceFlush < kCornersPerBatch) return;
+    if (cornersSinceFlush < kCornersPerBatch || !LastBatchFilled()) return;
     static auto* const flush = DriverFunction<void()>("glFlush");
+    static auto* const fence = DriverFunction<GLsync(GLenum, GLbitfield)>("glFenceSync");
     flush();
+    lastBatch = fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     cornersSinceFlush = 0;
     batches.fetch_add(1, std::memory_order_relaxed);
 }
