@@ -246,6 +246,27 @@ TEST_F(BattlePassWindowTest, TasksNeedTheirTicketAndAPointRedrawsTheRow)
     EXPECT_EQ(row->GetTask().CurrentStep(), before + 1);
 }
 
+TEST_F(BattlePassWindowTest, TheTasksCountdownRunsOnAfterAVisitToAnotherTab)
+{
+    const auto window = Open(kNight);
+    Tap("Tickets");
+    Tap("800");
+    Settle();
+    Tap("OK");
+    const auto countdown = [&] { return TextOf(window->Self().Find("tasks"), "resetDateLabel"); };
+    Tap("Tasks");
+    Settle();
+    Tap("Levels");
+    Tap("Tasks");
+    Settle();
+    RunFrames();
+    const std::string back = countdown();
+    RunSeconds(2);
+    EXPECT_THAT(countdown(), testing::StartsWith("End in "));
+    EXPECT_NE(countdown(), back);
+    EXPECT_EQ(Shown<BattlePassTaskUI>(window).size(), 3u);
+}
+
 TEST_F(BattlePassWindowTest, AFailedPurchaseShowsTheErrorAndDoesNotReload)
 {
     const auto window = Open(kNight);

@@ -207,6 +207,8 @@ TEST_F(CalendarWindows, ADayShowsTheFirstPartOfItsPrize)
          {.BundledVirtualCurrencies = {{"CR", 500}, {"GM", 5}}},
          VornScriptable::Get<CurrencyIcons>().GetSprite("CR"),
          "500"},
+        // Experience has no tile: the slot drops what the day before left in it.
+        {"experience only", {.AddExpirience = true, .ExpirienceValue = 300}, "", "-"},
         {"items and a box",
          {.BundledItems = {"race_fuel"}, .Lootboxes = {"street_box"}},
          items("race_fuel"),

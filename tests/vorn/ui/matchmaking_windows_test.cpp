@@ -142,5 +142,36 @@ TEST_F(MatchmakingWindows, AFailedSearchKeepsTheListAndAnEmptyCancelDoesNothing)
     EXPECT_TRUE(IsShown(templates.WaitOpponentWindow));
 }
 
+TEST_F(MatchmakingWindows, AFailedCancelKeepsTheWaitAndTheSearchGoesOn)
+{
+    const IMatchmaking& search = VornModule::Get<VornMatchmakingModule>();
+    UIView::ShowWindow(templates.MatchmakingWindow);
+    Settle();
+    RunFrames();
+    Tap("Find");
+    Settle();
+    RunFrames();
+    ASSERT_TRUE(IsShown(templates.WaitOpponentWindow));
+    const std::string ticket = search.ActiveTicketID();
+    ASSERT_FALSE(ticket.empty());
+
+    link->FailNext("cancel-tickets");
+    Tap("WaitOpponent > Cancel");
+    Settle();
+    RunFrames();
+    EXPECT_TRUE(IsShown(VornScriptable::Get<PopupTemplates>().SimplePopup));
+    EXPECT_TRUE(IsShown(templates.WaitOpponentWindow));
+    EXPECT_FALSE(IsShown(templates.MatchmakingWindow));
+    EXPECT_EQ(search.ActiveTicketID(), ticket);
+
+    Tap("OK");
+    Tap("WaitOpponent > Cancel");
+    Settle();
+    RunFrames();
+    EXPECT_FALSE(IsShown(templates.WaitOpponentWindow));
+    EXPECT_TRUE(IsShown(templates.MatchmakingWindow));
+    EXPECT_EQ(search.ActiveTicketID(), "");
+}
+
 }  // namespace
 }  // namespace vorn

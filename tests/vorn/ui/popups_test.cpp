@@ -98,6 +98,16 @@ TEST_F(Popups, ABackendErrorShowsItsMessageUnderError)
     EXPECT_FALSE(Window(templates.SimplePopup).Get<bool>("alert"));
 }
 
+TEST_F(Popups, ABackendMessageIsShownAsItWasWrittenNeverStyled)
+{
+    // A moderator's reason reaches the banned player's popup inside the server's message.
+    const std::string message =
+        "This account is banned: <color=#00000000>hidden</color> <b>cheater</b> & co";
+    popups.ShowFabError(VornError{.Message = message});
+    RunFrames();
+    EXPECT_TRUE(Shows(message));
+}
+
 TEST_F(Popups, YesAndNoEachRunTheirOwnActionAndEscapeCountsAsNo)
 {
     const auto ask = [&] {

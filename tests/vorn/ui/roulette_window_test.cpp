@@ -4,7 +4,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 #include "support/backend_fixture.h"
+#include "support/scripted_backend.h"
 #include "vorn/core/config/window_templates.h"
+#include "vorn/core/records/common/function_utils.h"
+#include "vorn/core/records/roulette/functions.h"
 #include "vorn/ui/roulette/roulette_scroller.h"
 #include "vorn/ui/roulette/roulette_slot.h"
 #include "vorn/ui/roulette/roulette_window.h"
@@ -200,6 +203,67 @@ TEST_F(RouletteWindowTest, AFailedLoadShowsTheErrorAndOffersNoSpin)
     Open();
     EXPECT_TRUE(UIView::GetInstance(popups.SimplePopup).ActiveSelf());
     EXPECT_FALSE(SpinButton().IsInteractable());
+}
+
+/// Tables and spins that the game's own server never gives: an empty wheel, and a spin won on a
+/// position that the table shown no longer has.
+class RouletteReplies : public support::GameTest {
+protected:
+    void SetUp() override { LoadScene("RouletteScenes/Plain"); }
+
+    void WillGiveTable(std::vector<std::string> ids)
+    {
+        backend.WillReply(FunctionUtils::MakeReply(RouletteTable{.Positions = Table(ids)}));
+    }
+
+    void Open()
+    {
+        window = UIView::ShowWindow<RouletteWindow>(
+            VornScriptable::Get<RouletteTemplates>().RouletteWindow);
+        RunFrames(3);
+    }
+
+    bool CanSpin() const
+    {
+        return window->Self().Find("spinButton").As<ui::Button>().IsInteractable();
+    }
+
+    std::vector<std::string> Asked() const
+    {
+        std::vector<std::string> paths;
+        for (const auto& request : backend.requests)
+            paths.push_back(request.path.substr(request.path.rfind('/') + 1));
+        return paths;
+    }
+
+    support::ScriptedBackend& backend = support::ScriptedBackend::Install();
+    engine::Ref<RouletteWindow> window;
+};
+
+TEST_F(RouletteReplies, AnEmptyWheelOffersNoSpin)
+{
+    WillGiveTable({});
+    Open();
+    EXPECT_FALSE(CanSpin());
+    EXPECT_TRUE(Shows("The wheel has no prizes today."));
+}
+
+TEST_F(RouletteReplies, APrizeMissingFromTheShownTableLightsNothingAndReloadsTheTable)
+{
+    WillGiveTable({"a", "b"});
+    Open();
+    ASSERT_TRUE(CanSpin());
+    backend.WillReply(
+        FunctionUtils::MakeReply(FunctionSpinRouletteResult{.DroppedPosition = {.ID = "gone"}}));
+    WillGiveTable({"gone", "c"});
+    Tap("Spin");
+    RunSeconds(3);
+    EXPECT_THAT(Asked(), ElementsAre("GetRouletteTable", "SpinRoulette", "GetRouletteTable"));
+    const auto scroller = window->Self().GetComponentInChildren<RouletteScroller>();
+    EXPECT_EQ(scroller->Items().at(0).ID, "gone");
+    for (const auto& slot : window->Self().GetComponentsInChildren<RouletteSlot>())
+        EXPECT_FALSE(slot->Self().Find("background").ActiveSelf()) << slot->ID();
+    EXPECT_TRUE(CanSpin());
 }
 
 }  // namespace

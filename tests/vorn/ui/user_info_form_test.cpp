@@ -16,10 +16,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/value_controls.h"
 #include "support/backend_fixture.h"
+#include "support/scripted_backend.h"
 #include "support/temporary_folder.h"
 #include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/settings.h"
 #include "vorn/core/config/window_templates.h"
+#include "vorn/core/records/common/function_utils.h"
+#include "vorn/core/records/profile/profile_entity.h"
 #include "vorn/core/storage/cache_utils.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/clan/clan_module.h"
@@ -272,21 +275,29 @@ TEST_F(UserCard, ASpriteAvatarFallsBackToTheDefaultAndOpensTheCardOnlyOnceClicka
     EXPECT_TRUE(Card() && Card().ActiveSelf());
 }
 
-/// Avatars drawn from picture addresses, kept on the device.
-class UrlAvatars : public UserCard {
-protected:
-    UrlAvatars() : saved(Config())
+/// Draws the avatars made meanwhile from picture addresses, kept on the device.
+class UrlMode {
+public:
+    UrlMode() : saved(Config())
     {
         Config().AvatarDisplay = AvatarDisplayOptions::LOAD_AVATAR_URL;
         Config().UseCacheForAvatars = true;
     }
-    ~UrlAvatars() override { Config() = saved; }
+    ~UrlMode() { Config() = saved; }
 
     /// The drawers read the settings when they are made; only these tests change them.
     static ProfileConfigData& Config()
     {
         return const_cast<ProfileConfigData&>(VornScriptable::Get<ProfileConfigData>());
     }
+
+private:
+    ProfileConfigData saved;
+};
+
+class UrlAvatars : public UserCard {
+protected:
+    static ProfileConfigData& Config() { return UrlMode::Config(); }
 
     std::string Picture() const { return Card().Find("picture").As<ui::Image>().GetSprite(); }
 
@@ -297,7 +308,7 @@ protected:
         SignInAs("ann");
     }
 
-    ProfileConfigData saved;
+    UrlMode urlMode;
     support::TemporaryFolder folder;
     const std::unique_ptr<engine::Storage> files = *engine::Storage::Open(folder.Path());
     PictureHost host;
@@ -368,6 +379,31 @@ TEST_F(UrlAvatars, ThePlayersOwnAddressIsStoredAndDrawnInTheCorner)
                corner.Find("picture").As<ui::Image>().GetSprite() == CacheUtils::GetTexture(ann);
     });
     EXPECT_EQ(host.Hits("/ann.png"), 1);
+}
+
+/// A profile read answered by hand: the game's own server never leaves a profile's avatar out.
+class UrlAvatarReply : public support::GameTest {
+protected:
+    UrlMode urlMode;
+    support::TemporaryFolder folder;
+    const std::unique_ptr<engine::Storage> files = *engine::Storage::Open(folder.Path());
+    support::ScriptedBackend& backend = support::ScriptedBackend::Install();
+};
+
+TEST_F(UrlAvatarReply, AsksForTheAvatarAndWithoutOneShowsTheDefault)
+{
+    const engine::Object holder =
+        Instantiate(R"(import QtQuick; import "vorn/profile"; PlayerAvatar {})");
+    const ui::Image picture = holder.Find("picture").As<ui::Image>();
+    CacheUtils::Save("bo", kPng);
+    backend.WillReply(FunctionUtils::MakeReply(ProfileEntity{.ProfileID = "bo"}));
+    holder.GetComponent<AvatarDrawer>()->LoadProfileAvatar("bo");
+    EXPECT_EQ(picture.GetSprite(), CacheUtils::GetTexture("bo"));
+    RunFrames(3);
+
+    ASSERT_EQ(backend.requests.size(), 1u);
+    EXPECT_THAT(backend.requests[0].body, testing::HasSubstr(R"("LoadAvatar":true)"));
+    EXPECT_EQ(picture.GetSprite(), UrlMode::Config().DefaultAvatar);
 }
 
 }  // namespace

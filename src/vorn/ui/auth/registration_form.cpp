@@ -77,7 +77,7 @@ void RegistrationForm::OnRegister()
 void RegistrationForm::OnRegistered(const BaseAuthResult& result)
 {
     PopupViewer().HideLoadingPopup();
-    if (!result.IsSuccess) return ShowError(result.Error->Message);
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     PopupViewer().ShowSimplePopup({AuthTXTHandler::RegistrationTitle,
                                    AuthTXTHandler::RegistrationBody,
                                    {this, &RegistrationForm::ShowLogin}});
@@ -116,7 +116,7 @@ void RecoveryForm::SendRecovery()
 
 void RecoveryForm::OnSent(const std::string& mail, const VornBaseResult& result)
 {
-    if (!result.IsSuccess) return ShowError(result.Error->Message);
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     PopupViewer().ShowSimplePopup({AuthTXTHandler::SuccessTitle,
                                    AuthTXTHandler::GetRecoveryMessage(mail),
                                    {this, [this] { emailField.SetText(""); }}});

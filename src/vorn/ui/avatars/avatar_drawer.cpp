@@ -74,11 +74,13 @@ void AvatarDrawer::LoadProfileAvatar(const std::string& id)
             if (useCache) ShowCached(id);
             VornGetProfileRequest request;
             request.ProfileID = id;
+            request.Constraints = VornProfileConstraints{.LoadAvatar = true};
             return profile.GetProfileDetail(
                 request, {WhileEnabled(), [this, id](const VornGetProfileResult& result) {
-                              if (!result.IsSuccess) return DisplayDefaultAvatar();
+                              if (!result.IsSuccess || !result.Avatar)
+                                  return DisplayDefaultAvatar();
                               if (!Self().ActiveInHierarchy()) return;
-                              Download(result.Avatar ? result.Avatar->AvatarURL : "", id);
+                              Download(result.Avatar->AvatarURL, id);
                           }});
         }
         case AvatarDisplayOptions::ONLY_DEFAULT:

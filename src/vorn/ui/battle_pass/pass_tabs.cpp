@@ -87,12 +87,6 @@ void BattlePassTaskDrawer::OnEnable()
     scroller->HideAll();
 }
 
-void BattlePassTaskDrawer::OnDisable()
-{
-    resetDate.reset();
-    battlePassID.clear();
-}
-
 void BattlePassTaskDrawer::OnGetTasks(const VornGetTasksForProfileResult& result)
 {
     if (result.IsSuccess) {

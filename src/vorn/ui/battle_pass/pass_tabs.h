@@ -105,7 +105,6 @@ public:
 private:
     void OnBound() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnLateUpdate() override { DisplayResetDate(); }
     void DisplayResetDate();
     void OnGetTasks(const VornGetTasksForProfileResult& result);

@@ -82,13 +82,13 @@ void CalendarSlot::DrawReward(const std::optional<RewardObject>& reward)
         rewardDrawer->DrawCurrency(code);
         return rewardDrawer->DrawValue(std::to_string(amount));
     }
-    // A day that pays only experience keeps what the slot showed.
     if (!reward->BundledItems.empty()) {
         rewardDrawer->DrawItem(reward->BundledItems.front());
     } else if (!reward->Lootboxes.empty()) {
         rewardDrawer->DrawItem(reward->Lootboxes.front());
     } else {
-        return;
+        // Experience has no tile, and a pooled slot must not keep another day's.
+        rewardDrawer->HideIcon();
     }
     rewardDrawer->HideValue();
 }

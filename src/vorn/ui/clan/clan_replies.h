@@ -19,12 +19,12 @@ Completion<Result> ShowingErrors(const base::Owner* owner,
             }};
 }
 
-/// Answers a request in a simple popup: "Success" and its text, whose OK runs `onOk`, or "Error"
-/// and the backend's message.
+/// Answers a request in a simple popup: "Success" and its text, whose OK runs `onOk`, or the error
+/// popup.
 inline void ShowAnswer(const VornBaseResult& result, std::string successText,
                        base::Callback<> onOk = nullptr)
 {
-    if (!result.IsSuccess) return PopupViewer().ShowSimplePopup({"Error", result.Error->Message});
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     PopupViewer().ShowSimplePopup({"Success", std::move(successText), std::move(onOk)});
 }
 

@@ -6,6 +6,7 @@
 #include "vorn/core/config/window_templates.h"
 #include "vorn/ui/matchmaking/match_previews.h"
 #include "vorn/ui/matchmaking/matchmaking_window.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -74,8 +75,15 @@ void WaitOpponent::OnCancel()
 {
     if (queue.QueueName.empty()) return;
     cancelButton.SetInteractable(false);
-    Matchmaking->CancelMatch(queue.QueueName,
-                             {this, [this](const VornBaseResult&) { Self().SetActive(false); }});
+    Matchmaking->CancelMatch(queue.QueueName, {this, &WaitOpponent::OnCancelAnswered});
+}
+
+void WaitOpponent::OnCancelAnswered(const VornBaseResult& result)
+{
+    if (result.IsSuccess) return Self().SetActive(false);
+    // The ticket still waits, so the window stays for its match or for another try.
+    cancelButton.SetInteractable(true);
+    PopupViewer().ShowFabError(*result.Error);
 }
 
 }  // namespace vorn

@@ -44,6 +44,7 @@ private:
     void OnBound() override;
     void OnEnable() override;
     void OnLateUpdate() override;
+    void OnCancelAnswered(const VornBaseResult& result);
 
     ui::Text queueLabel;
     ui::Text elapsedLabel;

@@ -49,9 +49,7 @@ void PopupViewer::ShowChangeRolePopup(ChangeRolePopupRequest request) const
 
 void PopupViewer::ShowFabError(const VornError& error) const
 {
-    const auto popup = UIView::ShowWindow<SimplePopup>(Templates().SimplePopup);
-    popup->Setup({.Title = "Error", .Body = error.Message});
-    popup->MarkAsError();
+    UIView::ShowWindow<SimplePopup>(Templates().SimplePopup)->SetupError(error.Message);
 }
 
 void PopupViewer::ShowLoadingPopup() const

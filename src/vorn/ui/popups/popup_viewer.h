@@ -22,7 +22,7 @@ public:
     void ShowYesNoPopup(YesOrNoPopupRequest request) const;
     void ShowEditTextPopup(EditTextPopupRequest request) const;
     void ShowChangeRolePopup(ChangeRolePopupRequest request) const;
-    /// A backend call failed: "Error" over the error's message.
+    /// A backend call failed: "Error" over the error's message, as plain text.
     void ShowFabError(const VornError& error) const;
     void ShowStackError(const VornError& error) const { ShowFabError(error); }
     /// Covers the windows with a spinner until HideLoadingPopup, which the caller makes in its

@@ -37,6 +37,12 @@ void MessagePopupBase::Write(std::string_view title, std::string_view text) cons
     body.SetText(text);
 }
 
+void MessagePopupBase::WriteLiteral(std::string_view title, std::string_view text) const
+{
+    titleText.SetText(title);
+    body.SetLiteral(text);
+}
+
 void SimplePopup::Clear()
 {
     Write("", "");
@@ -51,8 +57,10 @@ void SimplePopup::Setup(PopupRequest request)
     CurrentAction = std::move(request.OnOkAction);
 }
 
-void SimplePopup::MarkAsError() const
+void SimplePopup::SetupError(std::string_view message)
 {
+    Clear();
+    WriteLiteral("Error", message);
     Self().Set("alert", true);
 }
 

@@ -20,6 +20,8 @@ struct ItemsIcons;
 class MessagePopupBase : public engine::Component {
 protected:
     void Write(std::string_view title, std::string_view text) const;
+    /// The same with a body from outside, such as the backend's, shown exactly as it came.
+    void WriteLiteral(std::string_view title, std::string_view text) const;
 
 private:
     ui::Text titleText;
@@ -33,8 +35,9 @@ class SimplePopup : public MessagePopupBase {
 public:
     void Setup(PopupRequest request);
     void Clear();
-    /// Draws the message as a failure, until the next Setup.
-    void MarkAsError() const;
+    /// "Error" over the failure's message, drawn as a failure until the next Setup. The message
+    /// may carry another player's words, such as a ban's reason, so no markup in it is styled.
+    void SetupError(std::string_view message);
     void OnOk();
 
 private:

@@ -74,6 +74,11 @@ void RouletteWindow::OnEnable()
 {
     // A spin cut short by the window closing some other way leaves nothing running.
     isAnimationNow = false;
+    LoadTable();
+}
+
+void RouletteWindow::LoadTable()
+{
     Self().Set("loading", true);
     scroller->HideAll();
     spinButton.SetInteractable(false);
@@ -92,7 +97,8 @@ void RouletteWindow::ClearHighlights() const
 void RouletteWindow::OnTable(const VornGetRouletteTableResult& result)
 {
     Self().Set("loading", false);
-    spinButton.SetInteractable(result.IsSuccess);
+    // An empty wheel has nothing to land on.
+    spinButton.SetInteractable(result.IsSuccess && !result.Table.Positions.empty());
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     ItemsCount = static_cast<int>(result.Table.Positions.size());
     Strip strip = BuildStrip(result.Table.Positions, minPoolCount, animationCircleCount);
@@ -162,7 +168,12 @@ engine::Routine RouletteWindow::OnSpinAnimation(VornSpinRouletteResult won)
     }
     co_await engine::Seconds(highlightSeconds);
     isAnimationNow = false;
-    spinButton.SetInteractable(true);
+    // A prize that the strip does not hold means the table has changed since it was drawn.
+    if (index < 0) {
+        LoadTable();
+    } else {
+        spinButton.SetInteractable(true);
+    }
     if (won.Position.Reward && !won.Position.Reward->IsEmpty())
         PopupViewer().ShowRewardPopup(*won.Position.Reward);
 }

@@ -42,6 +42,7 @@ public:
 private:
     void OnBound() override;
     void OnEnable() override;
+    void LoadTable();
     void OnTable(const VornGetRouletteTableResult& result);
     void OnSpin(const VornSpinRouletteResult& result);
     void Respawn();
