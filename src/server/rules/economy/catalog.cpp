@@ -67,6 +67,7 @@ services::PurchaseReply Purchase(const Call& call, const services::PurchaseReque
         Found(base::Find(entry.Prices, request.CurrencyCode), ErrorCode::ITEM_NOT_AVAILABLE,
               "This item is not sold for that currency");
     RequireValid(request.Price == price, "The price of this item has changed");
+    if (request.CatalogID == ItemsCatalogID) CountInStoreLimits(call, entry.ItemID);
 
     ChangeBalance(call, call.caller.id, request.CurrencyCode, -price);
     Grant grant(call, call.caller.id);
