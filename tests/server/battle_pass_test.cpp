@@ -152,16 +152,19 @@ TEST_P(BattlePass, ATicketIsBoughtThroughTheCatalogAndHeldOnce)
               ErrorCode::ITEM_INSTANCE_NOT_FOUND);
     EXPECT_TRUE(ada.Try(endpoints::kPurchase, {"VornBattlePass", card, "", "CR", 700}).error);
 
-    ada.Do(endpoints::kPurchase, {"VornBattlePass", card, "", "CR", 800});
+    // The purchase itself gives the access, so no copy waits in the inventory, and a look at the
+    // pass before the follow-up changes nothing.
+    EXPECT_THAT(ada.Do(endpoints::kPurchase, {"VornBattlePass", card, "", "CR", 800}).Instances,
+                IsEmpty());
     EXPECT_EQ(Balance(ada), 200);
-    const auto bought = ada.Do(functions::PostTicketPurchaseProccessMethod, Ticket("crew_card"));
-    EXPECT_EQ(std::tuple(bought.TicketCatalogID, bought.BattlePassInstanceID, bought.Ticket.ID),
-              std::tuple(card, "night_circuit-6", "crew_card"));
     EXPECT_THAT(Owned(ada), IsEmpty());
     const auto state = State(ada);
     EXPECT_TRUE(state.TasksAccess);
     EXPECT_FALSE(state.PremiumAccess);
     EXPECT_THAT(state.PurchasedTickets, ElementsAre(card));
+    const auto bought = ada.Do(functions::PostTicketPurchaseProccessMethod, Ticket("crew_card"));
+    EXPECT_EQ(std::tuple(bought.TicketCatalogID, bought.BattlePassInstanceID, bought.Ticket.ID),
+              std::tuple(card, "night_circuit-6", "crew_card"));
 
     EXPECT_EQ(ada.Refused(functions::PreTicketPurchaseProccessMethod, Ticket("crew_card")),
               ErrorCode::ALREADY_PURCHASED);
@@ -170,15 +173,13 @@ TEST_P(BattlePass, ATicketIsBoughtThroughTheCatalogAndHeldOnce)
     EXPECT_EQ(ada.Refused(functions::PreTicketPurchaseProccessMethod, Ticket("gold")),
               ErrorCode::TICKET_NOT_FOUND);
 
-    // A second copy, bought past the check, is paid back.
+    // A second copy, bought past the check, is refused before it is paid for.
     SignInAs(Right::Operator).Do(functions::AddProfileCurrencyMethod, {{ada.id}, "CR", 800});
-    ada.Do(endpoints::kPurchase, {"VornBattlePass", card, "", "CR", 800});
-    EXPECT_EQ(Balance(ada), 200);
-    ada.Do(functions::PostTicketPurchaseProccessMethod, Ticket("crew_card"));
+    EXPECT_EQ(ada.Refusal(endpoints::kPurchase, {"VornBattlePass", card, "", "CR", 800}).Message,
+              "You already own this");
     EXPECT_EQ(Balance(ada), 1000);
     EXPECT_THAT(State(ada).PurchasedTickets, ElementsAre(card));
 
-    // A ticket whose purchase was never followed up is used at the next look at the pass.
     SignInAs(Right::Operator).Do(functions::AddProfileCurrencyMethod, {{ada.id}, "GM", 35});
     ada.Do(endpoints::kPurchase, {"VornBattlePass", "vornbp.night_circuit.premium", "", "GM", 60});
     EXPECT_TRUE(State(ada).PremiumAccess);

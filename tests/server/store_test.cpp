@@ -139,6 +139,31 @@ TEST_P(Store, AnOperatorLiftsAPlayersLimitOfAllTime)
     BuyIn(ada, "street", "starter_pack", "GM", 8);
 }
 
+TEST_P(Store, AStoresLimitHoldsForTheSameEntryBoughtFromTheCatalog)
+{
+    const std::string allBought = "You have bought all you can of this";
+    const services::PurchaseRequest pack{"VornItems", "starter_pack", "", "GM", 10};
+    ApiPlayer ada = SignIn("ada");
+    BuyIn(ada, "street", "starter_pack", "GM", 8);
+    EXPECT_EQ(ada.Refusal(endpoints::kPurchase, pack).Message, allBought);
+    EXPECT_EQ(Balance(ada, "GM"), 17);
+
+    ApiPlayer bea = SignIn("bea");
+    bea.Do(endpoints::kPurchase, pack);
+    EXPECT_EQ(Item(bea, "street", "starter_pack").Limitation->LeftQuantity, 0);
+    EXPECT_EQ(RefusedIn(bea, "street", "starter_pack", "GM", 8), allBought);
+
+    for (int bought = 0; bought < 3; ++bought) {
+        Buy(bea, "race_fuel", 100);
+        Buy(bea, "street_tyres", 200);
+    }
+    EXPECT_EQ(bea.Refusal(endpoints::kPurchase, {"VornItems", "race_fuel", "", "CR", 100}).Message,
+              allBought + " today");
+    Buy(bea, "street_tyres", 200);
+    clock.Advance(12h);
+    Buy(bea, "race_fuel", 100);
+}
+
 TEST_P(Store, AStoreOpensAtItsLevelOrToClanMembers)
 {
     ApiPlayer ada = SignIn("ada");

@@ -99,9 +99,13 @@ TEST_F(Economy, APaidPackIsASuccessEvenWhenItsFollowUpFails)
     link->FailNext("PostPurchaseProccess");
     const auto pack = RESULT_OF(VornPurchaseItemWithCurrencyResult,
                                 items.PurchaseVornItemWithCurrency("starter_pack", "GM", 10, done));
-    EXPECT_THAT(pack.PurchasedCurrencies, IsEmpty());
-    EXPECT_THAT(TakeSteps(), ElementsAre("done", "purchased", "item", "item", "item", "15 GM"));
-    EXPECT_EQ(currency.GetFromCache("CR").Value, 1500);
+    EXPECT_THAT(pack.PurchasedCurrencies, IsEmpty()) << "only the follow-up reports them";
+    const auto taken = TakeSteps();
+    ASSERT_GE(taken.size(), 5u) << testing::PrintToString(taken);
+    EXPECT_THAT(std::vector(taken.begin(), taken.begin() + 5),
+                ElementsAre("done", "purchased", "item", "item", "item"));
+    EXPECT_THAT(taken, testing::IsSupersetOf({"15 GM", "1500 CR"}))
+        << "the pack's credits as well as the price's gems";
 }
 
 TEST_F(Economy, ARefusedPurchaseChangesNothing)

@@ -80,27 +80,39 @@ TEST_F(Store, APurchaseAnswersFirstAndThenUpdatesTheCaches)
     EXPECT_EQ(Cached().size(), 4u);
 }
 
-TEST_F(Store, ARefusedPurchaseChangesNothingAndAFailedFollowUpReportsAFailure)
+TEST_F(Store, ARefusedPurchaseChangesNothing)
 {
     EXPECT_EQ(ERROR_OF(store.PurchaseStoreItem("unknown", "street", "CR", 1, done)).VornCode,
               ErrorCode::ITEM_NOT_FOUND);
     EXPECT_THAT(link->Sent("PreStorePurchaseProccess"), IsEmpty());
     SUCCEEDS(store.PurchaseStoreItem("starter_pack", "street", "GM", 8, done));
     TakeSteps();
+    const std::size_t cached = Cached().size();
 
     EXPECT_EQ(ERROR_OF(store.PurchaseStoreItem("starter_pack", "street", "GM", 8, done)).Message,
               "You have bought all you can of this");
     EXPECT_EQ(link->Sent("purchase").size(), 1u);
     ERROR_OF(store.PurchaseStoreItem("repair_kit", "street", "CR", 100, done));
     EXPECT_THAT(TakeSteps(), ElementsAre("done", "done"));
+    EXPECT_EQ(Cached().size(), cached);
+}
 
-    const std::size_t cached = Cached().size();
+TEST_F(Store, APaidPurchaseIsDeliveredAndAnnouncedAlsoWhenItsFollowUpFails)
+{
     link->FailNext("PostStorePurchaseProccess");
-    ERROR_OF(store.PurchaseStoreItem("street_tyres", "street", "CR", 180, done));
-    EXPECT_THAT(TakeSteps(), ElementsAre("done"));
-    EXPECT_EQ(Cached().size(), cached) << "the server has them; the cache learns at its next read";
-    EXPECT_EQ(RESULT_OF(VornGetInventoryResult, inventory.GetInventory(done)).VornInstances.size(),
-              cached + 1);
+    const auto pack = RESULT_OF(VornPurchaseStoreItemResult,
+                                store.PurchaseStoreItem("starter_pack", "street", "GM", 8, done));
+    EXPECT_EQ(std::tuple(pack.ItemID, pack.StoreID, pack.PriceCode, pack.PriceValue),
+              std::tuple("starter_pack", "street", "GM", 8));
+    EXPECT_EQ(pack.PurchasedInstances.size(), 3u);
+    EXPECT_FALSE(pack.LimitationInfo) << "only the follow-up knows it";
+    const auto taken = TakeSteps();
+    ASSERT_GE(taken.size(), 5u) << testing::PrintToString(taken);
+    EXPECT_THAT(std::vector(taken.begin(), taken.begin() + 5),
+                ElementsAre("done", "purchased starter_pack", "item", "item", "item"));
+    EXPECT_THAT(taken, testing::IsSupersetOf({"17 GM", "1500 CR"}))
+        << "the pack's credits as well as the price's gems";
+    EXPECT_EQ(Cached().size(), 3u);
 }
 
 TEST_F(Store, AnOfferIsBoughtLikeAStoreItemAndThenLeavesTheList)

@@ -124,12 +124,32 @@ TEST_F(BattlePass, ATicketIsCheckedBoughtAndTakenUpAndAFailedStepEndsThePurchase
               ErrorCode::ALREADY_PURCHASED);
 }
 
-TEST_F(BattlePass, AnUnansweredTakeUpLeavesTheTicketBoughtWithoutAnEvent)
+TEST_F(BattlePass, APaidTicketIsASuccessWhateverHappensBeforeOrToItsFollowUp)
 {
     SignInAs("ann");
+    std::optional<VornPurchaseTicketResult> bought;
+    link->HoldNext("purchase");
+    battlePass.PurchaseTicket(kNight, "crew_card", [&](const VornPurchaseTicketResult& result) {
+        bought = result;
+        steps.emplace_back("done");
+    });
+    Settle();
+    SUCCEEDS(battlePass.GetBattlePassState(kNight, done));
+    TakeSteps();
+    ReleaseReplies();
+    Settle();
+    ASSERT_TRUE(bought);
+    EXPECT_TRUE(bought->IsSuccess) << bought->Error.value_or(VornError{}).Message;
+    EXPECT_THAT(TakeSteps(), ElementsAre("ticket crew_card", "done", "200 CR"));
+
+    SignInAs("bob");
     link->FailNext("PostTicketPurchaseProccess");
-    ERROR_OF(battlePass.PurchaseTicket(kNight, "crew_card", done));
-    EXPECT_THAT(TakeSteps(), ElementsAre("done"));
+    const auto unconfirmed =
+        RESULT_OF(VornPurchaseTicketResult, battlePass.PurchaseTicket(kNight, "crew_card", done));
+    EXPECT_EQ(std::tuple(unconfirmed.BattlePassID, unconfirmed.BattlePassInstanceID,
+                         unconfirmed.TicketID, unconfirmed.PriceValue),
+              std::tuple(kNight, "night_circuit-6", "crew_card", 800));
+    EXPECT_THAT(TakeSteps(), ElementsAre("ticket crew_card", "done", "200 CR"));
     const auto state =
         RESULT_OF(VornGetPlayerBattlePassStatesResult, battlePass.GetBattlePassState(kNight, done));
     EXPECT_TRUE(state.States.at(0).TasksAccess);

@@ -127,15 +127,15 @@ TEST_F(Calendars, APurchasePaysTheServersPriceAndReadsTheCalendarBack)
     EXPECT_THAT(link->Sent("purchase").size(), 2u);
 }
 
-TEST_F(Calendars, APurchaseWhoseCalendarCannotBeReadBackFailsAfterPaying)
+TEST_F(Calendars, APurchaseWhoseCalendarCannotBeReadBackFailsButShowsWhatWasPaid)
 {
     GiveGems(ann, 100);
     link->FailNext("GetCalendar");
     ERROR_OF(calendar.PurchaseCalendar("vip", done));
-    EXPECT_THAT(TakeSteps(), ElementsAre("done"));
+    EXPECT_THAT(TakeSteps(), ElementsAre("done", "65 GM"));
+    EXPECT_EQ(currency.GetFromCache("GM").Value, 65);
     EXPECT_TRUE(RESULT_OF(VornGetCalendarResult, calendar.GetCalendarByID("vip", done))
                     .Calendar.IsAvailable);
-    EXPECT_EQ(currency.GetFromCache("GM").Value, 125) << "the balance was not read again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "server/rules/economy/wallet.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
+#include "server/rules/progress/battle_pass.h"
 #include "server/rules/progress/calendars.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/items/backend_utils.h"
@@ -59,11 +60,14 @@ services::PurchaseReply Purchase(const Call& call, const services::PurchaseReque
     if (!request.StoreID.empty()) return PurchaseInStore(call, request);
     if (request.CatalogID == vorn::CatalogKeys::CalendarCatalogID)
         return PurchaseCalendar(call, request);
+    if (request.CatalogID == vorn::CatalogKeys::BattlePassCatalogID)
+        return PurchaseTicket(call, request);
     const services::CatalogEntry& entry = RequireEntry(call, request.CatalogID, request.ItemID);
     const std::int64_t price =
         Found(base::Find(entry.Prices, request.CurrencyCode), ErrorCode::ITEM_NOT_AVAILABLE,
               "This item is not sold for that currency");
     RequireValid(request.Price == price, "The price of this item has changed");
+    if (request.CatalogID == ItemsCatalogID) CountInStoreLimits(call, entry.ItemID);
 
     ChangeBalance(call, call.caller.id, request.CurrencyCode, -price);
     Grant grant(call, call.caller.id);

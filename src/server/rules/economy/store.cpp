@@ -252,6 +252,17 @@ services::PurchaseReply PurchaseInStore(const Call& call, const services::Purcha
     return {grant.Instances()};
 }
 
+void CountInStoreLimits(const Call& call, const std::string& itemID)
+{
+    for (const Store& store : call.title.stores.stores) {
+        const Listing* listing = vorn::FindBy(store.items, &Listing::itemID, itemID);
+        if (!listing || !listing->limit) continue;
+        RequireAvailable(call, {*listing, &store});
+        store::AddBought(call.sql, call.caller.id, store.id, itemID,
+                         PeriodNumber(listing->limit->LimitPeriod, call.now));
+    }
+}
+
 void AddStoreOperations(Operations& operations)
 {
     operations.Reads(functions::GetAllStoresMethod, GetStores);

@@ -1,4 +1,6 @@
-#include "server/rules/call.h"
+#include "server/rules/progress/battle_pass.h"
+
+#include "server/rules/economy/wallet.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
 #include "server/rules/progress/battle_pass_progress.h"
@@ -128,17 +130,15 @@ BattlePassInstance CheckTicketPurchase(const Call& call, const vorn::FunctionTic
     return ShownPass(call, pass);
 }
 
-/// The progress uses the tickets that the catalog's purchase put into the inventory; this call
-/// only makes sure that there was one.
+/// The purchase has given the ticket's access already; this reports it.
 vorn::FunctionPostPurchaseTicketResult FinishTicketPurchase(
     const Call& call, const vorn::FunctionTicketRequest& request)
 {
     const BattlePassInstance& pass = RequirePass(call, request.BattlePassID);
     const BattlePassTicket& ticket = RequireTicket(pass, request.TicketID);
-    Require(!BoughtCopies(call, call.caller.id, ticket).empty(), ErrorCode::ITEM_INSTANCE_NOT_FOUND,
-            "This ticket was not bought");
     PassProgress progress(call, call.caller.id, request.TimeZone);
-    progress.Of(pass);
+    Require(vorn::Contains(progress.Of(pass).PurchasedTickets, ticket.GetCatalogID()),
+            ErrorCode::ITEM_INSTANCE_NOT_FOUND, "This ticket was not bought");
     progress.Save();
     return {{pass.ID, RunOf(pass, call.now).instanceID, ticket.ID, ticket.GetCatalogID(), ticket}};
 }
@@ -156,6 +156,34 @@ vorn::FunctionGrantTicketResult GrantTicket(const Call& call,
 }
 
 }  // namespace
+
+services::PurchaseReply PurchaseTicket(const Call& call, const services::PurchaseRequest& request)
+{
+    const BattlePassInstance* pass = nullptr;
+    const BattlePassTicket* ticket = nullptr;
+    for (const BattlePassInstance& each : call.title.battlePasses.Instances) {
+        ticket = vorn::FindBy(each.PaidTickets, &BattlePassTicket::GetCatalogID, request.ItemID);
+        if (ticket) {
+            pass = &each;
+            break;
+        }
+    }
+    Require(ticket && ticket->Price, ErrorCode::ITEM_NOT_FOUND);
+    RequireRunningPass(call, pass->ID);
+    const vorn::VornPrice& price = *ticket->Price;
+    Require(request.CurrencyCode == price.CurrencyID, ErrorCode::ITEM_NOT_AVAILABLE,
+            "This item is not sold for that currency");
+    RequireValid(request.Price == price.CurrencyValue, "The price of this item has changed");
+
+    // The purchase names no time zone. The check before it has begun the run's progress on the
+    // device's clock, so only a run that begins here sets its daily timer on UTC.
+    PassProgress progress(call, call.caller.id, 0);
+    Require(!HoldsForGood(progress, *pass, *ticket), ErrorCode::ALREADY_PURCHASED);
+    ChangeBalance(call, call.caller.id, price.CurrencyID, -price.CurrencyValue);
+    progress.ApplyTicket(*pass, *ticket);
+    progress.Save();
+    return {};
+}
 
 void AddBattlePassOperations(Operations& operations)
 {

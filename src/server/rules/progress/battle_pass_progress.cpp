@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "server/rules/economy/wallet.h"
 #include "server/rules/progress/rewards.h"
+#include "server/store/holdings.h"
 #include "server/store/owner_data.h"
 #include "services/backend/wire/protocol.h"
 #include "vorn/core/records/common/keys.h"
@@ -54,6 +55,18 @@ int CollectableRewards(const BattlePassInstance& pass, const BattlePassUserData&
         if (data.PremiumAccess) count += due(level.PremiumReward, data.CollectedPremiumReward);
     }
     return count;
+}
+
+/// The copies of a paid ticket in an account's inventory. Purchases give a ticket's access at
+/// once, so these are only those that purchases left there before they did.
+std::vector<store::Item> BoughtCopies(const Call& call, std::string_view accountID,
+                                      const vorn::BattlePassTicket& ticket)
+{
+    auto copies = store::CopiesOf(call.sql, accountID, ticket.GetCatalogID(), call.now);
+    std::erase_if(copies, [](const store::Item& item) {
+        return item.catalogID != vorn::CatalogKeys::BattlePassCatalogID || item.offeredIn;
+    });
+    return copies;
 }
 
 }  // namespace
@@ -108,16 +121,6 @@ const vorn::BattlePassTicket& RequireTicket(const BattlePassInstance& pass,
     if (pass.FreeTicket && pass.FreeTicket->ID == ticketID) return *pass.FreeTicket;
     return Found(vorn::FindBy(pass.PaidTickets, &vorn::BattlePassTicket::ID, ticketID),
                  ErrorCode::TICKET_NOT_FOUND, "This battle pass has no such ticket");
-}
-
-std::vector<store::Item> BoughtCopies(const Call& call, std::string_view accountID,
-                                      const vorn::BattlePassTicket& ticket)
-{
-    auto copies = store::CopiesOf(call.sql, accountID, ticket.GetCatalogID(), call.now);
-    std::erase_if(copies, [](const store::Item& item) {
-        return item.catalogID != vorn::CatalogKeys::BattlePassCatalogID || item.offeredIn;
-    });
-    return copies;
 }
 
 int ReachableLevels(const BattlePassInstance& pass, const BattlePassUserData& data)

@@ -4,10 +4,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "server/rules/call.h"
-#include "server/store/holdings.h"
 #include "vorn/core/records/battle_pass/battle_pass.h"
 #include "vorn/core/records/battle_pass/battle_pass_state.h"
 
@@ -33,10 +31,6 @@ vorn::BattlePassInstance ShownPass(const Call& call, const vorn::BattlePassInsta
 const vorn::BattlePassTicket& RequireTicket(const vorn::BattlePassInstance& pass,
                                             std::string_view ticketID);
 
-/// The copies of a paid ticket that the catalog's purchase has put into an account's inventory.
-std::vector<store::Item> BoughtCopies(const Call& call, std::string_view accountID,
-                                      const vorn::BattlePassTicket& ticket);
-
 /// How many levels the player can reach: the main ones, and the extra ones with access to them.
 int ReachableLevels(const vorn::BattlePassInstance& pass, const vorn::BattlePassUserData& data);
 /// The index of the player's current level.
@@ -50,8 +44,9 @@ public:
     PassProgress(const Call& call, std::string accountID, int timeZone);
 
     /// The progress in the pass's current run. The first call in a new run pays the bank of the
-    /// run before, and starts again from nothing. Tickets that were bought and not yet used are
-    /// used now; those that are held for good already, or bought after the run, are paid back.
+    /// run before, and starts again from nothing. Copies of tickets that an earlier catalog
+    /// purchase left in the inventory are used now; those that are held for good already, or
+    /// bought after the run, are paid back.
     vorn::BattlePassUserData& Of(const vorn::BattlePassInstance& pass);
     vorn::BattlePassUserInfo Info(const vorn::BattlePassInstance& pass);
     /// Whether the daily timer still holds back the rewards of this level.

@@ -33,6 +33,12 @@ VornError ItemNotFound()
 
 }  // namespace
 
+CurrencyAmounts CurrenciesDeliveredWith(const VornBaseItem& entry)
+{
+    const auto* pack = dynamic_cast<const VornItemPack*>(&entry);
+    return pack ? pack->PackCurrecnies : CurrencyAmounts{};
+}
+
 void VornItemsModule::Init()
 {
     fabItems = &FabExecuter::Get<FabItems>();
@@ -188,8 +194,10 @@ void VornItemsModule::PurchaseVornItemWithCurrency(
                                      .CurrencyCode = currencyCode,
                                      .CurrencyValue = currencyValue,
                                      .ItemType = entry->Type};
-    const auto onPurchase = [this, request, done](const services::PurchaseReply& purchase,
-                                                  const FunctionPostPurchaseResult& contents) {
+    // Without the pack's follow-up, the cached entry tells which balances the purchase changed.
+    const auto onPurchase = [this, request, delivered = CurrenciesDeliveredWith(*entry), done](
+                                const services::PurchaseReply& purchase,
+                                const FunctionPostPurchaseResult& contents) {
         const auto result = Succeeded<VornPurchaseItemWithCurrencyResult>(
             {.ItemID = request.ItemID,
              .PurchasedInstances = BackendUtils::ToVornInventoryItems(purchase.Instances),
@@ -197,18 +205,21 @@ void VornItemsModule::PurchaseVornItemWithCurrency(
              .PriceCode = request.CurrencyCode,
              .PriceValue = request.CurrencyValue});
         done(result);
-        if (profile->IsOwn(request.ProfileID)) AnnouncePurchase(result);
+        if (!profile->IsOwn(request.ProfileID)) return;
+        AnnouncePurchase(
+            result, result.PurchasedCurrencies.empty() ? delivered : result.PurchasedCurrencies);
     };
     fabItems->PurchaseItem(request, {this, onPurchase}, FailWith(done));
 }
 
-void VornItemsModule::AnnouncePurchase(const VornPurchaseItemWithCurrencyResult& purchase)
+void VornItemsModule::AnnouncePurchase(const VornPurchaseItemWithCurrencyResult& purchase,
+                                       const CurrencyAmounts& delivered)
 {
     OnItemPurchased(purchase);
     Get<VornInventoryModule>().AddRequest(purchase.PurchasedInstances);
     auto& currency = Get<VornCurrencyModule>();
     currency.ChangeRequest(purchase.PriceCode);
-    if (!purchase.PurchasedCurrencies.empty()) currency.ChangeRequest(purchase.PurchasedCurrencies);
+    if (!delivered.empty()) currency.ChangeRequest(delivered);
 }
 
 void VornItemsModule::GrantItem(const std::string& itemID, Completion<VornGrantItemsResult> done)

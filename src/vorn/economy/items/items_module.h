@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ class IProfile;
 struct VornLoginResult;
 
 using CatalogEntryMap = base::OrderedMap<std::string, std::shared_ptr<const VornBaseItem>>;
+using CurrencyAmounts = base::OrderedMap<std::string, std::uint32_t>;
+
+/// The currencies that a purchase of the entry delivers besides its items: those of a pack.
+CurrencyAmounts CurrenciesDeliveredWith(const VornBaseItem& entry);
 
 /// The item catalog: its cached copy, and buying and granting its entries.
 class IVornItems {
@@ -105,7 +110,8 @@ private:
     void ParseCategories(const base::OrderedMap<std::string, std::string>& stored);
     VornItem ToItem(const services::CatalogEntry& entry) const;
     std::vector<std::string> GetCategoryFromType(ItemType type) const;
-    void AnnouncePurchase(const VornPurchaseItemWithCurrencyResult& purchase);
+    void AnnouncePurchase(const VornPurchaseItemWithCurrencyResult& purchase,
+                          const CurrencyAmounts& delivered);
 
     std::vector<VornItem> allItems;
     std::vector<VornItemPack> allPacks;

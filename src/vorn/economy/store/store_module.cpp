@@ -75,10 +75,12 @@ void VornStoreModule::InternalPurchaseVornItemWithCurrency(
                                      .CurrencyCode = currencyCode,
                                      .CurrencyValue = currencyValue,
                                      .ItemType = entry->Type};
-    const auto onPurchase = [this, request, done](const services::PurchaseReply& purchase,
-                                                  const FunctionPostStorePurchaseResult& report,
-                                                  const std::optional<VornError>& error) {
-        if (error) return FailWith(done)(*error);
+    // The purchase has delivered everything, so a follow-up that fails only leaves out its
+    // report; the cached entry then tells which balances the purchase changed.
+    const auto onPurchase = [this, request, delivered = CurrenciesDeliveredWith(*entry), done](
+                                const services::PurchaseReply& purchase,
+                                const FunctionPostStorePurchaseResult& report,
+                                const std::optional<VornError>&) {
         const auto result = Succeeded<VornPurchaseStoreItemResult>(
             {.ItemID = request.ItemID,
              .PurchasedInstances = BackendUtils::ToVornInventoryItems(purchase.Instances),
@@ -88,7 +90,9 @@ void VornStoreModule::InternalPurchaseVornItemWithCurrency(
              .StoreID = request.StoreID,
              .LimitationInfo = report.Limitation});
         done(result);
-        if (profile->IsOwn(request.ProfileID)) AnnouncePurchase(result);
+        if (!profile->IsOwn(request.ProfileID)) return;
+        AnnouncePurchase(
+            result, result.PurchasedCurrencies.empty() ? delivered : result.PurchasedCurrencies);
     };
     const auto onChecked = [this, request, onPurchase,
                             done](const FunctionPreStorePurchaseResult&) {
@@ -98,13 +102,14 @@ void VornStoreModule::InternalPurchaseVornItemWithCurrency(
                                     FailWith(done));
 }
 
-void VornStoreModule::AnnouncePurchase(const VornPurchaseStoreItemResult& purchase)
+void VornStoreModule::AnnouncePurchase(const VornPurchaseStoreItemResult& purchase,
+                                       const CurrencyAmounts& delivered)
 {
     OnItemPurchased(purchase);
     Get<VornInventoryModule>().AddRequest(purchase.PurchasedInstances);
     auto& currency = Get<VornCurrencyModule>();
     currency.ChangeRequest(purchase.PriceCode);
-    if (!purchase.PurchasedCurrencies.empty()) currency.ChangeRequest(purchase.PurchasedCurrencies);
+    if (!delivered.empty()) currency.ChangeRequest(delivered);
 }
 
 void VornStoreModule::RevokeItemStoreLimitation(const std::string& storeID,

@@ -6,12 +6,12 @@
 #include "vorn/core/completion.h"
 #include "vorn/core/records/store/results.h"
 #include "vorn/core/vorn_module.h"
+#include "vorn/economy/items/items_module.h"
 
 namespace vorn {
 
 class IFabStore;
 class IProfile;
-class IVornItems;
 struct FabPurchaseRequest;
 struct FunctionPostStorePurchaseResult;
 
@@ -59,15 +59,17 @@ public:
                                     Completion<VornSpecialOfferResult> done) override;
 
     /// Checks with the server first. An item that the catalog cache lacks fails before this
-    /// returns, since the purchase must tell whether a pack was bought. A follow-up that fails
-    /// after the payment gives a failure, and leaves the caches to the next read.
+    /// returns, since the purchase must tell whether a pack was bought. Once paid for, the
+    /// purchase succeeds also when its follow-up fails; its result then lacks the follow-up's
+    /// currencies and limit.
     void InternalPurchaseVornItemWithCurrency(const std::string& itemID, const std::string& storeID,
                                               const std::string& currencyCode, int currencyValue,
                                               Completion<VornPurchaseStoreItemResult> done);
 
 private:
     void Init() override;
-    void AnnouncePurchase(const VornPurchaseStoreItemResult& purchase);
+    void AnnouncePurchase(const VornPurchaseStoreItemResult& purchase,
+                          const CurrencyAmounts& delivered);
 
     const IProfile* profile = nullptr;
     IFabStore* fabStore = nullptr;

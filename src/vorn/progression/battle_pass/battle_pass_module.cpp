@@ -139,19 +139,21 @@ void VornBattlePassModule::PurchaseTicket(const std::string& battlePassID,
     const auto onChecked = [this, battlePassID, ticketID, done](const BattlePassInstance& pass) {
         const auto* ticket = FindBy(pass.PaidTickets, &BattlePassTicket::ID, ticketID);
         if (!ticket) return done(Failed<VornPurchaseTicketResult>(TicketNotFoundError()));
-        BuyTicket(battlePassID, *ticket, done);
+        BuyTicket(battlePassID, pass.InstanceID, *ticket, done);
     };
     fabBattlePass->PrePurchaseValidation(profile->ProfileID(), battlePassID, ticketID,
                                          {this, onChecked}, FailWith(done));
 }
 
-void VornBattlePassModule::BuyTicket(const std::string& battlePassID,
+// The purchase gives the ticket's access by itself, so a follow-up that fails changes nothing but
+// its report: the ids that the purchase was asked for stand in for those of its reply.
+void VornBattlePassModule::BuyTicket(const std::string& battlePassID, const std::string& instanceID,
                                      const BattlePassTicket& ticket,
                                      Completion<VornPurchaseTicketResult> done)
 {
     const VornPrice price = ticket.Price.value_or(VornPrice{});
-    const auto onValidated = [this, ticket, price,
-                              done](const FunctionPostPurchaseTicketResult& reply) {
+    const auto onTakenUp = [this, ticket, price,
+                            done](const FunctionPostPurchaseTicketResult& reply) {
         Get<VornCurrencyModule>().ChangeRequest(price.CurrencyID);
         OnTicketPurchased(ticket);
         VornPurchaseTicketResult result;
@@ -164,10 +166,14 @@ void VornBattlePassModule::BuyTicket(const std::string& battlePassID,
         result.PriceValue = price.CurrencyValue;
         Succeed(done, std::move(result));
     };
-    const auto onPaid = [this, battlePassID, ticketID = ticket.ID, onValidated,
-                         done](const services::PurchaseReply&) {
-        fabBattlePass->PostPurchaseValidation(profile->ProfileID(), battlePassID, ticketID,
-                                              {this, onValidated}, FailWith(done));
+    FunctionPostPurchaseTicketResult asked;
+    asked.BattlePassID = battlePassID;
+    asked.BattlePassInstanceID = instanceID;
+    asked.TicketID = ticket.ID;
+    const auto onPaid = [this, asked, onTakenUp](const services::PurchaseReply&) {
+        fabBattlePass->PostPurchaseValidation(
+            profile->ProfileID(), asked.BattlePassID, asked.TicketID, {this, onTakenUp},
+            {this, [asked, onTakenUp](const VornError&) { onTakenUp(asked); }});
     };
     fabBattlePass->PurchaseTicket(ticket.GetCatalogID(), price.CurrencyID, price.CurrencyValue,
                                   {this, onPaid}, FailWith(done));

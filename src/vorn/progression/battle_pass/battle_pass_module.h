@@ -89,8 +89,9 @@ private:
     void Init() override;
     void GetProfileStatesFromRequest(const VornBattlePassProfileStateRequest& request,
                                      Completion<VornGetPlayerBattlePassStatesResult> done);
-    void BuyTicket(const std::string& battlePassID, const BattlePassTicket& ticket,
-                   Completion<VornPurchaseTicketResult> done);
+    /// `instanceID` is the pass's current run, as the check before the purchase gave it.
+    void BuyTicket(const std::string& battlePassID, const std::string& instanceID,
+                   const BattlePassTicket& ticket, Completion<VornPurchaseTicketResult> done);
 
     IFabBattlePass* fabBattlePass = nullptr;
     const IProfile* profile = nullptr;

@@ -73,17 +73,17 @@ void VornCalendarModule::GrantCalendar(const std::string& calendarID,
 }
 
 // Validation, the catalog purchase, then the calendar as the player now has it. A failure of the
-// last step is reported although the purchase went through.
+// last step is reported although the purchase went through, and the balance shows the payment
+// all the same.
 void VornCalendarModule::PurchaseCalendar(const std::string& calendarID,
                                           Completion<VornPurchaseCalendarResult> done)
 {
     const auto onCalendar = [this, asker = profile->ProfileID(), done](
                                 const VornPrice& price, const VornGetCalendarResult& result) {
+        const bool own = profile->IsOwn(asker);
+        if (own) Get<VornCurrencyModule>().ChangeRequest(price.CurrencyID);
         if (!result.IsSuccess) return done(Failed<VornPurchaseCalendarResult>(*result.Error));
-        if (profile->IsOwn(asker)) {
-            Get<VornCurrencyModule>().ChangeRequest(price.CurrencyID);
-            OnCalendarPurchased(result.Calendar);
-        }
+        if (own) OnCalendarPurchased(result.Calendar);
         Succeed(done, {.PurchasedInstance = result.Calendar,
                        .PriceCode = price.CurrencyID,
                        .PriceValue = price.CurrencyValue});
