@@ -1,6 +1,7 @@
 #include "race/track/train_animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/node.h"
 #include "engine/time/time.h"

@@ -13,9 +13,6 @@ public:
     /// Sets the train going; one that is under way carries on as it was.
     void Run();
 
-    bool HasStarted() const { return running; }
-    float Speed() const { return speed; }  ///< m/s.
-
 private:
     engine::Routine Drive();
 
