@@ -37,13 +37,12 @@ base::Result<> Balance(const Options& options)
         const auto helpers = ChosenModels(options);
         if (!helpers) return base::Failure{helpers.Error()};
         const auto holder = tools::TimeEveryLane(*helpers, tools::DefaultRunOrder());
-        if (!holder) return base::Failure{holder.Error()};
-        if (const auto exported = holder->ExportData(options.output); !exported) return exported;
+        if (const auto exported = holder.ExportData(options.output); !exported) return exported;
         fmt::print("{} models timed; the five tables are in {}\n", helpers->size(),
                    options.output.string());
         if (options.save.empty()) return {};
         engine::SaveFile save(options.save);
-        holder->SaveData(save);
+        holder.SaveData(save);
         return {};
     } catch (const base::ContentError& error) {
         return base::Failure{error.what()};

@@ -2,6 +2,7 @@
 #include "hub_fixture.h"
 #include "menu/popups/special_event_popups.h"
 #include "menu/popups/winner_tournament_popup.h"
+#include "menu/rewards/doubling_popups.h"
 #include "modes/model/special_event_rules.h"
 #include "services/platform.h"
 
@@ -83,6 +84,24 @@ TEST_F(Popups, TheChampionsPrizesAreSavedAtOnce)
     EXPECT_EQ(stored.inventory.LootBoxes(LootBoxType::Legendary), 1);
     EXPECT_EQ(stored.inventory.GasTickets(core::FuellType::Premium), 1);
     EXPECT_EQ(stored.perfectLaunch, 2);
+}
+
+TEST_F(Popups, TheDoublingPopupsWriteBothAmountsWithoutGrouping)
+{
+    using enum DailyRewardPrizeType;
+    for (const std::string_view popup : {"DoubleWithAdPopup", "DoubleAdOfferPopup"}) {
+        const engine::Object view =
+            Instantiate(fmt::format("import menu\nDoublingPopup {{ Script.type: \"{}\" }}", popup));
+        view.GetComponent<menu::DoubleAdOfferPopup>()->SetData(
+            {{.type = Coins, .amount = 1500}, {.type = DynoTickets, .amount = 0}});
+        RunFrames(1);
+        EXPECT_TRUE(Shows("x1500")) << popup;
+        EXPECT_TRUE(Shows("x3000")) << popup;
+        EXPECT_FALSE(Shows("x1,500")) << popup;
+        EXPECT_TRUE(Shows("x0")) << popup;
+        view.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(Popups, AChampionshipNeedsATicketAndSavesItsCost)

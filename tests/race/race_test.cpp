@@ -75,6 +75,27 @@ TEST_F(RaceTest, EachLengthEndsAtItsOwnLineOnEachMap)
     EXPECT_GT(run.time80To160, 0);
 }
 
+TEST_F(RaceTest, TheDesertsTrainSetsOffAsTheCarsPassItsVolumeAndRunsOnTheRaceClock)
+{
+    support::SetUpRace({.length = RaceLength::Qouarter_Mile});
+    LoadScene(core::SceneNames::DESERT_SCENE);
+    const engine::Node train = Race().Self().Find("train");
+    ASSERT_TRUE(train) << "the desert has a train";
+    const glm::vec3 parked = train.Position();
+
+    DriveToGreen();
+    DriveUntil([] { return Car().pose.z > 20; });
+    EXPECT_EQ(train.Position(), parked) << "it waits for the cars";
+    DriveUntil([&] { return train.Position().z > parked.z; });
+    const glm::vec3 started = train.Position();
+    EXPECT_LT(Car().pose.z, 40) << "it leaves as they pass the volume";
+
+    DriveUntil([] { return Race().player.finishRace; });
+    EXPECT_GT(train.Position().z, started.z + 30);
+    EXPECT_EQ(train.Position().x, parked.x) << "along its line";
+    EXPECT_TRUE(train.ActiveInHierarchy());
+}
+
 TEST_F(RaceTest, WindowIsThatOfTheCarsOwnEngine)
 {
     core::Player().GetCars().GetCurrentCar().GetEngine().rpm = 9400;

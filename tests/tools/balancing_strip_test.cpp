@@ -3,6 +3,7 @@
 
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -17,6 +18,7 @@ using cars::CarPerformanceSubType;
 using cars::CarPerformanceType;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 
 std::string Formatted(float value, int decimals)
 {
@@ -29,12 +31,11 @@ TEST(BalancingStrip, TimesTheStockCarsAsTheDealerShowsThem)
     std::vector<Helper> helpers;
     for (const CarName model : models)
         helpers.push_back(Helper::Of(model));
-    const auto holder = TimeEveryLane(helpers, {CarPerformanceSubType::Stock});
-    ASSERT_TRUE(holder) << holder.Error();
+    const PerformanceHolder holder = TimeEveryLane(helpers, {CarPerformanceSubType::Stock});
 
     for (const CarName model : models) {
         for (const CarPerformanceType distance : cars::kTimedDistances) {
-            const auto* data = holder->Find(model, distance, CarPerformanceSubType::Stock);
+            const auto* data = holder.Find(model, distance, CarPerformanceSubType::Stock);
             ASSERT_NE(data, nullptr);
             const cars::PerformanceResult reference =
                 cars::LoadCarDefinition(model).GetCarPerformance(distance);
@@ -49,7 +50,7 @@ TEST(BalancingStrip, TimesTheStockCarsAsTheDealerShowsThem)
 TEST(BalancingStrip, EveryBuildRunsFromTheRealUpgradesAndEachAddsPace)
 {
     const auto quarter = [](CarPerformanceSubType build) {
-        return vehicle::RunStrip(PutDataOnCar(build, CarName::A_RS5))
+        return vehicle::RunStrip(*PutDataOnCar(build, CarName::A_RS5))
             ->At(vehicle::Mark::QuarterMile)
             .time;
     };
@@ -61,12 +62,13 @@ TEST(BalancingStrip, EveryBuildRunsFromTheRealUpgradesAndEachAddsPace)
         previous = seconds;
     }
     const vehicle::Settings supercharged =
-        PutDataOnCar(CarPerformanceSubType::Stage_2_Supercharger, CarName::H_CivicTR);
+        *PutDataOnCar(CarPerformanceSubType::Stage_2_Supercharger, CarName::H_CivicTR);
     EXPECT_TRUE(supercharged.engine.induction.enabled);
     EXPECT_EQ(supercharged.engine.induction.type, vehicle::InductionType::Supercharger);
-    EXPECT_GT(PutDataOnCar(CarPerformanceSubType::Stage_1_Nos, CarName::H_CivicTR).nitro.charge, 0);
+    EXPECT_GT(PutDataOnCar(CarPerformanceSubType::Stage_1_Nos, CarName::H_CivicTR)->nitro.charge,
+              0);
     EXPECT_EQ(PutDataOnCar(CarPerformanceSubType::Stage_5_Final_Drive, CarName::H_CivicTR)
-                  .transmission.finalDrive,
+                  ->transmission.finalDrive,
               kStripFinalDrive);
 }
 
@@ -116,6 +118,39 @@ TEST(BalancingStrip, AModelWithoutATurboLeavesItsTurboLanesEmpty)
                             Field(&Lane::lane, 3), Field(&Lane::lane, 4), Field(&Lane::lane, 5),
                             Field(&Lane::lane, 9)));
     EXPECT_FALSE(Helper::Of(CarName::TeslaV2).turbo) << "an electric motor takes no turbo";
+}
+
+class BalancingStripSkips : public support::GameTest {};
+
+TEST_F(BalancingStripSkips, LeavesOutWhatCannotBeBuiltOrRunAndTimesTheRest)
+{
+    using enum CarPerformanceSubType;
+    // An electric motor takes no turbo, whatever the list says.
+    const std::vector<Helper> helpers{{.carName = CarName::TeslaV2, .turbo = true},
+                                      {.carName = CarName::H_CivicTR}};
+    // A stage that leaves the civic without a final drive, which no car can run on.
+    const LaneBuilder broken = [](CarPerformanceSubType build, CarName model) {
+        auto settings = PutDataOnCar(build, model);
+        if (settings && model == CarName::H_CivicTR && build == Stage_1) {
+            settings->transmission.finalDrive = 0;
+        }
+        return settings;
+    };
+    const PerformanceHolder holder =
+        TimeEveryLane(helpers, {Stock, Stage_1_Turbo, Stage_1}, broken);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TeslaV2 in Stage_1_Turbo"),
+                                          HasSubstr("H_CivicTR in Stage_1")));
+
+    const auto timed = [&](CarName model, CarPerformanceSubType build) {
+        return holder.Find(model, CarPerformanceType::Quarter_Mile, build) != nullptr;
+    };
+    EXPECT_FALSE(timed(CarName::TeslaV2, Stage_1_Turbo)) << "never timed without its turbo";
+    EXPECT_FALSE(timed(CarName::H_CivicTR, Stage_1));
+    EXPECT_TRUE(timed(CarName::TeslaV2, Stock));
+    EXPECT_TRUE(timed(CarName::TeslaV2, Stage_1));
+    EXPECT_TRUE(timed(CarName::H_CivicTR, Stock)) << "the models after a failure are timed";
+    EXPECT_THAT(holder.ExportText(CarPerformanceType::Quarter_Mile),
+                HasSubstr("QuarterMile Stage_1_Turbo,-,-,"));
 }
 
 class BalancingExport : public testing::Test {
@@ -204,20 +239,57 @@ TEST_F(BalancingStripScene, ShowsTheRunsThatItTimesAndTimesThemAsTheToolDoes)
         "every car is past the mile", [&] { return run.FinishedCars() == 2; }, 90);
     EXPECT_TRUE(Shows("2/2"));
 
-    const auto expected =
+    const PerformanceHolder expected =
         TimeEveryLane({{.carName = CarName::H_CivicTR, .turbo = true}},
                       {CarPerformanceSubType::Stock, CarPerformanceSubType::Stage_3});
-    ASSERT_TRUE(expected);
     for (const CarPerformanceType distance : cars::kTimedDistances) {
         for (const auto build : {CarPerformanceSubType::Stock, CarPerformanceSubType::Stage_3}) {
             const auto* shown = run.Results().Find(CarName::H_CivicTR, distance, build);
-            const auto* timed = expected->Find(CarName::H_CivicTR, distance, build);
+            const auto* timed = expected.Find(CarName::H_CivicTR, distance, build);
             ASSERT_TRUE(shown && timed) << fmt::format("{} {}", distance, build);
             EXPECT_EQ(shown->bestTime, timed->bestTime) << fmt::format("{} {}", distance, build);
             EXPECT_EQ(shown->maxSpeed, timed->maxSpeed) << fmt::format("{} {}", distance, build);
         }
     }
     EXPECT_GT(strip.Find("leader").Get<float>("z"), 1609) << "the camera's mark keeps up";
+}
+
+/// Has the model templates of the strip's scene, but for the civic's.
+const engine::TemplateProvider kModelsButTheCivic("StripModels/", [](std::string_view name) {
+    if (name == "H_CivicTR") return engine::Template();
+    return engine::Template::Find(fmt::format("Cars/Model/{}", name));
+});
+
+TEST_F(BalancingStripScene, LeavesOutTheCarsThatItCannotMakeAndRunsTheRest)
+{
+    const engine::Object strip = Instantiate(R"(
+        import QtQuick
+        import QtQuick3D
+        import Kit
+        Item {
+            Script.type: "CarPerformanceRun"
+            property string modelFolder: "StripModels"
+            property var helpers: [{ carName: "H_CivicTR" }, { carName: "TeslaV2", turbo: true }]
+            property var carPerformanceSubTypes: ["Stock", "Stage_1_Turbo"]
+            property real laneWidth: 4
+            Label { id: finishCarsCountText }
+            Label { id: timerText }
+            Label { id: statusText }
+            View3D { Node { id: spawnPointTransforms } Node { id: leader } }
+        })");
+    CarPerformanceRun& run = *strip.GetComponent<CarPerformanceRun>();
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("H_CivicTR in Stock: no model template"),
+                                          HasSubstr("TeslaV2 in Stage_1_Turbo")));
+    ASSERT_EQ(run.SpawnedCars(), 1);
+    EXPECT_TRUE(Shows("0/1"));
+
+    run.Run();
+    RunUntil(
+        "the car is past the mile", [&] { return run.FinishedCars() == 1; }, 90);
+    EXPECT_NE(run.Results().Find(CarName::TeslaV2, CarPerformanceType::One_Mile,
+                                 CarPerformanceSubType::Stock),
+              nullptr);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class PathScene : public support::GameTest {
 protected:
     FollowPath& Drive(std::string_view waypoints)
     {
-        const engine::Object root = Instantiate(fmt::format(R"(
+        root = Instantiate(fmt::format(R"(
             import QtQuick
             import QtQuick3D
             import Holeshot
@@ -98,12 +98,13 @@ protected:
                 TriggerVolume {{ tag: "StopCars"; z: 150 }}
                 Clip {{ id: film; objectName: "film"; seconds: 60 }}
             }})",
-                                                            waypoints));
+                                       waypoints));
         film = root.Find("film").As<engine::Timeline>();
         car = root.GetComponentInChildren<cars::VehicleController>().Get();
         return *root.GetComponentInChildren<FollowPath>();
     }
 
+    engine::Object root;
     engine::Timeline film;
     cars::VehicleController* car = nullptr;
 };
@@ -140,6 +141,17 @@ TEST_F(PathScene, OneWaypointIsSteeredToAndNoneSteersNothing)
     RunSeconds(4);
     EXPECT_EQ(single.CurrentWaypoint(), 0);
     EXPECT_LT(car->Input().steering, 0) << "toward the waypoint on its left";
+}
+
+TEST_F(PathScene, ACarStandingOnItsWaypointSteersStraight)
+{
+    FollowPath& path = Drive("two");
+    RunFrames(1);
+    root.Find("two").As<engine::Node>().SetPosition(car->Node().Position());
+    car->Input().steering = 0.4f;
+    path.AISteering();
+    EXPECT_EQ(path.CurrentAngle(), 0);
+    EXPECT_EQ(car->Input().steering, 0);
 }
 
 TEST_F(PathScene, WithNoWaypointsNothingSteers)

@@ -18,6 +18,9 @@ Node {
     property int startLights: 0
     // Where the finish gantry stands.
     property real finishZ: 402.336
+    // A train that the volume tagged "Train" sets going, on the maps that have one.
+    property Node train: null
+    readonly property Atmosphere atmosphere: air
     readonly property Probe probe: Probe { name: root.name; key: sun }
 
     Atmosphere {

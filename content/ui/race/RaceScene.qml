@@ -20,6 +20,7 @@ Item {
 
     readonly property Item nosButtonParticles: hud.nitroGlow
     readonly property Node stopCarsObj: track.stopLine
+    readonly property Node trainAnimator: map.train
 
     anchors.fill: parent
 

@@ -14,10 +14,10 @@ REGISTER_COMPONENT(DoubleWithAdPopup);
 void DoubleAdOfferPopup::SetData(std::vector<Prize> paid)
 {
     rewards = paid;
-    PrizeView::ShowAll(normalRewards, paid);
+    PrizeView::ShowAll(normalRewards, paid, PrizeView::Figures::Plain);
     for (Prize& prize : paid)
         prize.amount *= 2;
-    PrizeView::ShowAll(doubleRewards, paid);
+    PrizeView::ShowAll(doubleRewards, paid, PrizeView::Figures::Plain);
     Show();
 }
 

@@ -9,18 +9,19 @@ namespace menu {
 REGISTER_COMPONENT(PrizeView);
 
 void PrizeView::ShowAll(const std::vector<engine::Ref<PrizeView>>& views,
-                        std::span<const Prize> prizes)
+                        std::span<const Prize> prizes, Figures figures)
 {
     for (std::size_t i = 0; i < views.size(); ++i) {
         views[i]->Self().SetActive(i < prizes.size());
-        if (i < prizes.size()) views[i]->SetData(prizes[i]);
+        if (i < prizes.size()) views[i]->SetData(prizes[i], figures);
     }
 }
 
-void PrizeView::SetData(const Prize& prize)
+void PrizeView::SetData(const Prize& prize, Figures figures)
 {
     rewardImage.SetSprite(prize.Sprite());
-    amountText.SetText("x" + base::FormatGroupedOrZero(prize.amount));
+    amountText.SetText(figures == Figures::Plain ? fmt::format("x{}", prize.amount)
+                                                 : "x" + base::FormatGroupedOrZero(prize.amount));
     nameText.SetText(prize.Name());
 }
 

@@ -13,11 +13,17 @@ namespace menu {
 /// The picture, amount and name of one prize.
 class PrizeView : public engine::Component {
 public:
+    /// How the amount is written after its "x".
+    enum class Figures {
+        Grouped,  ///< With commas between thousands, as the prize screens show it.
+        Plain,    ///< Digits alone, as the doubling popups show it.
+    };
+
     /// Fills the first views and switches the rest off.
     static void ShowAll(const std::vector<engine::Ref<PrizeView>>& views,
-                        std::span<const Prize> prizes);
+                        std::span<const Prize> prizes, Figures figures = Figures::Grouped);
 
-    void SetData(const Prize& prize);
+    void SetData(const Prize& prize, Figures figures = Figures::Grouped);
 
 private:
     ui::Image rewardImage;

@@ -133,7 +133,8 @@ void InitializedRaceState::AsignPlayer(cars::VehicleController& car, RaceControl
     };
     ListenToTrack(
         car, true,
-        {.arrivedAtStart = {&controller, [&] { controller.player.CarHasArrivedAtFinish(); }},
+        {.train = {&controller, &RaceController::StartTrain},
+         .arrivedAtStart = {&controller, [&] { controller.player.CarHasArrivedAtFinish(); }},
          .finish = {&controller, &RaceController::FinishRace},
          .sixtyFeet = {&controller, markSixtyFeet},
          .closeToFinishFreeze = {&cameras, &RaceCameraAndLength::ChangeFinishCameraWithFreeze},
@@ -154,7 +155,8 @@ void InitializedRaceState::AsingOpponent(cars::VehicleController& car, RaceContr
     car.Tune([&](vehicle::Settings& settings) { ApplyOpponentTraits(settings, racer.racerCar); });
     ListenToTrack(
         car, false,
-        {.arrivedAtStart = {&controller, [&] { controller.opponent->CarHasArrivedAtFinish(); }},
+        {.train = {&controller, &RaceController::StartTrain},
+         .arrivedAtStart = {&controller, [&] { controller.opponent->CarHasArrivedAtFinish(); }},
          .finish = {&controller, &RaceController::OpponentFinishRace}});
 }
 

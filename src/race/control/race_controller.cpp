@@ -16,6 +16,7 @@
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
 #include "race/result/finish_race_screen.h"
+#include "race/track/train_animator.h"
 
 namespace race {
 namespace {
@@ -187,6 +188,11 @@ void RaceController::SetPlayerNosState(bool burning)
     playerNosState = burning;
     raceCameraAndLength->AdNoiseOnNitro(burning);
     nosFieldOfViewTime = 0;
+}
+
+void RaceController::StartTrain()
+{
+    if (trainAnimator) trainAnimator->Run();
 }
 
 void RaceController::ShowPlayerNosEffects()

@@ -14,6 +14,7 @@ namespace race {
 
 class RaceCameraAndLength;
 class RaceRoom;
+class TrainAnimator;
 
 /// Runs the race of a map: its states, its clocks, the nitro and the finish. Speeds are in km/h.
 class RaceController : public core::AbstractSingleton<RaceController> {
@@ -52,6 +53,9 @@ public:
     /// Records a press of the pedal.
     void AdNosRecord(float timePress, float timeHoldPress);
 
+    /// Sets the map's train going, if it has one.
+    void StartTrain();
+
     // Nitro and sounds.
     void SetPlayerNosState(bool burning);
     void ShowPlayerNosEffects();
@@ -84,6 +88,7 @@ public:
     bool opponentHasNitro = false;
     core::LaunchType launchType = core::LaunchType::None;
     engine::Ref<RaceCameraAndLength> raceCameraAndLength;
+    engine::Ref<TrainAnimator> trainAnimator;  ///< Empty on a map without a train.
 
 private:
     void OnStart() override;
@@ -136,7 +141,7 @@ private:
     bool playerNosState = false;
     float nosFieldOfViewTime = 0;  ///< Since `playerNosState` last changed (s).
 
-    SCENE_FIELDS(raceCameraAndLength, nosButtonParticles, audioListener, stopCarsObj)
+    SCENE_FIELDS(raceCameraAndLength, nosButtonParticles, audioListener, stopCarsObj, trainAnimator)
     SCENE_OPERATIONS(FinishCinematic, ShowPlayerNosEffects, EnableCarSoundsWithoutDelay,
                      EnableCarSounds, DisableCarSounds, HideFinishAnim, FinishAnim)
 };

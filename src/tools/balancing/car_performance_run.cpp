@@ -51,13 +51,18 @@ void CarPerformanceRun::InstantiateCar()
 void CarPerformanceRun::InstantiateCarHelper(int lane, int subTypeIndex, cars::CarName carName)
 {
     const cars::CarPerformanceSubType subType = carPerformanceSubTypes.at(subTypeIndex);
-    const auto car = engine::Template::Load(fmt::format("Cars/Model/{}", carName))
-                         .Instantiate<cars::VehicleController>(spawnPointTransforms);
+    const std::string path = fmt::format("{}/{}", modelFolder, carName);
+    const engine::Template model = engine::Template::Find(path);
+    if (!model) return LeaveOut(carName, subType, fmt::format("no model template {}", path));
+    const auto built = PutDataOnCar(subType, carName);
+    if (!built) return LeaveOut(carName, subType, built.Error());
+
+    const auto car = model.Instantiate<cars::VehicleController>(spawnPointTransforms);
     // Noses on the line, all facing down the strip.
     car->Node().SetPosition(spawnPointTransforms.Position() +
                             glm::vec3(static_cast<float>(lane) * laneWidth, 0, -car->NoseOffset()));
     car->Tune([&](vehicle::Settings& settings) {
-        settings = PutDataOnCar(subType, carName);
+        settings = *built;
         settings.wheels.preset = cars::FrictionPresetOf(friction);
         vehicle::PrepareForStrip(settings, {});
     });
@@ -179,6 +184,12 @@ void CarPerformanceRun::LoadData()
 {
     const auto loaded = performanceHolder.LoadData(engine::LocalSave());
     Report(loaded ? fmt::format("Loaded \"{}\".", PerformanceHolder::kSaveKey) : loaded.Error());
+}
+
+void CarPerformanceRun::LeaveOut(cars::CarName carName, cars::CarPerformanceSubType subType,
+                                 std::string_view reason) const
+{
+    base::log::Error("Balancing strip: {} in {}: {}; left out", carName, subType, reason);
 }
 
 void CarPerformanceRun::Report(std::string_view line) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/model/enumerations.h"
@@ -64,6 +65,9 @@ private:
     void InstantiateCar();
     void InstantiateCarHelper(int lane, int subTypeIndex, cars::CarName carName);
     void Advance(LaneRun& lane);
+    /// Logs a lane that cannot be spawned; the other lanes go on.
+    void LeaveOut(cars::CarName carName, cars::CarPerformanceSubType subType,
+                  std::string_view reason) const;
     void Report(std::string_view line) const;
     void FollowLeader() const;
 
@@ -74,6 +78,8 @@ private:
     engine::Node spawnPointTransforms;  ///< Lane 0 starts here; the others beside it, along +x.
     engine::Node leader;                ///< Kept level with the car in front, for the camera.
     float laneWidth = 4;                ///< m.
+    /// The resource folder of the models' simulation templates, each named by its model.
+    std::string modelFolder = "Cars/Model";
     /// The surface under every tyre; the reference times are on Normal.
     core::FrictionType friction = core::FrictionType::Normal;
     ui::Text finishCarsCountText;
@@ -89,7 +95,7 @@ private:
 
     SCENE_FIELDS(helpers, spawnPointTransforms, leader, laneWidth, finishCarsCountText, timerText,
                  statusText)
-    OPTIONAL_SCENE_FIELDS(carPerformanceSubTypes, friction)
+    OPTIONAL_SCENE_FIELDS(carPerformanceSubTypes, friction, modelFolder)
     SCENE_OPERATIONS(SetAcceleration, Run, ExportData, SaveData, LoadData)
 };
 

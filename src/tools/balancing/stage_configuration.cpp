@@ -111,12 +111,15 @@ bool Helper::CanRun(CarPerformanceSubType subType) const
     }
 }
 
-vehicle::Settings PutDataOnCar(CarPerformanceSubType subType, cars::CarName carName)
+base::Result<vehicle::Settings> PutDataOnCar(CarPerformanceSubType subType, cars::CarName carName)
 {
     const StageConfiguration build = DescribeConfiguration(subType);
     const cars::BoughtCar car = cars::PrepareCar(
         carName,
         {.stages = static_cast<float>(build.stages), .system = build.system, .nitro = build.nitro});
+    if (build.system != CarComponentType::None && car.GetEquipedEngineSystem() != build.system) {
+        return base::Failure{fmt::format("its engine takes no {}", build.system)};
+    }
     vehicle::Settings settings = cars::RaceSettings(cars::LoadCarDefinition(carName), car);
     if (build.finalDrive) settings.transmission.finalDrive = kStripFinalDrive;
     return settings;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/result.h"
 #include "cars/model/types/car_component_type.h"
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_performance_type.h"
@@ -47,7 +48,9 @@ struct Helper {
 const std::vector<cars::CarPerformanceSubType>& DefaultRunOrder();
 
 /// The settings of a model in a build, from its upgrade tables, as the race would drive that car.
-/// A model without nitro runs its nitro builds without.
-vehicle::Settings PutDataOnCar(cars::CarPerformanceSubType subType, cars::CarName carName);
+/// A model without nitro runs its nitro builds without. Fails for a build whose forced induction
+/// the model's engine cannot take, which would otherwise be timed without it under its name.
+base::Result<vehicle::Settings> PutDataOnCar(cars::CarPerformanceSubType subType,
+                                             cars::CarName carName);
 
 }  // namespace tools

@@ -1,5 +1,7 @@
 #include "tools/balancing/strip_plan.h"
 
+#include "base/log.h"
+
 namespace tools {
 
 std::vector<Lane> PlanLanes(const std::vector<Helper>& helpers,
@@ -27,16 +29,21 @@ void CollectSlip(PerformanceHolder& holder, const vehicle::TimeSlip& slip,
     }
 }
 
-base::Result<PerformanceHolder> TimeEveryLane(
-    const std::vector<Helper>& helpers, const std::vector<cars::CarPerformanceSubType>& subTypes)
+PerformanceHolder TimeEveryLane(const std::vector<Helper>& helpers,
+                                const std::vector<cars::CarPerformanceSubType>& subTypes,
+                                const LaneBuilder& build)
 {
     PerformanceHolder holder;
     holder.carPerformanceSubTypes = subTypes;
     for (const Lane& lane : PlanLanes(helpers, subTypes)) {
         const cars::CarPerformanceSubType subType = subTypes[lane.subTypeIndex];
-        const auto slip = vehicle::RunStrip(PutDataOnCar(subType, lane.carName));
+        const auto settings = build(subType, lane.carName);
+        const auto slip = settings
+                              ? vehicle::RunStrip(*settings)
+                              : base::Result<vehicle::TimeSlip>(base::Failure{settings.Error()});
         if (!slip) {
-            return base::Failure{fmt::format("{} in {}: {}", lane.carName, subType, slip.Error())};
+            base::log::Error("{} in {}: {}; left out", lane.carName, subType, slip.Error());
+            continue;
         }
         CollectSlip(holder, *slip, subType, lane.carName);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/result.h"
@@ -25,10 +26,15 @@ std::vector<Lane> PlanLanes(const std::vector<Helper>& helpers,
 void CollectSlip(PerformanceHolder& holder, const vehicle::TimeSlip& slip,
                  cars::CarPerformanceSubType subType, cars::CarName carName);
 
+/// How the car of a lane is built.
+using LaneBuilder =
+    std::function<base::Result<vehicle::Settings>(cars::CarPerformanceSubType, cars::CarName)>;
+
 /// Drives every car of the plan down the strip, without a scene, in the perfect run that gives the
-/// reference times: the nitro of the builds that have it is fired at the start. Fails for a car
-/// that cannot get to the end of the mile.
-base::Result<PerformanceHolder> TimeEveryLane(
-    const std::vector<Helper>& helpers, const std::vector<cars::CarPerformanceSubType>& subTypes);
+/// reference times: the nitro of the builds that have it is fired at the start. A car that cannot
+/// be built, or cannot get to the end of the mile, is logged and left out, and the rest are timed.
+PerformanceHolder TimeEveryLane(const std::vector<Helper>& helpers,
+                                const std::vector<cars::CarPerformanceSubType>& subTypes,
+                                const LaneBuilder& build = PutDataOnCar);
 
 }  // namespace tools

@@ -42,10 +42,9 @@ void FollowPath::AISteering()
     const glm::vec3 target = waypoints.at(currentWayipoint).Position();
     const glm::vec3 local = glm::inverse(car.Rotation()) * (target - car.Position());
     const float distance = glm::length(local);
-    if (distance > 0) {
-        currentAngle = local.x / distance;
-        controller->Input().steering = currentAngle;
-    }
+    // A car standing on its waypoint has no way to turn to, and goes straight.
+    currentAngle = distance > 0 ? local.x / distance : 0;
+    controller->Input().steering = currentAngle;
     const bool last = currentWayipoint + 1 == static_cast<int>(waypoints.size());
     if (distance < waypointRange && !last) ++currentWayipoint;
 }

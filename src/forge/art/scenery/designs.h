@@ -13,6 +13,8 @@ void BuildPort(Scenery& s);
 // Props that a map moves or switches.
 void BuildFinishGantry(Scenery& s);
 void BuildStartLamps(Scenery& s);
+/// A freight train on the desert's railway, its nose at the origin, facing +z.
+void BuildDesertTrain(Scenery& s);
 
 // Stages. A car stands at the origin and faces +z.
 void BuildDealer(Scenery& s);

@@ -27,6 +27,7 @@ const Design kDesigns[] = {
     {"Port", BuildPort, &kStrip, &kOverTheStrip},
     {"FinishGantry", BuildFinishGantry},
     {"StartLamps", BuildStartLamps},
+    {"DesertTrain", BuildDesertTrain},
     {"Dealer", BuildDealer, &kRoom},
     {"Garage", BuildGarage, &kRoom},
     {"UpgradeShop", BuildUpgradeShop, &kRoom},

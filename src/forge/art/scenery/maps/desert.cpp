@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "forge/art/scenery/maps/strip.h"
 #include "forge/art/sky/skies.h"
@@ -11,6 +12,15 @@ constexpr uint32_t kSandstone = 0xE08C58;
 constexpr uint32_t kTimber = 0x6C5038;
 constexpr float kFlatHalfWidth = 45;
 constexpr float kRailwayX = -32;
+
+/// The late afternoon, on the map and on the train that crosses it.
+Lighting DesertLight()
+{
+    return {.sky = {0.32f, 0.36f, 0.5f},
+            .bounce = {0.34f, 0.22f, 0.16f},
+            .sun = {1.55f, 1.2f, 0.82f},
+            .toSun = kDesertSun};
+}
 
 float DuneHeight(vec2 spot)
 {
@@ -205,32 +215,108 @@ void WindTurbine(Scenery& s, vec3 base)
     }
 }
 
+/// The line that the train runs on; the train itself is a prop of its own (BuildDesertTrain).
 void Railway(Scenery& s)
 {
-    const uint32_t loads[] = {0xA84028, 0x2C6C94, 0xD0A038, 0xC8C8C0, 0x486848};
     s.Extrude({kRailwayX, 0, kMapStart}, {{-2.6f, 0}, {-1.5f, 0.5f}, {1.5f, 0.5f}, {2.6f, 0}},
               kMapEnd - kMapStart, Paint(0x8C7464));
-    for (const float head : {380.f, 1330.f}) {
-        const auto train = s.At({kRailwayX, 0.5f, head});
-        s.Box({0, 1.1f, 0}, {2.6f, 2.7f, 13}, Paint(0xF0A020).With(s[Picture::Corrugated], {4, 0}));
-        s.Box({0, 3, 4}, {2.9f, 1.2f, 3}, Paint(0x18283C));
-        for (float z = 0; z > -200; z -= 14) {
-            s.Box({0, 0.1f, z}, {2.2f, 1, 13.2f}, Paint(kCharcoal));
-            if (z < 0) Container(s, {0, 1.1f, z}, s.dice.Pick(loads));
+    for (const float side : kSides)
+        s.Extrude({kRailwayX + side * 0.72f, 0.5f, kMapStart},
+                  {{-0.05f, 0}, {0, 0.14f}, {0.05f, 0}}, kMapEnd - kMapStart, Paint(0x5C5650));
+}
+
+/// A bogie: a frame on two pairs of wheels, `z` at its middle.
+void Bogie(Scenery& s, float z, float length)
+{
+    s.Box({0, 0.25f, z}, {2.1f, 0.4f, length}, Paint(kCharcoal));
+    for (const float side : kSides) {
+        for (const float axle : {-0.3f, 0.3f}) {
+            const auto wheel = s.At({side * 0.76f, 0.42f, z + axle * length}, 90 * side);
+            s.Lathe({}, {{0.42f, 0}, {0.42f, 0.1f}, {0, 0.12f}}, 10, Paint(0x3C3A38));
         }
     }
 }
 
+/// A diesel that pulls the train, its nose at z = 0, facing +z.
+void Locomotive(Scenery& s)
+{
+    constexpr uint32_t kLivery = 0xF0A020, kBand = 0xB82818, kGlass = 0x18283C;
+    const Surface livery = Paint(kLivery).With(s[Picture::Corrugated], {4, 0});
+    s.Box({0, 0.55f, -10}, {2.9f, 0.55f, 20}, Paint(kCharcoal));
+    Bogie(s, -4, 3.6f);
+    Bogie(s, -16, 3.6f);
+    s.Box({0, 0.2f, -10}, {2.2f, 0.4f, 6}, Paint(0x34383C));
+
+    // Long hood, cab and short nose, front to back: nose, cab, hood.
+    s.Box({0, 1.1f, -12.2f}, {2.5f, 2.6f, 14.8f}, livery);
+    s.Box({0, 1.1f, -3.2f}, {3, 3.3f, 3.2f}, Paint(kLivery));
+    s.Box({0, 1.1f, -0.8f}, {2.7f, 1.7f, 1.6f}, Paint(kLivery));
+    s.Box({0, 4.4f, -3.2f}, {3.1f, 0.18f, 3.4f}, Paint(kCharcoal));
+    s.Box({0, 3.1f, -3.2f}, {3.04f, 0.85f, 2.5f}, Paint(kGlass));
+    s.Panel({0, 3.55f, -1.59f}, {2.5f, 0.85f},
+            Paint(0x2C4058).With(s[Picture::Glazing], {1.2f, 0}));
+    s.Box({0, 1.55f, -10.6f}, {2.56f, 0.4f, 18}, Paint(kBand));
+    s.Box({0, 3.7f, -8}, {0.5f, 0.35f, 0.8f}, Paint(kCharcoal));
+    s.Box({0, 3.7f, -15}, {1.6f, 0.12f, 3}, Paint(0x50545C).With(s[Picture::Drawers]));
+    for (const float side : kSides) {
+        s.Beam({side * 1.42f, 2, -19.6f}, {side * 1.42f, 2, -4.9f}, 0.05f, Paint(kWhite));
+        const auto lettering = s.At({side * 1.26f, 2.75f, -12}, 90 * side);
+        Lettering(s, {}, 6, "SUNLINE", Paint(0x2A1E14));
+    }
+
+    // Headlights and the number board.
+    for (const float side : kSides) {
+        const vec3 lamp{side * 0.8f, 2.35f, 0.01f};
+        s.Panel(lamp, vec2(0.34f), Neon(0xFFF0C8, 1.4f).With(s[Picture::Disc]));
+        s.Glare(lamp + kAxisZ * 0.1f, 0xFFE4B0, 0.7f);
+    }
+    s.Panel({0, 2.6f, 0.01f}, {1, 0.22f}, Paint(kBand));
+    s.Box({0, 0.25f, 0}, {2.6f, 0.5f, 0.3f}, Paint(kBand).With(s[Picture::Hazard], {1.2f, 0}));
+}
+
+/// A well car with one or two containers, `z` at its middle.
+void ContainerCar(Scenery& s, float z, uint32_t lower, std::optional<uint32_t> upper)
+{
+    s.Box({0, 0.45f, z}, {2.5f, 0.65f, 13.2f}, Paint(kCharcoal));
+    Bogie(s, z - 4.9f, 2.4f);
+    Bogie(s, z + 4.9f, 2.4f);
+    Container(s, {0, 1.1f, z}, lower);
+    if (!upper) return;
+    Container(s, {0, 3.7f, z}, *upper);
+    s.Box({0, 6.28f, z}, {2.44f, 0.02f, 12.2f}, Paint(*upper));
+}
+
 }  // namespace
+
+void BuildDesertTrain(Scenery& s)
+{
+    // The train moves, so its shadow is its own and moves with it.
+    s.lighting = DesertLight();
+    const auto far = s.From(Detail::Landmark);
+    constexpr uint32_t kLoads[] = {0xA84028, 0x2C6C94, 0xD0A038, 0xC8C8C0, 0x486848, 0x7C3C5C};
+    constexpr int kCars = 12;
+    constexpr float kCarPitch = 14;
+    Locomotive(s);
+    for (int car = 0; car < kCars; ++car) {
+        const bool stacked = s.dice.Between(0, 1) < 0.6f;
+        ContainerCar(s, -28 - car * kCarPitch, s.dice.Pick(kLoads),
+                     stacked ? std::optional(s.dice.Pick(kLoads)) : std::nullopt);
+    }
+    // The shadow on the ground, cast away from the low sun toward the strip, in bands that fade
+    // toward its edge. It lies a little above the sand, so that the sand's slight rise hides none.
+    const float length = 21 + kCars * kCarPitch;
+    constexpr float kBands[][3] = {{1.2f, 6.4f, 0.42f}, {6.4f, 8.4f, 0.24f}, {8.4f, 10.f, 0.1f}};
+    for (const auto& [from, to, opacity] : kBands) {
+        s.Mark({(from + to) / 2, -0.3f, 3 - length / 2 - (from - 1.2f) / 3}, {to - from, length},
+               Paint(0x2A1A10).On(Layer::Overlay, opacity));
+    }
+}
 
 void BuildDesert(Scenery& s)
 {
     // The strata of the mesas stay: their rings are what shapes them.
     const auto lighter = s.Distant({0.5f, 1});
-    s.lighting = {.sky = {0.32f, 0.36f, 0.5f},
-                  .bounce = {0.34f, 0.22f, 0.16f},
-                  .sun = {1.55f, 1.2f, 0.82f},
-                  .toSun = kDesertSun};
+    s.lighting = DesertLight();
     constexpr float kFrom = kMapStart - 450, kTo = kMapEnd + 800, kVerge = kRoadHalfWidth + 0.7f;
     s.Ground({-kVerge, kFrom}, {kVerge, kTo}, {0x686466, 0, 0, 0.25f});
     for (const float side : kSides) {
