@@ -204,9 +204,10 @@ private:
     }
 
     /// A pool that does not cover the view and a row beyond each end would show gaps while it
-    /// recycles: it grows to that size.
+    /// recycles: it grows to that size. A list that the pool holds whole never recycles.
     void FitPoolToView()
     {
+        if (!NeedToExtend()) return;
         const float length = RowLength(poolItems.front());
         const float view = Scroll().ViewportLength();
         if (length <= 0 || view <= 0) return;
