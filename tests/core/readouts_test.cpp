@@ -54,6 +54,20 @@ TEST_F(Readouts, ATimerShowsItsTimeAndFinishesOnlyWhenThatRunsOut)
     EXPECT_EQ(finishes, 2);
 }
 
+TEST_F(Readouts, ATimerSetToATimeThatHasPassedShowsItRunOutNotTheTimeBefore)
+{
+    Build(R"(TimerText { id: timer })");
+    auto& timer = Get<Timer>("timer");
+    int finishes = 0;
+    timer.SetTimer(3'600, TimerType::None, [&] { ++finishes; });
+    RunFrames();
+    timer.SetTimer(-30);
+    EXPECT_EQ(TextOf("timer"), "00m:00s");
+    RunFrames();
+    EXPECT_EQ(TextOf("timer"), "00m:00s");
+    EXPECT_EQ(finishes, 0);
+}
+
 TEST_F(Readouts, ARingTimerEmptiesAndFinishesOnce)
 {
     Build("TimerRing { id: ring }");

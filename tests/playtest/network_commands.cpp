@@ -18,6 +18,10 @@ const Command hold("network hold", "[PART_OF_PATH]", [](Play& play, const Argume
     play.driver.Network().Hold(PathPart(words));
 });
 
+const Command release("network release", "PART_OF_PATH", [](Play& play, const Arguments& words) {
+    play.driver.Network().Release(words.Text(0));
+});
+
 const Command restore("network restore", "",
                       [](Play& play, const Arguments&) { play.driver.Network().Restore(); });
 

@@ -39,7 +39,7 @@ public:
         inner->Post(std::move(request), [this, path, done](services::TransportOutcome outcome) {
             --network.underWay;
             if (!Picks(network.holding, path)) return done(std::move(outcome));
-            network.heldReplies.push_back([done, outcome] { done(outcome); });
+            network.heldReplies.push_back({path, [done, outcome] { done(outcome); }});
         });
     }
 
@@ -65,8 +65,21 @@ void Network::Restore()
 {
     failing.reset();
     holding.reset();
-    for (const auto& deliver : std::exchange(heldReplies, {})) {
-        deliver();
+    for (const HeldReply& reply : std::exchange(heldReplies, {})) {
+        reply.deliver();
+    }
+}
+
+void Network::Release(std::string_view pathPart)
+{
+    std::vector<HeldReply> released;
+    std::vector<HeldReply> kept;
+    for (HeldReply& reply : heldReplies) {
+        (Picks(pathPart, reply.path) ? released : kept).push_back(std::move(reply));
+    }
+    heldReplies = std::move(kept);
+    for (const HeldReply& reply : released) {
+        reply.deliver();
     }
 }
 

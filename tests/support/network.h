@@ -28,6 +28,9 @@ public:
     void Hold(std::string_view pathPart = {}) { holding = pathPart; }
     /// Ends both faults and lets the held replies through.
     void Restore();
+    /// Lets through the held replies to these requests, in the order they came, and holds on.
+    /// Releasing one function's replies before another's plays replies that overtake each other.
+    void Release(std::string_view pathPart);
     bool HoldsRooms() const;
 
     /// How many such requests the game has made, the lost ones too.
@@ -38,7 +41,12 @@ private:
 
     std::optional<std::string> failing;
     std::optional<std::string> holding;
-    std::vector<std::function<void()>> heldReplies;
+    struct HeldReply {
+        std::string path;
+        std::function<void()> deliver;
+    };
+
+    std::vector<HeldReply> heldReplies;
     std::vector<std::string> sentPaths;
     int underWay = 0;
 };

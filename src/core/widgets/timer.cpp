@@ -1,5 +1,7 @@
 #include "core/widgets/timer.h"
 
+#include <algorithm>
+
 #include "cars/model/values/value_format.h"
 
 namespace core {
@@ -11,7 +13,8 @@ void Timer::SetTimer(double seconds, TimerType timerType)
 {
     time = seconds;
     type = timerType;
-    if (time > 0) ShowTime();
+    // A time that has already passed shows as run out, not as whatever was there before.
+    ShowTime();
 }
 
 void Timer::SetTimer(double seconds, TimerType timerType, base::Callback<> onFinish)
@@ -41,7 +44,8 @@ void Timer::OnUpdate()
 
 void Timer::ShowTime()
 {
-    timeText.SetText(havePrefix ? prefix + ' ' + TimerFormat(time) : TimerFormat(time));
+    const std::string left = TimerFormat(std::max(0.0, time));
+    timeText.SetText(havePrefix ? prefix + ' ' + left : left);
 }
 
 void TimerWithImage::SetTimer(float seconds, base::Callback<> onFinish)

@@ -10,7 +10,7 @@
 namespace core {
 
 /// A countdown text. It runs only while its object is switched on, and one that is set to 0 or
-/// less never finishes.
+/// less shows that it has run out but never finishes.
 class Timer : public engine::Component {
 public:
     /// Keeps an earlier finish action. The type has no effect on the format.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/request_scope.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/object.h"
 #include "engine/time/routine.h"
@@ -40,6 +41,11 @@ public:
     /// What to tie a handler or tween to so that it is dropped at the next OnDisable.
     const base::Owner* WhileEnabled() const { return &whileEnabled; }
 
+    /// Ties the answers of backend requests to the newest one (base::RequestScope). It is dropped
+    /// when the component is switched off and when a view around it begins to hide, so a closed
+    /// window or screen never draws a late answer.
+    base::RequestScope& Requests() { return requests; }
+
 protected:
     /// All fields of the new tree are filled. Runs for objects that are switched off too.
     virtual void OnBound() {}
@@ -71,6 +77,7 @@ private:
     std::vector<Operation> listedOperations;
     base::Owner routines;
     base::Owner whileEnabled;
+    base::RequestScope requests;
     bool allowed = true;
     bool created = false;
     bool started = false;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "support/game_test.h"
+#include "support/row_look.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/leaderboard/player_leaderboard_scroller.h"
 
 namespace vorn {
@@ -43,6 +47,20 @@ TEST(LeaderboardRows, EmptyBoardShowsOnlyWhatTheReplyCarries)
     EXPECT_THAT(LeaderboardRows(result), testing::IsEmpty());
     result.ProfileEntry = Entry("ann", 0);
     EXPECT_THAT(Ids(LeaderboardRows(result)), testing::ElementsAre("ann@0"));
+}
+
+class LeaderboardRowLooks : public support::GameTest {};
+
+TEST_F(LeaderboardRowLooks, ARowThatShowedThePlayersOwnMedalRowShowsTheNextRacerAsANewRowWould)
+{
+    ProfileLeaderboardEntry own = Entry(VornModule::Get<VornProfileModule>().ProfileID(), 0);
+    own.DisplayName = "Ann";
+    own.StatisticValue = 40;
+    ProfileLeaderboardEntry other = Entry(own.ProfileID + "-rival", 7);
+    other.DisplayName = "Bob";
+    other.StatisticValue = 3;
+    const auto row = engine::Template::FromText("import QtQuick; import online; LeaderboardRow {}");
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, own, other), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <numeric>
+#include <string>
 
 #include "engine/scene/template.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
+#include "support/row_look.h"
 #include "vorn/ui/scroll/preload_scroller.h"
 
 namespace vorn {
@@ -22,6 +26,49 @@ class NumberScroller : public PreloadScroller<int> {
 };
 REGISTER_COMPONENT(NumberScroller);
 
+/// A record that changes after it is drawn, as a task's progress or a member's role does.
+struct Score {
+    std::string id;
+    int points = 0;
+};
+
+class ScoreRow : public IScrollableItem<Score> {
+public:
+    void Display(const Score& item) override
+    {
+        shown = item.id + "=" + std::to_string(item.points);
+    }
+
+    std::string shown;
+};
+REGISTER_COMPONENT(ScoreRow);
+
+class ScoreScroller : public PreloadScroller<Score, &Score::id> {
+    float DeltaToPreload() const override { return 0.7f; }
+};
+REGISTER_COMPONENT(ScoreScroller);
+
+/// Draws a score, and marks a record holder in gold; `forgetful` leaves the mark of the last one.
+class MarkedScoreRow : public IScrollableItem<Score> {
+public:
+    void Display(const Score& item) override
+    {
+        label.SetText(item.id);
+        const bool holder = item.points >= 100;
+        if (holder || !forgetful)
+            label.SetColor(holder ? base::Color(1, 0.8f, 0) : base::Color(1, 1, 1));
+        if (holder || !forgetful) mark.SetActive(holder);
+    }
+
+private:
+    ui::Text label;
+    engine::Object mark;
+    bool forgetful = false;
+
+    SCENE_FIELDS(label, mark, forgetful)
+};
+REGISTER_COMPONENT(MarkedScoreRow);
+
 constexpr int kPool = 5;
 
 class PreloadScrollerTest : public support::GameTest {
@@ -29,9 +76,11 @@ protected:
     void SetUp() override
     {
         list = Instantiate(R"(import QtQuick; import Kit
-            ScrollView { Script.type: "NumberScroller"; width: 400; height: 300
-                         readonly property int poolCount: 5 })")
-                   .GetComponent<NumberScroller>();
+            Item { ScrollView { Script.type: "NumberScroller"; width: 400; height: 300
+                                readonly property int poolCount: 5
+                                // Rows move only when the test moves them.
+                                readonly property string direction: "NONE" } })")
+                   .GetComponentInChildren<NumberScroller>();
     }
 
     /// What the shown rows draw, in their order on screen; -1 for a hidden row.
@@ -121,6 +170,129 @@ TEST_F(PreloadScrollerTest, SecondSpawnReusesThePoolFromTheFirstItem)
     EXPECT_EQ(list->PoolIndex(), 0);
     EXPECT_THAT(Shown(), testing::UnorderedElementsAre(10, 11, -1, -1, -1));
     EXPECT_THAT(list->PoolItems(), testing::UnorderedElementsAreArray(pool));
+}
+
+/// A list of eight scores, "s0=0" to "s7=70", drawn by five rows of a 300-unit view.
+class KeyedListTest : public support::GameTest {
+protected:
+    void SetUp() override
+    {
+        list = Instantiate(R"(import QtQuick; import Kit
+            Item { ScrollView { Script.type: "ScoreScroller"; width: 400; height: 300
+                                readonly property int poolCount: 5
+                                // Rows move only when the test moves them.
+                                readonly property string direction: "NONE" } })")
+                   .GetComponentInChildren<ScoreScroller>();
+        std::vector<Score> scores;
+        for (int i = 0; i < 8; ++i)
+            scores.push_back({"s" + std::to_string(i), 10 * i});
+        list->Spawn(row, scores);
+    }
+
+    /// What the rows draw, in their order on screen; "-" for a hidden row.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const engine::Object& each : list->PoolItems()) {
+            shown.push_back(each.ActiveSelf() ? each.GetComponent<ScoreRow>()->shown : "-");
+        }
+        return shown;
+    }
+
+    void Scroll(int rows)
+    {
+        for (int step = 0; step < std::abs(rows); ++step)
+            rows > 0 ? list->MoveNext() : list->MovePrev();
+    }
+
+    const engine::Template row = engine::Template::FromText(
+        R"(import QtQuick; Item { Script.type: "ScoreRow"; width: 400; height: 100 })");
+    engine::Ref<ScoreScroller> list;
+};
+
+TEST_F(KeyedListTest, AnUpdateRedrawsOnlyTheRowOfItsRecordAndLastsThroughScrolling)
+{
+    const engine::Object firstRow = list->RowOf(std::string("s0"));
+    list->Update(std::string("s1"), [](Score& score) { score.points = 11; });
+    EXPECT_THAT(Shown(), testing::ElementsAre("s0=0", "s1=11", "s2=20", "s3=30", "s4=40"));
+
+    Scroll(3);
+    EXPECT_FALSE(list->RowOf(std::string("s0")));
+    // The row that showed s0 shows s5 now, and must keep it.
+    list->Update(std::string("s0"), [](Score& score) { score.points = 1; });
+    EXPECT_EQ(firstRow.GetComponent<ScoreRow>()->shown, "s5=50");
+    EXPECT_TRUE(list->Replace({"s6", 66}));
+    EXPECT_THAT(Shown(), testing::ElementsAre("s3=30", "s4=40", "s5=50", "s6=66", "s7=70"));
+
+    Scroll(-3);
+    EXPECT_THAT(Shown(), testing::ElementsAre("s0=1", "s1=11", "s2=20", "s3=30", "s4=40"));
+    EXPECT_EQ(list->Find(std::string("s6"))->points, 66);
+    EXPECT_FALSE(list->Update(std::string("gone"), [](Score&) { FAIL(); }));
+}
+
+TEST_F(KeyedListTest, ARemovedRecordLeavesNoRowBehindAtEitherEndOfALongList)
+{
+    struct Case {
+        int scrolled;
+        std::string removed;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {0, "s1", {"s0=0", "s2=20", "s3=30", "s4=40", "s5=50"}},
+        {0, "s7", {"s0=0", "s1=10", "s2=20", "s3=30", "s4=40"}},
+        // At the end the rows move back one record, so the view stays full.
+        {3, "s5", {"s2=20", "s3=30", "s4=40", "s6=60", "s7=70"}},
+        {3, "s3", {"s2=20", "s4=40", "s5=50", "s6=60", "s7=70"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.removed + " after " + std::to_string(each.scrolled));
+        SetUp();
+        Scroll(each.scrolled);
+        EXPECT_TRUE(list->Remove(each.removed));
+        EXPECT_THAT(Shown(), testing::ElementsAreArray(each.shown));
+        EXPECT_EQ(list->Items().size(), 7);
+        EXPECT_FALSE(list->Find(each.removed));
+    }
+}
+
+TEST_F(KeyedListTest, AListThatShrinksBelowItsPoolShowsItsRecordsFromTheFirst)
+{
+    Scroll(3);
+    for (const char* id : {"s7", "s6", "s0", "s4"})
+        list->Remove(std::string(id));
+    EXPECT_THAT(Shown(), testing::ElementsAre("s1=10", "s2=20", "s3=30", "s5=50", "-"));
+    EXPECT_EQ(list->PoolIndex(), 0);
+}
+
+TEST_F(PreloadScrollerTest, ARowThatKeepsTheLookOfItsLastRecordIsCaught)
+{
+    const auto row = [](bool forgetful) {
+        return engine::Template::FromText(fmt::format(
+            R"(import QtQuick; import Kit
+            Item {{ Script.type: "MarkedScoreRow"; width: 400; height: 100
+                    property bool forgetful: {}
+                    Label {{ id: label }} Icon {{ id: mark; name: "trophy"; x: 300; visible: false }} }})",
+            forgetful));
+    };
+    const Score holder{"ann", 120};
+    const Score other{"bob", 30};
+    EXPECT_THAT(support::RecycledRowFaults(*this, row(false), holder, other), testing::IsEmpty());
+    EXPECT_THAT(
+        support::RecycledRowFaults(*this, row(true), holder, other),
+        testing::IsSupersetOf({testing::HasSubstr("color"), testing::HasSubstr("visible")}));
+}
+
+TEST_F(PreloadScrollerTest, APoolTooSmallForItsViewGrowsToTheViewAndARowBeyondEachEnd)
+{
+    list = Instantiate(R"(import QtQuick; import Kit
+        Item { ScrollView { Script.type: "NumberScroller"; width: 400; height: 300
+                            readonly property int poolCount: 2 } })")
+               .GetComponentInChildren<NumberScroller>();
+    list->Spawn(row, Numbers(0, 9));
+    // 300 units of view for rows of 100 and the list's spacing: 3 rows show, and one more at each
+    // end.
+    EXPECT_EQ(list->PoolCount(), 5);
+    EXPECT_THAT(Shown(), testing::ElementsAre(0, 1, 2, 3, 4));
 }
 
 }  // namespace

@@ -373,5 +373,39 @@ TEST_F(SocialWindows, TheLeaderboardWindowShowsTheResetOfABoardThatResetsAndTheE
     EXPECT_FALSE(window.Find("resetBox").ActiveSelf());
 }
 
+TEST_F(SocialWindows, TheLeaderboardWindowDrawsOnlyTheReplyOfTheTabChosenLastAndNoneOnceClosed)
+{
+    Enter("nell");
+    Open("leaderboardsButton");
+    const engine::Object window =
+        UIView::GetInstance(VornScriptable::Get<LeaderboardTemplates>().LeaderboardsWindow);
+
+    // Nobody has won this week, and Nell alone is among her friends: the friends board's reply,
+    // overtaken by the week's, must not fill the week's.
+    link->HoldNext("GetFriendsLeaderboard");
+    Tap("friendsTab");
+    Tap("winsTab");
+    Settle();
+    ASSERT_TRUE(window.Find("resetBox").ActiveSelf());
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_TRUE(window.Find("resetBox").ActiveSelf());
+    EXPECT_TRUE(Shows("Nobody is on this board yet"));
+    EXPECT_THAT(window.Find("playerList").GetComponent<PlayerLeaderboardScroller>()->Items(),
+                testing::IsEmpty());
+
+    // Closed while the week's board is on its way: the closed window is left as it was.
+    Tap("topTab");
+    Settle();
+    link->HoldNext("GetLeaderboard");
+    Tap("winsTab");
+    Settle();
+    TapKey("Escape");
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_FALSE(window.Find("resetBox").ActiveSelf());
+}
+
 }  // namespace
 }  // namespace vorn

@@ -190,6 +190,7 @@ void Lifecycle::Disable(Component& component)
     if (!std::exchange(component.enabled, false)) return;
     runningIsStale = true;
     component.whileEnabled.DropTies();
+    component.requests.Drop();
     Guarded([&] { component.OnDisable(); });
 }
 
@@ -233,6 +234,7 @@ void Lifecycle::Retire(std::vector<std::unique_ptr<Component>> components)
         End(*component);
         component->StopAllRoutines();
         component->whileEnabled.DropTies();
+        component->requests.Drop();
         component->Expire();
         retired.push_back(std::move(component));
     }

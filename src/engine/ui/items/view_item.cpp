@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "engine/scene/component.h"
 #include "engine/scene/detail/hierarchy.h"
 #include "engine/scene/object.h"
 
@@ -113,6 +114,11 @@ void ViewItem::hide()
 {
     if (!IsSwitchedOn() || phase == Phase::Hiding) return;
     Enter(Phase::Hiding);
+    // Back or close: what is still on its way to this view must not land on it.
+    for (const auto& component :
+         engine::Object(this).GetComponentsInChildren<engine::Component>()) {
+        component->Requests().Drop();
+    }
     // Leaves from where it is, should it not have fully appeared.
     phaseSeconds = (1 - reveal) * animations.hide.seconds;
     if (!isVisible()) phaseSeconds = animations.hide.seconds;

@@ -70,8 +70,9 @@ void BraskLeaderboardWindow::LoadLeaderboard(bool friends, bool around,
     request.StatisticName = leaderboardName;
     request.MaxCount = kMaxCount;
     auto& leaderboard = vorn::VornModule::Get<vorn::VornLeaderboardModule>();
-    const vorn::Completion<vorn::VornGetLeaderboardResult> done = {
-        this, &BraskLeaderboardWindow::OnGetLeaderboard};
+    // Only the newest board's reply may fill the list: another tab's may come later.
+    const vorn::Completion<vorn::VornGetLeaderboardResult> done =
+        Requests().Next(this, &BraskLeaderboardWindow::OnGetLeaderboard);
     if (friends) return leaderboard.GetFriendsLeadearboard(request, done);
     if (around) return leaderboard.GetLeadearboardAround(request, done);
     leaderboard.GetLeadearboard(request, done);

@@ -123,6 +123,8 @@ void LeaderboardWindow::ResetTimer()
 
 void LeaderboardWindow::LoadTab(const LeaderboardTab& tab)
 {
+    // Only the chosen tab's reply may fill the window, whichever tab's reply comes last.
+    Requests().Renew();
     ResetTimer();
     profileScroller->HideAll();
     clanScroller->HideAll();
@@ -134,8 +136,8 @@ void LeaderboardWindow::LoadTab(const LeaderboardTab& tab)
         VornGetClanLeaderboardRequest request;
         request.StatisticName = tab.StatisticName();
         request.MaxCount = tab.MaxCount();
-        const Completion<VornGetClanLeaderboardResult> done = {
-            this, &LeaderboardWindow::OnGetClanLeaderboard};
+        const Completion<VornGetClanLeaderboardResult> done =
+            Requests().Next(this, &LeaderboardWindow::OnGetClanLeaderboard);
         if (tab.TabView() == LeaderboardView::AROUND && Profile().ExistInClan()) {
             return Leaderboard().GetLeaderboardAroundClan(Profile().ClanID(), request, done);
         }
@@ -144,7 +146,8 @@ void LeaderboardWindow::LoadTab(const LeaderboardTab& tab)
     VornGetLeaderboardRequest request;
     request.StatisticName = tab.StatisticName();
     request.MaxCount = tab.MaxCount();
-    const Completion<VornGetLeaderboardResult> done = {this, &LeaderboardWindow::OnGetLeaderboard};
+    const Completion<VornGetLeaderboardResult> done =
+        Requests().Next(this, &LeaderboardWindow::OnGetLeaderboard);
     if (tab.TabType() == LeaderboardTabType::FRIENDS) {
         return Leaderboard().GetFriendsLeadearboard(request, done);
     }

@@ -106,8 +106,9 @@ private:
     SCENE_FIELDS(avatar)
 };
 
-/// The pooled list of a clan leaderboard.
-class ClanLeaderboardScroller : public PreloadScroller<ClanLeaderboardEntry> {
+/// The pooled list of a clan leaderboard; its records go by the clan's id.
+class ClanLeaderboardScroller
+    : public PreloadScroller<ClanLeaderboardEntry, &ClanLeaderboardEntry::ClanID> {
     float DeltaToPreload() const override { return 0.75f; }
 };
 

@@ -7,8 +7,9 @@
 
 namespace vorn {
 
-/// The pooled list of a player leaderboard.
-class PlayerLeaderboardScroller : public PreloadScroller<ProfileLeaderboardEntry> {
+/// The pooled list of a player leaderboard; its records go by the player's id.
+class PlayerLeaderboardScroller
+    : public PreloadScroller<ProfileLeaderboardEntry, &ProfileLeaderboardEntry::ProfileID> {
     float DeltaToPreload() const override { return 0.75f; }
 };
 

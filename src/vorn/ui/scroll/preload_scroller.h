@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
@@ -26,9 +30,17 @@ public:
 ///
 /// It lives on the list's ScrollView. Each kind of list derives a small class that names its row
 /// type and how far from an end it starts to recycle.
-template <class T>
+///
+/// The list, not its rows, holds the truth: a row is only a view of whichever record it shows now.
+/// A list whose records change after they are drawn names how a record's id is found, as `Key`: a
+/// member (`&VornTask::ID`) or a function of the record. Then a reply or an event changes a record
+/// by its id with Update, Replace or Remove, and only the row that shows that record, if any, is
+/// drawn again; a row that scrolls back later draws the record as it is now.
+template <class T, auto Key = nullptr>
 class PreloadScroller : public engine::Component {
 public:
+    static constexpr bool kHasKey = !std::is_null_pointer_v<decltype(Key)>;
+
     /// Shows `items` from the first on; the rows are made from `rowTemplate` as the pool needs
     /// them.
     const std::vector<engine::Object>& Spawn(const engine::Template& rowTemplate,
@@ -56,6 +68,53 @@ public:
         RotateFirstToEnd();
         poolItems.back().SetActive(true);
         Draw(poolItems.back(), list[poolIndex + poolCount - 1]);
+    }
+
+    /// Changes the record with this id by `change(T&)` and redraws the row that shows it. False if
+    /// the list holds no such record.
+    template <class Id, std::invocable<T&> Change>
+    bool Update(const Id& id, Change change)
+    {
+        const int index = IndexOf(id);
+        if (index < 0) return false;
+        change(list[index]);
+        Redraw(index);
+        return true;
+    }
+
+    /// Puts a record in place of the one with the same id.
+    bool Replace(T record)
+    {
+        const auto id = IdOf(record);
+        return Update(id, [&](T& kept) { kept = std::move(record); });
+    }
+
+    /// Takes the record out of the list, and moves the records after it up into the rows, so that
+    /// no row stands empty or keeps a record that is gone.
+    template <class Id>
+    bool Remove(const Id& id)
+    {
+        const int index = IndexOf(id);
+        if (index < 0) return false;
+        list.erase(list.begin() + index);
+        Relay();
+        return true;
+    }
+
+    /// The record with this id, or none.
+    template <class Id>
+    const T* Find(const Id& id) const
+    {
+        const int index = IndexOf(id);
+        return index < 0 ? nullptr : &list[index];
+    }
+
+    /// The row that shows the record with this id, or none while it is out of the rows' reach.
+    template <class Id>
+    engine::Object RowOf(const Id& id) const
+    {
+        const int row = RowIndexOf(IndexOf(id));
+        return row < 0 ? engine::Object() : poolItems[row];
     }
 
     void HideAll()
@@ -107,6 +166,12 @@ public:
     bool NeedToExtend() const { return static_cast<int>(list.size()) > poolCount; }
     ui::ScrollView Scroll() const { return Self().As<ui::ScrollView>(); }
 
+    static decltype(auto) IdOf(const T& record)
+    {
+        static_assert(kHasKey, "this list names no Key for its records");
+        return std::invoke(Key, record);
+    }
+
 protected:
     /// The share of the scroll range past which the list recycles.
     virtual float DeltaToPreload() const = 0;
@@ -125,11 +190,34 @@ private:
     void Init()
     {
         HideAll();
-        while (static_cast<int>(poolItems.size()) < poolCount) {
-            const engine::Object row = uiTemplate.Instantiate(Scroll().Content());
-            row.SetActive(false);
-            poolItems.push_back(row);
-        }
+        if (poolItems.empty()) AddRow();
+        FitPoolToView();
+        while (static_cast<int>(poolItems.size()) < poolCount)
+            AddRow();
+    }
+
+    void AddRow()
+    {
+        const engine::Object row = uiTemplate.Instantiate(Scroll().Content());
+        row.SetActive(false);
+        poolItems.push_back(row);
+    }
+
+    /// A pool that does not cover the view and a row beyond each end would show gaps while it
+    /// recycles: it grows to that size. A list that the pool holds whole never recycles.
+    void FitPoolToView()
+    {
+        if (!NeedToExtend()) return;
+        const float length = RowLength(poolItems.front());
+        const float view = Scroll().ViewportLength();
+        if (length <= 0 || view <= 0) return;
+        const int lanes =
+            Scroll().Has("lanes") ? std::max(1, Scroll().template Get<int>("lanes")) : 1;
+        const int needed = (static_cast<int>(std::ceil(view / length)) + 2) * lanes;
+        if (poolCount >= needed) return;
+        base::log::Warning("a list's pool of {} rows is too few for its view; it makes {}",
+                           poolCount, needed);
+        poolCount = needed;
     }
 
     void OnScrollMove()
@@ -149,6 +237,47 @@ private:
             MovePrev();
         }
         moving = false;
+    }
+
+    template <class Id>
+    int IndexOf(const Id& id) const
+    {
+        const auto found =
+            std::ranges::find_if(list, [&](const T& record) { return IdOf(record) == id; });
+        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    }
+
+    /// The pooled row that shows the item of this index, or -1.
+    int RowIndexOf(int index) const
+    {
+        const int row = index - poolIndex;
+        if (index < 0 || row < 0 || row >= std::min(poolCount, static_cast<int>(poolItems.size())))
+            return -1;
+        return poolItems[row].ActiveSelf() ? row : -1;
+    }
+
+    void Redraw(int index)
+    {
+        if (const int row = RowIndexOf(index); row >= 0) Draw(poolItems[row], list[index]);
+    }
+
+    /// Draws the rows again from the same place after the list has shrunk, moving back where the
+    /// end of the list is nearer than a pool's length.
+    void Relay()
+    {
+        if (poolItems.empty()) return;
+        const int count = static_cast<int>(list.size());
+        const int first = NeedToExtend() ? std::min(poolIndex, count - poolCount) : 0;
+        if (first < poolIndex) {
+            Scroll().SetOffset(Scroll().GetOffset() + static_cast<float>(poolIndex - first) *
+                                                          RowLength(poolItems.front()));
+        }
+        poolIndex = first;
+        for (int row = 0; row < static_cast<int>(poolItems.size()); ++row) {
+            const bool shows = row < poolCount && first + row < count;
+            poolItems[row].SetActive(shows);
+            if (shows) Draw(poolItems[row], list[first + row]);
+        }
     }
 
     void Show(int row, const T& item)
