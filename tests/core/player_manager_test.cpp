@@ -39,6 +39,13 @@ protected:
 
     bool Exists(std::string_view file) const { return exists(folder.Path() / file); }
 
+    std::string Contents(std::string_view file) const
+    {
+        std::string text;
+        engine::ReadWholeFile(folder.Path() / file, text);
+        return text;
+    }
+
     support::TemporaryFolder folder;
     std::optional<support::Driver> game;
     const std::string twoCars =
@@ -95,11 +102,25 @@ TEST_F(SavedPlayer, AnUnfinishedTutorialResetsOnlyTheProfileAndTheCars)
 
 TEST_F(SavedPlayer, TheCarsOutliveAMissingOrUnreadableProfile)
 {
-    for (const char* profile : {"", R"(,"Profile":{"rank":"high"})"}) {
+    for (const char* profile : {"", R"(,"Profile":["high"])"}) {
         StartWith("{" + twoCars + profile + "}");
         EXPECT_EQ(Player().GetCars().Count(), 2);
         EXPECT_EQ(Exists("damaged/save.Profile.1.json"), *profile != 0);
     }
+}
+
+TEST_F(SavedPlayer, ADamagedValueCostsOnlyItself)
+{
+    const std::string profile = R"({"tutorialComplete":true,"playerName":"Ada","rank":5,)"
+                                R"("coinsAmount":"lots","settings":{"quality":"x","fps30":false}})";
+    StartWith("{" + twoCars + R"(,"Profile":)" + profile + "}");
+    EXPECT_EQ(Player().GetProfile().playerName, "Ada");
+    EXPECT_EQ(Player().GetProfile().rank, 5);
+    EXPECT_EQ(Player().CoinsAmonut(), 2000);
+    EXPECT_EQ(Player().GetProfile().settings.quality, QualityType::Medium);
+    EXPECT_EQ(engine::display::FrameCap(), 60);
+    EXPECT_EQ(Player().GetCars().Count(), 2);
+    EXPECT_EQ(Contents("damaged/save.Profile.1.json"), profile);
 }
 
 class PlayerRules : public support::GameTest {
