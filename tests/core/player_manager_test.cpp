@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "core/model/stored_time.h"
 #include "core/player/saved_game.h"
+#include "engine/audio/audio_output.h"
 #include "engine/host/display.h"
 #include "engine/storage/storage.h"
 #include "plain_car.h"
@@ -44,6 +45,13 @@ protected:
         std::string text;
         engine::ReadWholeFile(folder.Path() / file, text);
         return text;
+    }
+
+    /// A scene with a toast, given time to slide in whatever it shows at once.
+    void ShowScreens()
+    {
+        game->Instantiate("import QtQuick\nimport Kit\nimport core\nScreens {}");
+        game->RunSeconds(0.5f);
     }
 
     support::TemporaryFolder folder;
@@ -121,6 +129,83 @@ TEST_F(SavedPlayer, ADamagedValueCostsOnlyItself)
     EXPECT_EQ(engine::display::FrameCap(), 60);
     EXPECT_EQ(Player().GetCars().Count(), 2);
     EXPECT_EQ(Contents("damaged/save.Profile.1.json"), profile);
+}
+
+TEST_F(SavedPlayer, APlayerIsToldOnceWhenNoCopyOfTheSaveCanBeRead)
+{
+    constexpr std::string_view kNotice = "Your old save could not be read. It is kept aside.";
+    const std::string good = "{" + twoCars + R"(,"Profile":{"tutorialComplete":true}})";
+    const std::string lostProfile = "{" + twoCars + R"(,"Profile":"unreadable"})";
+    const std::string badField =
+        "{" + twoCars + R"(,"Profile":{"tutorialComplete":true,"rank":"x"}})";
+    struct Case {
+        std::string save;
+        std::string previous;
+        bool told;
+    };
+    const Case cases[] = {
+        {"garbage", "", true},    {"", "garbage", true},      {lostProfile, "", true},
+        {"garbage", good, false}, {lostProfile, good, false}, {badField, "", false},
+    };
+    for (int number = 0; const auto& [save, previous, told] : cases) {
+        SCOPED_TRACE(number++);
+        game.reset();
+        std::filesystem::remove_all(folder.Path() / "damaged");
+        for (const auto& [file, text] :
+             {std::pair{"save.json", save}, {"save.previous.json", previous}}) {
+            std::filesystem::remove(folder.Path() / file);
+            if (!text.empty()) std::ofstream(folder.Path() / file) << text;
+        }
+        Start();
+        ShowScreens();
+        EXPECT_EQ(game->Shows(kNotice), told);
+        game->RunSeconds(3);
+        ShowScreens();
+        EXPECT_FALSE(game->Shows(kNotice));
+    }
+}
+
+/// The recorder comes first, so that it outlives the game's sources.
+class SaveWarnings : protected engine::AudioRecorder, public SavedPlayer {
+protected:
+    bool Heard()
+    {
+        return std::ranges::any_of(Record(1),
+                                   [](float sample) { return std::abs(sample) > 0.01f; });
+    }
+
+    /// The next write meets a full disk.
+    void FillDisk() const
+    {
+        std::filesystem::create_symlink("/dev/full", folder.Path() / "save.json.new");
+    }
+};
+
+TEST_F(SaveWarnings, AFailedWriteIsToldAtMostOnceAMinuteAndTheNextCatchesUp)
+{
+    constexpr std::string_view kWarning = "Progress could not be saved: the disk is full.";
+    Start();
+    Player().GetProfile().tutorialComplete = true;
+    Player().Save({"Profile"});
+    const std::string good = Contents("save.json");
+    ShowScreens();
+    Player().CoinsAmonut() = 5000;
+
+    for (const float secondsSinceLast : {0, 30, 31}) {
+        game->RunSeconds(secondsSinceLast);
+        Record(1);
+        FillDisk();
+        Player().Save({"Profile"});
+        game->RunSeconds(0.5f);
+        const bool told = secondsSinceLast != 30;
+        EXPECT_EQ(game->Shows(kWarning), told) << secondsSinceLast;
+        EXPECT_EQ(Heard(), told) << "the error sound";
+        EXPECT_EQ(Contents("save.json"), good);
+        EXPECT_FALSE(Exists("save.json.new"));
+    }
+    Player().Save({"Cars"});
+    Start();
+    EXPECT_EQ(Player().CoinsAmonut(), 5000);
 }
 
 class PlayerRules : public support::GameTest {
