@@ -131,21 +131,23 @@ TEST_F(SavedPlayer, ADamagedValueCostsOnlyItself)
     EXPECT_EQ(Contents("damaged/save.Profile.1.json"), profile);
 }
 
-TEST_F(SavedPlayer, APlayerIsToldOnceWhenNoCopyOfTheSaveCanBeRead)
+TEST_F(SavedPlayer, APlayerIsToldOnceWhenProgressIsLostToDamage)
 {
     constexpr std::string_view kNotice = "Your old save could not be read. It is kept aside.";
     const std::string good = "{" + twoCars + R"(,"Profile":{"tutorialComplete":true}})";
     const std::string lostProfile = "{" + twoCars + R"(,"Profile":"unreadable"})";
     const std::string badField =
         "{" + twoCars + R"(,"Profile":{"tutorialComplete":true,"rank":"x"}})";
+    const std::string lostTutorial = "{" + twoCars + R"(,"Profile":{"tutorialComplete":"x"}})";
     struct Case {
         std::string save;
         std::string previous;
         bool told;
     };
     const Case cases[] = {
-        {"garbage", "", true},    {"", "garbage", true},      {lostProfile, "", true},
-        {"garbage", good, false}, {lostProfile, good, false}, {badField, "", false},
+        {"garbage", "", true},    {"", "garbage", true},    {lostProfile, "", true},
+        {lostTutorial, "", true}, {"garbage", good, false}, {lostProfile, good, false},
+        {badField, "", false},
     };
     for (int number = 0; const auto& [save, previous, told] : cases) {
         SCOPED_TRACE(number++);
