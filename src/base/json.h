@@ -18,6 +18,10 @@
 /// pointers. Reading ignores unknown keys; a missing or null value leaves the default in place. A
 /// fixed array keeps its defaults beyond a shorter list and drops the excess of a longer one.
 ///
+/// A value of the wrong kind fails the whole read, unless the reader lists faults: then that field,
+/// element or map value keeps its default, a map entry whose key cannot be read is left out, and
+/// the rest is read. The root must be of the right kind either way.
+///
 /// A type with a form of its own has the members `void WriteJson(JsonWriter&) const` and
 /// `void ReadJson(JsonReader)`.
 namespace base {
@@ -64,6 +68,24 @@ Key ParseKey(const std::string& text)
         throw JsonError{"unknown key", {}};
     } else {
         return text;
+    }
+}
+
+/// Runs `read`, which fills `value`. When the reader lists faults, a failure is listed in place of
+/// what was found inside, and `value` goes back to what it held.
+template <class T, class Read>
+void ReadOrKeep(const JsonReader& reader, T& value, const Read& read)
+{
+    JsonFaults* const faults = reader.Faults();
+    if (!faults) return read();
+    const std::size_t known = faults->size();
+    T kept = value;
+    try {
+        read();
+    } catch (JsonError& fault) {
+        faults->erase(faults->begin() + static_cast<std::ptrdiff_t>(known), faults->end());
+        faults->push_back(std::move(fault));
+        value = std::move(kept);
     }
 }
 
@@ -144,25 +166,33 @@ void ReadValue(JsonReader reader, T& value)
         ReadValue(reader, *value);
     } else if constexpr (Record<T>) {
         ForEachField(value, [&](std::string_view name, auto& field) {
-            reader.Member(json_detail::KeyOf<T>(name),
-                          [&field](JsonReader member) { ReadValue(member, field); });
+            reader.Member(json_detail::KeyOf<T>(name), [&field](JsonReader member) {
+                json_detail::ReadOrKeep(member, field, [&] { ReadValue(member, field); });
+            });
         });
     } else if constexpr (json_detail::Map<T>) {
         value.clear();
-        reader.ForEachMember([&](const std::string& key, JsonReader member) {
-            ReadValue(member, value[json_detail::ParseKey<typename T::key_type>(key)]);
+        reader.ForEachMember([&](const std::string& text, JsonReader member) {
+            std::optional<typename T::key_type> key;
+            json_detail::ReadOrKeep(
+                member, key, [&] { key = json_detail::ParseKey<typename T::key_type>(text); });
+            if (!key) return;
+            auto& element = value[*key];
+            json_detail::ReadOrKeep(member, element, [&] { ReadValue(member, element); });
         });
     } else if constexpr (requires { value.clear(); }) {
         value.clear();
         reader.ForEachElement([&](JsonReader source) {
             typename T::value_type element{};
-            ReadValue(source, element);
+            json_detail::ReadOrKeep(source, element, [&] { ReadValue(source, element); });
             value.insert(value.end(), std::move(element));
         });
     } else {
         std::size_t next = 0;
         reader.ForEachElement([&](JsonReader source) {
-            if (next < value.size()) ReadValue(source, value[next++]);
+            if (next == value.size()) return;
+            auto& element = value[next++];
+            json_detail::ReadOrKeep(source, element, [&] { ReadValue(source, element); });
         });
     }
 }
@@ -175,11 +205,13 @@ std::string ToJson(const T& value, JsonStyle style = {})
     return writer.Take();
 }
 
+/// With `faults`, reads what it can and lists the rest there.
 template <class T>
-Result<T> FromJson(std::string_view text)
+Result<T> FromJson(std::string_view text, JsonFaults* faults = nullptr)
 {
     T value{};
-    const auto read = ReadJson(text, [&](JsonReader root) { ReadValue(root, value); });
+    const auto read = ReadJson(
+        text, [&](JsonReader root) { ReadValue(root, value); }, faults);
     if (!read) return Failure{read.Error()};
     return Result<T>(std::move(value));
 }

@@ -35,13 +35,20 @@ void Expect(bool holds, const char* expectation)
 }
 
 template <class Step, class Read>
-void Descend(const Step& step, Read&& read)
+void Descend(JsonFaults* faults, const Step& step, Read&& read)
 {
+    const auto extend = [&](JsonError& error) {
+        error.path = fmt::format("/{}{}", step, error.path);
+    };
+    const std::size_t known = faults ? faults->size() : 0;
     try {
         read();
     } catch (JsonError& error) {
-        error.path = fmt::format("/{}{}", step, error.path);
+        extend(error);
         throw;
+    }
+    for (std::size_t i = known; faults && i < faults->size(); ++i) {
+        extend((*faults)[i]);
     }
 }
 
@@ -106,7 +113,7 @@ void JsonReader::Member(std::string_view key, const std::function<void(JsonReade
 {
     Expect(IsObject(), "an object");
     const auto found = value->find(key);
-    if (found != value->end()) Descend(key, [&] { read(JsonReader(*found)); });
+    if (found != value->end()) Descend(faults, key, [&] { read(JsonReader(*found, faults)); });
 }
 
 void JsonReader::ForEachMember(
@@ -114,7 +121,8 @@ void JsonReader::ForEachMember(
 {
     Expect(IsObject(), "an object");
     for (auto member = value->begin(); member != value->end(); ++member) {
-        Descend(member.key(), [&] { read(member.key(), JsonReader(member.value())); });
+        Descend(faults, member.key(),
+                [&] { read(member.key(), JsonReader(member.value(), faults)); });
     }
 }
 
@@ -122,16 +130,17 @@ void JsonReader::ForEachElement(const std::function<void(JsonReader)>& read) con
 {
     Expect(value->is_array(), "a list");
     for (std::size_t i = 0; i < value->size(); ++i) {
-        Descend(i, [&] { read(JsonReader((*value)[i])); });
+        Descend(faults, i, [&] { read(JsonReader((*value)[i], faults)); });
     }
 }
 
-Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read)
+Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read,
+                  JsonFaults* faults)
 {
     if (IsNestedTooDeeply(text)) return Failure{"nested too deeply"};
     try {
         const auto document = nlohmann::ordered_json::parse(text);
-        read(JsonReader(document));
+        read(JsonReader(document, faults));
         return {};
     } catch (const nlohmann::json::parse_error& error) {
         // The library's own message quotes the input, which may hold a secret.

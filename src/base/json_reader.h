@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,10 +20,19 @@ struct JsonError {
     std::string path;
 };
 
+/// The values that a read passed over, each with the way to it from the root.
+using JsonFaults = std::vector<JsonError>;
+
 /// One value of a parsed document. Asking for the wrong kind throws JsonError.
 class JsonReader {
 public:
-    explicit JsonReader(const nlohmann::ordered_json& value) : value(&value) {}
+    explicit JsonReader(const nlohmann::ordered_json& value, JsonFaults* faults = nullptr)
+        : value(&value), faults(faults)
+    {
+    }
+
+    /// Where a read that passes over what it cannot use lists it; null for one that fails.
+    JsonFaults* Faults() const { return faults; }
 
     bool IsNull() const;
     bool IsText() const;
@@ -43,9 +53,12 @@ public:
 
 private:
     const nlohmann::ordered_json* value;
+    JsonFaults* faults;
 };
 
 /// Parses `text` and hands its root to `read`. Fails on bad syntax, excessive nesting or JsonError.
-Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read);
+/// The readers that it hands out carry `faults`.
+Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read,
+                  JsonFaults* faults = nullptr);
 
 }  // namespace base

@@ -76,6 +76,32 @@ TEST(Json, RefusesBadInputAndSaysWhere)
     }
 }
 
+TEST(Json, AReadThatListsFaultsGivesEachBadValueItsDefaultAndKeepsTheRest)
+{
+    const std::string text = R"({"name":7,"drive":"Rear","orders":[1,"two",3],)"
+                             R"("wheels":{"Rear":{"width":"wide"},"Sideways":{},"Front":[],)"
+                             R"("All":{"width":0.3}},"tickets":[1,1e99,3],"flags":"yes"})";
+    base::JsonFaults faults;
+    const auto car = base::FromJson<Car>(text, &faults);
+    ASSERT_TRUE(car);
+    Car expected{{"", Drive::Rear}};
+    expected.orders = {1, 0, 3};
+    expected.wheels = {{Drive::Rear, {}}, {Drive::Front, {}}, {Drive::All, {0.3f}}};
+    expected.tickets = {1, 7, 3};
+    EXPECT_TRUE(*car == expected);
+
+    std::vector<std::string> paths;
+    for (const base::JsonError& fault : faults)
+        paths.push_back(fault.path);
+    EXPECT_THAT(paths,
+                testing::ElementsAre("/name", "/orders/1", "/wheels/Rear/width", "/wheels/Sideways",
+                                     "/wheels/Front", "/tickets/1", "/flags"));
+    EXPECT_FALSE(base::FromJson<Car>(text)) << "a read without a list still refuses it";
+    for (const char* broken : {"", "[]", R"({"name":"x")"}) {
+        EXPECT_FALSE(base::FromJson<Car>(broken, &faults)) << broken;
+    }
+}
+
 TEST(Json, FloatsReadBackExactly)
 {
     for (const float value : {0.1f, 1 / 3.0f, -1e-30f, std::numeric_limits<float>::max()}) {

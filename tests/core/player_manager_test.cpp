@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "core/model/stored_time.h"
 #include "core/player/saved_game.h"
+#include "engine/audio/audio_output.h"
 #include "engine/host/display.h"
 #include "engine/storage/storage.h"
 #include "plain_car.h"
@@ -38,6 +39,20 @@ protected:
     }
 
     bool Exists(std::string_view file) const { return exists(folder.Path() / file); }
+
+    std::string Contents(std::string_view file) const
+    {
+        std::string text;
+        engine::ReadWholeFile(folder.Path() / file, text);
+        return text;
+    }
+
+    /// A scene with a toast, given time to slide in whatever it shows at once.
+    void ShowScreens()
+    {
+        game->Instantiate("import QtQuick\nimport Kit\nimport core\nScreens {}");
+        game->RunSeconds(0.5f);
+    }
 
     support::TemporaryFolder folder;
     std::optional<support::Driver> game;
@@ -95,11 +110,104 @@ TEST_F(SavedPlayer, AnUnfinishedTutorialResetsOnlyTheProfileAndTheCars)
 
 TEST_F(SavedPlayer, TheCarsOutliveAMissingOrUnreadableProfile)
 {
-    for (const char* profile : {"", R"(,"Profile":{"rank":"high"})"}) {
+    for (const char* profile : {"", R"(,"Profile":["high"])"}) {
         StartWith("{" + twoCars + profile + "}");
         EXPECT_EQ(Player().GetCars().Count(), 2);
         EXPECT_EQ(Exists("damaged/save.Profile.1.json"), *profile != 0);
     }
+}
+
+TEST_F(SavedPlayer, ADamagedValueCostsOnlyItself)
+{
+    const std::string profile = R"({"tutorialComplete":true,"playerName":"Ada","rank":5,)"
+                                R"("coinsAmount":"lots","settings":{"quality":"x","fps30":false}})";
+    StartWith("{" + twoCars + R"(,"Profile":)" + profile + "}");
+    EXPECT_EQ(Player().GetProfile().playerName, "Ada");
+    EXPECT_EQ(Player().GetProfile().rank, 5);
+    EXPECT_EQ(Player().CoinsAmonut(), 2000);
+    EXPECT_EQ(Player().GetProfile().settings.quality, QualityType::Medium);
+    EXPECT_EQ(engine::display::FrameCap(), 60);
+    EXPECT_EQ(Player().GetCars().Count(), 2);
+    EXPECT_EQ(Contents("damaged/save.Profile.1.json"), profile);
+}
+
+TEST_F(SavedPlayer, APlayerIsToldOnceWhenProgressIsLostToDamage)
+{
+    constexpr std::string_view kNotice = "Your old save could not be read. It is kept aside.";
+    const std::string good = "{" + twoCars + R"(,"Profile":{"tutorialComplete":true}})";
+    const std::string lostProfile = "{" + twoCars + R"(,"Profile":"unreadable"})";
+    const std::string badField =
+        "{" + twoCars + R"(,"Profile":{"tutorialComplete":true,"rank":"x"}})";
+    const std::string lostTutorial = "{" + twoCars + R"(,"Profile":{"tutorialComplete":"x"}})";
+    struct Case {
+        std::string save;
+        std::string previous;
+        bool told;
+    };
+    const Case cases[] = {
+        {"garbage", "", true},    {"", "garbage", true},    {lostProfile, "", true},
+        {lostTutorial, "", true}, {"garbage", good, false}, {lostProfile, good, false},
+        {badField, "", false},
+    };
+    for (int number = 0; const auto& [save, previous, told] : cases) {
+        SCOPED_TRACE(number++);
+        game.reset();
+        std::filesystem::remove_all(folder.Path() / "damaged");
+        for (const auto& [file, text] :
+             {std::pair{"save.json", save}, {"save.previous.json", previous}}) {
+            std::filesystem::remove(folder.Path() / file);
+            if (!text.empty()) std::ofstream(folder.Path() / file) << text;
+        }
+        Start();
+        ShowScreens();
+        EXPECT_EQ(game->Shows(kNotice), told);
+        game->RunSeconds(3);
+        ShowScreens();
+        EXPECT_FALSE(game->Shows(kNotice));
+    }
+}
+
+/// The recorder comes first, so that it outlives the game's sources.
+class SaveWarnings : protected engine::AudioRecorder, public SavedPlayer {
+protected:
+    bool Heard()
+    {
+        return std::ranges::any_of(Record(1),
+                                   [](float sample) { return std::abs(sample) > 0.01f; });
+    }
+
+    /// The next write meets a full disk.
+    void FillDisk() const
+    {
+        std::filesystem::create_symlink("/dev/full", folder.Path() / "save.json.new");
+    }
+};
+
+TEST_F(SaveWarnings, AFailedWriteIsToldAtMostOnceAMinuteAndTheNextCatchesUp)
+{
+    constexpr std::string_view kWarning = "Progress could not be saved: the disk is full.";
+    Start();
+    Player().GetProfile().tutorialComplete = true;
+    Player().Save({"Profile"});
+    const std::string good = Contents("save.json");
+    ShowScreens();
+    Player().CoinsAmonut() = 5000;
+
+    for (const float secondsSinceLast : {0, 30, 31}) {
+        game->RunSeconds(secondsSinceLast);
+        Record(1);
+        FillDisk();
+        Player().Save({"Profile"});
+        game->RunSeconds(0.5f);
+        const bool told = secondsSinceLast != 30;
+        EXPECT_EQ(game->Shows(kWarning), told) << secondsSinceLast;
+        EXPECT_EQ(Heard(), told) << "the error sound";
+        EXPECT_EQ(Contents("save.json"), good);
+        EXPECT_FALSE(Exists("save.json.new"));
+    }
+    Player().Save({"Cars"});
+    Start();
+    EXPECT_EQ(Player().CoinsAmonut(), 5000);
 }
 
 class PlayerRules : public support::GameTest {

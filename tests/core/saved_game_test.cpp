@@ -59,6 +59,8 @@ TEST(SavedGame, EditedValuesAreBroughtIntoRange)
         {"Profile", R"({"settings":{"language":42,"quality":-1}})", R"("language":1,"quality":2)"},
         {"Profile", R"({"inventory":{"gasTickets":[4],"lootBoxes":[-1,2,3,4,5]}})",
          R"("gasTickets":[4,0,0],"lootBoxes":[0,2,3,4])"},
+        {"Profile", R"({"coinsAmount":-5,"braskCoinsAmount":1e30})",
+         R"("coinsAmount":0,"braskCoinsAmount":16777216,)"},
         {"Career", R"({"currentTeam":12,"currentOpponent":99})",
          R"("currentTeam":9,"currentOpponent":60)"},
         {"Career", R"({"currentTeam":2,"currentOpponent":20})", R"("currentOpponent":19)"},
@@ -75,6 +77,20 @@ TEST(SavedGame, EditedValuesAreBroughtIntoRange)
         EXPECT_EQ(game.ReadSection(section, edited), Reading::Complete) << edited;
         EXPECT_THAT(*game.SectionJson(section), HasSubstr(expected));
     }
+}
+
+TEST(SavedGame, ANameIsCutToTheLongestThatTheGameAllows)
+{
+    const auto repeated = [](std::string_view text, int times) {
+        std::string whole;
+        for (int i = 0; i < times; ++i)
+            whole += text;
+        return whole;
+    };
+    SavedGame game;
+    const Profile edited{.playerName = repeated("é", 5'000'000)};
+    EXPECT_EQ(game.ReadSection("Profile", base::ToJson(edited)), Reading::Complete);
+    EXPECT_EQ(game.profile.playerName, repeated("é", 20));
 }
 
 TEST(SavedGame, CarsBeyondRepairAreLeftOutAndTheRestCanBeDriven)

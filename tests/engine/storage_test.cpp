@@ -160,6 +160,52 @@ TEST_F(SaveFileTest, DamageThatCannotBeSetAsideIsNotOverwritten)
     }
 }
 
+TEST_F(SaveFileTest, OnlyWhatNeitherCopyCanReadIsLost)
+{
+    const fs::path previous = folder.Path() / "save.previous.json";
+    struct Case {
+        const char* save;
+        const char* previous;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"garbage", nullptr, true},
+        {nullptr, "garbage", true},
+        {R"({"Cars": nonsense})", nullptr, true},
+        {R"({"Cars": nonsense})", R"({"Profile": [1]})", true},
+        {"garbage", R"({"Cars": [1]})", false},
+        {R"({"Cars": nonsense})", R"({"Cars": [1]})", false},
+        {R"({"Cars": [1]})", nullptr, false},
+    };
+    for (const auto& [text, older, lost] : cases) {
+        fs::remove(path);
+        fs::remove(previous);
+        if (text) Overwrite(text);
+        if (older) std::ofstream(previous) << older;
+        SaveFile save(path);
+        ListIn(save, "Cars");
+        EXPECT_EQ(save.LostData(), lost) << (text ? text : "") << " after " << (older ? older : "");
+    }
+}
+
+TEST(Storage, EveryFailedWriteIsReported)
+{
+    const support::TemporaryFolder folder;
+    const auto storage = Storage::Open(folder.Path());
+    ASSERT_TRUE(storage);
+    std::vector<std::error_code> reported;
+    (*storage)->writeFailed.Add([&](std::error_code reason) { reported.push_back(reason); });
+    for (const char* file : {"save.json.new", "preferences.json.new"}) {
+        fs::create_directory(folder.Path() / file);
+    }
+    EXPECT_FALSE(LocalSave().Write("Cars", "[1]"));
+    Prefs().SetInt("LootBox", 1);
+    EXPECT_EQ(reported.size(), 2);
+    fs::remove(folder.Path() / "save.json.new");
+    EXPECT_TRUE(LocalSave().Write("Cars", "[2]"));
+    EXPECT_EQ(reported.size(), 2);
+}
+
 TEST(Storage, AFolderServesOneGameAtATimeAndKeepsItsPreferences)
 {
     const support::TemporaryFolder parent;

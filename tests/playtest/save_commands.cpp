@@ -126,6 +126,12 @@ const Command expectSaved(
         }
     });
 
+const Command givenFullDisk("given full disk", "", [](Play&, const Arguments&) {
+    // The next write of the save meets a device that is always full; its draft is then removed.
+    std::filesystem::create_symlink("/dev/full",
+                                    engine::Storage::Current().Folder() / "save.json.new");
+});
+
 menu::CloudCopy FetchCloudCopy(support::Driver& driver)
 {
     driver.RunUntil("the sign-in", menu::Account::SignedIn);

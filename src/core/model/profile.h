@@ -56,6 +56,7 @@ struct RankData {
 /// Who the player is and what they hold, apart from cars.
 struct Profile {
     static constexpr int kLastRank = 149;
+    static constexpr int kLongestName = 20;  ///< Characters, as the profile screen takes them.
 
     int rank = 0;  ///< Shown as one more.
     int currentXp = 0;

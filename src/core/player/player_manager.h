@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/event.h"
 #include "core/abstract_singleton.h"
 #include "core/model/profile.h"
+#include "engine/time/routine.h"
 #include "menu/model/jobs_data.h"
 
 namespace cars {
@@ -144,8 +146,12 @@ public:
 
 private:
     void OnRegistered() override;
+    void OnWriteFailed(std::error_code reason);
+    /// A toast with the error sound, as soon as the player can see it.
+    engine::Routine Warn(std::string message);
 
     std::unique_ptr<SavedGame> game;
+    double nextWriteWarning = 0;  ///< Real time of the game (s).
 };
 
 /// The player manager, which exists in every scene.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/values/value_fields.h"
@@ -13,6 +14,8 @@ namespace {
 /// Far beyond any honest count, and far enough from the limit that adding cannot overflow.
 constexpr int kLargestCount = 1'000'000'000;
 constexpr int kLadderOpponentCount = 250;
+/// A balance is a float, which counts every whole unit up to this one.
+constexpr float kLargestBalance = 16'777'216;
 
 void Clamp(int& value, int lowest, int highest = kLargestCount)
 {
@@ -152,6 +155,10 @@ void Repair(Profile& profile)
     ResetUnknownEnums(profile);
     ResetUnknownEnums(profile.settings);
     if (profile.playerName.empty()) profile.playerName = Profile::Fresh().playerName;
+    profile.playerName.resize(
+        base::FirstCharacters(profile.playerName, Profile::kLongestName).size());
+    profile.coinsAmount = std::clamp(profile.coinsAmount, 0.0f, kLargestBalance);
+    profile.braskCoinsAmount = std::clamp(profile.braskCoinsAmount, 0.0f, kLargestBalance);
     Clamp(profile.rank, 0, Profile::kLastRank);
     Clamp(profile.currentXp, 0);
     Clamp(profile.garageSpot, 1);

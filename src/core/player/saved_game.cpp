@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "core/player/save_repair.h"
@@ -29,7 +31,7 @@ bool LoadSection(SavedGame& game, std::string_view key, engine::SaveFile& file)
 {
     SavedGame::Reading reading{};
     const bool found = file.Read(key, [&](std::string_view json) {
-        reading = game.ReadSection(key, json);
+        reading = game.ReadSection(key, json, SavedGame::BadValue::TakesItsDefault);
         return reading != SavedGame::Reading::Unreadable;
     });
     if (reading == SavedGame::Reading::Partial) {
@@ -39,29 +41,43 @@ bool LoadSection(SavedGame& game, std::string_view key, engine::SaveFile& file)
     return found;
 }
 
-void RestartTutorial(SavedGame& game, engine::SaveFile& file)
+/// True if that set progress aside.
+bool RestartTutorial(SavedGame& game, engine::SaveFile& file)
 {
     // More than a tutorial can earn: the flag was lost to damage, and the rest is worth keeping.
-    if (game.cars.Count() > 1 || game.profile.rank > 0) {
+    const bool progressed = game.cars.Count() > 1 || game.profile.rank > 0;
+    if (progressed) {
         base::log::Warning("The save has progress but no finished tutorial, and is set aside");
         file.SetAside("Profile");
         file.SetAside("Cars");
     }
     game.profile = Profile::Fresh();
     game.cars = {};
+    return progressed;
+}
+
+/// The first fault, and how many more there are.
+std::string Describe(const base::JsonFaults& faults)
+{
+    const base::JsonError& first = faults.front();
+    std::string text = first.path.empty() ? first.problem : first.problem + " at " + first.path;
+    if (faults.size() > 1) text += fmt::format(", and {} more", faults.size() - 1);
+    return text;
 }
 
 }  // namespace
 
-SavedGame SavedGame::Load(engine::SaveFile& file)
+SavedGame SavedGame::Load(engine::SaveFile& file, bool* lostProgress)
 {
     SavedGame game;
+    bool setAside = false;
     for (const std::string_view key : kPlayerSections) {
         const bool found = LoadSection(game, key, file);
         if (key == "Profile" && found && !game.profile.tutorialComplete)
-            RestartTutorial(game, file);
+            setAside = RestartTutorial(game, file);
     }
     LoadSection(game, kRateSection, file);
+    if (lostProgress) *lostProgress = setAside || file.LostData();
     return game;
 }
 
@@ -90,19 +106,28 @@ std::optional<std::string> SavedGame::SectionJson(std::string_view key) const
     return json;
 }
 
-SavedGame::Reading SavedGame::ReadSection(std::string_view key, std::string_view json)
+SavedGame::Reading SavedGame::ReadSection(std::string_view key, std::string_view json,
+                                          BadValue badValue)
 {
     if (base::Trim(json) == "null" && key != "SpecialEvents") return Reading::Unreadable;
 
     Reading reading = Reading::Unreadable;
     WithSection(*this, key, [&]<class Record>(Record& record) {
-        base::Result<Record> parsed = base::FromJson<Record>(json);
+        base::JsonFaults faults;
+        base::Result<Record> parsed =
+            base::FromJson<Record>(json, badValue == BadValue::TakesItsDefault ? &faults : nullptr);
         if (!parsed) {
             base::log::Warning("Cannot read the section \"{}\": {}", key, parsed.Error());
             return;
         }
         record = std::move(*parsed);
         reading = Reading::Complete;
+        if (!faults.empty()) {
+            base::log::Warning(
+                "Values of the section \"{}\" that cannot be read take their defaults: {}", key,
+                Describe(faults));
+            reading = Reading::Partial;
+        }
         if constexpr (std::same_as<Record, Cars>) {
             if (RemoveUnusableCars(record)) reading = Reading::Partial;
         }

@@ -34,7 +34,15 @@ struct SavedGame {
     enum class Reading {
         Unreadable,  ///< The record is unchanged.
         Complete,
-        Partial,  ///< Something beyond repair, such as a car without an engine, was left out.
+        /// Something beyond repair, such as a car without an engine or a value of the wrong kind,
+        /// was left out.
+        Partial,
+    };
+
+    /// What a value of the wrong kind does to its section.
+    enum class BadValue {
+        SpoilsTheSection,  ///< For a copy that can be refused as a whole, such as the cloud's.
+        TakesItsDefault,   ///< For the local save, which has nothing better to offer.
     };
 
     Cars cars;
@@ -50,8 +58,9 @@ struct SavedGame {
     static std::vector<menu::JobsDataPlayer> FreshJobs();
 
     /// Sections that are absent or unreadable keep their defaults. A tutorial is never resumed: its
-    /// profile and cars give way to new ones. Nothing is written.
-    static SavedGame Load(engine::SaveFile& file);
+    /// profile and cars give way to new ones. Nothing is written. `lostProgress` tells whether
+    /// something stored had to give way to a default because neither copy of it could be read.
+    static SavedGame Load(engine::SaveFile& file, bool* lostProgress = nullptr);
 
     /// Writes, in one step, those of the keys that are among `kPlayerSections`.
     void Store(std::span<const std::string_view> keys, engine::SaveFile& file) const;
@@ -61,7 +70,8 @@ struct SavedGame {
 
     /// Replaces one record. Missing fields take their defaults, and values that the game could not
     /// work with are brought into range.
-    Reading ReadSection(std::string_view key, std::string_view json);
+    Reading ReadSection(std::string_view key, std::string_view json,
+                        BadValue badValue = BadValue::SpoilsTheSection);
 };
 
 }  // namespace core

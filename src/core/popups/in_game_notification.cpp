@@ -1,6 +1,7 @@
 #include "core/popups/in_game_notification.h"
 
 #include "core/screens/ui_manager.h"
+#include "engine/scene/scenes.h"
 
 namespace core {
 
@@ -55,6 +56,14 @@ void ShowToast(std::string_view message)
 void ShowToast(InGameNotificationType type)
 {
     ShowToast(InGameNotification::GetNotificationText(type));
+}
+
+bool ToastCanShow()
+{
+    const UIManager* views = UIManager::Instance();
+    if (!views || !views->HasView(ViewNameType::In_Game_Notification)) return false;
+    const auto toast = views->GetView<InGameNotification>(ViewNameType::In_Game_Notification);
+    return toast && !toast->IsActive() && !engine::scenes::IsLoading();
 }
 
 }  // namespace core

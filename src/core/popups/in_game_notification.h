@@ -29,4 +29,8 @@ private:
 void ShowToast(std::string_view message);
 void ShowToast(InGameNotificationType type);
 
+/// Whether a message given now would be seen: the present scene has a toast that shows nothing,
+/// and no loading screen covers it.
+bool ToastCanShow();
+
 }  // namespace core

@@ -12,11 +12,13 @@ namespace fs = std::filesystem;
 
 SaveFile::SaveFile(fs::path file, Flush flushing) : path(std::move(file)), flush(flushing)
 {
-    std::optional<Sections> loaded = LoadOrMoveAside(path);
+    bool unreadable = false;
+    std::optional<Sections> loaded = LoadOrMoveAside(path, &unreadable);
     fileIsGood = loaded.has_value();
     if (!loaded) {
-        loaded = LoadOrMoveAside(PreviousPath());
+        loaded = LoadOrMoveAside(PreviousPath(), &unreadable);
     }
+    lostData = unreadable && !loaded;
     sections = std::move(loaded).value_or(Sections{});
 }
 
@@ -40,6 +42,7 @@ bool SaveFile::Read(std::string_view key, const Reader& read)
         return true;
     }
     sections.erase(section);
+    lostData = true;
     return false;
 }
 
@@ -81,7 +84,7 @@ fs::path SaveFile::DamagedPath(std::string_view name, int number) const
     return path.parent_path() / "damaged" / fmt::format("{}.{}.json", name, number);
 }
 
-std::optional<Sections> SaveFile::LoadOrMoveAside(const fs::path& file)
+std::optional<Sections> SaveFile::LoadOrMoveAside(const fs::path& file, bool* unreadable)
 {
     std::string text;
     const std::error_code error = ReadWholeFile(file, text);
@@ -90,6 +93,7 @@ std::optional<Sections> SaveFile::LoadOrMoveAside(const fs::path& file)
     }
     std::optional<Sections> loaded = error ? std::nullopt : SplitSections(text);
     if (!loaded) {
+        if (unreadable) *unreadable = true;
         base::log::Warning("{} is unreadable and is set aside", file.string());
         damagedFiles.push_back(file);
         SecureCasualties();
@@ -155,6 +159,9 @@ bool SaveFile::Store()
     }
     if (error) {
         base::log::Warning("Could not write {}: {}", path.string(), error.message());
+        if (writeFailed) {
+            writeFailed(error);
+        }
         return false;
     }
     fileIsGood = true;

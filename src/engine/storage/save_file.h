@@ -40,6 +40,16 @@ public:
     /// Keeps a copy of a section, as it stands, in the folder "damaged".
     void SetAside(std::string_view key);
 
+    /// Whether something stored could be read from neither this file nor the previous one, and so
+    /// is lost to the game; it is kept in "damaged".
+    bool LostData() const { return lostData; }
+
+    /// Called with the reason when a write fails.
+    void OnWriteFailed(std::function<void(std::error_code)> report)
+    {
+        writeFailed = std::move(report);
+    }
+
 private:
     /// Unreadable data that must be safe before the file may be replaced.
     struct Casualty {
@@ -49,7 +59,9 @@ private:
 
     std::filesystem::path PreviousPath() const;
     std::filesystem::path DamagedPath(std::string_view name, int number) const;
-    std::optional<Sections> LoadOrMoveAside(const std::filesystem::path& file);
+    /// Nothing if the file is absent or, and then `unreadable` is set, cannot be read.
+    std::optional<Sections> LoadOrMoveAside(const std::filesystem::path& file,
+                                            bool* unreadable = nullptr);
     std::error_code MoveAside(const std::filesystem::path& file) const;
     std::error_code CopyAside(const Casualty& casualty) const;
     std::error_code SecureCasualties();
@@ -61,6 +73,8 @@ private:
     std::vector<Casualty> damagedSections;
     std::vector<std::filesystem::path> damagedFiles;
     bool fileIsGood = false;  ///< The file on disk deserves to become the previous one.
+    bool lostData = false;
+    std::function<void(std::error_code)> writeFailed;
 };
 
 }  // namespace engine

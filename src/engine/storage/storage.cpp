@@ -54,8 +54,12 @@ base::Result<std::unique_ptr<Storage>> Storage::Open(const std::filesystem::path
     auto storage = std::make_unique<Storage>();
     storage->folder = folder;
     storage->lock = std::move(lock);
+    const auto report = [raw = storage.get()](std::error_code reason) { raw->writeFailed(reason); };
     storage->save = SaveFile(folder / "save.json", flush);
-    storage->preferences = Preferences(SaveFile(folder / "preferences.json", flush));
+    storage->save.OnWriteFailed(report);
+    SaveFile preferences(folder / "preferences.json", flush);
+    preferences.OnWriteFailed(report);
+    storage->preferences = Preferences(std::move(preferences));
     return storage;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/event.h"
 #include "base/result.h"
 #include "engine/storage/durable_file.h"
 #include "engine/storage/preferences.h"
@@ -33,6 +34,9 @@ public:
     const std::filesystem::path& Folder() const { return folder; }
     SaveFile& Save() { return save; }
     Preferences& Prefs() { return preferences; }
+
+    /// Raised with the reason whenever the save or the preferences cannot be written.
+    base::Event<std::error_code> writeFailed;
 
 private:
     std::filesystem::path folder;
