@@ -18,11 +18,11 @@ using vorn::NotificationsData;
 using vorn::VornNotification;
 
 constexpr int kMaxTitleLength = 100;
+constexpr int kMaxMessageLength = 1000;
+constexpr std::size_t kMaxCustomDataBytes = 2000;
 /// Of an inbox's places, those that other players may fill, together and each.
 constexpr int kPlacesForPlayers = NotificationsData::MAX_NOTIFICATIONS_LENGTH * 4 / 5;
 constexpr int kPlacesForOnePlayer = 10;
-constexpr int kMaxMessageLength = 1000;
-constexpr std::size_t kMaxCustomDataBytes = 2000;
 
 VornNotification RequireNotification(const Call& call, const std::string& instanceID)
 {
