@@ -57,11 +57,13 @@ void SendWebRequest(std::string_view url, const std::optional<QByteArray>& form,
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [=](qint64 received) {
         if (received > mostBytes) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, allows](const QUrl& target) {
-        const QUrl absolute = reply->url().resolved(target);
-        if (!Allows(allows, absolute.toString().toStdString(), absolute)) return reply->abort();
-        reply->redirectAllowed();
-    });
+    if (allows) {
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, allows](const QUrl& to) {
+            const QUrl absolute = reply->url().resolved(to);
+            if (!Allows(allows, absolute.toString().toStdString(), absolute)) return reply->abort();
+            reply->redirectAllowed();
+        });
+    }
     QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, done] {
         network->deleteLater();
         done(Summary(*reply));
