@@ -31,7 +31,8 @@ private:
 
 }  // namespace
 
-BuiltInServer::BuiltInServer(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder))
+BuiltInServer::BuiltInServer(std::filesystem::path dataFolder, bool allowsPrivateAvatarHosts)
+    : dataFolder(std::move(dataFolder)), allowsPrivateAvatarHosts(allowsPrivateAvatarHosts)
 {
 }
 
@@ -40,7 +41,7 @@ BuiltInServer::~BuiltInServer() = default;
 server::Server& BuiltInServer::Start()
 {
     if (server) return *server;
-    server::Settings settings;
+    server::Settings settings{.allowsPrivateAvatarHosts = allowsPrivateAvatarHosts};
     if (!dataFolder.empty())
         settings.database = std::filesystem::absolute(dataFolder / "server.db");
     server = std::make_unique<server::Server>(std::move(settings));

@@ -18,7 +18,7 @@ namespace app {
 class BuiltInServer {
 public:
     /// An empty folder keeps its data in memory.
-    explicit BuiltInServer(std::filesystem::path dataFolder);
+    explicit BuiltInServer(std::filesystem::path dataFolder, bool allowsPrivateAvatarHosts = false);
     ~BuiltInServer();
 
     /// Starts it unless it is running. Throws if it cannot listen.
@@ -28,6 +28,7 @@ public:
 
 private:
     std::filesystem::path dataFolder;
+    bool allowsPrivateAvatarHosts;
     std::unique_ptr<server::Server> server;
 };
 

@@ -11,6 +11,7 @@
 #include "race/model/race_builder.h"
 #include "server/server.h"
 #include "services/backend/backend_client.h"
+#include "services/http/image_download.h"
 #include "services/rooms/room_client.h"
 #include "services/secrets/secret_store.h"
 
@@ -84,12 +85,14 @@ std::unique_ptr<QTimer> PollReminders(services::Platform& platform)
 Game::Game(const GameOptions& options)
     : storage(OpenStorage(options.dataFolder)),
       platform(MakeShell(options.usesDesktop)),
-      builtInServer(options.serverFolder.empty() ? options.dataFolder : options.serverFolder),
+      builtInServer(options.serverFolder.empty() ? options.dataFolder : options.serverFolder,
+                    options.allowsPrivatePictureHosts),
       backend(OpenSecrets(options)),
       rooms(MakeRoomClient(options, builtInServer)),
       runtime(options.runtime)
 {
     if (options.usesDesktop) engine::OpenAudioDevice();
+    services::AllowPicturesFromPrivateHosts(options.allowsPrivatePictureHosts);
     backend.client->Connect(OpenTransport(options, builtInServer));
     engine::Template::Load("Managers")
         .FillingParent()

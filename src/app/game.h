@@ -42,6 +42,9 @@ struct GameOptions {
         wrapTransport;
     /// Address of the room service; empty where that is the backend's.
     std::string roomServer;
+    /// Lets avatars come from this machine and private networks, in the game and in its built-in
+    /// server. Other players choose those addresses, so only tests turn this on.
+    bool allowsPrivatePictureHosts = false;
 };
 
 /// The whole game, put together: storage, platform services, engine and the managers that live

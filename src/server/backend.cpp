@@ -5,10 +5,20 @@
 #include "server/title/title.h"
 
 namespace server {
+namespace {
+
+Title LoadTitle(const Settings& settings)
+{
+    Title title =
+        Title::Load(settings.content.empty() ? base::ContentFolder() / "server" : settings.content);
+    title.profiles.allowsPrivateAvatarHosts = settings.allowsPrivateAvatarHosts;
+    return title;
+}
+
+}  // namespace
 
 Backend::Backend(const Settings& settings)
-    : title(std::make_unique<Title>(Title::Load(
-          settings.content.empty() ? base::ContentFolder() / "server" : settings.content))),
+    : title(std::make_unique<Title>(LoadTitle(settings))),
       database(settings.database),
       accounts(settings.accounts)
 {

@@ -21,6 +21,9 @@ struct Settings {
     RoomLimits rooms;
     /// Threads for each of reading, writing and signing in. Each holds a database connection.
     int workers = 2;
+    /// Lets avatar addresses lead to this machine and private networks. Other players' games
+    /// download them, so only tests, whose picture hosts are on loopback, turn this on.
+    bool allowsPrivateAvatarHosts = false;
 };
 
 }  // namespace server

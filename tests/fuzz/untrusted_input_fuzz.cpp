@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to every reader of what arrives from the network: the server's reading of a
-// function's request and of a room message, and the client's reading of a plain or packed reply.
+// function's request and of a room message, the client's reading of a plain or packed reply, and
+// the judging of a picture's address that another player chose.
 // Built only with clang: `cmake --preset fuzz`, then see docs/testing.md.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "base/web_address.h"
 #include "server/security/untrusted_json.h"
 #include "services/backend/wire/rooms.h"
 #include "vorn/core/records/all_functions.h"
@@ -14,7 +16,15 @@
 namespace {
 
 /// The first byte picks the reader and the function; the rest is the input.
-enum class Reader { ServerRequest, PlainReply, PackedReply, RoomRequest, RoomNotice, Count };
+enum class Reader {
+    ServerRequest,
+    PlainReply,
+    PackedReply,
+    RoomRequest,
+    RoomNotice,
+    WebAddress,
+    Count
+};
 
 template <class Record>
 void ReadAsServer(std::string_view text)
@@ -29,6 +39,7 @@ void Read(Reader reader, std::size_t function, std::string_view text)
     namespace rooms = services::rooms;
     if (reader == Reader::RoomRequest) return ReadAsServer<rooms::Request>(text);
     if (reader == Reader::RoomNotice) return (void)base::FromJson<rooms::Notice>(text);
+    if (reader == Reader::WebAddress) return (void)base::IsPublicWebAddress(text);
 
     std::size_t index = 0;
     vorn::AzureFunctions::ForEachFunction(

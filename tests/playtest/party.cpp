@@ -257,7 +257,8 @@ private:
         // hears its clients in the order of their turns.
         server.emplace(server::Settings{.listen = {.port = port, .threads = 1},
                                         .database = scratch.Path() / "server.db",
-                                        .workers = 1});
+                                        .workers = 1,
+                                        .allowsPrivateAvatarHosts = true});
     }
 
     void DirectServer(const std::string& verb)

@@ -182,6 +182,20 @@ TEST_P(Concurrency, JoinsNeverOverfillAndNothingIsCreatedTwice)
               std::vector(kRivals / 2, 2));
 }
 
+TEST_P(Concurrency, AnInboxTakesNoMoreFromOneSenderUnderARush)
+{
+    StartTwo();
+    ApiPlayer ada = Rival(0, "ada");
+    EXPECT_EQ(
+        Race(
+            "bob",
+            [&](ApiPlayer& bob) {
+                return bob.Try(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Race?"}});
+            }),
+        10);
+    EXPECT_EQ(ada.Do(functions::GetNotificationsMethod).Notifications.size(), 10u);
+}
+
 TEST_P(Concurrency, AServerKilledUnderLoadHasLostNoAcknowledgedWrite)
 {
     constexpr int kWriters = 8;

@@ -118,6 +118,30 @@ TEST_P(Profiles, AvatarsAreFreeByRankOrBoughtOrUnlocked)
               ErrorCode::INVALID_INPUT);
 }
 
+TEST_P(Profiles, AnAvatarAddressNamesAPublicHost)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const auto seen = [&] {
+        return bob
+            .Do(functions::GetProfileDetailMethod,
+                {{ada.id}, "", vorn::VornProfileConstraints{.LoadAvatar = true}})
+            .Avatar->AvatarURL;
+    };
+    for (const char* url : {"https://pictures.example.org/ada.png", "http://93.184.216.34/a.png"}) {
+        ada.Do(functions::UpdateProfileImageURLMethod, {.URL = url});
+        EXPECT_EQ(seen(), url);
+    }
+    for (const char* url :
+         {"http://127.0.0.1:8402/v1/health", "http://localhost/a.png", "http://192.168.1.1/",
+          "http://169.254.169.254/latest/meta-data/", "http://[::1]/a.png", "http://2130706433/",
+          "http://intranet/a.png", "https://example.org@10.0.0.1/a.png"}) {
+        EXPECT_EQ(ada.Refused(functions::UpdateProfileImageURLMethod, {.URL = url}),
+                  ErrorCode::INVALID_INPUT)
+            << url;
+    }
+    EXPECT_EQ(seen(), "http://93.184.216.34/a.png");
+}
+
 TEST_P(Profiles, WinsAddUpUntilTheirPeriodEnds)
 {
     ApiPlayer ada = SignIn("ada");

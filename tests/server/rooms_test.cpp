@@ -182,6 +182,24 @@ TEST_F(Rooms, OnlyWhatThePlayerMaySendIsRelayed)
     EXPECT_EQ(master.Next(&rooms::Notice::Call).Name, CallName::StartNos);
 }
 
+TEST_F(Rooms, OnlyTheMasterClosesOrHidesTheRoom)
+{
+    auto [master, guest] = Pair({.Size = 4});
+    for (const rooms::RoomChange& change :
+         {rooms::RoomChange{.IsOpen = false}, rooms::RoomChange{.IsVisible = false}}) {
+        guest.Send({.ChangeRoom = change});
+        guest.Next(&rooms::Notice::Refused);
+    }
+    const auto found = Connect("seeker").Enter({EntryKind::JoinRandomOrCreate, "Elsewhere"});
+    EXPECT_EQ(found.Name, room);
+    master.Next(&rooms::Notice::PlayerEntered);
+    guest.Next(&rooms::Notice::PlayerEntered);
+
+    master.Send({.ChangeRoom = {{.IsOpen = false}}});
+    EXPECT_EQ(guest.Next(&rooms::Notice::RoomChanged).IsOpen, false);
+    EXPECT_EQ(Connect("late").FailToEnter({EntryKind::Join, room}), Problem::Closed);
+}
+
 TEST_F(Rooms, ALateJoinerGetsTheSceneTheCarsAndTheBufferedCalls)
 {
     for (const bool keepsCache : {true, false}) {

@@ -2,9 +2,11 @@
 #include "server/rules/housekeeping.h"
 #include "vorn/core/records/auth/functions.h"
 #include "vorn/core/records/chat/functions.h"
+#include "vorn/core/records/clan/functions.h"
 #include "vorn/core/records/friends/functions.h"
 #include "vorn/core/records/matchmaking/functions.h"
 #include "vorn/core/records/notifications/functions.h"
+#include "vorn/core/records/profile/functions.h"
 
 namespace server {
 namespace {
@@ -202,6 +204,105 @@ TEST_P(Social, TheWelcomeComesOnceAndItsRewardCannotBeLost)
     EXPECT_THAT(Each(ada.Do(functions::GetNotificationsMethod).Notifications,
                      &vorn::VornNotification::HasReward),
                 ElementsAre(true, false));
+}
+
+TEST_P(Social, OneSenderCannotFillAnInboxAndTheSystemKeepsItsRoom)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const auto send = [&ada](ApiPlayer& sender) {
+        return sender.Try(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Race?"}});
+    };
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_FALSE(send(bob).error) << i;
+    }
+    EXPECT_EQ(bob.Refused(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Race?"}}),
+              ErrorCode::ACTION_BLOCKED);
+    const std::string read =
+        ada.Do(functions::GetNotificationsMethod).Notifications.at(0).InstanceID;
+    ada.Do(functions::ReadNotificationMethod, {.ID = read});
+    EXPECT_TRUE(send(bob).error) << "a read notification still takes its place";
+    ada.Do(functions::RemoveNotificationMethod, {.ID = read});
+    EXPECT_FALSE(send(bob).error);
+
+    // Other players together fill four fifths of the inbox, whoever they are.
+    for (int i = 0; i < 7; ++i) {
+        ApiPlayer stranger = SignIn(fmt::format("stranger {}", i));
+        for (int j = 0; j < 10; ++j) {
+            ASSERT_FALSE(send(stranger).error) << i << " " << j;
+        }
+    }
+    ApiPlayer late = SignIn("late");
+    EXPECT_TRUE(send(late).error);
+    ApiPlayer admin = SignInAs(Right::Operator);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_FALSE(send(admin).error) << i;
+    }
+    EXPECT_EQ(ada.Do(functions::GetNotificationsMethod).Notifications.size(), 100u);
+}
+
+TEST_P(Social, EveryTextThatOthersReadPassesTheWordFilter)
+{
+    // Neither the request nor the title's clan settings switch the filter off.
+    EditTitle("title/VornClanData.json", R"("DisplayNameProfanityCheck": true)",
+              R"("DisplayNameProfanityCheck": false)");
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    for (const bool asked : {false, true}) {
+        EXPECT_EQ(ada.Refused(functions::UpdateProfileDisplayNameMethod,
+                              {.DisplayName = "Oh SHIT", .ProfanityCheck = asked}),
+                  ErrorCode::DISPLAY_NAME_NOT_AVAILABLE)
+            << asked;
+    }
+    EXPECT_EQ(ada.Refused(functions::CreateClanMethod, {.DisplayName = "Twat Crew"}),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+    const std::string clan =
+        ada.Do(functions::CreateClanMethod, {.DisplayName = "Owls", .Description = "Fast as fuck"})
+            .ClanID;
+    EXPECT_EQ(ada.Refused(functions::UpdateClanDisplayNameMethod,
+                          {.ClanID = clan, .DisplayName = "Bitch"}),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+    EXPECT_EQ(bob.Do(functions::FindClanMethod, {.ID = "Owls"}).ClanEntity->Description,
+              "Fast as ****");
+    ada.Do(functions::UpdateClanDescriptionMethod, {.ClanID = clan, .Description = "No bullshit"});
+    EXPECT_EQ(bob.Do(functions::FindClanMethod, {.ID = "Owls"}).ClanEntity->Description,
+              "No ********");
+
+    bob.Do(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Shit", "You bastard"}});
+    const auto note = ada.Do(functions::GetNotificationsMethod).Notifications.at(0);
+    EXPECT_EQ(std::tuple(note.Title, note.Message), std::tuple("****", "You *******"));
+}
+
+TEST_P(Social, WhereBadWordsAreNotMaskedTheyAreRefused)
+{
+    EditTitle("title/VornChatData.json", R"("AutomaticModeration": true)",
+              R"("AutomaticModeration": false)");
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const std::string clan = ada.Do(functions::CreateClanMethod, {.DisplayName = "Owls"}).ClanID;
+    const std::string said = Say(ada, "Hello").MessageID;
+    const std::vector<std::function<std::optional<vorn::VornError>(const std::string&)>> writes{
+        [&](const std::string& text) {
+            return ada
+                .Try(functions::SendMessageToChatMethod, {.ChatID = "en", .MessageBody = text})
+                .error;
+        },
+        [&](const std::string& text) {
+            return ada.Try(functions::ModifyChatMessageMethod, {{}, said, "en", text}).error;
+        },
+        [&](const std::string& text) {
+            return ada
+                .Try(functions::UpdateClanDescriptionMethod, {.ClanID = clan, .Description = text})
+                .error;
+        },
+        [&](const std::string& text) {
+            return bob.Try(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Hi", text}})
+                .error;
+        }};
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto error = writes[i]("What the fuck");
+        ASSERT_TRUE(error) << i;
+        EXPECT_EQ(error->VornCode, ErrorCode::INVALID_INPUT) << i;
+        EXPECT_FALSE(writes[i]("What the heck")) << i;
+    }
+    EXPECT_THAT(Texts(bob, 2), ElementsAre("What the heck", "What the heck"));
 }
 
 TEST_P(Social, ADuelPairsLiveTicketsThatSuitEachOther)

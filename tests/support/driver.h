@@ -20,7 +20,9 @@ public:
 };
 
 struct DriverOptions {
-    app::GameOptions game{.runtime = {.windowless = true, .stepped = true}};
+    /// The picture hosts of tests are on loopback.
+    app::GameOptions game{.runtime = {.windowless = true, .stepped = true},
+                          .allowsPrivatePictureHosts = true};
     std::uint64_t seed = 1;
     int framesPerSecond = 30;
     base::DateTime start = base::DateTime::FromCalendar({2025, 6, 2, 12});

@@ -98,6 +98,7 @@ void Room::ShowPlayer(const Guest& sender)
 
 void Room::Relay(const Guest& sender, const wire::RoomChange& change)
 {
+    Allow(sender.player.Number == MasterNumber(), "Only the master closes or hides the room");
     options.IsOpen = change.IsOpen.value_or(options.IsOpen);
     options.IsVisible = change.IsVisible.value_or(options.IsVisible);
     TellOthers(sender, {.RoomChanged = change});

@@ -247,7 +247,14 @@ CREATE TABLE store_purchases (
     PRIMARY KEY (account_id, store_id, item_id))
 )";
 
-constexpr std::array kMigrations{kAccounts, kSocial, kEconomy, kRewards, kStorePurchases};
+// Who sent each notification that came from another player; the system's and operators' have none.
+constexpr std::string_view kNotificationSenders = R"(
+ALTER TABLE notifications ADD COLUMN sender_id TEXT;
+CREATE INDEX notifications_by_sender ON notifications (account_id, sender_id)
+)";
+
+constexpr std::array kMigrations{kAccounts, kSocial,         kEconomy,
+                                 kRewards,  kStorePurchases, kNotificationSenders};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {

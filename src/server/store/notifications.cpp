@@ -14,16 +14,17 @@ vorn::VornNotification Parse(const std::string& content)
 }  // namespace
 
 void SaveNotification(Sql& sql, std::string_view accountID,
-                      const vorn::VornNotification& notification)
+                      const vorn::VornNotification& notification,
+                      std::optional<std::string_view> senderID)
 {
     sql.Run(
         "INSERT INTO notifications "
-        "(id, account_id, target, category, is_read, owes_reward, created, content) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) "
+        "(id, account_id, target, category, is_read, owes_reward, created, content, sender_id) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) "
         "ON CONFLICT (id) DO UPDATE SET is_read = $5, owes_reward = $6, content = $8",
         notification.InstanceID, accountID, notification.Target, notification.Category,
         notification.Read, notification.HasReward && !notification.Rewarded,
-        notification.CreatedDate, vorn::JsonPlugin::ToJson(notification));
+        notification.CreatedDate, vorn::JsonPlugin::ToJson(notification), senderID);
 }
 
 std::optional<vorn::VornNotification> FindNotification(Sql& sql, std::string_view accountID,
@@ -56,6 +57,19 @@ int CountOpenNotifications(Sql& sql, std::string_view accountID)
         "SELECT COUNT(*) FROM notifications "
         "WHERE account_id = $1 AND (is_read = 0 OR owes_reward = 1)",
         accountID);
+}
+
+int CountNotificationsFromPlayers(Sql& sql, std::string_view accountID)
+{
+    return sql.Count(
+        "SELECT COUNT(*) FROM notifications WHERE account_id = $1 AND sender_id IS NOT NULL",
+        accountID);
+}
+
+int CountNotificationsFrom(Sql& sql, std::string_view accountID, std::string_view senderID)
+{
+    return sql.Count("SELECT COUNT(*) FROM notifications WHERE account_id = $1 AND sender_id = $2",
+                     accountID, senderID);
 }
 
 void RemoveNotification(Sql& sql, std::string_view id)

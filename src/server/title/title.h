@@ -37,6 +37,8 @@ struct Statistic {
 struct ProfileSettings {
     std::vector<std::string> publicDataKeys;  ///< What other players may read of a player's data.
     int rankAvatars = 0;                      ///< The avatars "1" up to this need no table row.
+    /// Set from the server's settings, never from the file: see Settings.
+    bool allowsPrivateAvatarHosts = false;
 
     RECORD_FIELDS(publicDataKeys, rankAvatars)
 };

@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <atomic>
+
+#include "base/web_address.h"
 #include "services/http/web_request.h"
 
 namespace services {
@@ -10,6 +13,8 @@ namespace {
 
 constexpr qint64 kLargestFileBytes = 4 << 20;
 constexpr int kLongestSidePixels = 2048;
+
+std::atomic<bool> allowsPrivateHosts = false;
 
 std::optional<std::string> AsPng(QByteArray file)
 {
@@ -29,10 +34,19 @@ std::optional<std::string> AsPng(QByteArray file)
 
 void DownloadImage(std::string_view url, base::Callback<const std::optional<std::string>&> done)
 {
-    SendWebRequest(url, std::nullopt, kLargestFileBytes, [done](const HttpReply& reply) {
-        const bool arrived = reply.outcome == HttpOutcome::Success;
-        done(arrived ? AsPng(QByteArray::fromStdString(reply.body)) : std::nullopt);
-    });
+    const auto arrived = [done](const HttpReply& reply) {
+        const bool isPicture = reply.outcome == HttpOutcome::Success;
+        done(isPicture ? AsPng(QByteArray::fromStdString(reply.body)) : std::nullopt);
+    };
+    const AddressCheck publicOnly = [](std::string_view address) {
+        return allowsPrivateHosts || base::IsPublicWebAddress(address);
+    };
+    SendWebRequest(url, std::nullopt, kLargestFileBytes, arrived, publicOnly);
+}
+
+void AllowPicturesFromPrivateHosts(bool isAllowed)
+{
+    allowsPrivateHosts = isAllowed;
 }
 
 }  // namespace services

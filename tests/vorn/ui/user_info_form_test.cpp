@@ -15,6 +15,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/value_controls.h"
+#include "services/http/image_download.h"
 #include "support/backend_fixture.h"
 #include "support/scripted_backend.h"
 #include "support/temporary_folder.h"
@@ -283,7 +284,11 @@ public:
         Config().AvatarDisplay = AvatarDisplayOptions::LOAD_AVATAR_URL;
         Config().UseCacheForAvatars = true;
     }
-    ~UrlMode() { Config() = saved; }
+    ~UrlMode()
+    {
+        Config() = saved;
+        services::AllowPicturesFromPrivateHosts(true);
+    }
 
     /// The drawers read the settings when they are made; only these tests change them.
     static ProfileConfigData& Config()
@@ -333,6 +338,21 @@ TEST_F(UrlAvatars, ADownloadIsKeptByAddressAndProfileAndNotFetchedAgain)
     RunFrames(10);
     EXPECT_EQ(Picture(), CacheUtils::GetTexture(bo));
     EXPECT_EQ(host.Hits("/bo.png"), 1);
+}
+
+TEST_F(UrlAvatars, APictureOnThisMachineIsNotFetched)
+{
+    const std::string url = host.Serve("/bo.png", kPng);
+    services::AllowPicturesFromPrivateHosts(false);
+    SetBosPicture(url);
+    OpenBo();
+    // Longer than a download from loopback takes.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < end;) {
+        RunFrames(1);
+    }
+    EXPECT_EQ(host.Hits("/bo.png"), 0);
+    EXPECT_EQ(Picture(), Config().DefaultAvatar);
 }
 
 TEST_F(UrlAvatars, WhatIsNotAPictureShowsTheDefaultAndIsNotKept)

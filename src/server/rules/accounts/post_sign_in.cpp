@@ -21,7 +21,7 @@ std::string GenerateName(const Call& call, std::string_view prefix)
 {
     const std::string name = fmt::format("{}{}", base::FirstCharacters(prefix, kMaxPrefixLength),
                                          base::RandomInt(1000, 10'000));
-    return CheckedName(call.title.chat, name, true);
+    return CheckedName(call.title.chat, name);
 }
 
 std::vector<std::string> IDsIn(const Call& call, std::string_view catalogID)

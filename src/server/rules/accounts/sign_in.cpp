@@ -171,9 +171,8 @@ SignInReply Register(const Exchange& exchange, const services::RegisterRequest& 
 {
     const std::string mail = CheckedMail(request.Mail);
     CheckNewPassword(request.Password);
-    const std::string name = request.DisplayName.empty()
-                                 ? ""
-                                 : CheckedName(exchange.title.chat, request.DisplayName, true);
+    const std::string name =
+        request.DisplayName.empty() ? "" : CheckedName(exchange.title.chat, request.DisplayName);
     // Counted whatever comes of it: each try costs a hash, and tells whether an address is in use.
     exchange.Transact(Effect::Writes, [&](const Call& call) {
         SpendTry(call, kRegistrationsByPeer, exchange.peer);

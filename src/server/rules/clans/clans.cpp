@@ -27,17 +27,16 @@ using Settings = vorn::FunctionUpdateClanMetaDataRequest;
 
 void SetName(const Call& call, store::Clan& clan, const Settings& settings)
 {
-    clan.name = CheckedName(call.title.chat, settings.DisplayName,
-                            call.title.clans.DisplayNameProfanityCheck);
+    clan.name = CheckedName(call.title.chat, settings.DisplayName);
     Require(store::ClanNamed(call.sql, clan.name).value_or(clan.id) == clan.id,
             ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "Another clan has this name");
 }
 
-void SetDescription(const Call&, store::Clan& clan, const Settings& settings)
+void SetDescription(const Call& call, store::Clan& clan, const Settings& settings)
 {
     RequireValid(base::CharacterCount(settings.Description) <= kMaxDescriptionLength,
                  "The description is too long");
-    clan.description = settings.Description;
+    clan.description = CheckedText(call.title.chat, settings.Description);
 }
 
 void SetVisibility(const Call&, store::Clan& clan, const Settings& settings)

@@ -51,15 +51,23 @@ std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
     return result;
 }
 
-std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name, bool bansBadWords)
+std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name)
 {
     name = base::Trim(name);
     Require(
         !name.empty() && base::CharacterCount(name) <= kMaxNameLength && !HasControlCharacter(name),
         ErrorCode::DISPLAY_NAME_NOT_AVAILABLE,
         fmt::format("A name has 1 to {} characters", kMaxNameLength));
-    Require(!bansBadWords || Censor(chat, name) == name, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+    Require(Censor(chat, name) == name, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
     return std::string(name);
+}
+
+std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text)
+{
+    std::string censored = Censor(chat, text);
+    RequireValid(chat.AutomaticModeration || censored == text,
+                 "This text has a word that is not allowed");
+    return censored;
 }
 
 }  // namespace server

@@ -12,7 +12,11 @@ namespace server {
 bool HasControlCharacter(std::string_view text);
 /// The text with each bad word masked. Only whole words count, in any case of their letters.
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text);
-/// A player's or clan's name without the blanks around it; a refusal when it will not do.
-std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name, bool bansBadWords);
+/// A player's or clan's name without the blanks around it; a refusal when it will not do, as when
+/// it has a bad word. Nothing that a request says turns the word filter off.
+std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name);
+/// What others will read of a text that a player wrote: its bad words masked, or a refusal if it
+/// has any and the title masks none.
+std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text);
 
 }  // namespace server

@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "base/web_address.h"
 #include "server/rules/call.h"
 #include "server/rules/common/player_text.h"
 #include "server/rules/economy/wallet.h"
@@ -73,15 +74,18 @@ vorn::FunctionGrantAvatarResult GrantAvatar(const Call& call, const FunctionIDRe
     return {request.ID, StatesOf(call, call.subjectID)};
 }
 
-/// Other players' games download this, so it has to be a web address; empty removes it.
+/// Other players' games download this, so it has to lead to a public host on the web; empty
+/// removes it.
 vorn::FunctionEmptyResult SetImageAddress(const Call& call,
                                           const vorn::FunctionUpdateURLRequest& request)
 {
     const std::string& url = request.URL;
     const bool isOnTheWeb = url.starts_with("https://") || url.starts_with("http://");
+    const bool isAllowed = base::IsPublicWebAddress(url) ||
+                           (call.title.profiles.allowsPrivateAvatarHosts && isOnTheWeb);
     RequireValid(
-        url.empty() || (isOnTheWeb && url.size() <= kMaxAddressBytes && !HasControlCharacter(url)),
-        "This is not a web address");
+        url.empty() || (isAllowed && url.size() <= kMaxAddressBytes && !HasControlCharacter(url)),
+        "A picture's address is an http or https address on a public host");
     store::Account account = call.caller;
     account.avatarURL = url;
     store::SaveAccount(call.sql, account);

@@ -20,7 +20,8 @@ vorn::FunctionEmptyResult UpdateDisplayName(const Call& call,
                                             const vorn::FunctionUpdateDisplayNameRequest& request)
 {
     store::Account account = call.caller;
-    account.displayName = CheckedName(call.title.chat, request.DisplayName, request.ProfanityCheck);
+    // ProfanityCheck can only ask for the word filter, which every name goes through anyway.
+    account.displayName = CheckedName(call.title.chat, request.DisplayName);
     store::SaveAccount(call.sql, account);
     return {};
 }

@@ -94,7 +94,7 @@ std::string Moderate(const Call& call, const std::string& chatID, std::string_vi
     RequireValid(
         !base::Trim(text).empty() && base::CharacterCount(text) <= config.GetMaxCharCount(),
         fmt::format("A message has 1 to {} characters", config.GetMaxCharCount()));
-    const std::string censored = Censor(config, text);
+    std::string censored = CheckedText(config, text);
     if (config.AutoBan && censored != text) {
         const int seconds = config.GetAutoBanDuration();
         const std::string reason = config.GetAutoBanReason();
@@ -102,7 +102,7 @@ std::string Moderate(const Call& call, const std::string& chatID, std::string_vi
             fmt::format(vorn::ChatConfigData::SystemBanNotificationTemplate,
                         call.caller.displayName, seconds, reason));
     }
-    return config.AutomaticModeration ? censored : std::string(text);
+    return censored;
 }
 
 /// An item stays with its sender, unusable, until it is claimed or the message goes.

@@ -6,7 +6,8 @@
 namespace server {
 
 vorn::VornNotification Notify(const Call& call, const std::string& accountID,
-                              vorn::VornNotification notification)
+                              vorn::VornNotification notification,
+                              std::optional<std::string_view> senderID)
 {
     notification.InstanceID = vorn::NewGuid();
     notification.CreatedDate = call.now;
@@ -14,7 +15,7 @@ vorn::VornNotification Notify(const Call& call, const std::string& accountID,
     notification.Read = notification.Rewarded = false;
     if (notification.Category.empty())
         notification.Category = vorn::NotificationsData::UNDEFINED_CATEGORY;
-    store::SaveNotification(call.sql, accountID, notification);
+    store::SaveNotification(call.sql, accountID, notification, senderID);
     return notification;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "server/rules/call.h"
+#include "server/rules/common/player_text.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
 #include "server/rules/progress/rewards.h"
@@ -19,6 +20,9 @@ using vorn::VornNotification;
 constexpr int kMaxTitleLength = 100;
 constexpr int kMaxMessageLength = 1000;
 constexpr std::size_t kMaxCustomDataBytes = 2000;
+/// Of an inbox's places, those that other players may fill, together and each.
+constexpr int kPlacesForPlayers = NotificationsData::MAX_NOTIFICATIONS_LENGTH * 4 / 5;
+constexpr int kPlacesForOnePlayer = 10;
 
 VornNotification RequireNotification(const Call& call, const std::string& instanceID)
 {
@@ -85,11 +89,19 @@ vorn::FunctionSendNotificationResult Send(
                      base::CharacterCount(draft.Message) <= kMaxMessageLength &&
                      draft.CustomData.text.size() <= kMaxCustomDataBytes,
                  "The notification is too long");
+    VornNotification notification = VornNotification::FromProfileTemplate(draft);
+    notification.Title = CheckedText(call.title.chat, notification.Title);
+    notification.Message = CheckedText(call.title.chat, notification.Message);
     const std::string receiverID = RequireAccount(call, request.ToProfileID).id;
-    Require(call.caller.isOperator || store::CountOpenNotifications(call.sql, receiverID) <
-                                          NotificationsData::MAX_NOTIFICATIONS_LENGTH,
-            ErrorCode::ACTION_BLOCKED, "This player's inbox is full");
-    return {Notify(call, receiverID, VornNotification::FromProfileTemplate(draft))};
+    if (call.caller.isOperator) return {Notify(call, receiverID, std::move(notification))};
+
+    // Read or not, what other players sent takes up room until it is removed, and the rest of the
+    // inbox stays for the system and the operators.
+    Require(
+        store::CountNotificationsFrom(call.sql, receiverID, call.caller.id) < kPlacesForOnePlayer &&
+            store::CountNotificationsFromPlayers(call.sql, receiverID) < kPlacesForPlayers,
+        ErrorCode::ACTION_BLOCKED, "This player's inbox is full");
+    return {Notify(call, receiverID, std::move(notification), call.caller.id)};
 }
 
 }  // namespace
