@@ -22,7 +22,7 @@ namespace {
 /// The state is folded in every so many steps of kStepSeconds.
 constexpr int kStepsBetweenSamples = 25;
 
-/// Fixed inputs: a launch and shifts a little off the power peak, and the nitro in second gear.
+/// Fixed inputs: a launch and shifts a little below the power peak, and the nitro at 2.5 s.
 constexpr vehicle::Driver kDriver{
     .reactionTime = 0.25f, .launchRpmOffset = -400, .shiftRpmOffset = -150, .nitroTime = 2.5f};
 
