@@ -12,27 +12,33 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-/// A half mile with nitro on both sides, timed from the start to the finish. The time between two
-/// looks of the driver is one whole frame: both cars, the rules, the cameras and the layouts.
+/// A half mile with nitro on both sides, timed from the start to the finish. Each sample is one
+/// whole step of the game: both cars, the rules, the cameras and the layouts. The driver's own work
+/// between steps, reading the screen and waiting for the server, is left out.
 void TimeRace()
 {
-    support::Driver driver({.framesPerSecond = kFramesPerSecond});
+    std::vector<double> frames;
+    std::chrono::steady_clock::time_point stepStart;
+    const auto running = [] {
+        const race::RaceController* race = race::RaceController::Instance();
+        return race && race->IsRunning();
+    };
+    support::Driver driver({.framesPerSecond = kFramesPerSecond,
+                            .beforeFrame = [&] { stepStart = std::chrono::steady_clock::now(); },
+                            .afterFrame =
+                                [&] {
+                                    const std::chrono::duration<double, std::milli> step =
+                                        std::chrono::steady_clock::now() - stepStart;
+                                    if (running()) frames.push_back(step.count());
+                                }});
     core::Player().GetProfile().tutorialComplete = true;
     core::Player().AdNewCar(cars::PrepareCar(cars::CarName::A_RS5, {}), "BENCH", true);
     support::SetUpRace({.length = core::RaceLength::Half_Mile,
                         .rival = cars::CarName::D_ChargerNew,
                         .nitro = true});
     driver.LoadScene(core::SceneNames::CITY_NIGHT);
-
-    std::vector<double> frames;
-    auto last = std::chrono::steady_clock::now();
-    support::DriveRace(driver, 1, [&] {
-        const auto now = std::chrono::steady_clock::now();
-        const std::chrono::duration<double, std::milli> frame = now - std::exchange(last, now);
-        const race::RaceController& race = race::RaceController::Required();
-        if (race.IsRunning()) frames.push_back(frame.count());
-        return race.player.finishRace;
-    });
+    support::DriveRace(driver, 1,
+                       [] { return race::RaceController::Required().player.finishRace; });
 
     const auto count = static_cast<double>(frames.size());
     bench::Report("frames", count, "frames");

@@ -123,21 +123,42 @@ Node {
 
         WheelMaterial {
             id: rimPaint
-            placements: [flWheel.rimPlacement, frWheel.rimPlacement, rlWheel.rimPlacement, rrWheel.rimPlacement]
+            frontLeft: flWheel.placement
+            frontRight: frWheel.placement
+            rearLeft: rlWheel.placement
+            rearRight: rrWheel.placement
+            frontLeftSpin: flWheel.spin
+            frontRightSpin: frWheel.spin
+            rearLeftSpin: rlWheel.spin
+            rearRightSpin: rrWheel.spin
             _Color: "#C4C9CF"
             metalness: 0.35
             roughness: 0.45
             groundShade: 1
             solid: true
         }
-        WheelMaterial { id: rimFinish; placements: rimPaint.placements; fixedFinish: true; groundShade: 0.8 }
+        WheelMaterial {
+            id: rimFinish
+            frontLeft: flWheel.placement
+            frontRight: frWheel.placement
+            rearLeft: rlWheel.placement
+            rearRight: rrWheel.placement
+            frontLeftSpin: flWheel.spin
+            frontRightSpin: frWheel.spin
+            rearLeftSpin: rlWheel.spin
+            rearRightSpin: rrWheel.spin
+            fixedFinish: true
+            groundShade: 0.8
+        }
     }
     Model {
         id: callipers
         geometry: shape.callipers
         materials: WheelMaterial {
-            placements: [flWheel.calliperPlacement, frWheel.calliperPlacement, rlWheel.calliperPlacement,
-                         rrWheel.calliperPlacement]
+            frontLeft: flWheel.placement
+            frontRight: frWheel.placement
+            rearLeft: rlWheel.placement
+            rearRight: rrWheel.placement
             _Color: "#D0161D"
             groundShade: 0.9
             solid: true
