@@ -79,8 +79,15 @@ protected:
         const modes::RaceRewardsHolder& rewards = RaceBuilder::raceRewardsHolder;
         EXPECT_GT(rewards.secondPlaceCoinsReward, 0);
         EXPECT_GT(rewards.firstPlaceCoinsReward, rewards.secondPlaceCoinsReward);
-        EXPECT_EQ(Player().GetCars().GetCurrentCar().fuellAmount, 90);
-        EXPECT_EQ(Player().GetJobsDataPlayer(menu::JobsType::RaceYourFriend).progress, 1);
+    }
+
+    /// The fuel, the wear and the quest count of a race, which only a race that loads takes.
+    void ExpectEntryTaken(bool taken)
+    {
+        const cars::BoughtCar& car = Player().GetCars().GetCurrentCar();
+        EXPECT_EQ(car.fuellAmount, taken ? 90 : 100);
+        EXPECT_EQ(car.tires.damage == StockCar().tires.damage, !taken);
+        EXPECT_EQ(Player().GetJobsDataPlayer(menu::JobsType::RaceYourFriend).progress, taken);
     }
 
     std::optional<RoomPeer> friendPeer;
@@ -137,8 +144,10 @@ TEST_F(FriendPartyTest, RandomJoinCannotFindTheParty)
     EXPECT_THAT(FriendsEvents(), testing::ElementsAre(false));
     FriendSendsStart();
     ExpectRacePrepared();
+    ExpectEntryTaken(false);
     RunSeconds(1.5);
     EXPECT_EQ(friendPeer->Take(&rooms::Notice::LoadScene).size(), 1);
+    ExpectEntryTaken(true);
 }
 
 TEST_F(FriendPartyTest, JoinerStartsAtOnceAndLeavesTheLoadToTheMaster)
@@ -160,6 +169,7 @@ TEST_F(FriendPartyTest, MasterWhoNeverLoadsSendsTheJoinerBack)
     FriendSendsStart();
     RunSeconds(21);
 
+    ExpectEntryTaken(false);
     EXPECT_FALSE(Rooms().CurrentRoom());
     EXPECT_FALSE(Rooms().syncsScenes);
     EXPECT_FALSE(RaceBuilder::IsOnline());

@@ -28,6 +28,11 @@ void CreateFriendParty::OnEnable()
         {WhileEnabled(), [this](const std::string& text) { OnEndInsertID(text); }});
 }
 
+void CreateFriendParty::OnDisable()
+{
+    entry.Drop();
+}
+
 void CreateFriendParty::Init()
 {
     Network().screen = ViewNameType::CreateFriendParty;
@@ -67,11 +72,15 @@ bool CreateFriendParty::CreateRoomFromSend()
     // Hidden from the start: a random join must never find it, not even before it is hidden.
     services::rooms::RoomOptions options = CreateRoomOptions(kRoomSize);
     options.IsVisible = false;
-    return Rooms().CreateRoom(id, std::move(options));
+    return entry.Sent(Rooms().CreateRoom(id, std::move(options)));
 }
 
 void CreateFriendParty::OnCreatedRoomCrateFriendParty()
 {
+    if (!entry.Take()) {
+        invitee.clear();
+        return Rooms().LeaveRoom();
+    }
     menu::Hub().partyRightBar->Hide();
     Hide();
     Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends)->CreateRoom(id);
@@ -84,11 +93,13 @@ void CreateFriendParty::OnCreatedRoomCrateFriendParty()
 void CreateFriendParty::OnCreateRoomFailedCreateFriendParty(std::string_view message)
 {
     invitee.clear();
+    if (!entry.Take()) return;
     core::ShowToast(message);
 }
 
 void CreateFriendParty::OnBackOrLeaveButtonClicked()
 {
+    entry.Drop();
     menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
     menu::Hub().partyRightBar->Hide();
     Views().Hide(ViewNameType::InviteFriendsMp);

@@ -5,6 +5,7 @@
 
 #include "core/screens/view_componenet_network.h"
 #include "engine/ui/value_controls.h"
+#include "online/realtime/room_entry.h"
 
 namespace core {
 class BraskButton;
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnCreateButtonClicked();
     void OnCreateAndInviteButtonClicked();
     void OnEndInsertID(const std::string& text);
@@ -39,6 +41,7 @@ private:
     engine::Ref<core::BraskButton> createAndInviteButton;
     std::string id;
     std::string invitee;  ///< Profile id; empty when nobody is to be invited.
+    RoomEntry entry;
 
     SCENE_FIELDS(idInputField, createButton, createAndInviteButton)
 };

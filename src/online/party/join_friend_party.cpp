@@ -28,6 +28,11 @@ void JoinFriendParty::OnEnable()
                                  }});
 }
 
+void JoinFriendParty::OnDisable()
+{
+    entry.Drop();
+}
+
 void JoinFriendParty::Init()
 {
     Network().screen = ViewNameType::JoinFriendParty;
@@ -54,11 +59,12 @@ void JoinFriendParty::OnJoinButtonClicked()
     if (!Network().IsConnected()) return core::Views().Show(ViewNameType::ConnectToRealtimePopup);
     Network().screen = ViewNameType::JoinFriendParty;
     Network().PublishPlayer();
-    Rooms().JoinRoom(id);
+    entry.Sent(Rooms().JoinRoom(id));
 }
 
 void JoinFriendParty::OnJoinedRoomFriendParty()
 {
+    if (!entry.Take()) return Rooms().LeaveRoom();
     if (!IsFriendRoom(Rooms().CurrentRoom()->options)) {
         Rooms().LeaveRoom();
         return core::ShowToast(services::Localize("There is no party with this id"));
@@ -72,11 +78,13 @@ void JoinFriendParty::OnJoinedRoomFriendParty()
 
 void JoinFriendParty::OnJoinRoomFailedFreindParty(std::string_view message)
 {
+    if (!entry.Take()) return;
     core::ShowToast(message);
 }
 
 void JoinFriendParty::OnBackOrLeaveButtonClicked()
 {
+    entry.Drop();
     menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
     menu::Hub().partyRightBar->Hide();
     Hide();

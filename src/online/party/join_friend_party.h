@@ -5,6 +5,7 @@
 
 #include "core/screens/view_componenet_network.h"
 #include "engine/ui/value_controls.h"
+#include "online/realtime/room_entry.h"
 
 namespace core {
 class BraskButton;
@@ -25,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnEndInsertID(const std::string& text);
     void CheckJoinButton();
     void OnJoinButtonClicked();
@@ -32,6 +34,7 @@ private:
     ui::Input idInputField;
     engine::Ref<core::BraskButton> joinButton;
     std::string id;
+    RoomEntry entry;
 
     SCENE_FIELDS(idInputField, joinButton)
 };

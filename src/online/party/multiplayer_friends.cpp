@@ -31,11 +31,16 @@ void SendStartRace()
 /// Friends race for the quick race's purse, and for the quest of racing a friend.
 void PrepareRace(const race::Racer& opponent)
 {
+    modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceWithFriends);
+    PrepareRoomRace(opponent);
+}
+
+/// Only once the race loads: a start that is called off costs nothing.
+void TakeEntry()
+{
     modes::TakeWearAndFuel();
     core::Player().UpdateJobs(menu::JobsType::RaceYourFriend);
     core::Player().Save({"Cars", "Profile", "Jobs"});
-    modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceWithFriends);
-    PrepareRoomRace(opponent);
 }
 
 }  // namespace
@@ -144,7 +149,8 @@ void MultiplayerFriends::OnStartRaceEvent(bool)
     PrepareRace(opponent);
     MainTopBar::Get().UpdateTobBar();
     SetStage(Stage::Starting);
-    loading = StartRoomRace(*this, {this, &MultiplayerFriends::Abandon});
+    loading =
+        StartRoomRace(*this, {this, &MultiplayerFriends::Abandon}, {this, [] { TakeEntry(); }});
 }
 
 void MultiplayerFriends::CancelStart()

@@ -130,7 +130,10 @@ void MultiplayerQuickRaceScreen::Abandon()
 
 void MultiplayerQuickRaceScreen::OnJoinedRoomQuickRace()
 {
-    if (stage != Stage::Joining) return Rooms().LeaveRoom();
+    // A random join finds no hidden room: this one is a party's, whose view was left meanwhile.
+    if (stage != Stage::Joining || !Rooms().CurrentRoom()->options.IsVisible) {
+        return Rooms().LeaveRoom();
+    }
     Stake::Required().PayEntry(Betting::kEntryFee);
 
     const core::Profile& profile = core::Player().GetProfile();

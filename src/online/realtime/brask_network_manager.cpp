@@ -89,7 +89,9 @@ void BraskNetworkManager::OnEnable()
         // One screen only: the join view opens the party's, which is then served.
         if (auto* lobby = QuickRace()) return lobby->OnJoinedRoomQuickRace();
         if (auto* join = Join()) return join->OnJoinedRoomFriendParty();
-        if (auto* party = Party()) party->OnJoinedRoomFriends();
+        if (auto* party = Party()) return party->OnJoinedRoomFriends();
+        // The screen that is served never asked for it: the answer came after its own had gone.
+        Rooms().LeaveRoom();
     });
     listen(client.entryFailed, [this](const rooms::EntryFailure& failure) {
         if (auto* lobby = QuickRace()) lobby->OnJoinRandomFailedQuickRace(failure.Message);

@@ -1,6 +1,7 @@
 #include "online/realtime/room_race.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "modes/model/rewards.h"
 #include "online/model/room_protocol.h"
 #include "race/model/race_builder.h"
@@ -16,16 +17,20 @@ constexpr float kLoadDelaySeconds = 1;
 constexpr float kLongestStartSeconds = 20;
 constexpr core::RaceLength kRaceLength = core::RaceLength::Double_Quarter_Mile;
 
-engine::Routine LoadRoomRace(base::Callback<> abandon)
+engine::Routine LoadRoomRace(base::Callback<> abandon, base::Callback<> loads)
 {
     if (!Rooms().IsMaster()) {
-        co_await engine::Seconds(kLongestStartSeconds);
-        if (!engine::scenes::IsLoading()) abandon();
-        co_return;
+        const double giveUpAt = engine::time::Now() + kLongestStartSeconds;
+        // The master's load comes in as a load of this side, a few frames before the hub goes.
+        co_await engine::Until(
+            [&giveUpAt] { return engine::scenes::IsLoading() || engine::time::Now() >= giveUpAt; });
+        if (!engine::scenes::IsLoading()) co_return abandon();
+        co_return loads();
     }
     Rooms().SetRoomOpen(false);
     co_await engine::Seconds(kLoadDelaySeconds);
     Rooms().LoadScene(MapOf(Rooms().CurrentRoom()->options));
+    loads();
 }
 
 }  // namespace
@@ -41,11 +46,12 @@ void PrepareRoomRace(const race::Racer& opponent)
         modes::Rewards::Get().GetQuickRaceRewards(core::RaceDifficulty::Easy, kRaceLength);
 }
 
-engine::RoutineHandle StartRoomRace(engine::Component& screen, base::Callback<> abandon)
+engine::RoutineHandle StartRoomRace(engine::Component& screen, base::Callback<> abandon,
+                                    base::Callback<> loads)
 {
     // Not before: the other side must not be able to load a race that is not set up here.
     Rooms().syncsScenes = true;
-    return screen.StartRoutine(LoadRoomRace(std::move(abandon)));
+    return screen.StartRoutine(LoadRoomRace(std::move(abandon), std::move(loads)));
 }
 
 void CancelRoomRace(engine::RoutineHandle& loading)

@@ -13,8 +13,10 @@ void PrepareRoomRace(const race::Racer& opponent);
 
 /// Starts a race that both sides have set up: the other side may now load it, and the master
 /// closes the room and, a second later, loads the room's map for both. Nobody can leave while the
-/// race starts, so elsewhere `abandon` runs when no load has come in time.
-engine::RoutineHandle StartRoomRace(engine::Component& screen, base::Callback<> abandon);
+/// race starts, so elsewhere `abandon` runs when no load has come in time. `loads` runs once the
+/// race is loading, while the screen is still there.
+engine::RoutineHandle StartRoomRace(engine::Component& screen, base::Callback<> abandon,
+                                    base::Callback<> loads = {});
 
 /// Takes back a start whose race has not loaded yet.
 void CancelRoomRace(engine::RoutineHandle& loading);
