@@ -283,6 +283,28 @@ TEST_F(StoreWindows, ARowDrawnAgainLooksLikeANewOne)
     EXPECT_THAT(support::RecycledRowFaults(*this, row, tyres, fuel), IsEmpty());
 }
 
+TEST_F(StoreWindows, AnOfferBoughtAndClosedLeavesTheOfferOpenedSinceAlone)
+{
+    Open();
+    Tap("offerBanner");
+    const auto offer = UIView::GetInstance<SpecialOfferWindow>(
+        VornScriptable::Get<StoreTemplates>().SpecialOfferWindow);
+    link->HoldNext("PostStorePurchaseProccess");
+    const auto price = offer->Self().GetComponentInChildren<StorePurchaseButton>();
+    Press(price);
+    EXPECT_FALSE(price->Self().As<ui::Button>().IsInteractable())
+        << "a second press would pay twice";
+    offer->CloseWindow();
+    Tap("offerBanner #2");
+    ASSERT_EQ(offer->Offer()->ItemID, "workshop_pack");
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_TRUE(offer->Self().ActiveSelf());
+    EXPECT_EQ(offer->Offer()->ItemID, "workshop_pack");
+    EXPECT_TRUE(price->Self().As<ui::Button>().IsInteractable());
+    EXPECT_FALSE(Shows("Success Purchase"));
+}
+
 std::vector<std::string> Banners(const engine::Object& window)
 {
     std::vector<std::string> shown;
