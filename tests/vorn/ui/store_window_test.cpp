@@ -281,6 +281,22 @@ TEST_F(StoreWindows, ARowDrawnAgainLooksLikeANewOne)
     const auto row = engine::Template::Load(VornScriptable::Get<StoreTemplates>().StoreItem);
     EXPECT_THAT(support::RecycledRowFaults(*this, row, fuel, tyres), IsEmpty());
     EXPECT_THAT(support::RecycledRowFaults(*this, row, tyres, fuel), IsEmpty());
+
+    // A tab that the player chose, drawn again for another store.
+    VornStoreTitle street;
+    street.ID = "street";
+    street.DisplayName = "Street market";
+    VornStoreTitle workshop;
+    workshop.ID = "workshop";
+    workshop.DisplayName = "Workshop";
+    const auto chosen = [](const engine::Object& tab, const VornStoreTitle& title) {
+        tab.GetComponent<StoreTitle>()->Display(title);
+        if (title.ID == "street") tab.As<ui::Toggle>().SetOn(true);
+    };
+    EXPECT_THAT(support::RecycledRowFaults<VornStoreTitle>(
+                    *this, engine::Template::Load(VornScriptable::Get<StoreTemplates>().StoreTitle),
+                    street, workshop, chosen),
+                IsEmpty());
 }
 
 TEST_F(StoreWindows, AnOfferBoughtAndClosedLeavesTheOfferOpenedSinceAlone)

@@ -85,6 +85,8 @@ void StoreTitle::OnBound()
 void StoreTitle::Display(const VornStoreTitle& shown)
 {
     store = shown;
+    if (!list) list = Self().GetComponentInParent<StoreTitleScroller>();
+    toggle.SetOnWithoutNotify(list && list->Chosen() == store.ID);
     title.SetLiteral(store.DisplayName);
     Resize();
     UpdateLabelColor();
@@ -221,6 +223,7 @@ void StoreWindow::OnEnable()
 {
     titleScroller->HideAll();
     contentScroller->HideAll();
+    titleScroller->Choose("");
     loadedStores.clear();
     store->OnItemPurchased.Add({WhileEnabled(), [this](const VornPurchaseStoreItemResult& result) {
                                     OnItemPurchased(result);
@@ -263,6 +266,7 @@ void StoreWindow::DrawTitles(const std::vector<VornStoreTitle>& titles,
 
 void StoreWindow::OnSelectTitle(const VornStoreTitle& title)
 {
+    titleScroller->Choose(title.ID);
     if (loadType == StoreLoad::LOAD_ALL_AT_ONCE) {
         for (const VornStore& each : loadedStores) {
             if (each.ID == title.ID) return DrawItems(each.Items);

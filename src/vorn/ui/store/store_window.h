@@ -53,8 +53,9 @@ void SpawnPrices(const VornStoreItem& item, const engine::Object& priceRoot,
 std::string StoreItemKey(const VornStoreItem& item);
 
 class StoreContentScroller;
+class StoreTitleScroller;
 
-/// The tab of one store.
+/// The tab of one store; it is on while its store is the chosen one, whichever row draws it.
 class StoreTitle : public IScrollableItem<VornStoreTitle> {
 public:
     void Display(const VornStoreTitle& store) override;
@@ -78,6 +79,7 @@ private:
     ui::Toggle toggle;
     base::Callback<const VornStoreTitle&> changeAction;
     VornStoreTitle store;
+    engine::Ref<StoreTitleScroller> list;  ///< None for a tab outside a list of stores.
 
     SCENE_FIELDS(activeColor, disableColor, title)
 };
@@ -116,8 +118,16 @@ private:
     SCENE_FIELDS(displayName, description, notification, icon, priceRoot)
 };
 
-class StoreTitleScroller : public PreloadScroller<VornStoreTitle> {
+class StoreTitleScroller : public PreloadScroller<VornStoreTitle, &VornStoreTitle::ID> {
+public:
+    /// The store whose tab is on.
+    const std::string& Chosen() const { return chosen; }
+    void Choose(std::string id) { chosen = std::move(id); }
+
+private:
     float DeltaToPreload() const override { return 0.75f; }
+
+    std::string chosen;
 };
 
 /// The items of the chosen store, by StoreItemKey.
