@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/crafting/crafting_module.h"
@@ -251,6 +252,32 @@ TEST_F(InventoryWindows, AnAnswerForDetailsClosedMeanwhileLeavesTheDetailsOpened
     EXPECT_TRUE(Info()->Self().Find("consumeButton").As<ui::Button>().IsInteractable());
     EXPECT_THAT(Names(window.GetComponentInChildren<Equipments>()->Self().Find("itemsScroller")),
                 ElementsAre("Street tyres"));
+}
+
+TEST_F(InventoryWindows, ASlotOrANeedDrawnAgainLooksLikeANewOne)
+{
+    Buy("street_tyres");
+    Buy("nitro_bottle");
+    Buy("race_fuel");
+    const auto owned = inventory.GetInventoryFromCache(nullptr).VornInstances;
+    const auto init = [](const engine::Object& slot, const VornInventoryItem& item) {
+        slot.GetComponent<InventorySlot>()->Init(item, {});
+    };
+    const auto slot = engine::Template::Load(inventoryTemplates.InventorySlot);
+    for (const VornInventoryItem& first : owned) {
+        for (const VornInventoryItem& second : owned) {
+            EXPECT_THAT(support::RecycledRowFaults<VornInventoryItem>(*this, slot, first, second,
+                                                                      init),
+                        IsEmpty())
+                << first.ItemID << " then " << second.ItemID;
+        }
+    }
+
+    const ItemDependencyState scrap{"scrap_metal", 4, 1, ItemDependencyType::ITEM};
+    const ItemDependencyState credits{"CR", 300, 525, ItemDependencyType::CURRENCY};
+    const auto need = engine::Template::Load(VornScriptable::Get<CraftTemplates>().DependencySlot);
+    EXPECT_THAT(support::RecycledRowFaults(*this, need, scrap, credits), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, need, credits, scrap), IsEmpty());
 }
 
 TEST_F(InventoryWindows, UsesCountDownOnTheSlotAndTheLastOneOrAThrowHidesIt)
