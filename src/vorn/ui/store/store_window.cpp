@@ -296,9 +296,8 @@ void StoreWindow::OnItemPurchased(const VornPurchaseStoreItemResult& result)
         return UpdateItem(key,
                           [&](VornStoreItem& item) { item.Limitation = result.LimitationInfo; });
     }
-    bool limited = false;
-    UpdateItem(key, [&](const VornStoreItem& item) { limited = limited || item.HasQuantityLimit; });
-    if (!limited) return;
+    const VornStoreItem* kept = FindItem(key);
+    if (!kept || !kept->HasQuantityLimit) return;
     // The report of the purchase was lost, but the server has counted it: its limit is read again,
     // so that the item does not offer what the server would refuse.
     store->GetStoreItemByID(result.StoreID, result.ItemID,
@@ -309,6 +308,17 @@ void StoreWindow::OnItemPurchased(const VornPurchaseStoreItemResult& result)
                                  }
                                  UpdateItem(key, [&](VornStoreItem& item) { item = read.Item; });
                              }});
+}
+
+const VornStoreItem* StoreWindow::FindItem(const std::string& key) const
+{
+    if (const VornStoreItem* shown = contentScroller->Find(key)) return shown;
+    for (const VornStore& each : loadedStores) {
+        for (const VornStoreItem& item : each.Items) {
+            if (StoreItemKey(item) == key) return &item;
+        }
+    }
+    return nullptr;
 }
 
 void StoreWindow::UpdateItem(const std::string& key,

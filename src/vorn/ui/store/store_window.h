@@ -159,6 +159,8 @@ private:
     /// Keeps the limit that a purchase left in the item's record, reading the item again when
     /// the purchase's report lacks it.
     void OnItemPurchased(const VornPurchaseStoreItemResult& result);
+    /// The item's record in the list, or else in the stores read at once.
+    const VornStoreItem* FindItem(const std::string& key) const;
     /// Changes the item's record in the list and in the stores read at once.
     void UpdateItem(const std::string& key, const std::function<void(VornStoreItem&)>& change);
 
