@@ -266,9 +266,9 @@ TEST_F(InventoryWindows, ASlotOrANeedDrawnAgainLooksLikeANewOne)
     const auto slot = engine::Template::Load(inventoryTemplates.InventorySlot);
     for (const VornInventoryItem& first : owned) {
         for (const VornInventoryItem& second : owned) {
-            EXPECT_THAT(support::RecycledRowFaults<VornInventoryItem>(*this, slot, first, second,
-                                                                      init),
-                        IsEmpty())
+            EXPECT_THAT(
+                support::RecycledRowFaults<VornInventoryItem>(*this, slot, first, second, init),
+                IsEmpty())
                 << first.ItemID << " then " << second.ItemID;
         }
     }
