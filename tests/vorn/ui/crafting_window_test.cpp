@@ -9,6 +9,7 @@
 #include "vorn/economy/items/items_module.h"
 #include "vorn/ui/crafting/crafting_window.h"
 #include "vorn/ui/crafting/dependency_panels.h"
+#include "vorn/ui/inventory/recipe_inventory.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -104,6 +105,8 @@ protected:
         return needs;
     }
 
+    std::string Target() const { return window.Find("targetTitle").As<ui::Text>().GetText(); }
+
     bool CanCraft() const { return window.Find("craftButton").As<ui::Button>().IsInteractable(); }
 
     VornItemsModule& items = VornModule::Get<VornItemsModule>();
@@ -180,6 +183,64 @@ TEST_F(CraftingWindows, CraftingSpendsTheBlueprintAndShowsThePartItBuilt)
     EXPECT_TRUE(std::ranges::any_of(owned.VornInstances, [](const VornInventoryItem& item) {
         return item.ItemID == "sport_turbo";
     }));
+}
+
+TEST_F(CraftingWindows, ACraftActsOnTheBlueprintItWasAskedForAndTakesOnePressAtATime)
+{
+    Buy("turbo_blueprint");
+    Buy("wing_blueprint");
+    Buy("scrap_metal", 4);
+    Buy("circuit_board");
+    Open();
+    const auto turbo = Recipe("turbo_blueprint");
+    const auto wing = Recipe("wing_blueprint");
+    DragTo(turbo, Bench());
+    ASSERT_TRUE(CanCraft());
+
+    link->HoldNext("CraftItemFromRecipe");
+    Tap("craftButton");
+    Settle();
+    EXPECT_FALSE(CanCraft()) << "a second press would craft twice";
+    // While the turbo is built, its blueprint is taken off the bench and the wing's put on.
+    DragTo(turbo, {5, 5});
+    DragTo(wing, Bench());
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_TRUE(Shows("You are successfully craft item"));
+    EXPECT_FALSE(turbo->Self().ActiveSelf()) << "the blueprint used";
+    EXPECT_TRUE(wing->Self().ActiveSelf());
+    EXPECT_EQ(wing->Self().Parent(), window.Find("rootDrop"));
+    EXPECT_EQ(Target(), "Carbon wing");
+    EXPECT_THAT(link->Sent("CraftItemFromRecipe"), testing::SizeIs(1));
+    const auto recipes = window.GetComponentInChildren<RecipeInventory>();
+    ASSERT_THAT(recipes->Items(), testing::SizeIs(1)) << "the used blueprint leaves the list";
+    EXPECT_EQ(recipes->Items()[0].ItemID, "wing_blueprint");
+}
+
+TEST_F(CraftingWindows, TheBenchShowsTheNeedsOfTheBlueprintOnItNowWhicheverAnswerComesLast)
+{
+    Buy("turbo_blueprint");
+    Buy("wing_blueprint");
+    Buy("scrap_metal", 4);
+    Buy("circuit_board");
+    Open();
+    link->HoldNext("GetRecipeDependencyState");
+    DragTo(Recipe("turbo_blueprint"), Bench());
+    DragTo(Recipe("wing_blueprint"), Bench());
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Target(), "Carbon wing");
+    EXPECT_THAT(Needs(), ElementsAre("0/5 short", "4/2 ok", "500/600 short"));
+    EXPECT_FALSE(CanCraft());
+
+    // Taken off the bench before its needs come, the blueprint leaves nothing to craft.
+    link->HoldNext("GetRecipeDependencyState");
+    DragTo(Recipe("turbo_blueprint"), Bench());
+    DragTo(Recipe("turbo_blueprint"), {5, 5});
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_TRUE(window.Find("dragAndDropNotification").ActiveSelf());
+    EXPECT_FALSE(CanCraft());
 }
 
 TEST_F(CraftingWindows, TheUpgradePanelShowsTheNextStageAndWhatItTakesUpToTheLast)

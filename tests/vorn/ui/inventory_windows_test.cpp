@@ -7,8 +7,10 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/window_templates.h"
+#include "vorn/economy/crafting/crafting_module.h"
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/economy/items/items_module.h"
 #include "vorn/ui/crafting/dependency_panels.h"
@@ -185,6 +187,97 @@ TEST_F(InventoryWindows, EquippingMovesAnItemFromTheGridToTheEquipmentAndBack)
     Settle();
     EXPECT_THAT(Names(grid), ElementsAre("Street tyres"));
     EXPECT_THAT(Names(equipped), IsEmpty());
+}
+
+TEST_F(InventoryWindows, TheEquipmentFollowsWhatIsThrownOutOrUpgraded)
+{
+    const std::string tyres = Buy("street_tyres");
+    const std::string turbo = Buy("sport_turbo", "GM");
+    Buy("scrap_metal");
+    Buy("scrap_metal");
+    SUCCEEDS(inventory.EquipItem(tyres, done));
+    SUCCEEDS(inventory.EquipItem(turbo, done));
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    const auto equipments = window.GetComponentInChildren<Equipments>();
+    const engine::Object equipped = equipments->Self().Find("itemsScroller");
+    ASSERT_THAT(Names(equipped), ElementsAre("Street tyres", "Sport turbo"));
+
+    SUCCEEDS(VornModule::Get<VornCraftingModule>().UpgradeItemToNextLevel(turbo, done));
+    EXPECT_EQ(Slot(equipped, "Sport turbo")->Shown().UpgradeIndex, 1) << "the slot opens it anew";
+
+    Slot(equipped, "Street tyres")->ClickSlot();
+    Info()->ClickThowOut();
+    Settle();
+    EXPECT_FALSE(ErrorShown());
+    EXPECT_THAT(Names(equipped), ElementsAre("Sport turbo"));
+    ASSERT_THAT(equipments->Items(), SizeIs(1));
+    EXPECT_EQ(equipments->Items()[0].UpgradeIndex, 1);
+}
+
+TEST_F(InventoryWindows, TheGridShowsTheCategoryChosenLastWhicheverAnswerComesLast)
+{
+    Buy("street_tyres");
+    Buy("nitro_bottle");
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    const engine::Object grid = window.Find("itemsScroller");
+    const auto tabs = ShownRows(window.Find("categoryScroller"));
+    link->HoldNext("GetProfileInventory");
+    tabs[1].GetComponent<CategoryTab>()->Toggle().SetOn(true);
+    Settle();
+    tabs[0].GetComponent<CategoryTab>()->Toggle().SetOn(true);
+    Settle();
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_THAT(Names(grid), ElementsAre("Street tyres", "Nitro bottle"))
+        << "the tab of every category is on";
+}
+
+TEST_F(InventoryWindows, AnAnswerForDetailsClosedMeanwhileLeavesTheDetailsOpenedSince)
+{
+    Buy("street_tyres");
+    Buy("nitro_bottle");
+    const engine::Object window = Show(inventoryTemplates.Inventory);
+    const engine::Object grid = window.Find("itemsScroller");
+    // The details are closed while the tyres are being fitted, and opened on the nitro.
+    Slot(grid, "Street tyres")->ClickSlot();
+    link->HoldNext("SetItemEquipState");
+    Info()->ClickEquip();
+    Settle();
+    Info()->ClickClose();
+    Slot(grid, "Nitro bottle")->ClickSlot();
+    link->ReleaseReplies();
+    Settle();
+    ASSERT_TRUE(IsShown(inventoryTemplates.ItemInfo));
+    EXPECT_EQ(Info()->Item.ItemID, "nitro_bottle");
+    EXPECT_TRUE(Info()->Self().Find("consumeButton").As<ui::Button>().IsInteractable());
+    EXPECT_THAT(Names(window.GetComponentInChildren<Equipments>()->Self().Find("itemsScroller")),
+                ElementsAre("Street tyres"));
+}
+
+TEST_F(InventoryWindows, ASlotOrANeedDrawnAgainLooksLikeANewOne)
+{
+    Buy("street_tyres");
+    Buy("nitro_bottle");
+    Buy("race_fuel");
+    const auto owned = inventory.GetInventoryFromCache(nullptr).VornInstances;
+    const auto init = [](const engine::Object& slot, const VornInventoryItem& item) {
+        slot.GetComponent<InventorySlot>()->Init(item, {});
+    };
+    const auto slot = engine::Template::Load(inventoryTemplates.InventorySlot);
+    for (const VornInventoryItem& first : owned) {
+        for (const VornInventoryItem& second : owned) {
+            EXPECT_THAT(
+                support::RecycledRowFaults<VornInventoryItem>(*this, slot, first, second, init),
+                IsEmpty())
+                << first.ItemID << " then " << second.ItemID;
+        }
+    }
+
+    const ItemDependencyState scrap{"scrap_metal", 4, 1, ItemDependencyType::ITEM};
+    const ItemDependencyState credits{"CR", 300, 525, ItemDependencyType::CURRENCY};
+    const auto need = engine::Template::Load(VornScriptable::Get<CraftTemplates>().DependencySlot);
+    EXPECT_THAT(support::RecycledRowFaults(*this, need, scrap, credits), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, need, credits, scrap), IsEmpty());
 }
 
 TEST_F(InventoryWindows, UsesCountDownOnTheSlotAndTheLastOneOrAThrowHidesIt)

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/store/store_module.h"
 #include "vorn/ui/store/special_offers.h"
@@ -83,6 +84,14 @@ protected:
             if (!self.As<ui::Button>().IsInteractable()) price += " off";
             shown.prices.push_back(price);
         }
+        return shown;
+    }
+
+    static std::vector<ShownItem> DescribeAll(const engine::Object& window)
+    {
+        std::vector<ShownItem> shown;
+        for (const engine::Object& row : ShownRows(window))
+            shown.push_back(Describe(row));
         return shown;
     }
 
@@ -197,6 +206,119 @@ TEST_F(StoreWindows, AStoreReadPerTitleAsksForTheChosenStoreEachTimeTheWindowOpe
     Open("StoreScenes/PerTitle");
     EXPECT_THAT(link->Sent("GetStoreByID"), SizeIs(2));
     EXPECT_THAT(ShownRows(window), SizeIs(6));
+}
+
+TEST_F(StoreWindows, AStoreReadPerTitleShowsTheTabChosenLastWhicheverAnswerComesLast)
+{
+    SUCCEEDS(profile.AddExpirienceToProfile(250, done));
+    const engine::Object window = Open("StoreScenes/PerTitle");
+    link->HoldNext("GetStoreByID");
+    Tap("Workshop");
+    Settle();
+    Tap("Street market");
+    Settle();
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Describe(ShownRows(window).at(0)).name, "Street tyres");
+    EXPECT_THAT(ShownRows(window), SizeIs(6));
+}
+
+TEST_F(StoreWindows, APurchaseLandsOnTheItemBoughtWhicheverStoreTheListShowsWhenItsAnswerComes)
+{
+    SUCCEEDS(profile.AddExpirienceToProfile(250, done));  // The workshop opens at level 3.
+    const engine::Object window = Open();
+    ASSERT_THAT(Tabs(window), ElementsAre("street", "workshop"));
+    link->HoldNext("PostStorePurchaseProccess");
+    Press(PriceOf(RowOf(window, "nitro_bottle"), "CR"));
+    EXPECT_THAT(Describe(RowOf(window, "nitro_bottle")).prices,
+                ElementsAre("CR 140 off", "GM 2 off"))
+        << "a second press would pay twice";
+
+    Tap("Workshop");
+    Settle();
+    const std::vector<ShownItem> workshop = DescribeAll(window);
+    ASSERT_THAT(workshop, SizeIs(6));
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_EQ(DescribeAll(window), workshop) << "the nitro's row shows the workshop's item now";
+
+    Tap("Street market");
+    Settle();
+    EXPECT_EQ(Describe(RowOf(window, "nitro_bottle")),
+              (ShownItem{"Nitro bottle", {"CR 140", "GM 2"}, "Available today : 4"}));
+}
+
+TEST_F(StoreWindows, APurchaseWhoseFollowUpIsLostReadsTheLimitAgain)
+{
+    const engine::Object window = Open();
+    const engine::Object pack = RowOf(window, "starter_pack");
+    ASSERT_EQ(Describe(pack).notification, "Available all the time : 1");
+    link->FailNext("PostStorePurchaseProccess");
+    Press(PriceOf(pack, "GM"));
+    EXPECT_TRUE(Shows("Success Purchase"));
+    Tap("OK");
+    RunFrames();
+    EXPECT_EQ(Describe(pack), (ShownItem{"Rookie bundle", {"GM 8 -20% off"}, "Not available"}));
+    EXPECT_THAT(link->Sent("GetStoreItemByID"), SizeIs(1));
+}
+
+TEST_F(StoreWindows, ARowDrawnAgainLooksLikeANewOne)
+{
+    VornStoreItem fuel;
+    fuel.ItemID = "race_fuel";
+    fuel.StoreID = "street";
+    fuel.DisplayName = "Race fuel";
+    fuel.Prices = {{"CR", 90}, {"GM", 2}};
+    fuel.Discounts = {{"CR", 10}};
+    fuel.HasQuantityLimit = true;
+    fuel.Limitation = StoreLimitationInfo{.LimitPeriod = DatePeriod::AllTime, .MaxQuantity = 1};
+    VornStoreItem tyres;
+    tyres.ItemID = "street_tyres";
+    tyres.StoreID = "street";
+    tyres.DisplayName = "Street tyres";
+    tyres.Description = "Honest rubber";
+    tyres.Prices = {{"GM", 4}, {"CR", 180}};
+    const auto row = engine::Template::Load(VornScriptable::Get<StoreTemplates>().StoreItem);
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, fuel, tyres), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, tyres, fuel), IsEmpty());
+
+    // A tab that the player chose, drawn again for another store.
+    VornStoreTitle street;
+    street.ID = "street";
+    street.DisplayName = "Street market";
+    VornStoreTitle workshop;
+    workshop.ID = "workshop";
+    workshop.DisplayName = "Workshop";
+    const auto chosen = [](const engine::Object& tab, const VornStoreTitle& title) {
+        tab.GetComponent<StoreTitle>()->Display(title);
+        if (title.ID == "street") tab.As<ui::Toggle>().SetOn(true);
+    };
+    EXPECT_THAT(support::RecycledRowFaults<VornStoreTitle>(
+                    *this, engine::Template::Load(VornScriptable::Get<StoreTemplates>().StoreTitle),
+                    street, workshop, chosen),
+                IsEmpty());
+}
+
+TEST_F(StoreWindows, AnOfferBoughtAndClosedLeavesTheOfferOpenedSinceAlone)
+{
+    Open();
+    Tap("offerBanner");
+    const auto offer = UIView::GetInstance<SpecialOfferWindow>(
+        VornScriptable::Get<StoreTemplates>().SpecialOfferWindow);
+    link->HoldNext("PostStorePurchaseProccess");
+    const auto price = offer->Self().GetComponentInChildren<StorePurchaseButton>();
+    Press(price);
+    EXPECT_FALSE(price->Self().As<ui::Button>().IsInteractable())
+        << "a second press would pay twice";
+    offer->CloseWindow();
+    Tap("offerBanner #2");
+    ASSERT_EQ(offer->Offer()->ItemID, "workshop_pack");
+    link->ReleaseReplies();
+    Settle();
+    EXPECT_TRUE(offer->Self().ActiveSelf());
+    EXPECT_EQ(offer->Offer()->ItemID, "workshop_pack");
+    EXPECT_TRUE(price->Self().As<ui::Button>().IsInteractable());
+    EXPECT_FALSE(Shows("Success Purchase"));
 }
 
 std::vector<std::string> Banners(const engine::Object& window)

@@ -97,21 +97,30 @@ void CraftingWindow::OnGetRecipeDependency(const CraftStateContainer& state) con
 void CraftingWindow::CraftItem()
 {
     if (!droppedSlot) return;
-    crafting->CraftItemFromRecipe(droppedSlot->Shown().InstanceID,
-                                  {WhileEnabled(), [this](const VornCraftResult& result) {
-                                       if (!result.IsSuccess) {
-                                           PopupViewer().ShowFabError(*result.Error);
-                                           return;
-                                       }
-                                       if (droppedSlot) {
-                                           const engine::Object used = droppedSlot->Self();
-                                           ReturnSlot();
-                                           used.SetActive(false);
-                                       }
-                                       UnloadRecipe();
-                                       PopupViewer().ShowItemPopup(
-                                           result.CraftedItemInstance.ItemID, kCraftedTitle, {});
-                                   }});
+    const engine::Ref<DraggableInventorySlot> slot = droppedSlot;
+    craftButton.SetInteractable(false);  // Until the answer: a second press would craft again.
+    crafting->CraftItemFromRecipe(
+        slot->Shown().InstanceID,
+        Requests().Next([this, slot](const VornCraftResult& result) { OnCrafted(slot, result); }));
+}
+
+void CraftingWindow::OnCrafted(const engine::Ref<DraggableInventorySlot>& slot,
+                               const VornCraftResult& result)
+{
+    const bool placed = slot && droppedSlot == slot;
+    if (!result.IsSuccess) {
+        if (placed) craftButton.SetInteractable(true);
+        PopupViewer().ShowFabError(*result.Error);
+        return;
+    }
+    if (slot) {
+        slot->OnStartDrag.RemoveAllOf(this);
+        slot->ReturnToInitialPosition();
+        slot->Self().SetActive(false);
+    }
+    // Another recipe put on the bench meanwhile stays there.
+    if (placed) UnloadRecipe();
+    PopupViewer().ShowItemPopup(result.CraftedItemInstance.ItemID, kCraftedTitle, {});
 }
 
 }  // namespace vorn

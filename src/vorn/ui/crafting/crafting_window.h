@@ -11,6 +11,7 @@ namespace vorn {
 class ICrafting;
 class RecipeDependencyDrawer;
 struct CraftStateContainer;
+struct VornCraftResult;
 
 /// The crafting window's drop target.
 class CraftDropArea : public IDropContainer {
@@ -39,6 +40,8 @@ private:
     void OnDestroy() override;
     /// Stops listening to the placed slot and sends it back to the list.
     void ReturnSlot();
+    /// The answer about the recipe of `slot`, which may have left the bench since.
+    void OnCrafted(const engine::Ref<DraggableInventorySlot>& slot, const VornCraftResult& result);
 
     engine::Ref<CraftDropArea> dropArea;
     engine::Object rootDrop;

@@ -60,9 +60,9 @@ void RecipeDependencyDrawer::Load(const std::string& recipeItemID, bool fromCach
 {
     targetContainer.SetActive(false);
     dependencyContainer.SetActive(false);
-    const Completion<VornGetRecipeDependencyStateResult> done{
-        this,
-        [this](const VornGetRecipeDependencyStateResult& result) { OnGetDependencyState(result); }};
+    // Only the recipe loaded last is drawn, and nothing once the panel is off.
+    const Completion<VornGetRecipeDependencyStateResult> done =
+        Requests().Next(this, &RecipeDependencyDrawer::OnGetDependencyState);
     if (fromCache) {
         crafting->GetRecipeDependencyStateFromCache(recipeItemID, done);
     } else {
@@ -118,9 +118,8 @@ void ItemUpgradeDrawer::Load(const VornInventoryItem& item, bool fromCache)
         ItemTXTHandler::GetUpgradeTitle(item.UpgradeIndex + 1, item.IsMaxUpgrade()));
     upgradeData.SetText(TextUtils::GetNextUpgradeCustomDataAsReadableText(
         item, customDataTitleColor, customDataValueColor));
-    const Completion<VornGetNextUpgradeStateResult> done{
-        this,
-        [this](const VornGetNextUpgradeStateResult& result) { OnGetDependencyState(result); }};
+    const Completion<VornGetNextUpgradeStateResult> done =
+        Requests().Next(this, &ItemUpgradeDrawer::OnGetDependencyState);
     if (fromCache) {
         crafting->GetItemNextUpgradeStateFromCache(item.InstanceID, done);
     } else {

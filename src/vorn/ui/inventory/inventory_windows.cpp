@@ -23,9 +23,7 @@ void ShowItemInfo(const VornInventoryItem& item)
 {
     const auto info =
         UIView::ShowWindow<InventoryItemInfo>(VornScriptable::Get<InventoryTemplates>().ItemInfo);
-    info->Item = item;
-    info->DisplayFields();
-    info->DisplayCustomData();
+    info->Draw(item);
 }
 
 void InventorySlot::Init(const VornInventoryItem& item,
@@ -56,6 +54,57 @@ void InventorySlot::UpdateCount(int count) const
     counter.SetLiteral(fmt::format("{}", count));
 }
 
+namespace {
+
+/// The slot of this item, while it still shows it.
+InventorySlot* ShownSlot(const SlotsByInstance& slots, const std::string& instanceID)
+{
+    const auto found = slots.find(instanceID);
+    if (found == slots.end() || !found->second) return nullptr;
+    InventorySlot* slot = found->second.Get();
+    return slot->Shown().InstanceID == instanceID ? slot : nullptr;
+}
+
+VornInventoryItem* Find(std::vector<VornInventoryItem>& items, const std::string& instanceID)
+{
+    const auto found = std::ranges::find(items, instanceID, &VornInventoryItem::InstanceID);
+    return found == items.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void RemoveShownItem(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                     const std::string& instanceID)
+{
+    std::erase_if(items,
+                  [&](const VornInventoryItem& item) { return item.InstanceID == instanceID; });
+    if (InventorySlot* slot = ShownSlot(slots, instanceID)) slot->Self().SetActive(false);
+}
+
+void ChangeShownUses(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                     const ItemUsesCountChange& change)
+{
+    if (change.UsesLeft == 0) return RemoveShownItem(items, slots, change.ItemInventoryID);
+    VornInventoryItem* record = Find(items, change.ItemInventoryID);
+    if (!record) return;
+    if (change.ChangedItem) *record = *change.ChangedItem;
+    record->SetUsageCount(change.UsesLeft);
+    if (InventorySlot* slot = ShownSlot(slots, change.ItemInventoryID)) {
+        slot->UpdateItem(*record);
+        slot->UpdateCount(change.UsesLeft);
+    }
+}
+
+void ReplaceShownItem(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                      const VornInventoryItem& item)
+{
+    VornInventoryItem* record = Find(items, item.InstanceID);
+    if (!record) return;
+    *record = item;
+    // A slot opens the item as it is now, not as it was spawned.
+    if (InventorySlot* slot = ShownSlot(slots, item.InstanceID)) slot->UpdateItem(item);
+}
+
 void Inventory::OnBound()
 {
     Items_ = &VornModule::Get<VornItemsModule>();
@@ -72,13 +121,14 @@ void Inventory::OnEnable()
     VornInventory->OnItemUnEquiped.Add({WhileEnabled(), reread});
     VornInventory->OnItemEquiped.Add({WhileEnabled(), reread});
     VornInventory->OnItemUsageCountChange.Add(
-        {WhileEnabled(), [this](const ItemUsesCountChange& change) { OnItemConsumed(change); }});
-    VornInventory->OnItemRemoved.Add(
-        {WhileEnabled(), [this](const std::string& instanceID) { OnItemRemoved(instanceID); }});
-    // A slot opens the upgraded item, not the one it was spawned with.
+        {WhileEnabled(), [this](const ItemUsesCountChange& change) {
+             ChangeShownUses(CurrentItems, SlotCache, change);
+         }});
+    VornInventory->OnItemRemoved.Add({WhileEnabled(), [this](const std::string& instanceID) {
+                                          RemoveShownItem(CurrentItems, SlotCache, instanceID);
+                                      }});
     Crafting->OnItemUpgraded.Add({WhileEnabled(), [this](const VornInventoryItem& item) {
-                                      if (InventorySlot* slot = CachedSlot(item.InstanceID))
-                                          slot->UpdateItem(item);
+                                      ReplaceShownItem(CurrentItems, SlotCache, item);
                                   }});
     DisplayCategories();
 }
@@ -115,8 +165,8 @@ void Inventory::OnCategorySelected(const std::string& category)
 void Inventory::Read(bool clearFirst)
 {
     if (clearFirst) itemsScroller->Clear();
-    Completion<VornGetInventoryResult> done{
-        WhileEnabled(), [this](const VornGetInventoryResult& result) { OnGetInventory(result); }};
+    // Only the category chosen last fills the grid, whichever answer comes last.
+    Completion<VornGetInventoryResult> done = Requests().Next(this, &Inventory::OnGetInventory);
     if (CurrentCategory == kAllCategories) {
         VornInventory->GetInventory(std::move(done));
     } else {
@@ -140,60 +190,47 @@ void Inventory::OnItemSpawn(const engine::Object& row, int index)
     slot->Init(item, [](const VornInventoryItem& clicked) { ShowItemInfo(clicked); });
 }
 
-InventorySlot* Inventory::CachedSlot(const std::string& instanceID)
-{
-    const auto found = SlotCache.find(instanceID);
-    if (found == SlotCache.end() || !found->second) return nullptr;
-    // Rows are reused from one list to the next: one that shows another item by now is not its.
-    InventorySlot* slot = found->second.Get();
-    return slot->Shown().InstanceID == instanceID ? slot : nullptr;
-}
-
-void Inventory::OnItemConsumed(const ItemUsesCountChange& change)
-{
-    InventorySlot* slot = CachedSlot(change.ItemInventoryID);
-    if (!slot) return;
-    if (change.UsesLeft == 0) {
-        slot->Self().SetActive(false);
-        return;
-    }
-    if (change.ChangedItem) slot->UpdateItem(*change.ChangedItem);
-    slot->UpdateCount(change.UsesLeft);
-}
-
-void Inventory::OnItemRemoved(const std::string& instanceID)
-{
-    if (InventorySlot* slot = CachedSlot(instanceID)) slot->Self().SetActive(false);
-}
-
 void Equipments::OnBound()
 {
     VornInventory = &VornModule::Get<VornInventoryModule>();
+    Crafting = &VornModule::Get<VornCraftingModule>();
     Templates = &VornScriptable::Get<InventoryTemplates>();
 }
 
 void Equipments::OnEnable()
 {
-    itemsScroller->OnSpawn.Add({WhileEnabled(), [this](const engine::Object& row, int index) {
-                                    row.GetComponent<InventorySlot>()->Init(
-                                        CurrentItems[index],
-                                        [](const VornInventoryItem& item) { ShowItemInfo(item); });
-                                }});
+    itemsScroller->OnSpawn.Add(
+        {WhileEnabled(), [this](const engine::Object& row, int index) {
+             const VornInventoryItem& item = CurrentItems[index];
+             const auto slot = row.GetComponent<InventorySlot>();
+             SlotCache[item.InstanceID] = slot;
+             slot->Init(item, [](const VornInventoryItem& clicked) { ShowItemInfo(clicked); });
+         }});
     const auto redisplay = [this](const VornInventoryItem&) { Display(); };
     VornInventory->OnItemEquiped.Add({WhileEnabled(), redisplay});
     VornInventory->OnItemUnEquiped.Add({WhileEnabled(), redisplay});
+    VornInventory->OnItemUsageCountChange.Add(
+        {WhileEnabled(), [this](const ItemUsesCountChange& change) {
+             ChangeShownUses(CurrentItems, SlotCache, change);
+         }});
+    VornInventory->OnItemRemoved.Add({WhileEnabled(), [this](const std::string& instanceID) {
+                                          RemoveShownItem(CurrentItems, SlotCache, instanceID);
+                                      }});
+    Crafting->OnItemUpgraded.Add({WhileEnabled(), [this](const VornInventoryItem& item) {
+                                      ReplaceShownItem(CurrentItems, SlotCache, item);
+                                  }});
     Display();
 }
 
 void Equipments::Display()
 {
-    VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
-                                     if (!result.IsSuccess) return;
-                                     CurrentItems = result.EquippedItems();
-                                     itemsScroller->SpawnItems(
-                                         engine::Template::Load(Templates->InventorySlot),
-                                         static_cast<int>(CurrentItems.size()));
-                                 }});
+    // The answer to the newest read wins: each equip or unequip asks again.
+    VornInventory->GetInventory(Requests().Next([this](const VornGetInventoryResult& result) {
+        if (!result.IsSuccess) return;
+        CurrentItems = result.EquippedItems();
+        itemsScroller->SpawnItems(engine::Template::Load(Templates->InventorySlot),
+                                  static_cast<int>(CurrentItems.size()));
+    }));
 }
 
 }  // namespace vorn

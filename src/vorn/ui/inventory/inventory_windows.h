@@ -53,6 +53,20 @@ private:
     SCENE_OPERATIONS(ClickSlot)
 };
 
+/// The slot last spawned for each instance id. A grid reuses its slots, so one may show another
+/// item by now.
+using SlotsByInstance = std::map<std::string, engine::Ref<InventorySlot>>;
+
+/// These keep a grid's items in step with the inventory's events: the item's record changes by
+/// its instance id, and its slot is drawn again while it still shows that item, so that a grid
+/// spawned again from its items never brings back an item that is gone or as it was.
+void RemoveShownItem(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                     const std::string& instanceID);
+void ChangeShownUses(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                     const ItemUsesCountChange& change);
+void ReplaceShownItem(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                      const VornInventoryItem& item);
+
 /// A tab that stands for one item category, or for all of them.
 class CategoryTab : public BaseTab<std::string> {};
 
@@ -75,9 +89,6 @@ private:
     void Read(bool clearFirst);
     void OnGetInventory(const VornGetInventoryResult& result);
     void OnItemSpawn(const engine::Object& row, int index);
-    void OnItemConsumed(const ItemUsesCountChange& change);
-    void OnItemRemoved(const std::string& instanceID);
-    InventorySlot* CachedSlot(const std::string& instanceID);
 
     ui::ToggleGroup categoryGroup;
     engine::Ref<BaseScroller> categoryScroller;
@@ -89,13 +100,14 @@ private:
     IVornInventory* VornInventory = nullptr;
     ICrafting* Crafting = nullptr;
     const InventoryTemplates* Templates = nullptr;
-    std::map<std::string, engine::Ref<InventorySlot>> SlotCache;
+    SlotsByInstance SlotCache;
 
     SCENE_FIELDS(categoryGroup, categoryScroller, itemsScroller)
     SCENE_OPERATIONS(Close)
 };
 
-/// The player's equipped items; it lists them again after every equip or unequip.
+/// The player's equipped items; it lists them again after every equip or unequip, and follows
+/// what is thrown out, used up or upgraded meanwhile.
 class Equipments : public engine::Component {
 public:
     const std::vector<VornInventoryItem>& Items() const { return CurrentItems; }
@@ -108,7 +120,9 @@ private:
     engine::Ref<BaseScroller> itemsScroller;
     std::vector<VornInventoryItem> CurrentItems;
     IVornInventory* VornInventory = nullptr;
+    ICrafting* Crafting = nullptr;
     const InventoryTemplates* Templates = nullptr;
+    SlotsByInstance SlotCache;
 
     SCENE_FIELDS(itemsScroller)
 };

@@ -38,6 +38,8 @@ void InventoryItemInfo::OnBound()
 
 void InventoryItemInfo::Draw(const VornInventoryItem& item)
 {
+    // What an action on the item shown before would do to the window is dropped.
+    Requests().Renew();
     Item = item;
     DisplayFields();
     DisplayCustomData();
@@ -107,50 +109,47 @@ void InventoryItemInfo::Answered(const VornBaseResult& result)
 void InventoryItemInfo::ClickEquip()
 {
     SetButtonsPressable(false);
-    VornInventory->EquipItem(Item.InstanceID,
-                             {this, [this](const VornChangeEquipStateResult& r) { Answered(r); }});
+    VornInventory->EquipItem(Item.InstanceID, Requests().Next(this, &InventoryItemInfo::Answered));
 }
 
 void InventoryItemInfo::ClickUnequip()
 {
     SetButtonsPressable(false);
-    VornInventory->UnEquipItem(
-        Item.InstanceID, {this, [this](const VornChangeEquipStateResult& r) { Answered(r); }});
+    VornInventory->UnEquipItem(Item.InstanceID,
+                               Requests().Next(this, &InventoryItemInfo::Answered));
 }
 
 void InventoryItemInfo::ClickConsume()
 {
     SetButtonsPressable(false);
-    VornInventory->ConsumeItem(
-        Item.InstanceID, 1,
-        {this, [this](const VornConsumeInventoryItemResult& r) { Answered(r); }});
+    VornInventory->ConsumeItem(Item.InstanceID, 1,
+                               Requests().Next(this, &InventoryItemInfo::Answered));
 }
 
 void InventoryItemInfo::ClickThowOut()
 {
     SetButtonsPressable(false);
-    VornInventory->RemoveInventoryItem(
-        Item.InstanceID, {this, [this](const VornRemoveItemsResult& r) { Answered(r); }});
+    VornInventory->RemoveInventoryItem(Item.InstanceID,
+                                       Requests().Next(this, &InventoryItemInfo::Answered));
 }
 
 void InventoryItemInfo::ClickUpgrade()
 {
     SetButtonsPressable(false);
     upgradeButton.SetInteractable(false);
-    VornCrafting->UpgradeItemToNextLevel(Item.InstanceID,
-                                         {this, [this](const VornUpgradeItemResult& result) {
-                                              if (!result.IsSuccess) {
-                                                  SetButtonsPressable(true);
-                                                  upgradeButton.SetInteractable(true);
-                                                  if (result.Error)
-                                                      PopupViewer().ShowFabError(*result.Error);
-                                                  return;
-                                              }
-                                              Item = result.UpgradedItem;
-                                              DisplayFields();
-                                              DisplayCustomData();
-                                              UpgradeDrawer->Load(Item, false);
-                                          }});
+    VornCrafting->UpgradeItemToNextLevel(
+        Item.InstanceID, Requests().Next([this](const VornUpgradeItemResult& result) {
+            if (!result.IsSuccess) {
+                SetButtonsPressable(true);
+                upgradeButton.SetInteractable(true);
+                if (result.Error) PopupViewer().ShowFabError(*result.Error);
+                return;
+            }
+            Item = result.UpgradedItem;
+            DisplayFields();
+            DisplayCustomData();
+            UpgradeDrawer->Load(Item, false);
+        }));
 }
 
 void InventoryItemInfo::ClickClose()

@@ -95,7 +95,7 @@ void RecipeInventory::OnBound()
     Templates = &VornScriptable::Get<CraftTemplates>();
     itemsScroller->OnSpawn.Add({this, [this](const engine::Object& row, int index) {
                                     const VornInventoryItem& item = CurrentItems[index];
-                                    const auto slot = row.GetComponent<DraggableInventorySlot>();
+                                    const auto slot = row.GetComponent<InventorySlot>();
                                     SlotCache[item.InstanceID] = slot;
                                     slot->Init(item, [](const VornInventoryItem&) {});
                                 }});
@@ -103,11 +103,18 @@ void RecipeInventory::OnBound()
 
 void RecipeInventory::OnEnable()
 {
-    VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
-                                     if (!result.IsSuccess) return;
-                                     CurrentItems = result.RecipeItems();
-                                     DrawItems();
-                                 }});
+    VornInventory->OnItemRemoved.Add({WhileEnabled(), [this](const std::string& instanceID) {
+                                          RemoveShownItem(CurrentItems, SlotCache, instanceID);
+                                      }});
+    VornInventory->OnItemUsageCountChange.Add(
+        {WhileEnabled(), [this](const ItemUsesCountChange& change) {
+             ChangeShownUses(CurrentItems, SlotCache, change);
+         }});
+    VornInventory->GetInventory(Requests().Next([this](const VornGetInventoryResult& result) {
+        if (!result.IsSuccess) return;
+        CurrentItems = result.RecipeItems();
+        DrawItems();
+    }));
 }
 
 void RecipeInventory::DrawItems()

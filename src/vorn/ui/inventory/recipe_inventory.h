@@ -43,7 +43,7 @@ private:
 };
 
 /// The player's recipes, for the crafting window: each is used by dragging it onto the window's
-/// drop area.
+/// drop area. A recipe used up or thrown out leaves the list.
 class RecipeInventory : public engine::Component {
 public:
     const std::vector<VornInventoryItem>& Items() const { return CurrentItems; }
@@ -58,7 +58,7 @@ private:
     std::vector<VornInventoryItem> CurrentItems;
     IVornInventory* VornInventory = nullptr;
     const CraftTemplates* Templates = nullptr;
-    std::map<std::string, engine::Ref<DraggableInventorySlot>> SlotCache;
+    SlotsByInstance SlotCache;
 
     SCENE_FIELDS(itemsScroller)
 };

@@ -121,6 +121,8 @@ void SpecialOfferWindow::OnCreate()
 
 void SpecialOfferWindow::Load(const VornSpecialOffer& shown)
 {
+    // A purchase of the offer shown before neither closes nor draws this one.
+    Requests().Renew();
     SpecialOfferFrame::Load(shown);
     displayName.SetLiteral(shown.DisplayName);
     descrition.SetLiteral(shown.Description);
@@ -133,19 +135,27 @@ void SpecialOfferWindow::SpawnPrices()
     vorn::SpawnPrices(
         *offer, priceRoot, currencyPool,
         {this, [this](const std::string& code, int value) { PurchaseRequest(code, value); }});
+    SetPricesPressable(true);
+}
+
+void SpecialOfferWindow::SetPricesPressable(bool pressable) const
+{
+    for (const auto& button : currencyPool)
+        button->SetPurchaseActivity(pressable);
 }
 
 void SpecialOfferWindow::PurchaseRequest(const std::string& code, int value)
 {
     if (!offer) return;
-    store->PurchaseStoreItem(
-        offer->ItemID, offer->StoreID, code, value,
-        {this, [this](const VornPurchaseStoreItemResult& result) { OnPurchaseItem(result); }});
+    SetPricesPressable(false);  // Until the answer: a second press would pay again.
+    store->PurchaseStoreItem(offer->ItemID, offer->StoreID, code, value,
+                             Requests().Next(this, &SpecialOfferWindow::OnPurchaseItem));
 }
 
 void SpecialOfferWindow::OnPurchaseItem(const VornPurchaseStoreItemResult& result)
 {
     if (!result.IsSuccess) {
+        SetPricesPressable(true);
         PopupViewer().ShowFabError(*result.Error);
         return;
     }

@@ -77,6 +77,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SetPricesPressable(bool pressable) const;
 
     ui::Text displayName;
     ui::Text descrition;

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "vorn/core/config/avatar_utils.h"
 #include "vorn/core/config/window_templates.h"
+#include "vorn/core/records/store/store_config.h"
 #include "vorn/core/text/feature_texts.h"
 #include "vorn/core/text/text_utils.h"
 #include "vorn/economy/store/store_module.h"
@@ -21,6 +22,7 @@ void StorePurchaseButton::Display(const std::string& code, int value, PressActio
 {
     PurchaseButton::Display(code, value, std::move(onPress));
     discountObject.SetActive(false);
+    discountLabel.SetLiteral("");
     SetContentAligment("MiddleCenter");
 }
 
@@ -56,6 +58,21 @@ void SpawnPrices(const VornStoreItem& item, const engine::Object& priceRoot,
     }
 }
 
+std::string StoreItemKey(const VornStoreItem& item)
+{
+    return StoreUtils::GetStoreItemID(item.StoreID, item.ItemID);
+}
+
+void StoreContentScroller::SetPurchasing(const std::string& key, bool on)
+{
+    if (on) {
+        purchasing.insert(key);
+    } else {
+        purchasing.erase(key);
+    }
+    Update(key, [](VornStoreItem&) {});
+}
+
 void StoreTitle::OnBound()
 {
     toggle = Self().As<ui::Toggle>();
@@ -68,6 +85,8 @@ void StoreTitle::OnBound()
 void StoreTitle::Display(const VornStoreTitle& shown)
 {
     store = shown;
+    if (!list) list = Self().GetComponentInParent<StoreTitleScroller>();
+    toggle.SetOnWithoutNotify(list && list->Chosen() == store.ID);
     title.SetLiteral(store.DisplayName);
     Resize();
     UpdateLabelColor();
@@ -93,6 +112,12 @@ void StoreTitle::Resize() const
 void StoreItem::OnCreate()
 {
     store = &VornModule::Get<VornStoreModule>();
+    list = Self().GetComponentInParent<StoreContentScroller>();
+}
+
+bool StoreItem::Purchasing() const
+{
+    return list && list->IsPurchasing(StoreItemKey(item));
 }
 
 void StoreItem::Display(const VornStoreItem& shown)
@@ -115,9 +140,21 @@ void StoreItem::Display(const VornStoreItem& shown)
 
 void StoreItem::PurchaseRequest(const std::string& code, int value)
 {
-    store->PurchaseStoreItem(
-        item.ItemID, item.StoreID, code, value,
-        {this, [this](const VornPurchaseStoreItemResult& result) { OnPurchaseItem(result); }});
+    if (Purchasing()) return;
+    // The row may show another item by the time the answer comes: the answer ends the purchase
+    // of the item bought, and the store window puts its limit into that item's record.
+    const std::string key = StoreItemKey(item);
+    const auto finish = [list = list, key] {
+        if (list) list->SetPurchasing(key, false);
+    };
+    if (list) list->SetPurchasing(key, true);
+    store->PurchaseStoreItem(item.ItemID, item.StoreID, code, value,
+                             Requests().Tie(
+                                 [this, finish](const VornPurchaseStoreItemResult& result) {
+                                     finish();
+                                     OnPurchaseItem(result);
+                                 },
+                                 [finish](const VornPurchaseStoreItemResult&) { finish(); }));
 }
 
 void StoreItem::OnPurchaseItem(const VornPurchaseStoreItemResult& result)
@@ -126,8 +163,6 @@ void StoreItem::OnPurchaseItem(const VornPurchaseStoreItemResult& result)
         PopupViewer().ShowFabError(*result.Error);
         return;
     }
-    item.Limitation = result.LimitationInfo;
-    DisplayNotification(result.LimitationInfo);
     PopupViewer().ShowSimplePopup({StoreTXTHandler::PurchaseTitle, StoreTXTHandler::PurchaseBody});
 }
 
@@ -149,7 +184,7 @@ void StoreItem::DisplayNotification(const std::optional<StoreLimitationInfo>& li
 
 void StoreItem::CheckButtonsActivity(const std::optional<StoreLimitationInfo>& limitInfo) const
 {
-    const bool active = !limitInfo || limitInfo->LeftQuantity > 0;
+    const bool active = (!limitInfo || limitInfo->LeftQuantity > 0) && !Purchasing();
     for (const auto& button : currencyPool)
         button->SetPurchaseActivity(active);
 }
@@ -188,27 +223,30 @@ void StoreWindow::OnEnable()
 {
     titleScroller->HideAll();
     contentScroller->HideAll();
+    titleScroller->Choose("");
     loadedStores.clear();
+    store->OnItemPurchased.Add({WhileEnabled(), [this](const VornPurchaseStoreItemResult& result) {
+                                    OnItemPurchased(result);
+                                }});
     if (loadType == StoreLoad::LOAD_PER_TITLE) {
-        store->GetStoreTitles({WhileEnabled(), [this](const VornGetStoreTitlesResult& result) {
-                                   if (!result.IsSuccess) {
-                                       PopupViewer().ShowFabError(*result.Error);
-                                       return;
-                                   }
-                                   DrawTitles(result.StoreTitles, {});
-                               }});
+        store->GetStoreTitles(Requests().Next([this](const VornGetStoreTitlesResult& result) {
+            if (!result.IsSuccess) {
+                PopupViewer().ShowFabError(*result.Error);
+                return;
+            }
+            DrawTitles(result.StoreTitles, {});
+        }));
         return;
     }
-    store->GetStores({WhileEnabled(), [this](const VornGetStoresResult& result) {
-                          if (!result.IsSuccess) {
-                              PopupViewer().ShowFabError(*result.Error);
-                              return;
-                          }
-                          if (result.Stores.empty()) return;
-                          std::vector<VornStoreTitle> titles(result.Stores.begin(),
-                                                             result.Stores.end());
-                          DrawTitles(titles, result.Stores);
-                      }});
+    store->GetStores(Requests().Next([this](const VornGetStoresResult& result) {
+        if (!result.IsSuccess) {
+            PopupViewer().ShowFabError(*result.Error);
+            return;
+        }
+        if (result.Stores.empty()) return;
+        std::vector<VornStoreTitle> titles(result.Stores.begin(), result.Stores.end());
+        DrawTitles(titles, result.Stores);
+    }));
 }
 
 void StoreWindow::DrawTitles(const std::vector<VornStoreTitle>& titles,
@@ -228,25 +266,70 @@ void StoreWindow::DrawTitles(const std::vector<VornStoreTitle>& titles,
 
 void StoreWindow::OnSelectTitle(const VornStoreTitle& title)
 {
+    titleScroller->Choose(title.ID);
     if (loadType == StoreLoad::LOAD_ALL_AT_ONCE) {
         for (const VornStore& each : loadedStores) {
             if (each.ID == title.ID) return DrawItems(each.Items);
         }
         return DrawItems({});
     }
-    store->GetStoreByID(title.ID, {WhileEnabled(), [this](const VornGetStoreResult& result) {
-                                       if (!result.IsSuccess) {
-                                           PopupViewer().ShowFabError(*result.Error);
-                                           return;
-                                       }
-                                       DrawItems(result.Store.Items);
-                                   }});
+    // Only the tab chosen last may fill the list, whichever store's answer comes last.
+    store->GetStoreByID(title.ID, Requests().Next([this](const VornGetStoreResult& result) {
+        if (!result.IsSuccess) {
+            PopupViewer().ShowFabError(*result.Error);
+            return;
+        }
+        DrawItems(result.Store.Items);
+    }));
 }
 
 void StoreWindow::DrawItems(const std::vector<VornStoreItem>& items)
 {
     contentScroller->HideAll();
     if (!items.empty()) contentScroller->Spawn(engine::Template::Load(templates->StoreItem), items);
+}
+
+void StoreWindow::OnItemPurchased(const VornPurchaseStoreItemResult& result)
+{
+    const std::string key = StoreUtils::GetStoreItemID(result.StoreID, result.ItemID);
+    if (result.LimitationInfo) {
+        return UpdateItem(key,
+                          [&](VornStoreItem& item) { item.Limitation = result.LimitationInfo; });
+    }
+    const VornStoreItem* kept = FindItem(key);
+    if (!kept || !kept->HasQuantityLimit) return;
+    // The report of the purchase was lost, but the server has counted it: its limit is read again,
+    // so that the item does not offer what the server would refuse.
+    store->GetStoreItemByID(result.StoreID, result.ItemID,
+                            {WhileEnabled(), [this, key](const VornGetStoreItemResult& read) {
+                                 if (!read.IsSuccess) {
+                                     PopupViewer().ShowFabError(*read.Error);
+                                     return;
+                                 }
+                                 UpdateItem(key, [&](VornStoreItem& item) { item = read.Item; });
+                             }});
+}
+
+const VornStoreItem* StoreWindow::FindItem(const std::string& key) const
+{
+    if (const VornStoreItem* shown = contentScroller->Find(key)) return shown;
+    for (const VornStore& each : loadedStores) {
+        for (const VornStoreItem& item : each.Items) {
+            if (StoreItemKey(item) == key) return &item;
+        }
+    }
+    return nullptr;
+}
+
+void StoreWindow::UpdateItem(const std::string& key,
+                             const std::function<void(VornStoreItem&)>& change)
+{
+    contentScroller->Update(key, change);
+    for (VornStore& each : loadedStores) {
+        for (VornStoreItem& item : each.Items) {
+            if (StoreItemKey(item) == key) change(item);
+        }
+    }
 }
 
 }  // namespace vorn

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,13 @@ void SpawnPrices(const VornStoreItem& item, const engine::Object& priceRoot,
                  std::vector<engine::Ref<StorePurchaseButton>>& pool,
                  PurchaseButton::PressAction onPress);
 
-/// The tab of one store.
+/// Tells a store's items apart across stores (StoreUtils::GetStoreItemID).
+std::string StoreItemKey(const VornStoreItem& item);
+
+class StoreContentScroller;
+class StoreTitleScroller;
+
+/// The tab of one store; it is on while its store is the chosen one, whichever row draws it.
 class StoreTitle : public IScrollableItem<VornStoreTitle> {
 public:
     void Display(const VornStoreTitle& store) override;
@@ -71,11 +79,13 @@ private:
     ui::Toggle toggle;
     base::Callback<const VornStoreTitle&> changeAction;
     VornStoreTitle store;
+    engine::Ref<StoreTitleScroller> list;  ///< None for a tab outside a list of stores.
 
     SCENE_FIELDS(activeColor, disableColor, title)
 };
 
-/// One item of a store: its picture, name and prices, and how many the player may still buy.
+/// One item of a store: its picture, name and prices, and how many the player may still buy. What
+/// a purchase changes goes into the list's record, which redraws the row that shows it then.
 class StoreItem : public IScrollableItem<VornStoreItem> {
 public:
     void Display(const VornStoreItem& item) override;
@@ -92,6 +102,7 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    bool Purchasing() const;
 
     ui::Text displayName;
     ui::Text description;
@@ -101,17 +112,35 @@ private:
     std::vector<engine::Ref<StorePurchaseButton>> currencyPool;
     VornStoreItem item;
     IStore* store = nullptr;
+    engine::Ref<StoreContentScroller> list;  ///< None for a row outside a store's list.
     std::optional<base::DateTime> limitResetDate;
 
     SCENE_FIELDS(displayName, description, notification, icon, priceRoot)
 };
 
-class StoreTitleScroller : public PreloadScroller<VornStoreTitle> {
+class StoreTitleScroller : public PreloadScroller<VornStoreTitle, &VornStoreTitle::ID> {
+public:
+    /// The store whose tab is on.
+    const std::string& Chosen() const { return chosen; }
+    void Choose(std::string id) { chosen = std::move(id); }
+
+private:
     float DeltaToPreload() const override { return 0.75f; }
+
+    std::string chosen;
 };
 
-class StoreContentScroller : public PreloadScroller<VornStoreItem> {
+/// The items of the chosen store, by StoreItemKey.
+class StoreContentScroller : public PreloadScroller<VornStoreItem, &StoreItemKey> {
+public:
+    /// While an item's purchase is on its way its prices take no press, wherever it is drawn.
+    bool IsPurchasing(const std::string& key) const { return purchasing.contains(key); }
+    void SetPurchasing(const std::string& key, bool on);
+
+private:
     float DeltaToPreload() const override { return 0.75f; }
+
+    std::set<std::string> purchasing;
 };
 
 /// The package's store: a tab for each store and the chosen store's items under them. It reads
@@ -127,6 +156,13 @@ private:
                     const std::vector<VornStore>& stores);
     void OnSelectTitle(const VornStoreTitle& title);
     void DrawItems(const std::vector<VornStoreItem>& items);
+    /// Keeps the limit that a purchase left in the item's record, reading the item again when
+    /// the purchase's report lacks it.
+    void OnItemPurchased(const VornPurchaseStoreItemResult& result);
+    /// The item's record in the list, or else in the stores read at once.
+    const VornStoreItem* FindItem(const std::string& key) const;
+    /// Changes the item's record in the list and in the stores read at once.
+    void UpdateItem(const std::string& key, const std::function<void(VornStoreItem&)>& change);
 
     engine::Ref<StoreTitleScroller> titleScroller;
     ui::ToggleGroup titleGroup;
