@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/scene/template.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/config/window_templates.h"
@@ -146,6 +148,38 @@ TEST_F(NotificationWindowTest, AnAnswerForATabLeftMeanwhileChangesNothing)
     EXPECT_TRUE(IsOn("dialogList"));
     EXPECT_TRUE(Shows("Race you at the docks"));
     EXPECT_FALSE(Shows("Welcome to the strip"));
+}
+
+TEST_F(NotificationWindowTest, ReadingAMessageDownTheListKeepsThePlaceAndMarksItsRecord)
+{
+    const std::string nell = SignInAs("nell");
+    SignInAsStaff();
+    for (int message = 0; message < 20; ++message) {
+        SUCCEEDS(inbox.SendNotificationToProfile(
+            {nell, {fmt::format("Meet at {:02}", message), "Docks at ten"}}, done));
+    }
+    Enter("nell");
+    inboxCopy = engine::Template::Load(Windows().NotificationWindow)
+                    .With("query", std::string("PROFILE"))
+                    .Instantiate(UIView::RootCanvas());
+    Settle();
+    const auto list = Window().GetComponentInChildren<NotificationTitleScroller>();
+    ASSERT_TRUE(list->NeedToExtend());
+    for (int step = 0; step < 3; ++step)
+        list->MoveNext();
+    RunFrames();
+    const int place = list->PoolIndex();
+    const VornNotification chosen = list->Items()[place + 1].Notification;
+    Tap(chosen.Title);
+    Settle();
+    RunFrames();
+    EXPECT_EQ(list->PoolIndex(), place);
+    const auto kept = std::ranges::find(list->Items(), chosen.InstanceID, [](const auto& row) {
+        return row.Notification.InstanceID;
+    });
+    ASSERT_NE(kept, list->Items().end());
+    EXPECT_TRUE(kept->Notification.Read);
+    EXPECT_EQ(Badge(), "19");
 }
 
 TEST(CountUnfinished, CountsWhatIsUnreadOrUnclaimed)
