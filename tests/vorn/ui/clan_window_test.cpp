@@ -12,6 +12,7 @@
 #include "vorn/ui/clan/clan_inventory_screen.h"
 #include "vorn/ui/clan/clan_item_slot.h"
 #include "vorn/ui/clan/clan_members.h"
+#include "vorn/ui/clan/clan_requests.h"
 #include "vorn/ui/clan/clan_tasks_screen.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -237,6 +238,34 @@ TEST_F(ClanWindow, AnOwnerLetsARequestInThenSetsTheRoleAndRemovesTheMember)
     TapAndWait("Yes");
     EXPECT_EQ(Clan().MembersCount, 1);
     EXPECT_FALSE(Shows("Remove"));
+}
+
+TEST_F(ClanWindow, ARequestAnsweredOnlyOnceTheListCameAgainLeavesTheOtherRequestShown)
+{
+    SignInAs("owner");
+    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
+    for (const char* name : {"bea", "cas"}) {
+        SignInAs(name);
+        SUCCEEDS(clan.SendJoinRequest(clanID, done));
+    }
+    const auto shownRows = [] {
+        const auto rows = UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
+                              .GetComponentsInChildren<ClanRequestedUser>();
+        return std::ranges::count_if(
+            rows, [](const auto& row) { return row->Self().ActiveInHierarchy(); });
+    };
+    SignInAs("owner");
+    Open();
+    TapAndWait("clanRequests");
+    ASSERT_EQ(shownRows(), 2);
+    link->HoldNext("DeclineClanJoinRequest");
+    TapAndWait("declineRequest");
+    TapAndWait("clanBack");
+    TapAndWait("clanRequests");
+    ASSERT_EQ(shownRows(), 1);
+    link->ReleaseReplies();
+    Answered();
+    EXPECT_EQ(shownRows(), 1) << "the answer was about a request that the list no longer holds";
 }
 
 TEST_F(ClanWindow, AnInvitationIsDeclinedOrTakenUp)
