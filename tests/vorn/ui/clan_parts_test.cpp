@@ -5,6 +5,7 @@
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/clan/clan_avatar_selector.h"
+#include "vorn/ui/clan/clan_item_slot.h"
 #include "vorn/ui/clan/clan_members.h"
 #include "vorn/ui/clan/clan_tasks_screen.h"
 
@@ -147,6 +148,24 @@ TEST_F(ClanTaskRow, AMemberRowThatShowedThePlayerShowsAnotherMemberAsANewRowWoul
         engine::Template::FromText(R"(import QtQuick; import "vorn/clan"; MemberRow {})");
     EXPECT_THAT(support::RecycledRowFaults(*this, row, own, other), testing::IsEmpty());
     EXPECT_THAT(support::RecycledRowFaults(*this, row, other, own), testing::IsEmpty());
+}
+
+TEST_F(ClanTaskRow, AStorageRowThatShowedAConsumableShowsAPlainItemAsANewRowWould)
+{
+    VornInventoryItem consumable;
+    consumable.InstanceID = "i1";
+    consumable.ItemID = "street_tyres";
+    consumable.DisplayName = "Street tyres";
+    consumable.IsConsumable = true;
+    consumable.Count = 3;
+    VornInventoryItem plain;
+    plain.InstanceID = "i2";
+    plain.ItemID = "sport_turbo";
+    plain.DisplayName = "Sport turbo";
+    plain.Count = 2;
+    const auto row =
+        engine::Template::FromText(R"(import QtQuick; import "vorn/clan"; ClanItemSlot {})");
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, consumable, plain), testing::IsEmpty());
 }
 
 }  // namespace
