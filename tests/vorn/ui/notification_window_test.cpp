@@ -135,6 +135,8 @@ TEST_F(NotificationWindowTest, APrivateDialogOpensItsChatAndClearsItsCount)
     const auto& dialogs = Window().GetComponentInChildren<MessageDialogScroller>()->Items();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs.front().DialogEntry.BadgeCount, 0);
+    EXPECT_TRUE(dialogs.front().Selected);
+    EXPECT_TRUE(Window().GetComponentInChildren<DialogUI>()->Self().As<ui::Toggle>().IsOn());
 
     Tap("Messages");
     Settle();
