@@ -1,7 +1,12 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "support/game_test.h"
+#include "support/row_look.h"
+#include "vorn/core/vorn_module.h"
+#include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/clan/clan_avatar_selector.h"
+#include "vorn/ui/clan/clan_item_slot.h"
+#include "vorn/ui/clan/clan_members.h"
 #include "vorn/ui/clan/clan_tasks_screen.h"
 
 namespace vorn {
@@ -106,6 +111,61 @@ TEST_F(ClanTaskRow, ShowsOneButtonForEachStateAndNoClaim)
     EXPECT_THAT(ButtonsOf(false, false), testing::ElementsAre("lockButton"));
     EXPECT_THAT(ButtonsOf(true, true), testing::ElementsAre("doneMark"));
     EXPECT_THAT(ButtonsOf(false, true), testing::IsEmpty());
+}
+
+TEST_F(ClanTaskRow, ARowThatShowedAnotherTaskLooksAsANewRowWould)
+{
+    VornClanTask done;
+    done.ID = "races";
+    done.Title = "Own the night";
+    done.Description = "Race twenty times";
+    done.Type = TaskType::TIERED;
+    done.TaskState = BaseTaskState{.IsComplete = true, .CurrentStep = 20, .IsAvailable = true};
+    VornClanTask locked;
+    locked.ID = "drifts";
+    locked.Title = "Smoke show";
+    locked.Type = TaskType::STEPS;
+    locked.Steps = 5;
+    locked.TaskState = BaseTaskState{.CurrentStep = 2};
+    const auto row =
+        engine::Template::FromText(R"(import QtQuick; import "vorn/clan"; ClanTaskRow {})");
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, done, locked), testing::IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, locked, done), testing::IsEmpty());
+}
+
+TEST_F(ClanTaskRow, AMemberRowThatShowedThePlayerShowsAnotherMemberAsANewRowWould)
+{
+    ClanMemberUIRequest own;
+    own.ClanMember.ProfileID = VornModule::Get<VornProfileModule>().ProfileID();
+    own.ClanMember.RoleName = "Owner";
+    own.ClanMember.ProfileEntity.DisplayName = "Nell";
+    own.ClanMember.ProfileEntity.Level = EntityLevelInfo{.Level = 7};
+    ClanMemberUIRequest other;
+    other.ClanMember.ProfileID = own.ClanMember.ProfileID + "-rival";
+    other.ClanMember.RoleName = "Member";
+    other.ClanMember.ProfileEntity.DisplayName = "Bo";
+    const auto row =
+        engine::Template::FromText(R"(import QtQuick; import "vorn/clan"; MemberRow {})");
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, own, other), testing::IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, other, own), testing::IsEmpty());
+}
+
+TEST_F(ClanTaskRow, AStorageRowThatShowedAConsumableShowsAPlainItemAsANewRowWould)
+{
+    VornInventoryItem consumable;
+    consumable.InstanceID = "i1";
+    consumable.ItemID = "street_tyres";
+    consumable.DisplayName = "Street tyres";
+    consumable.IsConsumable = true;
+    consumable.Count = 3;
+    VornInventoryItem plain;
+    plain.InstanceID = "i2";
+    plain.ItemID = "sport_turbo";
+    plain.DisplayName = "Sport turbo";
+    plain.Count = 2;
+    const auto row =
+        engine::Template::FromText(R"(import QtQuick; import "vorn/clan"; ClanItemSlot {})");
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, consumable, plain), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
 #include "engine/scene/template.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/clan/clan_inventory_screen.h"
 #include "vorn/ui/clan/clan_item_slot.h"
+#include "vorn/ui/clan/clan_members.h"
+#include "vorn/ui/clan/clan_requests.h"
+#include "vorn/ui/clan/clan_tasks_screen.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -235,6 +240,34 @@ TEST_F(ClanWindow, AnOwnerLetsARequestInThenSetsTheRoleAndRemovesTheMember)
     EXPECT_FALSE(Shows("Remove"));
 }
 
+TEST_F(ClanWindow, ARequestAnsweredOnlyOnceTheListCameAgainLeavesTheOtherRequestShown)
+{
+    SignInAs("owner");
+    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
+    for (const char* name : {"bea", "cas"}) {
+        SignInAs(name);
+        SUCCEEDS(clan.SendJoinRequest(clanID, done));
+    }
+    const auto shownRows = [] {
+        const auto rows = UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
+                              .GetComponentsInChildren<ClanRequestedUser>();
+        return std::ranges::count_if(
+            rows, [](const auto& row) { return row->Self().ActiveInHierarchy(); });
+    };
+    SignInAs("owner");
+    Open();
+    TapAndWait("clanRequests");
+    ASSERT_EQ(shownRows(), 2);
+    link->HoldNext("DeclineClanJoinRequest");
+    TapAndWait("declineRequest");
+    TapAndWait("clanBack");
+    TapAndWait("clanRequests");
+    ASSERT_EQ(shownRows(), 1);
+    link->ReleaseReplies();
+    Answered();
+    EXPECT_EQ(shownRows(), 1) << "the answer was about a request that the list no longer holds";
+}
+
 TEST_F(ClanWindow, AnInvitationIsDeclinedOrTakenUp)
 {
     SignInAs("owner");
@@ -370,6 +403,84 @@ TEST_F(ClanWindow, AMemberAddsAPointAndANewSetStartsAfresh)
 
     TapAndWait("resetTasks");
     EXPECT_FALSE(Shows("1/20"));
+}
+
+TEST_F(ClanWindow, AKickAndARoleChangeLandOnTheirMemberThoughTheRowsHaveMovedOn)
+{
+    for (int racer = 0; racer < 18; ++racer) {
+        SignInAs(fmt::format("racer{}", racer));
+        SUCCEEDS(clan.JoinToClan(clanID, done));
+    }
+    SignInAs("owner");
+    Open();
+    TapAndWait("clanMembers");
+    const auto list = UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
+                          .GetComponentInChildren<ClanMembersScroller>();
+    ASSERT_GT(list->Items().size(), static_cast<std::size_t>(list->PoolCount() + 3));
+    const auto member = [&](const std::string& id) {
+        return std::ranges::find_if(list->Items(), [&](const ClanMemberUIRequest& row) {
+            return row.ClanMember.ProfileID == id;
+        });
+    };
+    const auto rowsShowing = [&](const std::string& text) {
+        return std::ranges::count_if(list->PoolItems(), [&](const engine::Object& row) {
+            return row.ActiveSelf() &&
+                   std::ranges::count(support::LookOf(row) | std::views::values, text) > 0;
+        });
+    };
+
+    // The first row's member gets a new role, whose answer comes once that row shows another.
+    list->MoveNext();
+    const std::string promoted = list->Items()[list->PoolIndex()].ClanMember.ProfileID;
+    link->HoldNext("ChangeClanMemberRole");
+    list->PoolItems().front().GetComponent<ClanMemberUI>()->ChangeRoleHandler();
+    RunFrames();
+    Tap("roleDropdown");
+    Tap("Officer");
+    TapAndWait("Apply");
+    list->MoveNext();
+    link->ReleaseReplies();
+    Answered();
+    EXPECT_EQ(member(promoted)->ClanMember.RoleName, "Officer");
+    EXPECT_EQ(rowsShowing("Officer"), 0) << "the promoted member is scrolled out of sight";
+
+    // The same with a kick: the member leaves the list, and no row stays hidden in its place.
+    const std::string kicked = list->Items()[list->PoolIndex()].ClanMember.ProfileID;
+    const std::size_t count = list->Items().size();
+    link->HoldNext("KickClanMember");
+    list->PoolItems().front().GetComponent<ClanMemberUI>()->KickHandler();
+    RunFrames();
+    TapAndWait("Yes");
+    list->MoveNext();
+    link->ReleaseReplies();
+    Answered();
+    EXPECT_EQ(list->Items().size(), count - 1);
+    EXPECT_EQ(member(kicked), list->Items().end());
+    EXPECT_TRUE(std::ranges::all_of(list->PoolItems(), &engine::Object::ActiveSelf));
+}
+
+TEST_F(ClanWindow, APointAnsweredAfterANewSetLeavesTheNewSetAsItCame)
+{
+    SignInAs("owner");
+    const auto tasks = RESULT_OF(VornGetTasksForClanResult, clan.GetTasksForClan(done)).Tasks;
+    const auto races = std::ranges::find(tasks, "races", &VornClanTask::ID);
+    ASSERT_NE(races, tasks.end());
+    Open();
+    TapAndWait("clanTasks");
+    link->HoldNext("AddClanTaskPoints");
+    TapAndWait(fmt::format("addPoint #{}", races - tasks.begin() + 1));
+    TapAndWait("resetTasks");
+    link->ReleaseReplies();
+    Answered();
+    EXPECT_FALSE(Shows("1/20"));
+    const auto list = UIView::GetInstance(VornScriptable::Get<ClanTemplates>().WindowLoader)
+                          .GetComponentInChildren<ClanTasksScroller>();
+    for (std::size_t row = 0; row < list->Items().size(); ++row) {
+        const VornClanTask& shown =
+            list->PoolItems()[row].GetComponent<ClanTaskSlotUI>()->GetTask();
+        EXPECT_EQ(shown.ID, list->Items()[row].ID);
+        EXPECT_EQ(shown.CurrentStep(), list->Items()[row].CurrentStep()) << shown.ID;
+    }
 }
 
 TEST_F(ClanWindow, TheClanChatIsTheClansOwnRoom)

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/scene/template.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/currency/currency_module.h"
 #include "vorn/modules/chat/chat_module.h"
@@ -128,6 +131,12 @@ TEST_F(NotificationWindowTest, APrivateDialogOpensItsChatAndClearsItsCount)
     EXPECT_TRUE(IsOn("chat"));
     EXPECT_TRUE(Window().Find("chat").GetComponent<ChatView>()->IsInited());
     EXPECT_FALSE(IsOn("countBadge"));
+    // The list keeps the read mark, for when the row is drawn again.
+    const auto& dialogs = Window().GetComponentInChildren<MessageDialogScroller>()->Items();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front().DialogEntry.BadgeCount, 0);
+    EXPECT_TRUE(dialogs.front().Selected);
+    EXPECT_TRUE(Window().GetComponentInChildren<DialogUI>()->Self().As<ui::Toggle>().IsOn());
 
     Tap("Messages");
     Settle();
@@ -146,6 +155,87 @@ TEST_F(NotificationWindowTest, AnAnswerForATabLeftMeanwhileChangesNothing)
     EXPECT_TRUE(IsOn("dialogList"));
     EXPECT_TRUE(Shows("Race you at the docks"));
     EXPECT_FALSE(Shows("Welcome to the strip"));
+}
+
+TEST_F(NotificationWindowTest, ReadingAMessageDownTheListKeepsThePlaceAndMarksItsRecord)
+{
+    const std::string nell = SignInAs("nell");
+    SignInAsStaff();
+    for (int message = 0; message < 20; ++message) {
+        SUCCEEDS(inbox.SendNotificationToProfile(
+            {nell, {fmt::format("Meet at {:02}", message), "Docks at ten"}}, done));
+    }
+    Enter("nell");
+    inboxCopy = engine::Template::Load(Windows().NotificationWindow)
+                    .With("query", std::string("PROFILE"))
+                    .Instantiate(UIView::RootCanvas());
+    Settle();
+    const auto list = Window().GetComponentInChildren<NotificationTitleScroller>();
+    ASSERT_TRUE(list->NeedToExtend());
+    for (int step = 0; step < 3; ++step)
+        list->MoveNext();
+    RunFrames();
+    const int place = list->PoolIndex();
+    const VornNotification chosen = list->Items()[place + 1].Notification;
+    Tap(chosen.Title);
+    Settle();
+    RunFrames();
+    EXPECT_EQ(list->PoolIndex(), place);
+    const auto kept = std::ranges::find(list->Items(), chosen.InstanceID, [](const auto& row) {
+        return row.Notification.InstanceID;
+    });
+    ASSERT_NE(kept, list->Items().end());
+    EXPECT_TRUE(kept->Notification.Read);
+    EXPECT_EQ(Badge(), "19");
+}
+
+TEST_F(NotificationWindowTest, AClaimAnsweredOnceAnotherMessageIsOpenKeepsToItsOwnMessage)
+{
+    const std::string nell = SignInAs("nell");
+    SignInAsStaff();
+    VornSendNotificationRequest gift{nell, {"A gift", "For the docks"}};
+    gift.NotificationTemplate.RewardObject = RewardObject{.BundledItems = {"sport_turbo"}};
+    SUCCEEDS(inbox.SendNotificationToProfile(gift, done));
+    SUCCEEDS(inbox.SendNotificationToProfile({nell, {"Tonight", "Docks at ten"}}, done));
+    Enter("nell");
+    inboxCopy = engine::Template::Load(Windows().NotificationWindow)
+                    .With("query", std::string("PROFILE"))
+                    .Instantiate(UIView::RootCanvas());
+    Settle();
+    Tap("A gift");
+    Settle();
+    link->HoldNext("ClaimNotificationReward");
+    Tap("claimButton");
+    Settle();
+    Tap("Tonight");
+    Settle();
+    ReleaseReplies();
+    Settle();
+    RunFrames();
+    EXPECT_TRUE(Shows("Docks at ten"));
+    EXPECT_FALSE(Shows("For the docks"));
+    EXPECT_FALSE(IsOn("claimButton"));
+    const auto& rows = Window().GetComponentInChildren<NotificationTitleScroller>()->Items();
+    const auto claimed =
+        std::ranges::find(rows, "A gift", [](const auto& row) { return row.Notification.Title; });
+    ASSERT_NE(claimed, rows.end());
+    EXPECT_TRUE(claimed->Notification.Rewarded);
+}
+
+TEST_F(NotificationWindowTest, AMessageRowThatShowedTheOpenMessageShowsTheNextAsANewRowWould)
+{
+    NotificationSlotRequest open;
+    open.Notification.InstanceID = "n1";
+    open.Notification.Title = "A gift";
+    open.Active = open.Notification;
+    NotificationSlotRequest read;
+    read.Notification.InstanceID = "n2";
+    read.Notification.Title = "Tonight";
+    read.Notification.Read = true;
+    read.Active = open.Notification;
+    const engine::Template row = engine::Template::Load(Windows().NotificationTitle);
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, open, read), testing::IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, row, read, open), testing::IsEmpty());
 }
 
 TEST(CountUnfinished, CountsWhatIsUnreadOrUnclaimed)

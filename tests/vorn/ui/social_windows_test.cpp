@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/settings.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/text/chat_color_factory.h"
@@ -10,10 +11,12 @@
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/ui/chat/chat_messages.h"
+#include "vorn/ui/chat/chat_scroller.h"
 #include "vorn/ui/chat/chat_view.h"
 #include "vorn/ui/chat/global_chat_window.h"
 #include "vorn/ui/friends/friends_window.h"
 #include "vorn/ui/leaderboard/leaderboard_window.h"
+#include "vorn/ui/notifications/notification_window.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -150,6 +153,64 @@ TEST_F(ChatRows, ATapOnANameTagsTheSenderButNotTheSystem)
     EXPECT_THAT(tagged, testing::ElementsAre("Bo"));
 }
 
+TEST_F(ChatRows, ARowThatShowedAnotherMessageLooksAsANewRowWould)
+{
+    ChatMessage sticker = Message(Member("bo", "Bo"), R"({"ID":"3"})");
+    sticker.ContentType = MessageContent::STICKER;
+    ChatMessage item =
+        Message(Member("bo", "Bo"), R"({"InstanceID":"i1","ItemID":"street_tyres"})");
+    item.ContentType = MessageContent::ITEM;
+    ChatMessage deletedSticker = sticker;
+    deletedSticker.State = MessageState::DELETED;
+    ChatMessage deletedItem = item;
+    deletedItem.State = MessageState::DELETED;
+    ChatMessage system = Message(std::nullopt, "Races start at nine");
+    system.Target = ChatTarget::SYSTEM;
+    const ChatMessage text = Message(Member("bo", "Bo"), "Docks at nine");
+    const std::pair<ChatMessage, ChatMessage> pairs[] = {
+        {sticker, deletedSticker}, {item, deletedItem}, {system, text}, {text, sticker}};
+    const std::pair<const char*, engine::Template> rows[] = {
+        {"line", engine::Template::Find(templates.SimpleChatMessage)},
+        {"bubble", engine::Template::Find(templates.BubbleChatMessage)},
+        {"game bubble",
+         engine::Template::FromText("import QtQuick; import online; ChatBubble {}")}};
+    const engine::Object list = Instantiate("import QtQuick; Item { width: 600; height: 400 }");
+    for (const auto& [name, row] : rows) {
+        for (const auto& [first, second] : pairs) {
+            EXPECT_THAT(support::RecycledRowFaults(*this, row, first, second, {}, list),
+                        testing::IsEmpty())
+                << name << ": " << first.ContentRawData << " then " << second.ContentRawData;
+        }
+    }
+}
+
+TEST_F(ChatRows, ADialogRowThatWasChosenShowsTheNextDialogUnchosen)
+{
+    const auto dialog = [](const std::string& id, const std::string& name, int unread) {
+        DialogSlotRequest request;
+        request.DialogEntry.InterlocutorProfile = Member(id, name);
+        request.DialogEntry.LastMessage = Message(Member(id, name), "See you at the docks");
+        request.DialogEntry.BadgeCount = unread;
+        return request;
+    };
+    const DialogSlotRequest bo = dialog("bo", "Bo", 2);
+    const DialogSlotRequest cy = dialog("cy", "Cy", 0);
+    // The player chose Bo's dialog: its toggle went on, as a tap turns it on.
+    const std::function<void(const engine::Object&, const DialogSlotRequest&)> draw =
+        [&](const engine::Object& row, const DialogSlotRequest& shown) {
+            row.GetComponent<IScrollableItem<DialogSlotRequest>>()->Display(shown);
+            if (&shown == &bo) row.As<ui::Toggle>().SetOnWithoutNotify(true);
+        };
+    EXPECT_THAT(support::RecycledRowFaults(*this, engine::Template::Find(templates.DialogSlot), bo,
+                                           cy, draw),
+                testing::IsEmpty());
+    EXPECT_THAT(
+        support::RecycledRowFaults(
+            *this, engine::Template::FromText("import QtQuick; import online; DialogRow {}"), bo,
+            cy, draw),
+        testing::IsEmpty());
+}
+
 /// The package's windows, opened from the lobby's menu.
 class SocialWindows : public support::BackendTest {
 protected:
@@ -254,6 +315,38 @@ TEST_F(SocialWindows, AnItemSentToTheRoomIsClaimedOnceHoweverOftenItsPictureIsTa
     EXPECT_THAT(link->Sent("ClaimItemFormMessage"), testing::SizeIs(1));
     EXPECT_FALSE((*item)->IsSlotRequest());
     EXPECT_TRUE(Shows("Success"));
+}
+
+TEST_F(SocialWindows, AnEditedMessageStaysEditedInTheListThatDrawsItAgain)
+{
+    Enter("nell");
+    Say(ChatTitle::GLOBAL, "Rce tonight");
+    Open("chatButton");
+    const engine::Object window =
+        UIView::GetInstance(VornScriptable::Get<ChatTemplates>().ChatWindow);
+    const auto rows = window.GetComponentsInChildren<BubbleChatMessage>();
+    const auto mine = std::ranges::find_if(rows, [](const auto& row) {
+        return row->Self().ActiveSelf() && row->Shown().ContentRawData == "Rce tonight";
+    });
+    ASSERT_NE(mine, rows.end());
+    const std::string id = (*mine)->Shown().MessageID;
+    (*mine)->ShowMessagePopup();
+    RunFrames();
+    Tap("Edit");
+    UIView::GetInstance(VornScriptable::Get<PopupTemplates>().MessagePopup)
+        .Find("editField")
+        .As<ui::Input>()
+        .SetText("Race tonight");
+    Tap("Save");
+    Settle();
+    RunFrames();
+
+    // Scrolling away and back draws the list's record, not what the row drew last.
+    const auto& kept = window.GetComponentInChildren<ChatScroller>()->Items();
+    const auto edited = std::ranges::find(kept, id, &ChatMessage::MessageID);
+    ASSERT_NE(edited, kept.end());
+    EXPECT_EQ(edited->ContentRawData, "Race tonight");
+    EXPECT_EQ(edited->State, MessageState::MODIFIED);
 }
 
 TEST(FriendNotification, SaysOnlineOrHowLongAgoTheFriendWasSeen)

@@ -39,6 +39,7 @@ std::string Preview(const std::optional<vorn::ChatMessage>& message)
 }  // namespace
 
 /// One dialog of the list: the other player, the last message and a mark while some are unread.
+/// The list keeps the read marks and which dialog is open; the row draws what it is given.
 class BraskDialogUI : public vorn::IScrollableItem<vorn::DialogSlotRequest> {
 public:
     void Display(const vorn::DialogSlotRequest& request) override;
@@ -47,7 +48,6 @@ private:
     void OnBound() override;
     void OnDisable() override { toggle.SetOn(false); }
     void OnToggleChange(bool on);
-    void OnUnreadMessageClear(const vorn::ChatDialogEntry& entry);
     void DrawBadge() { badgeBody.SetActive(Dialog.BadgeCount > 0); }
 
     ui::Text displayNameText;
@@ -66,12 +66,12 @@ REGISTER_COMPONENT(BraskDialogUI);
 void BraskDialogUI::OnBound()
 {
     toggle.OnValueChanged().Add({this, &BraskDialogUI::OnToggleChange});
-    Chats().OnUnreadMessageClear.Add({this, &BraskDialogUI::OnUnreadMessageClear});
 }
 
 void BraskDialogUI::Display(const vorn::DialogSlotRequest& request)
 {
     toggle.SetGroup(request.Group);
+    toggle.SetOnWithoutNotify(request.Selected);
     Dialog = request.DialogEntry;
     SelectAction = request.SelectAction;
     const vorn::ChatMember& other = Dialog.InterlocutorProfile;
@@ -87,13 +87,6 @@ void BraskDialogUI::OnToggleChange(bool on)
     if (!on) return;
     core::AudioManager::Required().PlaySFX(core::SFXType::ClickNormal);
     SelectAction(Dialog);
-}
-
-void BraskDialogUI::OnUnreadMessageClear(const vorn::ChatDialogEntry& entry)
-{
-    if (entry.InterlocutorProfile.ProfileID != Dialog.InterlocutorProfile.ProfileID) return;
-    Dialog = entry;
-    DrawBadge();
 }
 
 /// The player's private dialogs, and the chosen one beside them.
@@ -130,7 +123,8 @@ void SocialPrivate::Init()
 {
     chatView->Dispose();
     chatView->Self().SetActive(false);
-    Chats().GetProfileDialogList({this, &SocialPrivate::OnGetDialogList});
+    // Only the newest list is drawn, and none once the screen has gone.
+    Chats().GetProfileDialogList(Requests().Next(this, &SocialPrivate::OnGetDialogList));
 }
 
 void SocialPrivate::OnGetDialogList(const vorn::VornGetDialogListResult& result)
@@ -152,6 +146,7 @@ void SocialPrivate::DrawDialogList(const std::vector<vorn::ChatDialogEntry>& lis
 void SocialPrivate::OnSelectDialog(const vorn::ChatDialogEntry& entry)
 {
     const std::string& other = entry.InterlocutorProfile.ProfileID;
+    dialogScroller->Choose(other);
     chatView->Self().SetActive(true);
     chatView->Dispose();
     chatView->Init(Chats().GetOrCreatePrivateChatWithProfile(other));

@@ -9,6 +9,7 @@
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/chat/chat_scroller.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/widgets/long_click_trigger.h"
 
@@ -53,11 +54,11 @@ void ChatMessageRow::OnBound()
 void ChatMessageRow::ShowMessagePopup()
 {
     if (Message.MessageID.empty() || Message.State == MessageState::DELETED) return;
-    PopupViewer().ShowMessagePopup(Message, {this, [this](const ChatMessage& modified) {
-                                                 // The row may show another message by now.
-                                                 if (modified.MessageID == Message.MessageID)
-                                                     Display(modified);
-                                             }});
+    // The popup may outlast the row's showing this message: the edit goes to the list's copy.
+    const engine::Ref<ChatScroller> list = List();
+    base::Callback<const ChatMessage&> modified;
+    if (list) modified = {list.Get(), [list](const ChatMessage& edited) { list->Replace(edited); }};
+    PopupViewer().ShowMessagePopup(Message, std::move(modified));
 }
 
 void ChatMessageRow::ClickNickName()
@@ -66,24 +67,40 @@ void ChatMessageRow::ClickNickName()
     TagAction(*Message.Sender);
 }
 
+bool ChatMessageRow::IsSlotRequest() const
+{
+    const engine::Ref<ChatScroller> list = List();
+    return list && list->IsClaiming(Message.MessageID);
+}
+
+engine::Ref<ChatScroller> ChatMessageRow::List() const
+{
+    return Self().GetComponentInParent<ChatScroller>();
+}
+
 void ChatMessageRow::OnClickSlot()
 {
-    if (Message.ContentType != MessageContent::ITEM || isSlotRequest) return;
-    isSlotRequest = true;
+    const engine::Ref<ChatScroller> list = List();
+    if (Message.ContentType != MessageContent::ITEM || !list || IsSlotRequest()) return;
+    const std::string id = Message.MessageID;
+    list->SetClaiming(id, true);
     VornModule::Get<VornChatModule>().ClaimItemFromChat(
-        Message.ChatID, Message.MessageID,
-        {this, [this](const VornClaimItemFromMessageResult& result) {
-             isSlotRequest = false;
-             if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-             PopupViewer().ShowItemPopup(result.GrantedItem.ItemID, ChatUtils::ClaimItemTitle, {});
-         }});
+        Message.ChatID, id, {list.Get(), [list, id](const VornClaimItemFromMessageResult& result) {
+                                 list->SetClaiming(id, false);
+                                 if (!result.IsSuccess)
+                                     return PopupViewer().ShowFabError(*result.Error);
+                                 PopupViewer().ShowItemPopup(result.GrantedItem.ItemID,
+                                                             ChatUtils::ClaimItemTitle, {});
+                             }});
 }
 
 void ChatMessageRow::DrawSlot(const ui::Image& slot) const
 {
     if (!slot) return;
-    slot.SetActive(Message.ContentType != MessageContent::MESSAGE);
-    if (Message.State == MessageState::DELETED) return;
+    const bool deleted = Message.State == MessageState::DELETED;
+    slot.SetActive(Message.ContentType != MessageContent::MESSAGE && !deleted);
+    slot.SetSprite({});
+    if (deleted) return;
     if (Message.ContentType == MessageContent::STICKER) {
         const auto sticker = ChatUtils::GetSticker(Message);
         slot.SetSprite(sticker ? AvatarUtils::GetSprite(*sticker) : std::string());
@@ -138,10 +155,15 @@ void SimpleChatMessage::DrawSystem()
     Self().Set("mine", false);
 }
 
+void BubbleChatMessage::OnBound()
+{
+    ChatMessageRow::OnBound();
+    bodyColor = body.GetColor();
+}
+
 void BubbleChatMessage::Display(const ChatMessage& message)
 {
     Message = message;
-    isSlotRequest = false;
     DrawSlot(slotDrawer);
     Message.Target == ChatTarget::SYSTEM ? DrawSystem() : DrawDefault();
 }
@@ -152,6 +174,7 @@ void BubbleChatMessage::DrawDefault()
     const bool mine = IsOwn(sender.ProfileID);
     Self().Set("mine", mine);
     bubble.SetColor(mine ? base::Color(Config().OwnerBubbleColor) : base::kWhite);
+    body.SetColor(bodyColor);
     avatar->LoadProfileAvatar(sender.ProfileID, sender.Avatar);
     avatar->SetClickable(mine ? std::string() : sender.ProfileID);
     nickname.SetText(AddColorTag(ChatColorFactory::GetProfileColor(sender.ProfileID),

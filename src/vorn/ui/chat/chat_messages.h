@@ -9,10 +9,12 @@
 namespace vorn {
 
 class AvatarDrawer;
+class ChatScroller;
 class LongClickTrigger;
 
 /// What both styles of message row share: the message, the sender's name that tags them, and the
-/// picture of a sticker or item, whose item a tap claims.
+/// picture of a sticker or item, whose item a tap claims. An answer about a message (an edit, a
+/// claim) goes to the list's message, not to whichever message the row shows when it comes.
 class ChatMessageRow : public IScrollableItem<ChatMessage>, public ITagAction {
 public:
     void ClickNickName();
@@ -20,16 +22,18 @@ public:
     /// What may be done to the message; an edit or a delete is drawn at once.
     void ShowMessagePopup();
     const ChatMessage& Shown() const { return Message; }
-    bool IsSlotRequest() const { return isSlotRequest; }
+    /// Whether a claim of the shown message's item is under way.
+    bool IsSlotRequest() const;
 
 protected:
     void OnBound() override;
-    /// Shows the slot for stickers and items, with the picture of what the message holds.
+    /// Shows the slot for stickers and items, with the picture of what the message holds; a
+    /// deleted message holds none.
     void DrawSlot(const ui::Image& slot) const;
     bool IsOwn(const std::string& profileID) const;
+    engine::Ref<ChatScroller> List() const;
 
     ChatMessage Message;
-    bool isSlotRequest = false;  ///< A claim of the item is under way.
     engine::Ref<LongClickTrigger> longClick;
 };
 
@@ -60,10 +64,12 @@ public:
     void Display(const ChatMessage& message) override;
 
 private:
+    void OnBound() override;
     void DrawDefault();
     void DrawSystem();
 
     ui::Text body;
+    base::Color bodyColor;  ///< The template's, which system messages change.
     ui::Text nickname;
     ui::Text date;
     ui::Image bubble;

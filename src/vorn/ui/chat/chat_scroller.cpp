@@ -10,6 +10,15 @@ void ChatScroller::PushNewMessage(const ChatMessage& message)
     ScrollToEnd();
 }
 
+void ChatScroller::SetClaiming(const std::string& messageID, bool claiming)
+{
+    if (claiming) {
+        claims.insert(messageID);
+    } else {
+        claims.erase(messageID);
+    }
+}
+
 void ChatScroller::ScrollToEnd()
 {
     while (MoveNext()) {

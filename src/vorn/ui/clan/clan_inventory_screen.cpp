@@ -37,8 +37,8 @@ void ClanItemList::OnItemTapped(const VornInventoryItem& item)
         {"Transfer Item",
          TransferQuestion(),
          {this, [this, instanceID] {
-              Transfer(instanceID, ShowingErrors<VornClanTransferItemResult>(
-                                       this, [this](const auto&) { UpdateRequest(); }));
+              Transfer(instanceID, Requests().Tie(ShowingErrors<VornClanTransferItemResult>(
+                                       this, [this](const auto&) { UpdateRequest(); })));
           }}});
 }
 
@@ -50,7 +50,9 @@ void ClanInventoryDrawer::OnBound()
 
 void ClanInventoryDrawer::LoadInventory()
 {
-    ClanEconomy->GetClanInventory(Profile->ClanID(), {this, &ClanInventoryDrawer::Display});
+    // Only the newest load fills the list, whichever answer comes last.
+    ClanEconomy->GetClanInventory(Profile->ClanID(),
+                                  Requests().Next(this, &ClanInventoryDrawer::Display));
 }
 
 void ClanInventoryDrawer::Transfer(const std::string& instanceID,
@@ -67,7 +69,7 @@ void ProfileInventoryInsideClan::OnBound()
 
 void ProfileInventoryInsideClan::LoadInventory()
 {
-    VornInventory->GetInventory({this, &ProfileInventoryInsideClan::Display});
+    VornInventory->GetInventory(Requests().Next(this, &ProfileInventoryInsideClan::Display));
 }
 
 void ProfileInventoryInsideClan::Transfer(const std::string& instanceID,

@@ -20,6 +20,7 @@ std::string ClanDateText(base::DateTime utc)
 
 void ClanInvationResult::Display(const ClanInvitationInfo& invitation)
 {
+    Requests().Drop();
     ClanID = invitation.ClanID;
     name.SetLiteral(invitation.ClanEntity.DisplayName);
     expires.SetLiteral(ClanDateText(invitation.Expires));
@@ -28,18 +29,19 @@ void ClanInvationResult::Display(const ClanInvitationInfo& invitation)
 
 void ClanInvationResult::OnAccept()
 {
+    // A row that the list has drawn again since, or has hidden, takes no answer.
     VornModule::Get<VornClanModule>().AcceptInvite(
-        ClanID, {this, [this](const VornJoinToClanResult& result) {
-                     if (result.IsSuccess) Self().SetActive(false);
-                     ShowAnswer(result, "You have successfully join the clan", AcceptAction);
-                 }});
+        ClanID, Requests().Next([this](const VornJoinToClanResult& result) {
+            if (result.IsSuccess) Self().SetActive(false);
+            ShowAnswer(result, "You have successfully join the clan", AcceptAction);
+        }));
 }
 
 void ClanInvationResult::OnDecline()
 {
     VornModule::Get<VornClanModule>().DeclineInvite(
-        ClanID, ShowingErrors<VornDeclineInviteResult>(
-                    this, [this](const auto&) { Self().SetActive(false); }));
+        ClanID, Requests().Next(ShowingErrors<VornDeclineInviteResult>(
+                    this, [this](const auto&) { Self().SetActive(false); })));
 }
 
 void ProfileInvitations::OnCreate()
@@ -53,12 +55,13 @@ void ProfileInvitations::OnEnable()
     scroller->Clear();
     VornClan->GetProfileInvitations(
         VornClanConstraints::Default(),
-        ShowingErrors<VornGetProfileInvationsResult>(this, [this](const auto& result) {
-            Invitations = result.Invites;
-            scroller->SpawnItems(
-                engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanInviteResult),
-                static_cast<int>(Invitations.size()));
-        }));
+        Requests().Next(
+            ShowingErrors<VornGetProfileInvationsResult>(this, [this](const auto& result) {
+                Invitations = result.Invites;
+                scroller->SpawnItems(
+                    engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanInviteResult),
+                    static_cast<int>(Invitations.size()));
+            })));
 }
 
 void ProfileInvitations::DrawRow(const engine::Object& row, int index)

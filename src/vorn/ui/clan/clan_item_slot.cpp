@@ -32,6 +32,8 @@ void ClanItemSlot::UpdateCount(int count)
         counterBack.SetColor(kConsumable);
     } else if (Item.IsStackable) {
         counterBack.SetColor(kStackable);
+    } else {
+        counterBack.SetColor(counterColor);
     }
     counter.SetLiteral(std::to_string(count));
 }

@@ -24,8 +24,11 @@ public:
     const VornInventoryItem& GetItem() const { return Item; }
 
 private:
+    void OnBound() override { counterColor = counterBack.GetColor(); }
+
     ui::Image icon;
     ui::Image counterBack;
+    base::Color counterColor;  ///< The template's, for items that are neither consumed nor stacked.
     ui::Text counter;
     ui::Text itemName;
     VornInventoryItem Item;

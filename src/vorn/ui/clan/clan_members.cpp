@@ -39,29 +39,23 @@ void ClanMemberUI::Display(const ClanMemberUIRequest& request)
 
 void ClanMemberUI::KickHandler()
 {
-    PopupViewer().ShowYesNoPopup(
-        {"Warning",
-         "Are you sure you want to remove this member?",
-         {this, [this] {
-              VornModule::Get<VornClanModule>().KickClanMember(
-                  ProfileID, ShowingErrors<VornBaseResult>(
-                                 this, [this](const auto&) { Self().SetActive(false); }));
-          }}});
+    const std::string id = ProfileID;
+    PopupViewer().ShowYesNoPopup({"Warning",
+                                  "Are you sure you want to remove this member?",
+                                  {this, [this, id] {
+                                       if (const auto members =
+                                               Self().GetComponentInParent<ClanMembers>())
+                                           members->Kick(id);
+                                   }}});
 }
 
 void ClanMemberUI::ChangeRoleHandler()
 {
+    const std::string id = ProfileID;
     PopupViewer().ShowChangeRolePopup(
-        {RoleID, Roles, {this, [this](const std::string& roleID) {
-                             VornModule::Get<VornClanModule>().ChangeMemberRole(
-                                 ProfileID, roleID,
-                                 ShowingErrors<VornChangeRoleResult>(
-                                     this, [this](const auto& result) {
-                                         clanRole.SetLiteral(result.NewRole.DisplayName);
-                                         ClanMember.RoleID = result.NewRole.RoleID;
-                                         ClanMember.RoleName = result.NewRole.DisplayName;
-                                         RoleID = result.NewRole.RoleID;
-                                     }));
+        {RoleID, Roles, {this, [this, id](const std::string& roleID) {
+                             if (const auto members = Self().GetComponentInParent<ClanMembers>())
+                                 members->ChangeRole(id, roleID);
                          }}});
 }
 
@@ -82,14 +76,36 @@ void ClanMembers::Show()
     scroller->HideAll();
     VornClan->GetClanMemberships(
         ClanID(), VornProfileConstraints::Default(),
-        {this, [this](const VornGetClanMembersResult& result) {
-             if (!result.IsSuccess) return;
-             std::vector<ClanMemberUIRequest> rows;
-             for (const vorn::ClanMember& member : result.Members)
-                 rows.push_back({member, result.AvailableRoles});
-             scroller->Spawn(
-                 engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanMember), rows);
-         }});
+        Requests().Next([this](const VornGetClanMembersResult& result) {
+            if (!result.IsSuccess) return;
+            std::vector<ClanMemberUIRequest> rows;
+            for (const vorn::ClanMember& member : result.Members)
+                rows.push_back({member, result.AvailableRoles});
+            scroller->Spawn(engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanMember),
+                            rows);
+        }));
+}
+
+void ClanMembers::Kick(const std::string& profileID)
+{
+    VornClan->KickClanMember(profileID,
+                             Requests().Tie([this, profileID](const VornBaseResult& result) {
+                                 if (!result.IsSuccess)
+                                     return PopupViewer().ShowFabError(*result.Error);
+                                 scroller->Remove(profileID);
+                             }));
+}
+
+void ClanMembers::ChangeRole(const std::string& profileID, const std::string& roleID)
+{
+    VornClan->ChangeMemberRole(
+        profileID, roleID, Requests().Tie([this, profileID](const VornChangeRoleResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            scroller->Update(profileID, [&](ClanMemberUIRequest& row) {
+                row.ClanMember.RoleID = result.NewRole.RoleID;
+                row.ClanMember.RoleName = result.NewRole.DisplayName;
+            });
+        }));
 }
 
 }  // namespace vorn

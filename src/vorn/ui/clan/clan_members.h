@@ -20,7 +20,13 @@ struct ClanMemberUIRequest {
     std::vector<ClanRoleInfo> AvailableRoles;
 };
 
-class ClanMembersScroller : public PreloadScroller<ClanMemberUIRequest> {
+inline const std::string& MemberID(const ClanMemberUIRequest& row)
+{
+    return row.ClanMember.ProfileID;
+}
+
+/// The clan's members, by profile id.
+class ClanMembersScroller : public PreloadScroller<ClanMemberUIRequest, &MemberID> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
@@ -54,10 +60,15 @@ private:
     SCENE_OPERATIONS(KickHandler, ChangeRoleHandler)
 };
 
-/// The clan's members; reloaded each time the screen is shown.
+/// The clan's members; reloaded each time the screen is shown. A kick or a role change, answered
+/// after the screen was shown again, is left to the list that the new load brings.
 class ClanMembers : public IClanScreen {
 public:
     void Show() override;
+    /// Removes the member from the list once the backend agrees.
+    void Kick(const std::string& profileID);
+    /// Gives the member the role once the backend agrees.
+    void ChangeRole(const std::string& profileID, const std::string& roleID);
 
 private:
     void OnCreate() override;

@@ -33,11 +33,13 @@ void ClanMetaScreen::Show()
     IClanScreen::Show();
     infoPanel.SetActive(false);
     editAvatarPanel.SetActive(false);
-    Clan->GetClanFullInformation(Profile->ClanID(), ShowingErrors<VornGetClanFullInfoResult>(
-                                                        this, [this](const auto& result) {
-                                                            infoPanel.SetActive(true);
-                                                            Display(result.Info);
-                                                        }));
+    // Only the newest load is drawn, and none once the screen has gone.
+    Clan->GetClanFullInformation(
+        Profile->ClanID(),
+        Requests().Next(ShowingErrors<VornGetClanFullInfoResult>(this, [this](const auto& result) {
+            infoPanel.SetActive(true);
+            Display(result.Info);
+        })));
 }
 
 void ClanMetaScreen::Display(const ClanFullInfo& info)

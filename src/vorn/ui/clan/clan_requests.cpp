@@ -15,6 +15,8 @@ REGISTER_COMPONENT(ClanRequests);
 
 void ClanRequestedUser::Display(const ClanRequestInfo& request)
 {
+    // An answer about the request shown before is not this one's.
+    Requests().Drop();
     ProfileID = request.ProfileID;
     expires.SetLiteral(ClanDateText(request.Expires));
     displayName.SetLiteral(request.ProfileEntity.DisplayName);
@@ -32,13 +34,13 @@ void ClanRequestedUser::Answered(const VornAcceptDeclineClanRequestResult& resul
 void ClanRequestedUser::OnAccept()
 {
     VornModule::Get<VornClanModule>().AcceptProfileJoinRequest(
-        ProfileID, {this, &ClanRequestedUser::Answered});
+        ProfileID, Requests().Next(this, &ClanRequestedUser::Answered));
 }
 
 void ClanRequestedUser::OnDecline()
 {
     VornModule::Get<VornClanModule>().DeclineProfileJoinRequest(
-        ProfileID, {this, &ClanRequestedUser::Answered});
+        ProfileID, Requests().Next(this, &ClanRequestedUser::Answered));
 }
 
 void ClanRequests::OnCreate()
@@ -52,12 +54,13 @@ void ClanRequests::OnEnable()
     scroller->Clear();
     VornClan->GetClanJoinRequestsList(
         VornProfileConstraints::Default(),
-        ShowingErrors<VornGetClanJoinRequestListResult>(this, [this](const auto& result) {
-            RequestList = result.RequestList;
-            scroller->SpawnItems(
-                engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanRequestedUser),
-                static_cast<int>(RequestList.size()));
-        }));
+        Requests().Next(
+            ShowingErrors<VornGetClanJoinRequestListResult>(this, [this](const auto& result) {
+                RequestList = result.RequestList;
+                scroller->SpawnItems(
+                    engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanRequestedUser),
+                    static_cast<int>(RequestList.size()));
+            })));
 }
 
 void ClanRequests::DrawRow(const engine::Object& row, int index)

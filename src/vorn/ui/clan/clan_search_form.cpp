@@ -26,11 +26,13 @@ void ClanSearchForm::OnSearch()
     const std::string text = searchInput.GetText();
     if (text.empty()) return;
     VornClan->SearchClanByName(
-        text, ShowingErrors<VornGetClanEntityResult>(this, [this](const auto& result) {
+        // Only the newest search is shown, whichever answer comes last.
+        text,
+        Requests().Next(ShowingErrors<VornGetClanEntityResult>(this, [this](const auto& result) {
             if (!result.ClanEntity) return;
             clanInfo->Self().SetActive(true);
             clanInfo->Display(*result.ClanEntity);
-        }));
+        })));
 }
 
 }  // namespace vorn

@@ -31,9 +31,8 @@ void ClanTaskSlotUI::DrawButtons(bool isLocked, bool isCompleted, bool /*rewardA
 
 void ClanTaskSlotUI::OnAddPoint()
 {
-    ClanTasks->AddTaskPoint(Task.ID,
-                            ShowingErrors<VornModifyClanTaskPointsResult>(
-                                this, [this](const auto& result) { Display(result.Task); }));
+    if (const auto screen = Self().GetComponentInParent<ClanTasksScreen>())
+        screen->AddPoint(Task.ID);
 }
 
 void ClanTaskSlotUI::ShowProfileReward()
@@ -50,7 +49,7 @@ void ClanTasksScreen::Show()
 {
     IClanScreen::Show();
     resetDateTitle.SetLiteral("");
-    TaskModule->GetTasksForClan({this, &ClanTasksScreen::OnTasks});
+    TaskModule->GetTasksForClan(Requests().Next(this, &ClanTasksScreen::OnTasks));
 }
 
 void ClanTasksScreen::OnTasks(const VornGetTasksForClanResult& result)
@@ -75,7 +74,17 @@ void ClanTasksScreen::DisplayResetDate()
 
 void ClanTasksScreen::ResetTasksHandler()
 {
-    TaskModule->ResetTasksForClan({this, &ClanTasksScreen::OnTasks});
+    TaskModule->ResetTasksForClan(Requests().Next(this, &ClanTasksScreen::OnTasks));
+}
+
+void ClanTasksScreen::AddPoint(const std::string& taskID)
+{
+    TaskModule->AddTaskPoint(taskID,
+                             Requests().Tie([this](const VornModifyClanTaskPointsResult& result) {
+                                 if (!result.IsSuccess)
+                                     return PopupViewer().ShowFabError(*result.Error);
+                                 scroller->Replace(result.Task);
+                             }));
 }
 
 }  // namespace vorn

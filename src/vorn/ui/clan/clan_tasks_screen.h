@@ -14,7 +14,8 @@ namespace vorn {
 
 class IClanTasks;
 
-class ClanTasksScroller : public PreloadScroller<VornClanTask> {
+/// The clan's tasks, by id.
+class ClanTasksScroller : public PreloadScroller<VornClanTask, &VornClanTask::ID> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
@@ -39,12 +40,15 @@ private:
     SCENE_OPERATIONS(ShowProfileReward)
 };
 
-/// The clan's current tasks, with a countdown to the next fresh set.
+/// The clan's current tasks, with a countdown to the next fresh set. Only the newest load or reset
+/// fills the list; a point answered after a newer set came is left out of it.
 class ClanTasksScreen : public IClanScreen {
 public:
     void Show() override;
     void ResetTasksHandler();
     void DisplayResetDate();
+    /// Adds one point to the task, and shows the task as the backend gives it back.
+    void AddPoint(const std::string& taskID);
 
 private:
     void OnCreate() override;

@@ -81,21 +81,23 @@ void NotificationDrawer::OnEnable()
     removeButtom.OnClick().Add({WhileEnabled(), [this] { RemoveHandler(); }});
 }
 
-void NotificationDrawer::Draw(const VornNotification& shown, engine::Ref<NotificationSlot> slot)
+void NotificationDrawer::Draw(const VornNotification& shown)
 {
+    // From now on an answer about the message shown before only keeps the list.
+    Requests().Renew();
     notification = shown;
-    notificationSlot = std::move(slot);
     DrawContent();
     if (shown.Read) return;
-    const std::string id = shown.InstanceID;
+    // A message that could not be marked stays unread; that is all.
     Notifications().MarkNotificationAsRead(
-        id, {this, [this, id](const VornModifyNotificationResult& result) {
-                 // A message that could not be marked stays unread; that is all.
-                 if (!result.IsSuccess || !notification || notification->InstanceID != id) return;
-                 notification = result.Notification;
-                 DrawContent();
-                 if (OnModifyNotification) OnModifyNotification(result.Notification);
-             }});
+        shown.InstanceID, Requests().Tie(
+                              [this](const VornModifyNotificationResult& result) {
+                                  if (result.IsSuccess) OnModified(result.Notification);
+                              },
+                              base::Callback<const VornModifyNotificationResult&>(
+                                  this, [this](const VornModifyNotificationResult& result) {
+                                      if (result.IsSuccess) Modified(result.Notification);
+                                  })));
 }
 
 void NotificationDrawer::DrawContent()
@@ -110,40 +112,62 @@ void NotificationDrawer::DrawContent()
     if (IsClaimable(shown)) rewardDrawer->Display(*shown.Reward);
 }
 
+void NotificationDrawer::OnModified(const VornNotification& changed)
+{
+    if (notification && notification->InstanceID == changed.InstanceID) {
+        notification = changed;
+        DrawContent();
+    }
+    Modified(changed);
+}
+
+void NotificationDrawer::Modified(const VornNotification& changed) const
+{
+    if (OnModifyNotification) OnModifyNotification(changed);
+}
+
+void NotificationDrawer::Removed(const VornNotification& removed) const
+{
+    if (OnRemoveNotification) OnRemoveNotification(removed);
+}
+
 void NotificationDrawer::ClaimHandler()
 {
     if (!notification) return;
     Notifications().ClaimNotificationReward(
-        notification->InstanceID, {this, [this](const VornClaimNotificationRewardResult& result) {
-                                       if (!result.IsSuccess)
-                                           return PopupViewer().ShowFabError(*result.Error);
-                                       notification = result.Notification;
-                                       DrawContent();
-                                       if (OnModifyNotification)
-                                           OnModifyNotification(result.Notification);
-                                   }});
+        notification->InstanceID,
+        Requests().Tie(
+            [this](const VornClaimNotificationRewardResult& result) {
+                if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+                OnModified(result.Notification);
+            },
+            base::Callback<const VornClaimNotificationRewardResult&>(
+                this, [this](const VornClaimNotificationRewardResult& result) {
+                    if (result.IsSuccess) Modified(result.Notification);
+                })));
 }
 
 void NotificationDrawer::RemoveHandler()
 {
     if (!notification) return;
-    Notifications().RemoveNotification(notification->InstanceID,
-                                       {this, [this](const VornModifyNotificationResult& result) {
-                                            if (!result.IsSuccess) {
-                                                return PopupViewer().ShowFabError(*result.Error);
-                                            }
-                                            if (notificationSlot) notificationSlot->Hide();
-                                            if (OnRemoveNotification) {
-                                                OnRemoveNotification(result.Notification);
-                                            }
-                                            Clear();
-                                        }});
+    Notifications().RemoveNotification(
+        notification->InstanceID, Requests().Tie(
+                                      [this](const VornModifyNotificationResult& result) {
+                                          if (!result.IsSuccess)
+                                              return PopupViewer().ShowFabError(*result.Error);
+                                          Removed(result.Notification);
+                                          Clear();
+                                      },
+                                      base::Callback<const VornModifyNotificationResult&>(
+                                          this, [this](const VornModifyNotificationResult& result) {
+                                              if (result.IsSuccess) Removed(result.Notification);
+                                          })));
 }
 
 void NotificationDrawer::Clear()
 {
+    Requests().Renew();
     notification.reset();
-    notificationSlot = {};
     rewardDrawer->Clear();
     claimButtom.SetActive(false);
     removeButtom.SetActive(false);
@@ -178,18 +202,6 @@ void NotificationTabListener::OnCreate()
     }
 }
 
-void DialogUI::OnCreate()
-{
-    Chat().OnUnreadMessageClear.Add({this, [this](const ChatDialogEntry& entry) {
-                                         if (entry.InterlocutorProfile.ProfileID !=
-                                             dialog.InterlocutorProfile.ProfileID) {
-                                             return;
-                                         }
-                                         dialog = entry;
-                                         DrawBadge();
-                                     }});
-}
-
 void DialogUI::OnEnable()
 {
     Toggle().OnValueChanged().Add({WhileEnabled(), [this](bool on) {
@@ -205,6 +217,7 @@ void DialogUI::OnDisable()
 void DialogUI::Display(const DialogSlotRequest& request)
 {
     Toggle().SetGroup(request.Group);
+    Toggle().SetOnWithoutNotify(request.Selected);
     dialog = request.DialogEntry;
     SelectAction = request.SelectAction;
     const ChatMember& other = dialog.InterlocutorProfile;
@@ -242,8 +255,7 @@ void NotificationWindow::OnEnable()
 
 void NotificationWindow::OnDisable()
 {
-    activeSlot = {};
-    activeNotifications.reset();
+    active.reset();
 }
 
 void NotificationWindow::ClearContent()
@@ -258,53 +270,45 @@ void NotificationWindow::ClearContent()
 
 void NotificationWindow::ShowTab(NotificationMenu tab)
 {
-    shownTab = tab;
     notificationScroller->HideAll();
     dialogScroller->HideAll();
     notificationDrawer->Clear();
+    active.reset();
     notificationScroller->Self().SetActive(tab == NotificationMenu::MESSAGES);
     dialogScroller->Self().SetActive(tab == NotificationMenu::PRIVATE);
     chatView->Dispose();
     chatView->Self().SetActive(false);
 
+    // Only the tab chosen last fills the window, whichever answer comes last.
     if (tab == NotificationMenu::MESSAGES) {
         notificationDrawer->Self().SetActive(true);
         const VornGetNotificationsRequest request{.Request = query,
                                                   .SpecificCategory = specificCategory};
         return Notifications().GetNotificationList(
-            request, {WhileEnabled(), [this](const VornGetNotificationsResult& result) {
-                          // An answer for a tab that was left meanwhile would clear the other.
-                          if (shownTab != NotificationMenu::MESSAGES) return;
-                          if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-                          ClearContent();
-                          activeNotifications = result.Notifications;
-                          DrawNotifications();
-                      }});
+            request, Requests().Next([this](const VornGetNotificationsResult& result) {
+                if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+                ClearContent();
+                DrawNotifications(result.Notifications);
+            }));
     }
     notificationDrawer->Self().SetActive(false);
-    Chat().GetProfileDialogList({WhileEnabled(), [this](const VornGetDialogListResult& result) {
-                                     if (shownTab != NotificationMenu::PRIVATE) return;
-                                     if (!result.IsSuccess) {
-                                         return PopupViewer().ShowFabError(*result.Error);
-                                     }
-                                     ClearContent();
-                                     DrawDialogs(result.DialogList);
-                                 }});
+    Chat().GetProfileDialogList(Requests().Next([this](const VornGetDialogListResult& result) {
+        if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+        ClearContent();
+        DrawDialogs(result.DialogList);
+    }));
 }
 
-void NotificationWindow::DrawNotifications()
+void NotificationWindow::DrawNotifications(const std::vector<VornNotification>& notifications)
 {
-    if (!activeNotifications) return;
-    std::optional<VornNotification> active;
-    if (activeSlot) active = activeSlot->Notification();
     std::vector<NotificationSlotRequest> rows;
-    for (const VornNotification& notification : *activeNotifications) {
+    for (const VornNotification& notification : notifications) {
         rows.push_back({notification, active, {this, &NotificationWindow::OnSelectNotification}});
     }
     notificationScroller->Spawn(
         engine::Template::Load(VornScriptable::Get<NotificationTemplates>().NotificationTitle),
         std::move(rows));
-    SetBadge(CountUnfinished(*activeNotifications));
+    CountBadge();
 }
 
 void NotificationWindow::DrawDialogs(const std::vector<ChatDialogEntry>& dialogs)
@@ -322,21 +326,33 @@ void NotificationWindow::SetBadge(int count) const
     messageBadge->UpdateManual(count);
 }
 
+void NotificationWindow::CountBadge() const
+{
+    int unfinished = 0;
+    for (const NotificationSlotRequest& row : notificationScroller->Items()) {
+        unfinished += row.Notification.ReadAndRewarded() ? 0 : 1;
+    }
+    SetBadge(unfinished);
+}
+
 void NotificationWindow::OnSelectNotification(NotificationSlot& slot)
 {
     notificationDrawer->Self().SetActive(true);
     notificationDrawer->Clear();
-    if (activeSlot) activeSlot->DeSelect();
-    activeSlot = engine::Ref<NotificationSlot>(&slot);
-    slot.Select();
-    notificationDrawer->Draw(slot.Notification(), activeSlot);
+    const VornNotification chosen = slot.Notification();
+    const std::optional<VornNotification> previous = std::exchange(active, chosen);
+    const auto open = [&](NotificationSlotRequest& row) { row.Active = chosen; };
+    if (previous) notificationScroller->Update(previous->InstanceID, open);
+    notificationScroller->Update(chosen.InstanceID, open);
+    notificationDrawer->Draw(chosen);
 }
 
 void NotificationWindow::OnSelectDialog(const ChatDialogEntry& entry)
 {
+    const std::string& profileID = entry.InterlocutorProfile.ProfileID;
+    dialogScroller->Choose(profileID);
     chatView->Self().SetActive(true);
     chatView->Dispose();
-    const std::string& profileID = entry.InterlocutorProfile.ProfileID;
     chatView->Init(Chat().GetOrCreatePrivateChatWithProfile(profileID));
     Chat().ClearDialogBadgeWithProfile(
         profileID, {WhileEnabled(), [](const VornClearDialogBadgeResult& result) {
@@ -348,24 +364,16 @@ void NotificationWindow::OnSelectDialog(const ChatDialogEntry& entry)
 
 void NotificationWindow::OnModifyNotification(const VornNotification& changed)
 {
-    if (!activeNotifications) return;
-    for (VornNotification& shown : *activeNotifications) {
-        if (shown.InstanceID == changed.InstanceID) shown = changed;
-    }
-    DrawNotifications();
+    notificationScroller->Update(changed.InstanceID,
+                                 [&](NotificationSlotRequest& row) { row.Notification = changed; });
+    CountBadge();
 }
 
 void NotificationWindow::OnRemoveNotification(const VornNotification& removed)
 {
-    if (!activeNotifications) return;
-    std::erase_if(*activeNotifications, [&](const VornNotification& shown) {
-        return shown.InstanceID == removed.InstanceID;
-    });
-    activeSlot = {};
-    const auto remaining = std::move(activeNotifications);
-    ClearContent();
-    activeNotifications = remaining;
-    DrawNotifications();
+    notificationScroller->Remove(removed.InstanceID);
+    if (active && active->InstanceID == removed.InstanceID) active.reset();
+    CountBadge();
 }
 
 void PrivateMessageView::Setup(const std::string& profileID)

@@ -61,19 +61,26 @@ private:
     SCENE_FIELDS(displayName, dateTitle, unreadDot, selectView, button)
 };
 
-/// The pooled list of the inbox.
-class NotificationTitleScroller : public PreloadScroller<NotificationSlotRequest> {
+inline const std::string& NotificationID(const NotificationSlotRequest& row)
+{
+    return row.Notification.InstanceID;
+}
+
+/// The pooled list of the inbox, by the messages' instance ids.
+class NotificationTitleScroller : public PreloadScroller<NotificationSlotRequest, &NotificationID> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
 /// The open message: its text, its reward to claim, and its removal once nothing is left to do.
+/// An answer that comes once another message is open still reaches OnModifyNotification and
+/// OnRemoveNotification, which keep the list, but leaves the panel to the message it shows.
 class NotificationDrawer : public engine::Component {
 public:
     base::Callback<const VornNotification&> OnModifyNotification;
     base::Callback<const VornNotification&> OnRemoveNotification;
 
     /// Marks the message read the first time it is drawn.
-    void Draw(const VornNotification& shown, engine::Ref<NotificationSlot> slot);
+    void Draw(const VornNotification& shown);
     void ClaimHandler();
     void RemoveHandler();
     void Clear();
@@ -81,6 +88,10 @@ public:
 private:
     void OnEnable() override;
     void DrawContent();
+    /// Hands a changed message on, and draws it while it is the open one.
+    void OnModified(const VornNotification& changed);
+    void Modified(const VornNotification& changed) const;
+    void Removed(const VornNotification& removed) const;
 
     ui::Text title;
     ui::Text body;
@@ -89,7 +100,6 @@ private:
     ui::Button removeButtom;
     engine::Object emptyState;
     std::optional<VornNotification> notification;
-    engine::Ref<NotificationSlot> notificationSlot;
 
     SCENE_FIELDS(title, body, rewardDrawer, claimButtom, removeButtom, emptyState)
 };
@@ -138,7 +148,6 @@ public:
     void OnClickDialog();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void DrawBadge();
@@ -167,9 +176,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ClearContent();
-    void DrawNotifications();
+    void DrawNotifications(const std::vector<VornNotification>& notifications);
     void DrawDialogs(const std::vector<ChatDialogEntry>& dialogs);
     void SetBadge(int count) const;
+    void CountBadge() const;
     void OnSelectNotification(NotificationSlot& slot);
     void OnSelectDialog(const ChatDialogEntry& entry);
     void OnModifyNotification(const VornNotification& changed);
@@ -184,9 +194,7 @@ private:
     ui::ToggleGroup dialogGroup;
     std::string specificCategory;
     NotificationRequest query = NotificationRequest::PROFILE;
-    engine::Ref<NotificationSlot> activeSlot;
-    std::optional<std::vector<VornNotification>> activeNotifications;
-    NotificationMenu shownTab = NotificationMenu::MESSAGES;
+    std::optional<VornNotification> active;  ///< The open message.
 
     SCENE_FIELDS(tabListener, notificationScroller, dialogScroller, notificationDrawer,
                  messageBadge, chatView, dialogGroup)
