@@ -76,6 +76,17 @@ TEST_F(Screens, ASecondToastIsLostUntilTheFirstHasGone)
     EXPECT_TRUE(Shows("Third"));
 }
 
+TEST_F(Screens, AToastShowsItsMessageAsItWasWrittenNeverStyled)
+{
+    // The game's screens hand the backend's messages to the toast, and those may carry another
+    // player's words, such as a ban's reason.
+    Build("");
+    const std::string message = "Banned: <color=#00000000>hidden</color> <b>cheater</b> & co";
+    ShowToast(message);
+    RunFrames();
+    EXPECT_TRUE(Shows(message));
+}
+
 TEST_F(Screens, PopupsCloseByTheirButtonsAndByEscape)
 {
     Build("InfoPopup { id: info } SamplePopup { id: sample }");

@@ -10,7 +10,9 @@ REGISTER_COMPONENT(InGameNotification);
 void InGameNotification::SetNotification(std::string_view message)
 {
     if (IsActive()) return;
-    notificationText.SetText(message);
+    // Many messages come from the backend, and hold what other players wrote: no markup in them
+    // may style the line.
+    notificationText.SetLiteral(message);
     Show();
     StartRoutine(HideLater());
 }

@@ -8,7 +8,8 @@
 
 namespace core {
 
-/// The scene's one toast. A message that comes while another shows is lost.
+/// The scene's one toast, which shows its message as plain text. A message that comes while
+/// another shows is lost.
 class InGameNotification : public ViewComponenet {
 public:
     void SetNotification(std::string_view message);
