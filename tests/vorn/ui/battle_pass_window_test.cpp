@@ -187,6 +187,95 @@ TEST_F(BattlePassWindowTest, TheLevelRowMovesToThePlayerAndCollectsARewardAtOnce
     EXPECT_EQ(Loads(), loads);
 }
 
+TEST_F(BattlePassWindowTest, ACollectedRewardStaysCollectedAndALateOneLandsOnItsOwnLevel)
+{
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 520, done));
+    const auto window = Open(kNight);
+    RunFrames(2);
+    auto& list = *window->Self().Find("list").GetComponent<BattlePassScroller>();
+    ASSERT_TRUE(list.NeedToExtend()) << "the levels must outnumber the rows";
+    const auto rowOf = [&](int level) -> engine::Ref<BattlePassLevelSlot> {
+        for (const engine::Object& row : list.PoolItems()) {
+            const auto slot = row.GetComponent<BattlePassLevelSlot>();
+            if (row.ActiveSelf() && slot->LevelInfo().LevelIndex == level) return slot;
+        }
+        return {};
+    };
+    const auto offered = [&](int level) {
+        return rowOf(level)->Self().Find("collectDefaultButton").ActiveSelf();
+    };
+    const auto collected = [&](int level) {
+        return list.Items()[level].IsRewardCollected(BattlePassRewardType::DEFAULT);
+    };
+    // Drawn to one end of the pass, as far as the rows recycle.
+    const auto scrollTo = [&](float end) {
+        for (int step = 0; step < 100; ++step) {
+            const int before = list.PoolIndex();
+            list.Scroll().SetPosition(end);
+            RunFrames();
+            if (list.PoolIndex() == before) return;
+        }
+    };
+    const auto scrollAwayAndBack = [&] {
+        scrollTo(1);
+        scrollTo(0);
+    };
+    ASSERT_TRUE(offered(0));
+    ASSERT_TRUE(offered(1));
+
+    // Level 1 taken, then the row scrolled out and back.
+    rowOf(1)->GrantDefaultReward();
+    Settle();
+    scrollAwayAndBack();
+    EXPECT_TRUE(collected(1));
+    EXPECT_FALSE(offered(1));
+
+    // Level 0's answer comes once its row shows a level far down the pass.
+    const engine::Ref<BattlePassLevelSlot> first = rowOf(0);
+    link->HoldNext("GetRewardFromBattlePassInstance");
+    first->GrantDefaultReward();
+    Settle();
+    scrollTo(1);
+    const int shownLater = first->LevelInfo().LevelIndex;
+    ASSERT_GT(shownLater, 5);
+    ReleaseReplies();
+    Settle();
+    EXPECT_FALSE(first->LevelInfo().IsRewardCollected(BattlePassRewardType::DEFAULT));
+    EXPECT_FALSE(collected(shownLater));
+    scrollTo(0);
+    EXPECT_TRUE(collected(0));
+    EXPECT_FALSE(offered(0));
+    EXPECT_TRUE(rowOf(0)->LevelInfo().IsRewardCollected(BattlePassRewardType::DEFAULT));
+}
+
+TEST_F(BattlePassWindowTest, OnlyThePassAskedForLastIsDrawnAndNoneOnceClosed)
+{
+    const auto window = UIView::ShowWindow<BattlePassWindow>(templates.BattlePassWindow);
+    link->HoldNext("GetBattlePassFullInformation");
+    window->Load(kNight);
+    Settle();
+    window->Load(kDrags);
+    Settle();
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Sections(window), "LEVELS TICKETS | levels");
+    EXPECT_EQ(window->Self().Find("levels").Get<std::string>("passName"), "Drag Week");
+
+    // A purchase that is answered after the window closed shows nothing.
+    window->Load(kNight);
+    Settle();
+    Tap("Tickets");
+    const std::size_t loads = Loads();
+    link->HoldNext("PostTicketPurchaseProccess");
+    Tap("800");
+    Settle();
+    window->CloseWindow();
+    ReleaseReplies();
+    Settle();
+    EXPECT_FALSE(Shows(BattlePassTicketsDrawer::SuccessTitle));
+    EXPECT_EQ(Loads(), loads);
+}
+
 TEST_F(BattlePassWindowTest, ALevelIsAsWideAsItsLargestRewardAndTheLastHasNoBar)
 {
     const auto window = Open(kNight);
