@@ -143,6 +143,58 @@ TEST_F(CalendarWindows, ABoughtCalendarOpensOnItsFirstDay)
     EXPECT_TRUE(Offered(window, "collectDay"));
 }
 
+TEST_F(CalendarWindows, ALateCollectionLandsOnItsCalendarAndNotOnTheOneShown)
+{
+    const auto window = Open();
+    link->HoldNext("PickupCalendarReward");
+    Tap("collectDay");
+    Settle();
+    Tap("Night shift");
+    RunFrames();
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(window->CurrentCalendar()->ID, "monthly");
+    EXPECT_THAT(Tabs(window),
+                ElementsAre("Strip week -", "Night shift 1", "VIP garage pass - locked"));
+    EXPECT_FALSE(window->CurrentCalendar()->Positions.front().Rewarded);
+    EXPECT_TRUE(Offered(window, "collectDay"));
+
+    Tap("Strip week");
+    RunFrames();
+    EXPECT_TRUE(window->CurrentCalendar()->Positions.front().Rewarded);
+    EXPECT_FALSE(Offered(window, "collectDay"));
+}
+
+TEST_F(CalendarWindows, ALatePurchaseOpensItsCalendarsTabAndTheWindowReopensUsable)
+{
+    GiveGems(100);
+    const auto window = Open();
+    Tap("VIP garage pass");
+    link->HoldNext("GetCalendar");
+    Tap("buyCalendar");
+    Settle();
+    Tap("Strip week");
+    RunFrames();
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(window->CurrentCalendar()->ID, "weekly");
+    EXPECT_THAT(Tabs(window), ElementsAre("Strip week 1", "Night shift 1", "VIP garage pass 1"));
+    EXPECT_FALSE(Offered(window, "buyCalendar"));
+
+    // Closed while a day is being collected: the window opens again with a button that works.
+    link->HoldNext("PickupCalendarReward");
+    Tap("collectDay");
+    Settle();
+    TapKey("Escape");
+    ReleaseReplies();
+    Settle();
+    Open();
+    Tap("Night shift");
+    RunFrames();
+    ASSERT_TRUE(Offered(window, "collectDay"));
+    EXPECT_TRUE(window->Self().Find("collectDay").As<ui::Button>().IsInteractable());
+}
+
 TEST_F(CalendarWindows, AListThatCannotBeReadLeavesTheWindowEmpty)
 {
     link->FailNext("GetAllCalendars");
