@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/value_controls.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/progression/battle_pass/battle_pass_module.h"
 #include "vorn/ui/battle_pass/battle_pass_frames.h"
@@ -18,6 +19,7 @@ namespace vorn {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char kNight[] = "night_circuit";
 constexpr char kDrags[] = "drag_week";
@@ -70,6 +72,13 @@ protected:
             if (window->Self().Find(part).ActiveSelf()) drawn += part;
         }
         return tabs + "| " + drawn;
+    }
+
+    /// The records of the list in one section of the window.
+    template <class List>
+    static auto ItemsOf(const engine::Ref<BattlePassWindow>& window, std::string_view section)
+    {
+        return window->Self().Find(section).GetComponentInChildren<List>()->Items();
     }
 
     std::size_t Loads() const { return link->Sent("GetBattlePassFullInformation").size(); }
@@ -246,6 +255,38 @@ TEST_F(BattlePassWindowTest, ACollectedRewardStaysCollectedAndALateOneLandsOnIts
     EXPECT_TRUE(collected(0));
     EXPECT_FALSE(offered(0));
     EXPECT_TRUE(rowOf(0)->LevelInfo().IsRewardCollected(BattlePassRewardType::DEFAULT));
+}
+
+TEST_F(BattlePassWindowTest, EveryPooledRowOfThePassLooksNewWhenItShowsAnotherRecord)
+{
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 520, done));
+    const auto window = Open(kNight);
+    const auto levels = ItemsOf<BattlePassScroller>(window, "levels");
+    const auto level = engine::Template::Load(templates.LevelDrawer);
+    // Taken, collectable, current, locked and the last level, each after each.
+    for (const int a : {0, 3, 5, 9, 24}) {
+        for (const int b : {0, 3, 5, 9, 24}) {
+            if (a == b) continue;
+            EXPECT_THAT(support::RecycledRowFaults(*this, level, levels[a], levels[b]), IsEmpty())
+                << a << " then " << b;
+        }
+    }
+
+    const auto bank = ItemsOf<BattlePassBankScroller>(window, "bank");
+    ASSERT_GE(bank.size(), 2u);
+    const auto bankSlot = engine::Template::Load(templates.BankSlot);
+    EXPECT_THAT(support::RecycledRowFaults(*this, bankSlot, bank.front(), bank.back()), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, bankSlot, bank.back(), bank.front()), IsEmpty());
+
+    Tap("Tickets");
+    Tap("800");
+    Settle();
+    Tap("OK");
+    const auto tickets = ItemsOf<TicketScroller>(window, "tickets");
+    ASSERT_GE(tickets.size(), 2u);
+    const auto ticketSlot = engine::Template::Load(templates.TicketSlot);
+    EXPECT_THAT(support::RecycledRowFaults(*this, ticketSlot, tickets[0], tickets[1]), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, ticketSlot, tickets[1], tickets[0]), IsEmpty());
 }
 
 TEST_F(BattlePassWindowTest, OnlyThePassAskedForLastIsDrawnAndNoneOnceClosed)

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/currency/currency_module.h"
@@ -193,6 +194,25 @@ TEST_F(CalendarWindows, ALatePurchaseOpensItsCalendarsTabAndTheWindowReopensUsab
     RunFrames();
     ASSERT_TRUE(Offered(window, "collectDay"));
     EXPECT_TRUE(window->Self().Find("collectDay").As<ui::Button>().IsInteractable());
+}
+
+TEST_F(CalendarWindows, ATabOrADayDrawnAfterAnotherLooksNew)
+{
+    const auto window = Open();
+    const auto& calendars = window->Self().GetComponentInChildren<CalendarTitleScroller>()->Items();
+    ASSERT_EQ(calendars.size(), 3u);
+    const auto tab = engine::Template::Load(templates.CalendarTitle);
+    for (const auto& [a, b] : {std::pair{0, 2}, {2, 0}, {1, 2}}) {
+        EXPECT_THAT(support::RecycledRowFaults(*this, tab, calendars[a], calendars[b]), IsEmpty())
+            << calendars[a].ID << " then " << calendars[b].ID;
+    }
+    const auto& days = calendars[0].Positions;
+    ASSERT_GE(days.size(), 3u);
+    const auto day = engine::Template::Load(templates.CalendarSlot);
+    for (const auto& [a, b] : {std::pair{0, 2}, {2, 0}, {1, 0}}) {
+        EXPECT_THAT(support::RecycledRowFaults(*this, day, days[a], days[b]), IsEmpty())
+            << a << " then " << b;
+    }
 }
 
 TEST_F(CalendarWindows, AListThatCannotBeReadLeavesTheWindowEmpty)
