@@ -164,6 +164,21 @@ TEST_F(AchievementsWindows, ARowsAnswerIsKeptByTheListAndARecycledRowLooksNew)
     }
 }
 
+TEST_F(AchievementsWindows, TheBadgeShowsTheCountReadLast)
+{
+    const engine::Object holder = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { Script.type: "AchievementsBadge" } })");
+    Settle();
+    SUCCEEDS(achievements.AddAchievementPoint("nitro_used", 49, done));
+    // The count after the completion comes after the one after the reward.
+    link->HoldNext("GetAchievementsBadge");
+    SUCCEEDS(achievements.AddAchievementPoint("nitro_used", 1, done));
+    SUCCEEDS(achievements.PickupAchievementReward("nitro_used", done));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Drawn(holder.Children().front()), "-");
+}
+
 TEST_F(AchievementsWindows, ARefusedCallShowsTheServersErrorAndAFailedResetShowsNothing)
 {
     const engine::Object window = Open();

@@ -115,6 +115,21 @@ TEST_F(BattlePassWindowTest, FramesStandInReverseOrderAndFollowThePassEvents)
     EXPECT_EQ(window->BattlePassID(), kDrags);
 }
 
+TEST_F(BattlePassWindowTest, FramesDrawTheStatesReadLast)
+{
+    const engine::Object loader = Instantiate(R"(import QtQuick; import vorn.battle_pass
+        Item { BattlePassFrames {} })");
+    Settle();
+    const auto frames = loader.GetComponentsInChildren<BattlePassFrame>();
+    ASSERT_EQ(frames.size(), 2u);
+    link->HoldNext("GetPlayerBattlePassStates");
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 130, done));
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 10, done));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(TextOf(frames[1]->Self(), "currentExp"), "40/100");
+}
+
 TEST_F(BattlePassWindowTest, APassOffersOnlyTheSectionsItHasAndNothingShowsBeforeItLoads)
 {
     const auto night = Open(kNight);

@@ -121,6 +121,26 @@ TEST_F(ProfileTasksWindows, ARowCompletesAndCollectsAndTheBadgeFollowsThePoolOfT
     EXPECT_EQ(Drawn(badge), "-");
 }
 
+TEST_F(ProfileTasksWindows, TheBadgeShowsTheCountReadLast)
+{
+    const auto badge = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { Script.type: "ProfileTasksBadge" } })")
+                           .GetComponentInChildren<ProfileTasksBadge>();
+    const engine::Object window = Open();
+    const auto& list = *window.Find("list").GetComponent<TasksScroller>();
+    const auto steps = std::ranges::find(list.Items(), TaskType::STEPS, &VornTask::Type);
+    ASSERT_NE(steps, list.Items().end());
+    const VornProfileTask task = *steps;
+    SUCCEEDS(tasks.UpdateTaskPoint(task, task.Steps - 1, done));
+    // The count after the completion comes after the one after the reward.
+    link->HoldNext("GetProfileTasksBadge");
+    SUCCEEDS(tasks.AddTaskPoints(task, 1, done));
+    SUCCEEDS(tasks.PickupTaskReward(task.PoolID, task.ID, done));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Drawn(badge), "-");
+}
+
 TEST_F(ProfileTasksWindows, ANewSetReplacesTheListAndARefusedOneLeavesItEmpty)
 {
     const engine::Object window = Open();

@@ -135,9 +135,10 @@ void AchievementsBadge::OnCreate()
 
 void AchievementsBadge::GetAchievementsBadge()
 {
-    VornAchievements->GetAchievementsBadge({this, [this](const VornBadgeResult& result) {
-                                                if (result.IsSuccess) UpdateCount(result.Count);
-                                            }});
+    // Only the count read last is shown.
+    VornAchievements->GetAchievementsBadge(Requests().Next([this](const VornBadgeResult& result) {
+        if (result.IsSuccess) UpdateCount(result.Count);
+    }));
 }
 
 }  // namespace vorn

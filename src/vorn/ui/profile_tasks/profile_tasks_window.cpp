@@ -151,11 +151,11 @@ void ProfileTasksBadge::OnCreate()
 
 void ProfileTasksBadge::GetCompleteTasks()
 {
-    VornProfileTasks->GetTasksBadge(TasksPoolID, {this, [this](const VornBadgeResult& result) {
-                                                      if (result.IsSuccess) {
-                                                          UpdateCount(result.Count);
-                                                      }
-                                                  }});
+    // Only the count read last is shown.
+    VornProfileTasks->GetTasksBadge(TasksPoolID,
+                                    Requests().Next([this](const VornBadgeResult& result) {
+                                        if (result.IsSuccess) UpdateCount(result.Count);
+                                    }));
 }
 
 }  // namespace vorn
