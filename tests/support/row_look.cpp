@@ -30,13 +30,17 @@ std::string Written(const QVariant& value)
 void Collect(const QQuickItem& item, const std::string& place,
              std::map<std::string, std::string>& looks)
 {
+    // Of a hidden item the player sees only that it is hidden.
+    if (!item.isVisible()) {
+        looks[place + " visible"] = "false";
+        return;
+    }
     for (const char* name : kLooks) {
         const QVariant value = item.property(name);
         if (value.isValid()) looks[place + ' ' + name] = Written(value);
     }
     const QVariant font = item.property("font");
     if (font.isValid()) looks[place + " font"] = Written(font);
-    if (!item.isVisible()) return;
     int index = 0;
     for (const QQuickItem* child : item.childItems()) {
         Collect(*child, place + '/' + std::to_string(index++), looks);
@@ -58,14 +62,20 @@ std::vector<std::string> LookDifferences(const engine::Object& reused, const eng
 {
     const auto before = LookOf(reused);
     const auto after = LookOf(fresh);
+    // A spare item that one row keeps hidden looks the same as none.
+    const auto spare = [](const std::string& key, const std::string& value) {
+        return value == "false" && key.ends_with(" visible");
+    };
     std::vector<std::string> differences;
     for (const auto& [key, value] : after) {
         const auto found = before.find(key);
+        if (found == before.end() && spare(key, value)) continue;
         const std::string seen = found == before.end() ? "(none)" : found->second;
         if (seen != value) differences.push_back(key + ": " + seen + " | " + value);
     }
     for (const auto& [key, value] : before) {
-        if (!after.contains(key)) differences.push_back(key + ": " + value + " | (none)");
+        if (!after.contains(key) && !spare(key, value))
+            differences.push_back(key + ": " + value + " | (none)");
     }
     return differences;
 }

@@ -19,10 +19,11 @@ namespace support {
 
 /// What a player sees of an item and of the shown items inside it: visibility, opacity, texts,
 /// colours, pictures, icons, fills, toggles and whether it takes presses, keyed by the item's
-/// place in the tree ("0/2 text").
+/// place in the tree ("0/2 text"). Of a hidden item, only that it is hidden.
 std::map<std::string, std::string> LookOf(const engine::Object& item);
 
-/// Each look in which `reused` differs from `fresh`, as "PLACE PROPERTY: reused | fresh".
+/// Each look in which `reused` differs from `fresh`, as "PLACE PROPERTY: reused | fresh". A hidden
+/// item that only one of them has, as a spare icon of a pool, is no difference.
 std::vector<std::string> LookDifferences(const engine::Object& reused, const engine::Object& fresh);
 
 /// Draws `first` and then `second` into one row, and `second` alone into a new row of the same

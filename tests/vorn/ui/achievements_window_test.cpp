@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/progression/achievements/achievements_module.h"
 #include "vorn/ui/achievements/achievements_window.h"
@@ -11,9 +12,11 @@
 namespace vorn {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 const engine::TemplateProvider scenes("AchievementScenes/", [](std::string_view) {
@@ -112,6 +115,68 @@ TEST_F(AchievementsWindows, APointThatCompletesARowRedrawsItAndEveryBadgeAsksAga
     Settle();
     EXPECT_EQ(row.Find("stepsLabel").As<ui::Text>().GetText(), "0/50");
     EXPECT_TRUE(row.Find("addPointBt").ActiveSelf());
+}
+
+TEST_F(AchievementsWindows, OnlyTheTabChosenLastIsDrawnAndNothingOnceClosed)
+{
+    SUCCEEDS(achievements.UpdateAchievementPoint("nitro_used", 50, done));
+    const engine::Object window = Open();
+    // The completed tab's table is overtaken by the open ones'.
+    link->HoldNext("GetProfileAchievements");
+    Tap("Completed");
+    Tap("In progress");
+    Settle();
+    ReleaseReplies();
+    Settle();
+    EXPECT_THAT(LastTableAsked(), HasSubstr(R"("State":"ACTIVE")"));
+    EXPECT_THAT(Listed(window), Contains("races_won"));
+    EXPECT_THAT(Listed(window), Not(Contains("nitro_used")));
+
+    link->HoldNext("GetProfileAchievements");
+    Tap("Completed");
+    TapKey("Escape");
+    ReleaseReplies();
+    Settle();
+    EXPECT_THAT(Listed(window), IsEmpty());
+}
+
+TEST_F(AchievementsWindows, ARowsAnswerIsKeptByTheListAndARecycledRowLooksNew)
+{
+    SUCCEEDS(achievements.AddAchievementPoint("nitro_used", 49, done));
+    const engine::Object window = Open();
+    const auto& list = *window.Find("list").GetComponent<AchievementScroller>();
+    const auto kept = [&](const std::string& id) {
+        return *std::ranges::find(list.Items(), id, &VornTask::ID);
+    };
+    Tap("nitro_used > addPointBt");
+    Settle();
+    EXPECT_TRUE(kept("nitro_used").IsComplete()) << "the list must keep the server's copy";
+    EXPECT_EQ(kept("nitro_used").CurrentStep(), 50);
+
+    const auto row = engine::Template::Load(templates.AchievementsSlot);
+    for (const char* other : {"online_win", "races_won", "cars_bought"}) {
+        EXPECT_THAT(support::RecycledRowFaults(*this, row, kept("nitro_used"), kept(other)),
+                    IsEmpty())
+            << other;
+        EXPECT_THAT(support::RecycledRowFaults(*this, row, kept(other), kept("nitro_used")),
+                    IsEmpty())
+            << other;
+    }
+}
+
+TEST_F(AchievementsWindows, TheBadgeShowsTheCountReadLast)
+{
+    const engine::Object holder = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { Script.type: "AchievementsBadge" } })");
+    Settle();
+    SUCCEEDS(achievements.AddAchievementPoint("nitro_used", 49, done));
+    // The count after the completion comes after the one after the reward.
+    link->HoldNext("GetAchievementsBadge");
+    SUCCEEDS(achievements.AddAchievementPoint("nitro_used", 1, done));
+    SUCCEEDS(achievements.PickupAchievementReward("nitro_used", done));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Drawn(holder.Children().front()), "-");
 }
 
 TEST_F(AchievementsWindows, ARefusedCallShowsTheServersErrorAndAFailedResetShowsNothing)

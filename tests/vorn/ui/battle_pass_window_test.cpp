@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/value_controls.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/progression/battle_pass/battle_pass_module.h"
 #include "vorn/ui/battle_pass/battle_pass_frames.h"
@@ -18,6 +19,7 @@ namespace vorn {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char kNight[] = "night_circuit";
 constexpr char kDrags[] = "drag_week";
@@ -72,6 +74,13 @@ protected:
         return tabs + "| " + drawn;
     }
 
+    /// The records of the list in one section of the window.
+    template <class List>
+    static auto ItemsOf(const engine::Ref<BattlePassWindow>& window, std::string_view section)
+    {
+        return window->Self().Find(section).GetComponentInChildren<List>()->Items();
+    }
+
     std::size_t Loads() const { return link->Sent("GetBattlePassFullInformation").size(); }
 
     IBattlePass& battlePass = VornModule::Get<VornBattlePassModule>();
@@ -104,6 +113,21 @@ TEST_F(BattlePassWindowTest, FramesStandInReverseOrderAndFollowThePassEvents)
     ASSERT_TRUE(window);
     Settle();
     EXPECT_EQ(window->BattlePassID(), kDrags);
+}
+
+TEST_F(BattlePassWindowTest, FramesDrawTheStatesReadLast)
+{
+    const engine::Object loader = Instantiate(R"(import QtQuick; import vorn.battle_pass
+        Item { BattlePassFrames {} })");
+    Settle();
+    const auto frames = loader.GetComponentsInChildren<BattlePassFrame>();
+    ASSERT_EQ(frames.size(), 2u);
+    link->HoldNext("GetPlayerBattlePassStates");
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 130, done));
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 10, done));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(TextOf(frames[1]->Self(), "currentExp"), "40/100");
 }
 
 TEST_F(BattlePassWindowTest, APassOffersOnlyTheSectionsItHasAndNothingShowsBeforeItLoads)
@@ -184,6 +208,127 @@ TEST_F(BattlePassWindowTest, TheLevelRowMovesToThePlayerAndCollectsARewardAtOnce
     const auto icon =
         (*taken)->Self().Find("defaultRewardDrawer").GetComponentInChildren<BattlePassRewardIcon>();
     EXPECT_TRUE(icon->Self().Find("rewardedObject").ActiveSelf());
+    EXPECT_EQ(Loads(), loads);
+}
+
+TEST_F(BattlePassWindowTest, ACollectedRewardStaysCollectedAndALateOneLandsOnItsOwnLevel)
+{
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 520, done));
+    const auto window = Open(kNight);
+    RunFrames(2);
+    auto& list = *window->Self().Find("list").GetComponent<BattlePassScroller>();
+    ASSERT_TRUE(list.NeedToExtend()) << "the levels must outnumber the rows";
+    const auto rowOf = [&](int level) -> engine::Ref<BattlePassLevelSlot> {
+        for (const engine::Object& row : list.PoolItems()) {
+            const auto slot = row.GetComponent<BattlePassLevelSlot>();
+            if (row.ActiveSelf() && slot->LevelInfo().LevelIndex == level) return slot;
+        }
+        return {};
+    };
+    const auto offered = [&](int level) {
+        return rowOf(level)->Self().Find("collectDefaultButton").ActiveSelf();
+    };
+    const auto collected = [&](int level) {
+        return list.Items()[level].IsRewardCollected(BattlePassRewardType::DEFAULT);
+    };
+    // Drawn to one end of the pass, as far as the rows recycle.
+    const auto scrollTo = [&](float end) {
+        for (int step = 0; step < 100; ++step) {
+            const int before = list.PoolIndex();
+            list.Scroll().SetPosition(end);
+            RunFrames();
+            if (list.PoolIndex() == before) return;
+        }
+    };
+    const auto scrollAwayAndBack = [&] {
+        scrollTo(1);
+        scrollTo(0);
+    };
+    ASSERT_TRUE(offered(0));
+    ASSERT_TRUE(offered(1));
+
+    // Level 1 taken, then the row scrolled out and back.
+    rowOf(1)->GrantDefaultReward();
+    Settle();
+    scrollAwayAndBack();
+    EXPECT_TRUE(collected(1));
+    EXPECT_FALSE(offered(1));
+
+    // Level 0's answer comes once its row shows a level far down the pass.
+    const engine::Ref<BattlePassLevelSlot> first = rowOf(0);
+    link->HoldNext("GetRewardFromBattlePassInstance");
+    first->GrantDefaultReward();
+    Settle();
+    scrollTo(1);
+    const int shownLater = first->LevelInfo().LevelIndex;
+    ASSERT_GT(shownLater, 5);
+    ReleaseReplies();
+    Settle();
+    EXPECT_FALSE(first->LevelInfo().IsRewardCollected(BattlePassRewardType::DEFAULT));
+    EXPECT_FALSE(collected(shownLater));
+    scrollTo(0);
+    EXPECT_TRUE(collected(0));
+    EXPECT_FALSE(offered(0));
+    EXPECT_TRUE(rowOf(0)->LevelInfo().IsRewardCollected(BattlePassRewardType::DEFAULT));
+}
+
+TEST_F(BattlePassWindowTest, EveryPooledRowOfThePassLooksNewWhenItShowsAnotherRecord)
+{
+    SUCCEEDS(battlePass.AddExpirienceToInstance(kNight, 520, done));
+    const auto window = Open(kNight);
+    const auto levels = ItemsOf<BattlePassScroller>(window, "levels");
+    const auto level = engine::Template::Load(templates.LevelDrawer);
+    // Taken, collectable, current, locked and the last level, each after each.
+    for (const int a : {0, 3, 5, 9, 24}) {
+        for (const int b : {0, 3, 5, 9, 24}) {
+            if (a == b) continue;
+            EXPECT_THAT(support::RecycledRowFaults(*this, level, levels[a], levels[b]), IsEmpty())
+                << a << " then " << b;
+        }
+    }
+
+    const auto bank = ItemsOf<BattlePassBankScroller>(window, "bank");
+    ASSERT_GE(bank.size(), 2u);
+    const auto bankSlot = engine::Template::Load(templates.BankSlot);
+    EXPECT_THAT(support::RecycledRowFaults(*this, bankSlot, bank.front(), bank.back()), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, bankSlot, bank.back(), bank.front()), IsEmpty());
+
+    Tap("Tickets");
+    Tap("800");
+    Settle();
+    Tap("OK");
+    const auto tickets = ItemsOf<TicketScroller>(window, "tickets");
+    ASSERT_GE(tickets.size(), 2u);
+    const auto ticketSlot = engine::Template::Load(templates.TicketSlot);
+    EXPECT_THAT(support::RecycledRowFaults(*this, ticketSlot, tickets[0], tickets[1]), IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, ticketSlot, tickets[1], tickets[0]), IsEmpty());
+}
+
+TEST_F(BattlePassWindowTest, OnlyThePassAskedForLastIsDrawnAndNoneOnceClosed)
+{
+    const auto window = UIView::ShowWindow<BattlePassWindow>(templates.BattlePassWindow);
+    link->HoldNext("GetBattlePassFullInformation");
+    window->Load(kNight);
+    Settle();
+    window->Load(kDrags);
+    Settle();
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Sections(window), "LEVELS TICKETS | levels");
+    EXPECT_EQ(window->Self().Find("levels").Get<std::string>("passName"), "Drag Week");
+
+    // A purchase that is answered after the window closed shows nothing.
+    window->Load(kNight);
+    Settle();
+    Tap("Tickets");
+    const std::size_t loads = Loads();
+    link->HoldNext("PostTicketPurchaseProccess");
+    Tap("800");
+    Settle();
+    window->CloseWindow();
+    ReleaseReplies();
+    Settle();
+    EXPECT_FALSE(Shows(BattlePassTicketsDrawer::SuccessTitle));
     EXPECT_EQ(Loads(), loads);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/icon_tables.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/currency/currency_module.h"
@@ -141,6 +142,77 @@ TEST_F(CalendarWindows, ABoughtCalendarOpensOnItsFirstDay)
     EXPECT_FALSE(Offered(window, "buyCalendar"));
     EXPECT_THAT(ChosenDays(window), ElementsAre("Day 1"));
     EXPECT_TRUE(Offered(window, "collectDay"));
+}
+
+TEST_F(CalendarWindows, ALateCollectionLandsOnItsCalendarAndNotOnTheOneShown)
+{
+    const auto window = Open();
+    link->HoldNext("PickupCalendarReward");
+    Tap("collectDay");
+    Settle();
+    Tap("Night shift");
+    RunFrames();
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(window->CurrentCalendar()->ID, "monthly");
+    EXPECT_THAT(Tabs(window),
+                ElementsAre("Strip week -", "Night shift 1", "VIP garage pass - locked"));
+    EXPECT_FALSE(window->CurrentCalendar()->Positions.front().Rewarded);
+    EXPECT_TRUE(Offered(window, "collectDay"));
+
+    Tap("Strip week");
+    RunFrames();
+    EXPECT_TRUE(window->CurrentCalendar()->Positions.front().Rewarded);
+    EXPECT_FALSE(Offered(window, "collectDay"));
+}
+
+TEST_F(CalendarWindows, ALatePurchaseOpensItsCalendarsTabAndTheWindowReopensUsable)
+{
+    GiveGems(100);
+    const auto window = Open();
+    Tap("VIP garage pass");
+    link->HoldNext("GetCalendar");
+    Tap("buyCalendar");
+    Settle();
+    Tap("Strip week");
+    RunFrames();
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(window->CurrentCalendar()->ID, "weekly");
+    EXPECT_THAT(Tabs(window), ElementsAre("Strip week 1", "Night shift 1", "VIP garage pass 1"));
+    EXPECT_FALSE(Offered(window, "buyCalendar"));
+
+    // Closed while a day is being collected: the window opens again with a button that works.
+    link->HoldNext("PickupCalendarReward");
+    Tap("collectDay");
+    Settle();
+    TapKey("Escape");
+    ReleaseReplies();
+    Settle();
+    Open();
+    Tap("Night shift");
+    RunFrames();
+    ASSERT_TRUE(Offered(window, "collectDay"));
+    EXPECT_TRUE(window->Self().Find("collectDay").As<ui::Button>().IsInteractable());
+}
+
+TEST_F(CalendarWindows, ATabOrADayDrawnAfterAnotherLooksNew)
+{
+    const auto window = Open();
+    const auto& calendars = window->Self().GetComponentInChildren<CalendarTitleScroller>()->Items();
+    ASSERT_EQ(calendars.size(), 3u);
+    const auto tab = engine::Template::Load(templates.CalendarTitle);
+    for (const auto& [a, b] : {std::pair{0, 2}, {2, 0}, {1, 2}}) {
+        EXPECT_THAT(support::RecycledRowFaults(*this, tab, calendars[a], calendars[b]), IsEmpty())
+            << calendars[a].ID << " then " << calendars[b].ID;
+    }
+    const auto& days = calendars[0].Positions;
+    ASSERT_GE(days.size(), 3u);
+    const auto day = engine::Template::Load(templates.CalendarSlot);
+    for (const auto& [a, b] : {std::pair{0, 2}, {2, 0}, {1, 0}}) {
+        EXPECT_THAT(support::RecycledRowFaults(*this, day, days[a], days[b]), IsEmpty())
+            << a << " then " << b;
+    }
 }
 
 TEST_F(CalendarWindows, AListThatCannotBeReadLeavesTheWindowEmpty)

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/ui/badges/progression_badges.h"
 #include "vorn/ui/events/events_window.h"
@@ -81,6 +82,20 @@ TEST_F(EventsWindowTest, EveryEventCountsDownToItsEndOrItsNextStart)
     };
     EXPECT_EQ(pictures("desert_heat_cup"), "Tiles/SpecialEvents");
     EXPECT_EQ(pictures("pink_slip_weekend"), "Tiles/PinkSlip");
+}
+
+TEST_F(EventsWindowTest, ARowThatShowedAnotherEventLooksNew)
+{
+    const auto window = Open();
+    const auto& events = window->Self().GetComponentInChildren<EventsScroller>()->Items();
+    const auto slot = engine::Template::Load(templates.EventSlot);
+    for (const VornEvent& a : events) {
+        for (const VornEvent& b : events) {
+            if (a.ID == b.ID) continue;
+            EXPECT_THAT(support::RecycledRowFaults(*this, slot, a, b), testing::IsEmpty())
+                << a.ID << " then " << b.ID;
+        }
+    }
 }
 
 TEST_F(EventsWindowTest, DetailsStandInForTheListAndBackShowsItWithoutAskingAgain)

@@ -230,6 +230,14 @@ TEST_F(KeyedListTest, AnUpdateRedrawsOnlyTheRowOfItsRecordAndLastsThroughScrolli
     EXPECT_FALSE(list->Update(std::string("gone"), [](Score&) { FAIL(); }));
 }
 
+TEST_F(KeyedListTest, ARowFindsTheListThatHoldsItAndARowOnItsOwnHasNone)
+{
+    const engine::Object pooled = list->RowOf(std::string("s2"));
+    EXPECT_EQ(ScoreScroller::Holding(pooled).Get(), list.Get());
+    EXPECT_FALSE(ScoreScroller::Holding(row.Instantiate(list->Self())));
+    EXPECT_FALSE(ScoreScroller::Holding(row.Instantiate(Instantiate("import QtQuick; Item {}"))));
+}
+
 TEST_F(KeyedListTest, ARemovedRecordLeavesNoRowBehindAtEitherEndOfALongList)
 {
     struct Case {

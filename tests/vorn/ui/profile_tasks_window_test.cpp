@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/progression/profile_tasks/profile_tasks_module.h"
 #include "vorn/ui/profile_tasks/profile_tasks_window.h"
@@ -120,6 +121,26 @@ TEST_F(ProfileTasksWindows, ARowCompletesAndCollectsAndTheBadgeFollowsThePoolOfT
     EXPECT_EQ(Drawn(badge), "-");
 }
 
+TEST_F(ProfileTasksWindows, TheBadgeShowsTheCountReadLast)
+{
+    const auto badge = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { Script.type: "ProfileTasksBadge" } })")
+                           .GetComponentInChildren<ProfileTasksBadge>();
+    const engine::Object window = Open();
+    const auto& list = *window.Find("list").GetComponent<TasksScroller>();
+    const auto steps = std::ranges::find(list.Items(), TaskType::STEPS, &VornTask::Type);
+    ASSERT_NE(steps, list.Items().end());
+    const VornProfileTask task = *steps;
+    SUCCEEDS(tasks.UpdateTaskPoint(task, task.Steps - 1, done));
+    // The count after the completion comes after the one after the reward.
+    link->HoldNext("GetProfileTasksBadge");
+    SUCCEEDS(tasks.AddTaskPoints(task, 1, done));
+    SUCCEEDS(tasks.PickupTaskReward(task.PoolID, task.ID, done));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(Drawn(badge), "-");
+}
+
 TEST_F(ProfileTasksWindows, ANewSetReplacesTheListAndARefusedOneLeavesItEmpty)
 {
     const engine::Object window = Open();
@@ -139,6 +160,60 @@ TEST_F(ProfileTasksWindows, ANewSetReplacesTheListAndARefusedOneLeavesItEmpty)
     EXPECT_TRUE(Shows("Error"));
     EXPECT_TRUE(window.ActiveSelf());
     EXPECT_THAT(Listed(window), IsEmpty());
+}
+
+TEST_F(ProfileTasksWindows, AFreshSetOvertakesALoadOnItsWayAndAClosedWindowDrawsNothing)
+{
+    link->HoldNext("GetTasksForProfile");
+    const engine::Object window = Open();
+    Tap("resetTasks");
+    Settle();
+    const auto& list = *window.Find("list").GetComponent<TasksScroller>();
+    const auto ids = [&] {
+        std::vector<std::string> kept;
+        for (const VornProfileTask& task : list.Items())
+            kept.push_back(task.ID + " " + std::to_string(task.CurrentStep()));
+        return kept;
+    };
+    const std::vector<std::string> fresh = ids();
+    ASSERT_THAT(Listed(window), SizeIs(3));
+    ReleaseReplies();
+    Settle();
+    EXPECT_EQ(ids(), fresh) << "the older load must not replace the fresh set";
+
+    TapKey("Escape");
+    RunFrames();
+    link->HoldNext("GetTasksForProfile");
+    UIView::ShowWindow(templates.ProfileTasksWindow);
+    Settle();
+    TapKey("Escape");
+    ReleaseReplies();
+    Settle();
+    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_THAT(Listed(window), IsEmpty());
+}
+
+TEST_F(ProfileTasksWindows, ARowsAnswerIsKeptByTheListAndARecycledRowLooksNew)
+{
+    const engine::Object window = Open();
+    const auto& list = *window.Find("list").GetComponent<TasksScroller>();
+    const std::string first = Listed(window).front();
+    const auto kept = [&](const std::string& id) {
+        return *std::ranges::find(list.Items(), id, &VornTask::ID);
+    };
+    const int before = kept(first).CurrentStep();
+    Tap(first + " > addPointBt");
+    Settle();
+    EXPECT_EQ(kept(first).CurrentStep(), before + 1) << "the list must keep the server's copy";
+
+    const auto row = engine::Template::Load(templates.TaskSlot);
+    const std::vector<VornProfileTask> shown = list.Items();
+    for (const VornProfileTask& a : shown) {
+        for (const VornProfileTask& b : shown) {
+            if (a.ID == b.ID) continue;
+            EXPECT_THAT(support::RecycledRowFaults(*this, row, a, b), IsEmpty()) << a.ID;
+        }
+    }
 }
 
 TEST_F(ProfileTasksWindows, TasksThatCannotBeReadCloseTheWindowAfterTheError)

@@ -57,31 +57,32 @@ void AchievementUI::DrawButtons(bool isLocked, bool isCompleted, bool rewardAvai
     if (resetButton) resetButton.SetActive(!isLocked && !rewardAvailable && Task.CurrentStep() > 0);
 }
 
+// Each answer goes to the achievement asked about, whichever achievement the row shows by then.
 void AchievementUI::OnAddPoint()
 {
     Achievements->AddAchievementPoint(
-        Task.ID, 1, {this, [this](const VornModifyAchievementPointResult& result) {
-                         if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-                         Display(result.Achievement);
-                     }});
+        Task.ID, 1, Requests().Tie([this](const VornModifyAchievementPointResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            Keep(result.Achievement);
+        }));
 }
 
 void AchievementUI::GetRewards()
 {
     Achievements->PickupAchievementReward(
-        Task.ID, {this, [this](const VornPickupAchievementRewardResult& result) {
-                      if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-                      Display(result.Achievement);
-                  }});
+        Task.ID, Requests().Tie([this](const VornPickupAchievementRewardResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            Keep(result.Achievement);
+        }));
 }
 
 void AchievementUI::ResetAchievement()
 {
     Achievements->ResetAchievement(Task.ID,
-                                   {this, [this](const VornResetAchievementResult& result) {
-                                        // A refused reset leaves the row as it was, unannounced.
-                                        if (result.IsSuccess) Display(result.Achievement);
-                                    }});
+                                   Requests().Tie([this](const VornResetAchievementResult& result) {
+                                       // A refused reset leaves the row as it was, unannounced.
+                                       if (result.IsSuccess) Keep(result.Achievement);
+                                   }));
 }
 
 void AchievementsWindow::OnCreate()
@@ -98,8 +99,9 @@ void AchievementsWindow::OnEnable()
 void AchievementsWindow::GetAchievements(TasksState tab)
 {
     scroller->HideAll();
-    const Completion<VornGetAchievementsTableResult> done{this,
-                                                          &AchievementsWindow::OnGetAchievements};
+    // Only the tab chosen last is drawn.
+    const Completion<VornGetAchievementsTableResult> done =
+        Requests().Next(this, &AchievementsWindow::OnGetAchievements);
     switch (tab) {
         case TasksState::ALL:
             return Achievements->GetAchievementsTable(done);
@@ -133,9 +135,10 @@ void AchievementsBadge::OnCreate()
 
 void AchievementsBadge::GetAchievementsBadge()
 {
-    VornAchievements->GetAchievementsBadge({this, [this](const VornBadgeResult& result) {
-                                                if (result.IsSuccess) UpdateCount(result.Count);
-                                            }});
+    // Only the count read last is shown.
+    VornAchievements->GetAchievementsBadge(Requests().Next([this](const VornBadgeResult& result) {
+        if (result.IsSuccess) UpdateCount(result.Count);
+    }));
 }
 
 }  // namespace vorn

@@ -16,7 +16,8 @@ namespace vorn {
 
 class IAchievements;
 
-class AchievementScroller : public PreloadScroller<VornTask> {
+/// The achievements of a tab; a row's answer changes its achievement by its id.
+class AchievementScroller : public PreloadScroller<VornTask, &VornTask::ID> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 

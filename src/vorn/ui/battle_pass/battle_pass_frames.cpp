@@ -69,10 +69,11 @@ void BattlePassFrameLoader::HideAllFrames()
 
 void BattlePassFrameLoader::LoadAllFrames()
 {
+    // Events come in bursts: only the states read last are drawn.
     BattlePass->GetBattlePassStates(
-        {WhileEnabled(), [this](const VornGetPlayerBattlePassStatesResult& result) {
-             if (result.IsSuccess) DrawStates(result.States);
-         }});
+        Requests().Next([this](const VornGetPlayerBattlePassStatesResult& result) {
+            if (result.IsSuccess) DrawStates(result.States);
+        }));
 }
 
 void BattlePassFrameLoader::DrawStates(const std::vector<BattlePassUserInfo>& states)

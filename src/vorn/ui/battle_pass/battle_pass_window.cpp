@@ -85,10 +85,9 @@ void BattlePassWindow::OnBound()
 void BattlePassWindow::Load(const std::string& id)
 {
     battlePassID = id;
+    // Only the pass asked for last is drawn.
     BattlePass->GetBattlePassFullInformation(
-        id, {WhileEnabled(), [this](const VornGetBattlePassFullInformationResult& result) {
-                 OnGetBattlePassInfo(result);
-             }});
+        id, Requests().Next(this, &BattlePassWindow::OnGetBattlePassInfo));
     if (isLoaded) return;
     tabListener->HideAll();
     EnableTitle(NONE);

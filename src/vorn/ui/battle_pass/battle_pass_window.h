@@ -80,7 +80,11 @@ private:
     void OnDisable() override;
     void OnGetBattlePassInfo(const VornGetBattlePassFullInformationResult& result);
     void OnChangeTab(const BattlePassTab& tab) const;
-    void OnReload() { Load(battlePassID); }
+    /// A section's change asks for the pass again, unless the window has closed meanwhile.
+    void OnReload()
+    {
+        if (Self().ActiveInHierarchy()) Load(battlePassID);
+    }
 
     engine::Ref<BattlePassTabListener> tabListener;
     engine::Ref<BattlePassLevelTreeDrawer> levelDrawer;

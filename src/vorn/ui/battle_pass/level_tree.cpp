@@ -148,14 +148,28 @@ void BattlePassLevelSlot::OnLateUpdate()
 
 void BattlePassLevelSlot::Grant(bool isPremium)
 {
-    BattlePass->GrantAwardToProfile(battlePassID, levelIndex, isPremium,
-                                    {this, &BattlePassLevelSlot::OnReciveReward});
+    BattlePass->GrantAwardToProfile(
+        battlePassID, levelIndex, isPremium,
+        Requests().Tie([this, passID = battlePassID,
+                        level = levelIndex](const VornGrantAwardToPlayerResult& result) {
+            OnReciveReward(passID, level, result);
+        }));
 }
 
-void BattlePassLevelSlot::OnReciveReward(const VornGrantAwardToPlayerResult& result)
+void BattlePassLevelSlot::OnReciveReward(const std::string& passID, int level,
+                                         const VornGrantAwardToPlayerResult& result)
 {
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-    levelInfo.CollectReward(result.IsPremium ? PREMIUM : DEFAULT);
+    // The reward belongs to the level that was asked about, which this row may no longer show.
+    const auto collect = [&](BattlePassLevelInfo& info) {
+        if (info.BattlePassID == passID) info.CollectReward(result.IsPremium ? PREMIUM : DEFAULT);
+    };
+    if (const auto list = BattlePassScroller::Holding(Self())) {
+        list->Update(level, collect);
+        return;
+    }
+    if (levelInfo.LevelIndex != level) return;
+    collect(levelInfo);
     Display(levelInfo);
 }
 

@@ -54,8 +54,9 @@ private:
     const BattlePassTemplates* PassTemplates = nullptr;
 };
 
-/// The pooled row of the levels.
-class BattlePassScroller : public PreloadScroller<BattlePassLevelInfo> {
+/// The pooled row of the levels, which go by their index in the pass.
+class BattlePassScroller
+    : public PreloadScroller<BattlePassLevelInfo, &BattlePassLevelInfo::LevelIndex> {
 public:
     /// Moves the list to a share of its length at the end of this frame.
     void SetScrollPosition(float position);
@@ -90,7 +91,8 @@ private:
     void DisplayCell(BattlePassRewardType type, const engine::Object& group,
                      const engine::Object& collectButton, BattlePassRewardDrawer& drawer) const;
     void Grant(bool isPremium);
-    void OnReciveReward(const VornGrantAwardToPlayerResult& result);
+    void OnReciveReward(const std::string& passID, int level,
+                        const VornGrantAwardToPlayerResult& result);
 
     float disabledAlpha = 0.35f;
     float lockAlpha = 0.6f;

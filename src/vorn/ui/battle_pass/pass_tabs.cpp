@@ -56,19 +56,20 @@ std::string BattlePassTaskUI::LockText() const
 void BattlePassTaskUI::OnAddPoint()
 {
     BattlePass->AddBattlePassTaskPoints(battlePassID, Task.ID, 1,
-                                        {this, &BattlePassTaskUI::OnTaskChanged});
+                                        Requests().Tie(this, &BattlePassTaskUI::OnTaskChanged));
 }
 
 void BattlePassTaskUI::GetRewards()
 {
     BattlePass->PickupBattlePassTaskReward(battlePassID, Task.ID,
-                                           {this, &BattlePassTaskUI::OnTaskChanged});
+                                           Requests().Tie(this, &BattlePassTaskUI::OnTaskChanged));
 }
 
 void BattlePassTaskUI::OnTaskChanged(const VornModifyProfileTaskPointsResult& result)
 {
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-    Display(result.Task);
+    // The task asked about, whichever task the row shows by then.
+    Keep(result.Task);
 }
 
 void BattlePassTaskDrawer::OnBound()
@@ -153,8 +154,14 @@ void BattlePassTicketsDrawer::PurchaseTicketRequest(const std::string& ticketID,
                                                     const std::string& /*code*/, int /*value*/)
 {
     // The backend takes the price from its own copy of the pass.
-    BattlePass->PurchaseTicket(battlePassID, ticketID,
-                               {this, &BattlePassTicketsDrawer::OnPurchaseTicket});
+    // Bought after the section was left, the ticket still shows as owned in a window that is open.
+    const auto late = [this](const VornPurchaseTicketResult& result) {
+        if (result.IsSuccess) ReloadRequest();
+    };
+    BattlePass->PurchaseTicket(
+        battlePassID, ticketID,
+        Requests().Tie([this](const auto& result) { OnPurchaseTicket(result); },
+                       base::Callback<const VornPurchaseTicketResult&>{this, late}));
 }
 
 void BattlePassTicketsDrawer::OnPurchaseTicket(const VornPurchaseTicketResult& result)

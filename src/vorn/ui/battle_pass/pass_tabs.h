@@ -27,7 +27,8 @@ protected:
     float DeltaToPreload() const override { return 0.7f; }
 };
 
-class BattlePassTasksScroller : public PreloadScroller<VornProfileTask> {
+/// The pass's tasks; a row's answer changes its task by its id.
+class BattlePassTasksScroller : public PreloadScroller<VornProfileTask, &VornTask::ID> {
 protected:
     float DeltaToPreload() const override { return 0.7f; }
 };

@@ -114,7 +114,10 @@ void CalendarWindow::OnEnable()
     description.SetLiteral("");
     icon.SetActive(false);
     collectBtn.SetActive(false);
+    // A collection or purchase still on its way when the window closed never answers here.
+    collectBtn.SetInteractable(true);
     purchaseBtn->Self().SetActive(false);
+    purchaseBtn->SetActivity(true);
     titleScroller->HideAll();
     positionScroller->HideAll();
     LoadAllCalendars();
@@ -122,7 +125,7 @@ void CalendarWindow::OnEnable()
 
 void CalendarWindow::LoadAllCalendars()
 {
-    Calendar->GetAllAvailableCalendars({this, &CalendarWindow::OnGetCalendar});
+    Calendar->GetAllAvailableCalendars(Requests().Next(this, &CalendarWindow::OnGetCalendar));
 }
 
 void CalendarWindow::OnGetCalendar(const VornGetAllCalendarsResult& result)
@@ -155,7 +158,8 @@ void CalendarWindow::DrawTitles(const std::vector<CalendarInstance>& calendars)
 void CalendarWindow::OnSelectTitle(const CalendarInstance& calendar, CalendarTitle& shownTitle)
 {
     currentTitle = &shownTitle;
-    DrawInstance(calendar);
+    const CalendarInstance* kept = titleScroller->Find(calendar.ID);
+    DrawInstance(kept ? *kept : calendar);
 }
 
 std::vector<engine::Ref<CalendarSlot>> CalendarWindow::ShownSlots() const
@@ -218,23 +222,32 @@ void CalendarWindow::OnCollectClick()
     if (!currentCalendar || !currentPosition) return;
     collectBtn.SetInteractable(false);
     Calendar->PickupReward(currentCalendar->ID, currentPosition->Position,
-                           {this, &CalendarWindow::OnRewardCollected});
+                           Requests().Tie([this, id = currentCalendar->ID](const auto& result) {
+                               OnRewardCollected(id, result);
+                           }));
 }
 
-void CalendarWindow::OnRewardCollected(const VornPickupCalendarReward& result)
+void CalendarWindow::OnRewardCollected(const std::string& calendarID,
+                                       const VornPickupCalendarReward& result)
 {
     collectBtn.SetInteractable(true);
+    // The player may have moved to another calendar meanwhile: the answer belongs to the one
+    // asked about, and only that one is drawn again.
+    const bool shown = currentCalendar && currentCalendar->ID == calendarID;
     if (!result.IsSuccess) {
-        collectBtn.SetActive(true);
+        if (shown) collectBtn.SetActive(true);
         return PopupViewer().ShowStackError(*result.Error);
     }
+    const auto collect = [&](CalendarInstance& calendar) {
+        calendar.UpdatePosition(result.UpdatedPosition, result.UpdatedPosition.Position);
+        calendar.BadgeCount -= 1;
+    };
+    titleScroller->Update(calendarID, collect);
+    if (!shown) return;
     collectBtn.SetActive(false);
-    if (!currentCalendar) return;
     CalendarInstance updated = *currentCalendar;
-    updated.UpdatePosition(result.UpdatedPosition, result.UpdatedPosition.Position);
-    updated.BadgeCount -= 1;
-    if (currentTitle) currentTitle->Display(updated);
-    DrawInstance(updated);
+    collect(updated);
+    DrawInstance(std::move(updated));
     DrawPosition(result.UpdatedPosition);
 }
 
@@ -243,15 +256,17 @@ void CalendarWindow::PurchaseRequest(const std::string& /*code*/, int /*value*/)
     if (!currentCalendar) return;
     purchaseBtn->SetActivity(false);
     // The server charges its own price, whatever the button showed.
-    Calendar->PurchaseCalendar(currentCalendar->ID, {this, &CalendarWindow::OnPurchaseCalendar});
+    Calendar->PurchaseCalendar(currentCalendar->ID,
+                               Requests().Tie(this, &CalendarWindow::OnPurchaseCalendar));
 }
 
 void CalendarWindow::OnPurchaseCalendar(const VornPurchaseCalendarResult& result)
 {
     purchaseBtn->SetActivity(true);
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-    if (currentTitle) currentTitle->Display(result.PurchasedInstance);
-    DrawInstance(result.PurchasedInstance);
+    const CalendarInstance& bought = result.PurchasedInstance;
+    titleScroller->Replace(bought);
+    if (currentCalendar && currentCalendar->ID == bought.ID) DrawInstance(bought);
 }
 
 }  // namespace vorn

@@ -80,7 +80,8 @@ class CalendarScroller : public PreloadScroller<CalendarPosition> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
-class CalendarTitleScroller : public PreloadScroller<CalendarInstance> {
+/// The calendars' tabs; an answer about a calendar changes its record by the calendar's id.
+class CalendarTitleScroller : public PreloadScroller<CalendarInstance, &CalendarInstance::ID> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
@@ -106,7 +107,7 @@ private:
     void OnGetCalendar(const VornGetAllCalendarsResult& result);
     void OnSelectTitle(const CalendarInstance& calendar, CalendarTitle& shownTitle);
     void OnSelectPosition(const CalendarPosition& position) { DrawPosition(position); }
-    void OnRewardCollected(const VornPickupCalendarReward& result);
+    void OnRewardCollected(const std::string& calendarID, const VornPickupCalendarReward& result);
     void OnPurchaseCalendar(const VornPurchaseCalendarResult& result);
     /// The slots that show a day of the calendar drawn; the pool may hold more.
     std::vector<engine::Ref<CalendarSlot>> ShownSlots() const;

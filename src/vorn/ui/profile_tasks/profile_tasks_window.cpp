@@ -40,25 +40,24 @@ std::string ProfileTasksUI::LockText() const
     return TasksTXTHandler::GetLockText(Task.LockLevel, Task.LevelFilter);
 }
 
+// Each answer goes to the task asked about, whichever task the row shows by then.
 void ProfileTasksUI::OnAddPoint()
 {
-    ProfileTask->AddTaskPoints(Task, 1,
-                               {this, [this](const VornModifyProfileTaskPointsResult& result) {
-                                    if (!result.IsSuccess)
-                                        return PopupViewer().ShowFabError(*result.Error);
-                                    Display(result.Task);
-                                }});
+    ProfileTask->AddTaskPoints(
+        Task, 1, Requests().Tie([this](const VornModifyProfileTaskPointsResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            Keep(result.Task);
+        }));
 }
 
 void ProfileTasksUI::GetRewards()
 {
-    ProfileTask->PickupTaskReward(Task.PoolID, Task.ID,
-                                  {this, [this](const VornModifyProfileTaskPointsResult& result) {
-                                       if (!result.IsSuccess) {
-                                           return PopupViewer().ShowFabError(*result.Error);
-                                       }
-                                       Display(result.Task);
-                                   }});
+    ProfileTask->PickupTaskReward(
+        Task.PoolID, Task.ID,
+        Requests().Tie([this](const VornModifyProfileTaskPointsResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            Keep(result.Task);
+        }));
 }
 
 void ProfileTasksWindow::OnCreate()
@@ -79,7 +78,8 @@ void ProfileTasksWindow::OnDisable()
 
 void ProfileTasksWindow::LoadAndShowDailyTasks()
 {
-    DailyTasks->GetTasksForProfile(tasksPoolID, {this, &ProfileTasksWindow::OnGetDailyTasks});
+    DailyTasks->GetTasksForProfile(tasksPoolID,
+                                   Requests().Next(this, &ProfileTasksWindow::OnGetDailyTasks));
 }
 
 void ProfileTasksWindow::OnGetDailyTasks(const VornGetTasksForProfileResult& result)
@@ -106,15 +106,17 @@ void ProfileTasksWindow::DisplayResetDate()
 void ProfileTasksWindow::ResetTasks()
 {
     scroller->HideAll();
+    // The fresh set overtakes a load still on its way.
     DailyTasks->ResetAndGetNewTasks(tasksPoolID,
-                                    {this, [this](const VornGetTasksForProfileResult& result) {
-                                         // A refused draw leaves the list empty until the window is
-                                         // shown again.
-                                         if (!result.IsSuccess)
-                                             return PopupViewer().ShowFabError(*result.Error);
-                                         ResetDate = result.ResetDate;
-                                         DisplayTasks(result.Tasks);
-                                     }});
+                                    Requests().Next(this, &ProfileTasksWindow::OnNewTasks));
+}
+
+void ProfileTasksWindow::OnNewTasks(const VornGetTasksForProfileResult& result)
+{
+    // A refused draw leaves the list empty until the window is shown again.
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    ResetDate = result.ResetDate;
+    DisplayTasks(result.Tasks);
 }
 
 void ProfileTasksWindow::DisplayTasks(const std::vector<VornProfileTask>& tasks)
@@ -149,11 +151,11 @@ void ProfileTasksBadge::OnCreate()
 
 void ProfileTasksBadge::GetCompleteTasks()
 {
-    VornProfileTasks->GetTasksBadge(TasksPoolID, {this, [this](const VornBadgeResult& result) {
-                                                      if (result.IsSuccess) {
-                                                          UpdateCount(result.Count);
-                                                      }
-                                                  }});
+    // Only the count read last is shown.
+    VornProfileTasks->GetTasksBadge(TasksPoolID,
+                                    Requests().Next([this](const VornBadgeResult& result) {
+                                        if (result.IsSuccess) UpdateCount(result.Count);
+                                    }));
 }
 
 }  // namespace vorn

@@ -17,7 +17,8 @@ namespace vorn {
 
 class IProfileTasks;
 
-class TasksScroller : public PreloadScroller<VornProfileTask> {
+/// The tasks of a pool; a row's answer changes its task by its id.
+class TasksScroller : public PreloadScroller<VornProfileTask, &VornTask::ID> {
     float DeltaToPreload() const override { return 0.7f; }
 };
 
@@ -57,6 +58,7 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnGetDailyTasks(const VornGetTasksForProfileResult& result);
+    void OnNewTasks(const VornGetTasksForProfileResult& result);
 
     std::string tasksPoolID;
     engine::Ref<TasksScroller> scroller;

@@ -109,6 +109,16 @@ public:
         return index < 0 ? nullptr : &list[index];
     }
 
+    /// The list of this kind that `row` is a pooled row of, or none for a row drawn on its own. A
+    /// row that asked about its record gives the answer to the list, since by the time it comes
+    /// the row may show another record.
+    static engine::Ref<PreloadScroller> Holding(const engine::Object& row)
+    {
+        const auto list = row.GetComponentInParent<PreloadScroller>();
+        if (!list || !std::ranges::count(list->poolItems, row)) return {};
+        return list;
+    }
+
     /// The row that shows the record with this id, or none while it is out of the rows' reach.
     template <class Id>
     engine::Object RowOf(const Id& id) const

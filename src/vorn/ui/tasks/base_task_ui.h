@@ -82,6 +82,18 @@ protected:
 
     void OnCreate() override { OnInit(); }
 
+    /// Takes the server's copy of a task that this row asked about. A row of a list hands it to
+    /// the list, which keeps it and redraws whichever row shows that task now, if any; a row drawn
+    /// on its own draws it only while it still shows that task.
+    void Keep(const T& task)
+    {
+        if (const auto list = PreloadScroller<T, &VornTask::ID>::Holding(this->Self())) {
+            list->Replace(task);
+            return;
+        }
+        if (Task.ID == task.ID) Display(task);
+    }
+
     T Task;
 
 private:
