@@ -1,7 +1,9 @@
 #include "engine/scene/template.h"
+#include "engine/ui/value_controls.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/modules/clan/clan_module.h"
+#include "vorn/ui/clan/clan_info_form.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -97,6 +99,35 @@ TEST_F(ClanCard, AnAnswerAboutAClanNoLongerShownDrawsNothing)
     RunFrames(2);
     EXPECT_FALSE(Card().ActiveSelf());
     EXPECT_FALSE(Shows("You have successfully join the clan"));
+}
+
+TEST_F(ClanCard, TheSearchShowsTheClanLookedForLastHoweverLateTheFirstIsFound)
+{
+    const engine::Object window =
+        UIView::ShowWindow(VornScriptable::Get<ClanTemplates>().WindowLoader);
+    Answered();
+    Tap("searchClan");
+    const auto search = [&](std::string_view name) {
+        window.Find("clanSearch").As<ui::Input>().SetText("");
+        Tap("clanSearch");
+        Type(name);
+        Tap("searchButton");
+        Settle();
+    };
+    const auto found = [&] {
+        return window.GetComponentInChildren<ClanInfoForm>()
+            ->Self()
+            .Get<engine::Object>("displayName")
+            .Get<std::string>("text");
+    };
+    link->HoldNext("FindClan");
+    search("Night Owls");
+    search("Moths");
+    RunFrames(2);
+    ASSERT_EQ(found(), "Moths");
+    ReleaseReplies();
+    RunFrames(2);
+    EXPECT_EQ(found(), "Moths");
 }
 
 }  // namespace
