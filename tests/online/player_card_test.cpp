@@ -94,5 +94,25 @@ TEST_F(PlayerCard, ShowsThePlayerAskedForLastWithTheirOwnFriendButton)
     EXPECT_FALSE(Offers("AddFriendButton")) << "Bo's button on Cy's card";
 }
 
+TEST_F(PlayerCard, ACardOfAPlayerWithoutARankKeepsNoneOfTheRankShownBefore)
+{
+    SignInAs("cy");
+    SUCCEEDS(profile.UpdateAvatarID("12", done));
+    SignInAs("bo");
+    SUCCEEDS(profile.UpdateAvatarID("wrench", done));
+    SignInAs("ann");
+    const auto rank = [] {
+        return core::Views()
+            .GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup)
+            ->Self()
+            .Find("rankText")
+            .Get<std::string>("text");
+    };
+    Open(cy);
+    ASSERT_THAT(rank(), testing::StartsWith("Rank: "));
+    Open(bo);
+    EXPECT_EQ(rank(), "");
+}
+
 }  // namespace
 }  // namespace online

@@ -75,9 +75,9 @@ void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
     displayName = result.DisplayName;
     ProfileID = result.ProfileID;
     avatarDrawer->LoadProfileAvatar(ProfileID, result.Avatar);
-    if (const auto title = RankTitleOfAvatar(result.Avatar ? result.Avatar->AvatarID : "")) {
-        rankText.SetText(fmt::format("Rank: {}", *title));
-    }
+    // An avatar that names no rank gives no rank line, rather than the last player's.
+    const auto title = RankTitleOfAvatar(result.Avatar ? result.Avatar->AvatarID : "");
+    rankText.SetText(title ? fmt::format("Rank: {}", *title) : std::string());
     avatarDrawer->DrawOnlineStatus(result.OnlineStatus);
     notificationText.SetText(OnlineStatusText(result.OnlineStatus));
     CheckFriendsExist();
