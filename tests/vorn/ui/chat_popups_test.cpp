@@ -123,6 +123,31 @@ TEST_F(ChatPopups, AnEditIsSavedAndHandedBackAndEditingAndBanningShutEachOther)
     EXPECT_THAT(Shown(), ElementsAre("saveButton", "deleteButton", "banButton", "editField"));
 }
 
+TEST_F(ChatPopups, AnEditAnsweredAfterThePopupMovedOnReachesOnlyItsOwnMessage)
+{
+    Open(Say("Rce tonight"));
+    Tap("Edit");
+    UIView::GetInstance(templates.MessagePopup)
+        .Find("editField")
+        .As<ui::Input>()
+        .SetText("Race tonight");
+    link->HoldNext("ModifyChatMessage");
+    Tap("Save");
+    Settle();
+    TapKey("Escape");
+    std::vector<ChatMessage> later;
+    popups.ShowMessagePopup(Say("Who is in?"),
+                            [&](const ChatMessage& changed) { later.push_back(changed); });
+    RunFrames();
+    ReleaseReplies();
+    RunFrames();
+    EXPECT_TRUE(Shows("Who is in?"));
+    EXPECT_FALSE(Shows("Race tonight"));
+    EXPECT_THAT(later, testing::IsEmpty());
+    ASSERT_EQ(modified.size(), 1u) << "the edited message's list still hears of it";
+    EXPECT_EQ(modified[0].ContentRawData, "Race tonight");
+}
+
 TEST_F(ChatPopups, AModeratorBansForTheTypedHoursOrNoneAndDeletes)
 {
     SignInAsStaff();

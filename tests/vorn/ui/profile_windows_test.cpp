@@ -112,6 +112,25 @@ TEST_F(ProfileWindowsTest, ChoosingAnAvatarMarksItAndReachesTheCorner)
     EXPECT_EQ(Corner().Find("picture").Get<std::string>("picture"), "Mecanic1");
 }
 
+TEST_F(ProfileWindowsTest, TheAvatarListShowsTheChoiceMadeLastHoweverLateTheFirstIsAnswered)
+{
+    Tap("ProfileIcon");
+    Tap("Avatar");
+    Settle();
+    link->HoldNext("UpdateProfileAvatarID");
+    Tap("avatarCard #2");
+    Settle();
+    Tap("avatarCard");
+    Settle();
+    ReleaseReplies();
+    RunFrames(2);
+    const auto rows =
+        UIView::GetInstance(Windows().AccountForm).GetComponentsInChildren<AvatarStateDrawer>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->Self().Get<engine::Object>("selectedState").ActiveSelf()) << "the rookie";
+    EXPECT_FALSE(rows[1]->Self().Get<engine::Object>("selectedState").ActiveSelf()) << "the wrench";
+}
+
 /// One row of the selector, for each state that an avatar can be in.
 class AvatarRow : public support::GameTest {
 protected:

@@ -6,9 +6,12 @@
 #include <boost/asio/write.hpp>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <istream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/scene/template.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/value_controls.h"
 #include "services/http/image_download.h"
 #include "support/backend_fixture.h"
+#include "support/row_look.h"
 #include "support/scripted_backend.h"
 #include "support/temporary_folder.h"
 #include "vorn/core/config/icon_tables.h"
@@ -29,6 +33,7 @@
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/modules/friends/friends_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
+#include "vorn/ui/friends/friends_window.h"
 #include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -48,8 +53,16 @@ const std::string kPng(
     "\xc0\x00\x44\x0c\x10\x0a\x00\x1f\xee\x03\xfd\x8b\x5f\x14\xd4\x00\x00\x00\x00\x49\x45\x4e\x44"
     "\xae\x42\x60\x82",
     73);
+/// A blue one of the same size.
+const std::string kBluePng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00"
+    "\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x0f\x49\x44\x41\x54\x78\xda\x63\x60\x60"
+    "\xf8\x0f\x46\x60\x0a\x00\x17\xf6\x03\xfd\xc7\x90\x8b\xb4\x00\x00\x00\x00\x49\x45\x4e\x44\xae"
+    "\x42\x60\x82",
+    72);
 
-/// Answers every GET on loopback with the body kept for its path, and counts the requests.
+/// Answers every GET on loopback with the body kept for its path, and counts the requests. The
+/// answers to a held path wait for Release.
 class PictureHost {
 public:
     PictureHost() : acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0})
@@ -79,6 +92,23 @@ public:
         return hits[path];
     }
 
+    void Hold(const std::string& path)
+    {
+        const std::lock_guard lock(mutex);
+        held.insert(path);
+    }
+
+    /// Answers the held requests, and holds no more.
+    void Release()
+    {
+        const std::lock_guard lock(mutex);
+        held.clear();
+        for (auto& [socket, body] : waiting) {
+            Answer(socket, body);
+        }
+        waiting.clear();
+    }
+
 private:
     void Serve()
     {
@@ -92,17 +122,23 @@ private:
             std::istream lines(&request);
             std::string method, path;
             lines >> method >> path;
-            std::string body;
-            {
-                const std::lock_guard lock(mutex);
-                ++hits[path];
-                body = bodies[path];
+            const std::lock_guard lock(mutex);
+            ++hits[path];
+            if (held.contains(path)) {
+                waiting.emplace_back(std::move(socket), bodies[path]);
+                continue;
             }
-            const std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
-                                      std::to_string(body.size()) + "\r\n\r\n" + body;
-            boost::asio::write(socket, boost::asio::buffer(reply), failed);
-            socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, failed);
+            Answer(socket, bodies[path]);
         }
+    }
+
+    static void Answer(boost::asio::ip::tcp::socket& socket, const std::string& body)
+    {
+        boost::system::error_code failed;
+        const std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                                  std::to_string(body.size()) + "\r\n\r\n" + body;
+        boost::asio::write(socket, boost::asio::buffer(reply), failed);
+        socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, failed);
     }
 
     boost::asio::io_context io;
@@ -111,6 +147,8 @@ private:
     std::mutex mutex;
     std::map<std::string, int> hits;
     std::map<std::string, std::string> bodies;
+    std::set<std::string> held;
+    std::vector<std::pair<boost::asio::ip::tcp::socket, std::string>> waiting;
     std::thread thread;
 };
 
@@ -142,6 +180,28 @@ protected:
             if (Card().Find(id).ActiveSelf()) shown.emplace_back(id);
         }
         return shown;
+    }
+
+    /// Makes the two friends, and signs in as Ann again.
+    void Befriend(const std::string& asker, const std::string& answerer)
+    {
+        const std::string answererID = SignInAs(answerer);
+        const std::string askerID = SignInAs(asker);
+        SUCCEEDS(friends.SendFriendsRequest(answererID, done));
+        SignInAs(answerer);
+        SUCCEEDS(friends.AcceptFriend(askerID, done));
+        SignInAs("ann");
+    }
+
+    /// A picture as the rows draw it, alone on the stage.
+    engine::Ref<AvatarDrawer> MakeDrawer()
+    {
+        return Instantiate(R"(import QtQuick; import "vorn/profile"; PlayerAvatar {})")
+            .GetComponent<AvatarDrawer>();
+    }
+    static std::string PictureOf(const engine::Ref<AvatarDrawer>& drawer)
+    {
+        return drawer->Self().Find("picture").As<ui::Image>().GetSprite();
     }
 
     IFriends& friends = VornModule::Get<VornFriendsModule>();
@@ -231,6 +291,76 @@ TEST_F(UserCard, AMessageOpensThePrivateChatWithTheRacer)
     EXPECT_EQ(dialogs.DialogList[0].LastMessage->ContentRawData, "Race at nine?");
 }
 
+TEST_F(UserCard, ACardKeepsToThePlayerAskedForLastHoweverLateTheFirstPlayersRepliesCome)
+{
+    // Cy is a friend of Ann's and of Dee's; Dee is not Ann's.
+    const std::string dee = SignInAs("dee");
+    const std::string cy = SignInAs("cy");
+    SUCCEEDS(profile.UpdateDisplayName("Cy", done));
+    Befriend("ann", "cy");
+    Befriend("dee", "cy");
+    const auto shared = [this] {
+        return std::ranges::count_if(Card().GetComponentsInChildren<SharedFriendUI>(),
+                                     [](const auto& row) { return row->Self().ActiveSelf(); });
+    };
+    const auto open = [this](const std::string& id) {
+        PopupViewer().ShowUserInfo(id);
+        Settle();
+        RunFrames();
+    };
+
+    // Bo's profile comes after Cy's has been drawn.
+    link->HoldNext("GetProfileDetail");
+    PopupViewer().ShowUserInfo(bo);
+    open(cy);
+    ASSERT_EQ(TextOf("displayName"), "Cy");
+    ReleaseReplies();
+    RunFrames();
+    EXPECT_EQ(TextOf("displayName"), "Cy");
+    EXPECT_THAT(Buttons(), ElementsAre("removeFriendBtn", "messageBtn"));
+
+    // Dee's friendship, and the friends Ann shares with Dee, come after Cy's card is drawn.
+    TapKey("Escape");
+    link->HoldNext("CheckFriendship");
+    link->HoldNext("GetSharedFriends");
+    open(dee);
+    open(cy);
+    ASSERT_EQ(shared(), 0);
+    ReleaseReplies();
+    RunFrames();
+    EXPECT_THAT(Buttons(), ElementsAre("removeFriendBtn", "messageBtn")) << "not Dee's";
+    EXPECT_EQ(shared(), 0) << "Cy shares no friend with Ann; Dee shares Cy";
+}
+
+TEST_F(UserCard, AClosedCardShowsNothingOfTheAnswersThatCameTooLate)
+{
+    SUCCEEDS(clan.CreateClan({"Night Owls", "We race late"}, done));
+    OpenBo();
+    link->HoldNext("InviteToClan");
+    Tap("inviteToClanButton");
+    Settle();
+    TapKey("Escape");
+    ReleaseReplies();
+    RunFrames();
+    EXPECT_FALSE(Shows("Invite sent. Waiting for accept"));
+    EXPECT_FALSE(Card().ActiveSelf());
+}
+
+TEST_F(UserCard, AnAvatarReadForAPlayerNoLongerShownDrawsNothing)
+{
+    SUCCEEDS(profile.UpdateAvatarID("1", done));
+    const std::string second = VornScriptable::Get<AvatarIcons>().GetSprite("2");
+    ASSERT_FALSE(second.empty());
+    const auto drawer = MakeDrawer();
+    link->HoldNext("GetProfileAvatarID");
+    drawer->LoadProfileAvatar(ann);
+    Settle();
+    drawer->LoadProfileAvatar(bo, AvatarInfo{.AvatarID = "2"});
+    ReleaseReplies();
+    RunFrames();
+    EXPECT_EQ(PictureOf(drawer), second);
+}
+
 TEST_F(UserCard, ASpriteAvatarFallsBackToTheDefaultAndOpensTheCardOnlyOnceClickable)
 {
     const engine::Object holder = Instantiate(R"(import QtQuick; import "vorn/profile"
@@ -313,6 +443,16 @@ protected:
         SignInAs("ann");
     }
 
+    /// Downloads take real time, which the stepped frames hardly pass.
+    void AwaitDownload(std::string_view what, const std::function<bool()>& condition)
+    {
+        RunUntil(what, [&] {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return false;
+        });
+    }
+
     UrlMode urlMode;
     support::TemporaryFolder folder;
     const std::unique_ptr<engine::Storage> files = *engine::Storage::Open(folder.Path());
@@ -365,6 +505,61 @@ TEST_F(UrlAvatars, WhatIsNotAPictureShowsTheDefaultAndIsNotKept)
     EXPECT_EQ(Picture(), Config().DefaultAvatar);
     EXPECT_FALSE(CacheUtils::IsInCache(url));
     EXPECT_FALSE(CacheUtils::IsInCache(bo));
+}
+
+TEST_F(UrlAvatars, ADrawerShowsOnlyThePictureOfThePlayerItWasGivenLast)
+{
+    const std::string annUrl = host.Serve("/ann.png", kBluePng);
+    const std::string boUrl = host.Serve("/bo.png", kPng);
+    const std::string cyUrl = host.Serve("/cy.png", kBluePng);
+    const auto drawer = MakeDrawer();
+    drawer->LoadProfileAvatar("ann", AvatarInfo{.AvatarURL = annUrl});
+    AwaitDownload("Ann's picture",
+                  [&] { return PictureOf(drawer) == CacheUtils::GetTexture(annUrl); });
+
+    // A row drawn again for Bo shows his own picture, or the default until it comes.
+    host.Hold("/bo.png");
+    drawer->LoadProfileAvatar("bo", AvatarInfo{.AvatarURL = boUrl});
+    EXPECT_EQ(PictureOf(drawer), Config().DefaultAvatar);
+    AwaitDownload("Bo's download", [&] { return host.Hits("/bo.png") == 1; });
+
+    // Drawn for Cy meanwhile: Bo's picture, when it comes, is only kept.
+    drawer->LoadProfileAvatar("cy", AvatarInfo{.AvatarURL = cyUrl});
+    AwaitDownload("Cy's picture", [&] { return CacheUtils::IsInCache(cyUrl); });
+    host.Release();
+    AwaitDownload("Bo's picture kept", [&] { return CacheUtils::IsInCache("bo"); });
+    RunFrames(3);
+    EXPECT_EQ(PictureOf(drawer), CacheUtils::GetTexture("cy"));
+    EXPECT_EQ(CacheUtils::Get(boUrl), CacheUtils::Get("bo"));
+
+    // Ann, kept, shows at once; so does a read of Bo's profile that comes after her.
+    SetBosPicture(boUrl);
+    link->HoldNext("GetProfileDetail");
+    drawer->LoadProfileAvatar(bo);
+    drawer->LoadProfileAvatar("ann", AvatarInfo{.AvatarURL = annUrl});
+    EXPECT_EQ(PictureOf(drawer), CacheUtils::GetTexture("ann"));
+    Settle();
+    ReleaseReplies();
+    RunFrames(3);
+    EXPECT_EQ(PictureOf(drawer), CacheUtils::GetTexture("ann"));
+}
+
+TEST_F(UrlAvatars, APooledFriendRowDrawsTheNextPlayerAsANewRowWould)
+{
+    const std::string annUrl = host.Serve("/ann.png", kBluePng);
+    host.Hold("/bo.png");
+    CacheUtils::Save(ann, kBluePng);
+    ProfileEntity first{.ProfileID = ann, .DisplayName = "Ann"};
+    first.Avatar = AvatarInfo{.AvatarURL = annUrl};
+    ProfileEntity second{.ProfileID = bo, .DisplayName = "Bo"};
+    second.Avatar = AvatarInfo{.AvatarURL = host.Serve("/bo.png", kPng)};
+    const FriendsTemplates& rows = VornScriptable::Get<FriendsTemplates>();
+    for (const TemplatePath& row : {rows.FriendUI, rows.RequestedFriendUI, rows.SharedFriendUI}) {
+        EXPECT_THAT(support::RecycledRowFaults(*this, engine::Template::Find(row), first, second),
+                    testing::IsEmpty())
+            << row;
+    }
+    host.Release();
 }
 
 TEST_F(UrlAvatars, ThePlayersOwnAddressIsStoredAndDrawnInTheCorner)

@@ -63,8 +63,9 @@ void UserInfoPopup::OnEnable()
 
 void UserInfoPopup::SetData(const std::string& profileIDToShow)
 {
+    // The card shows the player asked for last: what comes about the one before is too late.
     vorn::UserInfo::Load(profileIDToShow, {.LoadAvatar = true, .LoadOnlineStatus = true},
-                         {this, &UserInfoPopup::OnProfileLoaded});
+                         Requests().Next(this, &UserInfoPopup::OnProfileLoaded));
 }
 
 void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
@@ -74,9 +75,9 @@ void UserInfoPopup::OnProfileLoaded(const vorn::VornGetProfileResult& result)
     displayName = result.DisplayName;
     ProfileID = result.ProfileID;
     avatarDrawer->LoadProfileAvatar(ProfileID, result.Avatar);
-    if (const auto title = RankTitleOfAvatar(result.Avatar ? result.Avatar->AvatarID : "")) {
-        rankText.SetText(fmt::format("Rank: {}", *title));
-    }
+    // An avatar that names no rank gives no rank line, rather than the last player's.
+    const auto title = RankTitleOfAvatar(result.Avatar ? result.Avatar->AvatarID : "");
+    rankText.SetText(title ? fmt::format("Rank: {}", *title) : std::string());
     avatarDrawer->DrawOnlineStatus(result.OnlineStatus);
     notificationText.SetText(OnlineStatusText(result.OnlineStatus));
     CheckFriendsExist();
@@ -88,7 +89,7 @@ void UserInfoPopup::CheckFriendsExist()
     for (const std::string_view view : kFriendViews) {
         UIViewHelper::ShowHideView(ViewCategoryType::Social, view, false);
     }
-    Friends().CheckFriendship(ProfileID, {this, &UserInfoPopup::OnFriendship});
+    Friends().CheckFriendship(ProfileID, Requests().Tie(this, &UserInfoPopup::OnFriendship));
 }
 
 void UserInfoPopup::OnFriendship(const vorn::VornCheckFriendshipResult& result)
@@ -101,25 +102,26 @@ void UserInfoPopup::OnFriendship(const vorn::VornCheckFriendshipResult& result)
     }
 }
 
+auto UserInfoPopup::ThenCheckFriendsExist()
+{
+    return Requests().Tie([this](const auto& result) {
+        if (result.IsSuccess) CheckFriendsExist();
+    });
+}
+
 void UserInfoPopup::SendFriendRequest()
 {
-    Friends().SendFriendsRequest(ProfileID, {this, [this](const auto& result) {
-                                                 if (result.IsSuccess) CheckFriendsExist();
-                                             }});
+    Friends().SendFriendsRequest(ProfileID, ThenCheckFriendsExist());
 }
 
 void UserInfoPopup::RemoveFriend()
 {
-    Friends().RemoveFriend(ProfileID, {this, [this](const auto& result) {
-                                           if (result.IsSuccess) CheckFriendsExist();
-                                       }});
+    Friends().RemoveFriend(ProfileID, ThenCheckFriendsExist());
 }
 
 void UserInfoPopup::DeclineFriendRequest()
 {
-    Friends().DeclineFriendRequest(ProfileID, {this, [this](const auto& result) {
-                                                   if (result.IsSuccess) CheckFriendsExist();
-                                               }});
+    Friends().DeclineFriendRequest(ProfileID, ThenCheckFriendsExist());
 }
 
 void UserInfoPopup::SendDirectMessage()

@@ -29,6 +29,8 @@ private:
     void OnProfileLoaded(const vorn::VornGetProfileResult& result);
     void CheckFriendsExist();
     void OnFriendship(const vorn::VornCheckFriendshipResult& result);
+    /// After a friend action about the player shown: the buttons drawn anew.
+    auto ThenCheckFriendsExist();
     void SendFriendRequest();
     void RemoveFriend();
     void DeclineFriendRequest();

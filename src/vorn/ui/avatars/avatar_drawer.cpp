@@ -42,7 +42,7 @@ void AvatarDrawer::OnBound()
     useOnline = config.EnableOnlineStatus;
     onlineImage.SetActive(false);
     // Until a player's own picture is known, or where it cannot be had.
-    DisplayDefaultAvatar();
+    ShowDefault();
 }
 
 void AvatarDrawer::OnEnable()
@@ -52,77 +52,111 @@ void AvatarDrawer::OnEnable()
 
 void AvatarDrawer::LoadProfileAvatar(const std::string& id, const std::optional<AvatarInfo>& info)
 {
-    if (!info || displayOption == AvatarDisplayOptions::ONLY_DEFAULT) return DisplayDefaultAvatar();
-    if (displayOption == AvatarDisplayOptions::LOAD_AVATAR_SPRITE) {
-        return DisplaySpriteAvatar(info->AvatarID);
-    }
-    if (useCache) ShowCached(id);
+    Begin(id);
+    if (!info || displayOption == AvatarDisplayOptions::ONLY_DEFAULT) return ShowDefault();
+    if (displayOption == AvatarDisplayOptions::LOAD_AVATAR_SPRITE)
+        return ShowSprite(info->AvatarID);
     if (Self().ActiveInHierarchy()) Download(info->AvatarURL, id);
 }
 
 void AvatarDrawer::LoadProfileAvatar(const std::string& id)
 {
+    Begin(id);
     auto& profile = VornModule::Get<VornProfileModule>();
     switch (displayOption) {
         case AvatarDisplayOptions::LOAD_AVATAR_SPRITE:
             return profile.GetProfileAvatarID(
-                id, {WhileEnabled(), [this](const VornGetProfileAvatarIDResult& result) {
-                         if (!result.IsSuccess) return DisplayDefaultAvatar();
-                         DisplaySpriteAvatar(result.AvatarID);
-                     }});
+                id, Requests().Tie([this](const VornGetProfileAvatarIDResult& result) {
+                    if (!result.IsSuccess) return ShowDefault();
+                    ShowSprite(result.AvatarID);
+                }));
         case AvatarDisplayOptions::LOAD_AVATAR_URL: {
-            if (useCache) ShowCached(id);
             VornGetProfileRequest request;
             request.ProfileID = id;
             request.Constraints = VornProfileConstraints{.LoadAvatar = true};
             return profile.GetProfileDetail(
-                request, {WhileEnabled(), [this, id](const VornGetProfileResult& result) {
-                              if (!result.IsSuccess || !result.Avatar)
-                                  return DisplayDefaultAvatar();
-                              if (!Self().ActiveInHierarchy()) return;
-                              Download(result.Avatar->AvatarURL, id);
-                          }});
+                request, Requests().Tie([this, id](const VornGetProfileResult& result) {
+                    if (!result.IsSuccess || !result.Avatar) return ShowDefault();
+                    if (!Self().ActiveInHierarchy()) return;
+                    Download(result.Avatar->AvatarURL, id);
+                }));
         }
         case AvatarDisplayOptions::ONLY_DEFAULT:
-            return DisplayDefaultAvatar();
+            return ShowDefault();
     }
 }
 
 void AvatarDrawer::LoadAvatarFromUrl(const std::string& url, const std::string& id)
 {
-    if (displayOption == AvatarDisplayOptions::LOAD_AVATAR_URL) Download(url, id);
+    if (displayOption != AvatarDisplayOptions::LOAD_AVATAR_URL) return;
+    Begin(id);
+    Download(url, id);
 }
 
-void AvatarDrawer::ShowCached(const std::string& key) const
+void AvatarDrawer::Begin(const std::string& id)
+{
+    // What is still on its way for the player drawn before lands, at most, in the cache.
+    Requests().Renew();
+    const bool kept = displayOption == AvatarDisplayOptions::LOAD_AVATAR_URL && useCache;
+    if (id == shownFor) {
+        if (kept) ShowCached(id);
+        return;
+    }
+    shownFor = id;
+    if (!kept || !ShowCached(id)) ShowDefault();
+}
+
+bool AvatarDrawer::ShowCached(const std::string& key) const
 {
     const std::string cached = CacheUtils::GetTexture(key);
     if (!cached.empty()) avatarImage.SetSprite(cached);
+    return !cached.empty();
 }
 
 void AvatarDrawer::Download(const std::string& url, const std::string& id)
 {
     if (url.empty()) return;
-    if (useCache && CacheUtils::IsInCache(url)) return ShowCached(url);
-    services::DownloadImage(
-        url, {WhileEnabled(), [this, url, id](const std::optional<std::string>& png) {
-                  if (!png) return DisplayDefaultAvatar();
-                  if (useCache) {
-                      CacheUtils::Save(url, *png);
-                      CacheUtils::Save(id, *png);
-                  }
-                  avatarImage.SetSprite(ui::SpriteFromBytes(*png));
-              }});
+    if (useCache && CacheUtils::IsInCache(url)) {
+        ShowCached(url);
+        return;
+    }
+    // A picture that comes too late to be drawn is still kept on the device.
+    const auto keep = [cache = useCache, url, id](const std::optional<std::string>& png) {
+        if (!cache || !png) return;
+        CacheUtils::Save(url, *png);
+        CacheUtils::Save(id, *png);
+    };
+    const auto draw = [this, keep](const std::optional<std::string>& png) {
+        keep(png);
+        if (!png) return ShowDefault();
+        avatarImage.SetSprite(ui::SpriteFromBytes(*png));
+    };
+    services::DownloadImage(url, Requests().Tie(draw, keep));
 }
 
 void AvatarDrawer::DisplayDefaultAvatar()
 {
-    avatarImage.SetSprite(VornScriptable::Get<ProfileConfigData>().DefaultAvatar);
+    Requests().Renew();
+    shownFor.clear();
+    ShowDefault();
 }
 
 void AvatarDrawer::DisplaySpriteAvatar(const std::string& avatarID)
 {
+    Requests().Renew();
+    shownFor.clear();
+    ShowSprite(avatarID);
+}
+
+void AvatarDrawer::ShowDefault() const
+{
+    avatarImage.SetSprite(VornScriptable::Get<ProfileConfigData>().DefaultAvatar);
+}
+
+void AvatarDrawer::ShowSprite(const std::string& avatarID) const
+{
     const SpritePath sprite = VornScriptable::Get<AvatarIcons>().GetSprite(avatarID);
-    if (sprite.empty()) return DisplayDefaultAvatar();
+    if (sprite.empty()) return ShowDefault();
     avatarImage.SetSprite(sprite);
 }
 

@@ -17,8 +17,12 @@ namespace vorn {
 /// package's.
 ///
 /// In the URL mode the picture is downloaded, and kept on the device by address and by profile
-/// id when the settings ask for it; a download still running when the drawer is switched off is
-/// dropped.
+/// id when the settings ask for it.
+///
+/// A drawer shows only the picture of the player it was given last, as a pooled row must: drawn
+/// for another player, it shows that player's kept picture, or the default, at once; a read or a
+/// download still under way for the player before, or when the drawer is switched off, is kept
+/// on the device at most and never drawn.
 class AvatarDrawer : public engine::Component {
 public:
     /// What a tap on any avatar does with the player's profile id; it gives whether it could show
@@ -43,8 +47,12 @@ private:
     void OnBound() override;
     void OnEnable() override;
     void OnDisable() override { profileID.clear(); }
-    void ShowCached(const std::string& key) const;
+    /// A new picture to draw, for this player: the earlier requests' answers come too late.
+    void Begin(const std::string& profileID);
+    bool ShowCached(const std::string& key) const;
     void Download(const std::string& url, const std::string& profileID);
+    void ShowDefault() const;
+    void ShowSprite(const std::string& avatarID) const;
 
     ui::Image avatarImage;
     ui::Image onlineImage;
@@ -53,6 +61,7 @@ private:
     bool useCache = false;
     bool useOnline = false;
     std::string profileID;  ///< The player that a tap opens; none when empty.
+    std::string shownFor;   ///< The player whose picture is drawn or on its way; none when empty.
 
     SCENE_FIELDS(avatarImage)
     OPTIONAL_SCENE_FIELDS(onlineImage, clickArea)

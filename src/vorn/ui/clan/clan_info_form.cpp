@@ -18,6 +18,8 @@ void ClanInfoForm::OnBound()
 
 void ClanInfoForm::Display(const ClanEntity& clanEntity)
 {
+    // A join or a request about the clan shown before comes too late for this one.
+    Requests().Renew();
     ShownClan = clanEntity;
     const bool own = clanEntity.ClanID == Profile->ClanID();
     displayName.SetLiteral(clanEntity.DisplayName);
@@ -32,21 +34,19 @@ void ClanInfoForm::Display(const ClanEntity& clanEntity)
 
 void ClanInfoForm::SendJoinRequest()
 {
-    Clan->SendJoinRequest(ShownClan.ClanID,
-                          {this, [this](const VornBaseResult& result) {
-                               requestButton.SetActive(!result.IsSuccess);
-                               ShowAnswer(result, "Request sent to clan. Waiting for accept");
-                           }});
+    Clan->SendJoinRequest(ShownClan.ClanID, Requests().Tie([this](const VornBaseResult& result) {
+        requestButton.SetActive(!result.IsSuccess);
+        ShowAnswer(result, "Request sent to clan. Waiting for accept");
+    }));
 }
 
 void ClanInfoForm::JoinHandler()
 {
-    Clan->JoinToClan(ShownClan.ClanID, {this, [this](const VornJoinToClanResult& result) {
-                                            joinButton.SetActive(!result.IsSuccess);
-                                            ShowAnswer(result,
-                                                       "You have successfully join the clan");
-                                            if (result.IsSuccess) OnJoin();
-                                        }});
+    Clan->JoinToClan(ShownClan.ClanID, Requests().Tie([this](const VornJoinToClanResult& result) {
+        joinButton.SetActive(!result.IsSuccess);
+        ShowAnswer(result, "You have successfully join the clan");
+        if (result.IsSuccess) OnJoin();
+    }));
 }
 
 }  // namespace vorn

@@ -25,14 +25,13 @@ void ClanSearchForm::OnSearch()
 {
     const std::string text = searchInput.GetText();
     if (text.empty()) return;
-    VornClan->SearchClanByName(
-        // Only the newest search is shown, whichever answer comes last.
-        text,
-        Requests().Next(ShowingErrors<VornGetClanEntityResult>(this, [this](const auto& result) {
-            if (!result.ClanEntity) return;
-            clanInfo->Self().SetActive(true);
-            clanInfo->Display(*result.ClanEntity);
-        })));
+    // Only the clan looked for last is shown, whichever answer comes last.
+    VornClan->SearchClanByName(text, Requests().Next(ShowingErrors<VornGetClanEntityResult>(
+                                         this, [this](const auto& result) {
+                                             if (!result.ClanEntity) return;
+                                             clanInfo->Self().SetActive(true);
+                                             clanInfo->Display(*result.ClanEntity);
+                                         })));
 }
 
 }  // namespace vorn

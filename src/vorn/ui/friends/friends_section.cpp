@@ -35,7 +35,8 @@ void FriendsView::OnEnable()
 
 void FriendsView::Display()
 {
-    Friends().GetFriends(std::nullopt, {this, &FriendsView::OnFriendsGet});
+    // A reload outruns the load before it, whose answer is then too old to show.
+    Friends().GetFriends(std::nullopt, Requests().Next(this, &FriendsView::OnFriendsGet));
 }
 
 void FriendsView::OnFriendsGet(const VornGetFriendsResult& result)
@@ -63,9 +64,10 @@ void RequestedView::OnEnable()
 
 void RequestedView::Display()
 {
-    Friends().GetRequestedFriends(std::nullopt, {this, [this](const VornGetFriendsResult& result) {
-                                                     if (result.IsSuccess) Spawn(result);
-                                                 }});
+    Friends().GetRequestedFriends(std::nullopt,
+                                  Requests().Next([this](const VornGetFriendsResult& result) {
+                                      if (result.IsSuccess) Spawn(result);
+                                  }));
 }
 
 }  // namespace vorn

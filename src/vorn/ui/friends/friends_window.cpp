@@ -101,8 +101,8 @@ void SharedFriendUI::Display(const ProfileEntity& profile)
 void SharedFriendsLoader::LoadFriends(const std::string& profileID)
 {
     scroller->HideAll();
-    Friends().GetSharedFriendsWithProfile(profileID, std::nullopt,
-                                          {this, &SharedFriendsLoader::OnFriendsGet});
+    Friends().GetSharedFriendsWithProfile(
+        profileID, std::nullopt, Requests().Next(this, &SharedFriendsLoader::OnFriendsGet));
 }
 
 void SharedFriendsLoader::OnFriendsGet(const VornGetFriendsResult& result)

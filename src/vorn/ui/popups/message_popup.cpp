@@ -38,6 +38,8 @@ bool MessagePopup::IsMine() const
 
 void MessagePopup::Show(const ChatMessage& message, base::Callback<const ChatMessage&> onModify)
 {
+    // An answer about the message shown before reaches only that message's list.
+    Requests().Renew();
     Message = message;
     ModifyAction = std::move(onModify);
     DisplayPopup();
@@ -102,30 +104,41 @@ void MessagePopup::CancelEditMode()
     editButton.SetActive(true);
 }
 
+base::Callback<const VornModifyMessageResult&> MessagePopup::TellTheList() const
+{
+    return [onModify = ModifyAction](const VornModifyMessageResult& result) {
+        if (result.IsSuccess) onModify(result.ModifiedMessage);
+    };
+}
+
 void MessagePopup::SaveRequest()
 {
     if (!Message) return;
     VornChat->ChangeMessageText(Message->MessageID, Message->ChatID, editField.GetText(),
-                                {this, [this](const VornModifyMessageResult& result) {
-                                     if (!result.IsSuccess)
-                                         return PopupViewer().ShowFabError(*result.Error);
-                                     Message = result.ModifiedMessage;
-                                     DisplayPopup();
-                                     ModifyAction(*Message);
-                                 }});
+                                Requests().Next(
+                                    [this](const VornModifyMessageResult& result) {
+                                        if (!result.IsSuccess)
+                                            return PopupViewer().ShowFabError(*result.Error);
+                                        Message = result.ModifiedMessage;
+                                        DisplayPopup();
+                                        ModifyAction(*Message);
+                                    },
+                                    TellTheList()));
 }
 
 void MessagePopup::DeleteRequest()
 {
     if (!Message) return;
     VornChat->DeleteChatMessage(Message->MessageID, Message->ChatID,
-                                {this, [this](const VornModifyMessageResult& result) {
-                                     if (!result.IsSuccess)
-                                         return PopupViewer().ShowFabError(*result.Error);
-                                     Message = result.ModifiedMessage;
-                                     ModifyAction(*Message);
-                                     ClosePopup();
-                                 }});
+                                Requests().Next(
+                                    [this](const VornModifyMessageResult& result) {
+                                        if (!result.IsSuccess)
+                                            return PopupViewer().ShowFabError(*result.Error);
+                                        Message = result.ModifiedMessage;
+                                        ModifyAction(*Message);
+                                        ClosePopup();
+                                    },
+                                    TellTheList()));
 }
 
 void MessagePopup::BanRequest()
@@ -154,11 +167,11 @@ void MessagePopup::ConfirmBan()
     if (!Message || !Message->Sender) return;
     VornChat->BanProfile(Message->Sender->ProfileID, Message->ChatID, reasonField.GetText(),
                          ParseHours(hoursField.GetText()),
-                         {this, [this](const VornBanProfileInChatResult& result) {
-                              if (!result.IsSuccess)
-                                  return PopupViewer().ShowFabError(*result.Error);
-                              ClosePopup();
-                          }});
+                         Requests().Next([this](const VornBanProfileInChatResult& result) {
+                             if (!result.IsSuccess)
+                                 return PopupViewer().ShowFabError(*result.Error);
+                             ClosePopup();
+                         }));
 }
 
 }  // namespace vorn

@@ -11,6 +11,7 @@ namespace vorn {
 class AvatarDrawer;
 class IProfile;
 class IVornChat;
+struct VornModifyMessageResult;
 
 /// One chat message with what may be done to it: view the sender, or, for the sender, edit its
 /// text and delete it; a moderator may delete anyone's message and ban its sender from the chat.
@@ -34,6 +35,9 @@ public:
 private:
     void OnBound() override;
     void DisplayPopup();
+    /// What an edit or a delete that comes after the popup has moved on does: it tells the list
+    /// of the message it was about.
+    base::Callback<const VornModifyMessageResult&> TellTheList() const;
 
     engine::Ref<AvatarDrawer> avatar;
     ui::Text displayName;

@@ -1,5 +1,6 @@
 #include "vorn/ui/popups/popup_viewer.h"
 
+#include "base/request_scope.h"
 #include "engine/scene/template.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/records/chat/chat_message.h"
@@ -23,6 +24,19 @@ namespace {
 const PopupTemplates& Templates()
 {
     return VornScriptable::Get<PopupTemplates>();
+}
+
+/// A card shows the subject asked for last: the loads asked for before it come too late.
+base::RequestScope& PlayerCardLoads()
+{
+    static base::RequestScope loads;
+    return loads;
+}
+
+base::RequestScope& ClanCardLoads()
+{
+    static base::RequestScope loads;
+    return loads;
 }
 
 }  // namespace
@@ -98,10 +112,10 @@ void PopupViewer::ShowUserInfo(const std::string& profileID) const
     UserInfo::Load(
         profileID,
         {.LoadAvatar = true, .LoadClan = true, .LoadLevel = true, .LoadOnlineStatus = true},
-        [](const VornGetProfileResult& result) {
+        PlayerCardLoads().Next([](const VornGetProfileResult& result) {
             if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
             UIView::ShowWindow<UserInfoForm>(Templates().UserInfoForm)->Display(result);
-        });
+        }));
 }
 
 bool PopupViewer::HasClanInfo()
@@ -114,11 +128,12 @@ void PopupViewer::ShowClanInfo(const std::string& clanID) const
 {
     if (clanID.empty() || !HasClanInfo()) return;
     VornModule::Get<VornClanModule>().GetClanEntity(
-        clanID, VornClanConstraints::Full(), [](const VornGetClanEntityResult& result) {
+        clanID, VornClanConstraints::Full(),
+        ClanCardLoads().Next([](const VornGetClanEntityResult& result) {
             // A clan that cannot be read is left unshown, as the clan windows' search does.
             if (!result.IsSuccess || !result.ClanEntity) return;
             UIView::ShowWindow<ClanInfoForm>(Templates().ClanInfoForm)->Display(*result.ClanEntity);
-        });
+        }));
 }
 
 }  // namespace vorn

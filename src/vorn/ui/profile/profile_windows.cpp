@@ -116,10 +116,10 @@ void AvatarStateDrawer::PurchaseClick()
 void AvatarSelector::OnEnable()
 {
     Profile().GetProfileAvatarTableWithStates(
-        {WhileEnabled(), [this](const VornGetProfileAvatarTableWithStatesResult& result) {
-             if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-             Display(result.TableWithStates);
-         }});
+        Requests().Next([this](const VornGetProfileAvatarTableWithStatesResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            Display(result.TableWithStates);
+        }));
 }
 
 void AvatarSelector::Display(const AvatarsTableWithStates& table)
@@ -134,24 +134,24 @@ void AvatarSelector::Display(const AvatarsTableWithStates& table)
     }
 }
 
+template <class Result>
+void AvatarSelector::OnUpdated(const Result& result)
+{
+    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    Display(result.UpdatedStates);
+}
+
 void AvatarSelector::Select(const VornAvatarState& state)
 {
-    Profile().UpdateAvatarID(state.ID, {this, [this](const VornUpdateAvatarIDResult& result) {
-                                            if (!result.IsSuccess) {
-                                                return PopupViewer().ShowFabError(*result.Error);
-                                            }
-                                            Display(result.UpdatedStates);
-                                        }});
+    // Each choice answers with the whole list: only the newest answer is drawn.
+    Profile().UpdateAvatarID(
+        state.ID, Requests().Next(this, &AvatarSelector::OnUpdated<VornUpdateAvatarIDResult>));
 }
 
 void AvatarSelector::Buy(const VornAvatarState& state)
 {
-    Profile().PurchaseAvatar(state.ID, {this, [this](const VornPurchaseAvatarResult& result) {
-                                            if (!result.IsSuccess) {
-                                                return PopupViewer().ShowFabError(*result.Error);
-                                            }
-                                            Display(result.UpdatedStates);
-                                        }});
+    Profile().PurchaseAvatar(
+        state.ID, Requests().Next(this, &AvatarSelector::OnUpdated<VornPurchaseAvatarResult>));
 }
 
 void UpdateAvatarUrlForm::UploadUrl()

@@ -97,6 +97,9 @@ private:
     void Display(const AvatarsTableWithStates& table);
     void Select(const VornAvatarState& state);
     void Buy(const VornAvatarState& state);
+    /// A choice or a purchase answered with the list as it now stands.
+    template <class Result>
+    void OnUpdated(const Result& result);
 
     engine::Ref<AvatarListScroller> scroller;
 

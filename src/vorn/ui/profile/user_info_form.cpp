@@ -37,6 +37,8 @@ void UserInfoForm::OnBound()
 
 void UserInfoForm::Display(const VornGetProfileResult& result)
 {
+    // Answers about the player shown before come too late for this card.
+    Requests().Renew();
     CurrentInfo = result;
     displayName.SetLiteral(result.DisplayName);
     const EntityLevelInfo shown = result.Level.value_or(EntityLevelInfo{});
@@ -62,22 +64,22 @@ void UserInfoForm::CheckFriendship()
     for (const engine::Object& button : {addToFriendBtn, removeFriendBtn, declineFriendBtn})
         button.SetActive(false);
     VornFriends->CheckFriendship(CurrentInfo.ProfileID,
-                                 {this, [this](const VornCheckFriendshipResult& result) {
-                                      if (!result.IsSuccess) return;
-                                      const auto shown = UserInfo::ButtonsFor(result);
-                                      addToFriendBtn.SetActive(shown.Add);
-                                      removeFriendBtn.SetActive(shown.Remove);
-                                      declineFriendBtn.SetActive(shown.Decline);
-                                  }});
+                                 Requests().Tie([this](const VornCheckFriendshipResult& result) {
+                                     if (!result.IsSuccess) return;
+                                     const auto shown = UserInfo::ButtonsFor(result);
+                                     addToFriendBtn.SetActive(shown.Add);
+                                     removeFriendBtn.SetActive(shown.Remove);
+                                     declineFriendBtn.SetActive(shown.Decline);
+                                 }));
 }
 
 template <class Result>
 Completion<Result> UserInfoForm::ThenCheckFriendship()
 {
-    return {this, [this](const Result& result) {
-                if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-                CheckFriendship();
-            }};
+    return Requests().Tie([this](const Result& result) {
+        if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+        CheckFriendship();
+    });
 }
 
 void UserInfoForm::AddToFriend()
@@ -108,11 +110,10 @@ void UserInfoForm::SendDirectMessage()
 void UserInfoForm::InviteToClan()
 {
     VornClan->InviteToClan(
-        CurrentInfo.ProfileID,
-        {this, [](const VornInviteToClanResult& result) {
-             if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-             PopupViewer().ShowSimplePopup({"Success", "Invite sent. Waiting for accept", {}});
-         }});
+        CurrentInfo.ProfileID, Requests().Tie([](const VornInviteToClanResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+            PopupViewer().ShowSimplePopup({"Success", "Invite sent. Waiting for accept", {}});
+        }));
 }
 
 void UserInfoForm::ShowClanInfo()
