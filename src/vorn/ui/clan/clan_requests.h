@@ -1,18 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/text.h"
 #include "vorn/core/records/clan/clan_details.h"
 #include "vorn/core/records/clan/results.h"
-#include "vorn/ui/clan/clan_screen.h"
+#include "vorn/ui/clan/clan_pending_list.h"
 
 namespace vorn {
 
 class AvatarDrawer;
-class BaseScroller;
-class IClan;
 
 /// A player who asks to join the clan, let in or turned away on the spot.
 class ClanRequestedUser : public engine::Component {
@@ -36,17 +33,9 @@ private:
 
 /// The join requests that wait for the player's clan; reloaded each time the screen is switched
 /// on.
-class ClanRequests : public IClanScreen {
+class ClanRequests : public ClanPendingList<ClanRequestedUser, ClanRequestInfo> {
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void DrawRow(const engine::Object& row, int index);
-
-    engine::Ref<BaseScroller> scroller;
-    IClan* VornClan = nullptr;
-    std::vector<ClanRequestInfo> RequestList;
-
-    SCENE_FIELDS(scroller)
+    void Load() override;
 };
 
 }  // namespace vorn
