@@ -1,7 +1,6 @@
 #include "vorn/ui/clan/clan_invitations.h"
 
 #include "vorn/core/config/window_templates.h"
-#include "vorn/core/text/date_utils.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/clan/clan_avatar_drawer.h"
@@ -12,17 +11,11 @@ namespace vorn {
 REGISTER_COMPONENT(ClanInvationResult);
 REGISTER_COMPONENT(ProfileInvitations);
 
-std::string ClanDateText(base::DateTime utc)
-{
-    return DateUtils::ToLocal(utc).Format("MM/dd/yyyy H:mm");
-}
-
 void ClanInvationResult::Display(const ClanInvitationInfo& invitation)
 {
-    Requests().Drop();
+    ShowPending(invitation.Expires);
     ClanID = invitation.ClanID;
     name.SetLiteral(invitation.ClanEntity.DisplayName);
-    expires.SetLiteral(ClanDateText(invitation.Expires));
     avatar->Load(invitation.ClanID, invitation.ClanEntity.Avatar);
 }
 

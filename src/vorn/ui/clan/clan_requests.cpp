@@ -4,7 +4,6 @@
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
-#include "vorn/ui/clan/clan_invitations.h"
 #include "vorn/ui/clan/clan_replies.h"
 
 namespace vorn {
@@ -14,10 +13,8 @@ REGISTER_COMPONENT(ClanRequests);
 
 void ClanRequestedUser::Display(const ClanRequestInfo& request)
 {
-    // An answer about the request shown before is not this one's.
-    Requests().Drop();
+    ShowPending(request.Expires);
     ProfileID = request.ProfileID;
-    expires.SetLiteral(ClanDateText(request.Expires));
     displayName.SetLiteral(request.ProfileEntity.DisplayName);
     avatar->LoadProfileAvatar(ProfileID, request.ProfileEntity.Avatar);
     avatar->SetClickable(ProfileID);
