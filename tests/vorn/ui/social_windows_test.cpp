@@ -23,7 +23,6 @@
 namespace vorn {
 namespace {
 
-using testing::HasSubstr;
 using testing::Not;
 
 const base::DateTime kSent = base::DateTime::FromCalendar({2026, 12, 29, 21, 5, 0});
@@ -112,13 +111,15 @@ TEST_F(ChatRows, ABubbleShowsTheTagAsItsHeadAndADeletedMessageAlone)
 {
     using namespace ChatUtils;
     const auto bubble = Make<BubbleChatMessage>(templates.BubbleChatMessage);
-    ChatMessage tagged = Message(Member("bo", "Bo"), "Docks at nine");
-    tagged.TaggedProfile = Member(nell, "Nell");
+    // What players wrote, names included, shows as written even where it looks like markup.
+    ChatMessage tagged = Message(Member("bo", "<b>Bo</b>"), "Docks at <i>nine</i>");
+    tagged.TaggedProfile = Member(nell, "<u>Nell</u>");
     bubble->Display(tagged);
     EXPECT_EQ(TextOf(bubble, "bodyText"),
-              Rendered(AddColorTag(ChatColorFactory::GetTagColor(), MarkNickName("Nell")) +
-                       " Docks at nine"));
-    EXPECT_THAT(TextOf(bubble, "nameText"), HasSubstr(">Bo<"));
+              Rendered(AddColorTag(ChatColorFactory::GetTagColor(), MarkNickName("<u>Nell</u>")) +
+                       " " + Literal("Docks at <i>nine</i>")));
+    EXPECT_EQ(TextOf(bubble, "nameText"),
+              Rendered(AddColorTag(ChatColorFactory::GetProfileColor("bo"), Literal("<b>Bo</b>"))));
     EXPECT_FALSE(bubble->Self().Get<bool>("mine"));
 
     tagged.State = MessageState::DELETED;
@@ -128,11 +129,12 @@ TEST_F(ChatRows, ABubbleShowsTheTagAsItsHeadAndADeletedMessageAlone)
     bubble->Display(Message(Member(nell, "Nell"), "On my way"));
     EXPECT_TRUE(bubble->Self().Get<bool>("mine"));
 
-    ChatMessage system = Message(std::nullopt, "Races start at nine");
+    ChatMessage system = Message(std::nullopt, "Races start at <b>nine</b>");
     system.Target = ChatTarget::SYSTEM;
     bubble->Display(system);
     EXPECT_EQ(TextOf(bubble, "nameText"), "System");
-    EXPECT_EQ(TextOf(bubble, "bodyText"), MarkAsItalic("Races start at nine"));
+    EXPECT_EQ(TextOf(bubble, "bodyText"),
+              Rendered(MarkAsItalic(Literal("Races start at <b>nine</b>"))));
     EXPECT_THAT(TextOf(bubble, "dateText"), Not(testing::IsEmpty()));
 }
 

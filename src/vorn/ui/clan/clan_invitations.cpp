@@ -1,29 +1,21 @@
 #include "vorn/ui/clan/clan_invitations.h"
 
 #include "vorn/core/config/window_templates.h"
-#include "vorn/core/text/date_utils.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/clan/clan_avatar_drawer.h"
 #include "vorn/ui/clan/clan_replies.h"
-#include "vorn/ui/scroll/base_scroller.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(ClanInvationResult);
 REGISTER_COMPONENT(ProfileInvitations);
 
-std::string ClanDateText(base::DateTime utc)
-{
-    return DateUtils::ToLocal(utc).Format("MM/dd/yyyy H:mm");
-}
-
 void ClanInvationResult::Display(const ClanInvitationInfo& invitation)
 {
-    Requests().Drop();
+    ShowPending(invitation.Expires);
     ClanID = invitation.ClanID;
     name.SetLiteral(invitation.ClanEntity.DisplayName);
-    expires.SetLiteral(ClanDateText(invitation.Expires));
     avatar->Load(invitation.ClanID, invitation.ClanEntity.Avatar);
 }
 
@@ -44,31 +36,17 @@ void ClanInvationResult::OnDecline()
                     this, [this](const auto&) { Self().SetActive(false); })));
 }
 
-void ProfileInvitations::OnCreate()
+void ProfileInvitations::Load()
 {
-    VornClan = &VornModule::Get<VornClanModule>();
-    scroller->OnSpawn.Add({this, &ProfileInvitations::DrawRow});
-}
-
-void ProfileInvitations::OnEnable()
-{
-    scroller->Clear();
     VornClan->GetProfileInvitations(
         VornClanConstraints::Default(),
-        Requests().Next(
-            ShowingErrors<VornGetProfileInvationsResult>(this, [this](const auto& result) {
-                Invitations = result.Invites;
-                scroller->SpawnItems(
-                    engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanInviteResult),
-                    static_cast<int>(Invitations.size()));
-            })));
+        ShowingList(&VornGetProfileInvationsResult::Invites, &ClanTemplates::ClanInviteResult));
 }
 
-void ProfileInvitations::DrawRow(const engine::Object& row, int index)
+void ProfileInvitations::DrawRow(ClanInvationResult& row, const ClanInvitationInfo& invitation)
 {
-    const auto invitation = row.GetComponent<ClanInvationResult>();
-    invitation->Display(Invitations.at(index));
-    invitation->AcceptAction = {this, [this] { OnBack(); }};
+    row.Display(invitation);
+    row.AcceptAction = {this, [this] { OnBack(); }};
 }
 
 }  // namespace vorn

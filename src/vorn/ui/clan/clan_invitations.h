@@ -1,53 +1,39 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/text.h"
 #include "vorn/core/records/clan/clan_details.h"
-#include "vorn/ui/clan/clan_screen.h"
+#include "vorn/ui/clan/clan_pending_list.h"
+#include "vorn/ui/clan/clan_pending_row.h"
 
 namespace vorn {
 
-class BaseScroller;
 class ClanAvatarDrawer;
-class IClan;
 
 /// One clan's invitation to the player, accepted or declined on the spot.
-class ClanInvationResult : public engine::Component {
+class ClanInvationResult : public ClanPendingRow {
 public:
     /// Runs when the player has read that the acceptance succeeded.
     base::Callback<> AcceptAction;
 
     void Display(const ClanInvitationInfo& invitation);
-    void OnAccept();
-    void OnDecline();
+    void OnAccept() override;
+    void OnDecline() override;
 
 private:
     ui::Text name;
-    ui::Text expires;
     engine::Ref<ClanAvatarDrawer> avatar;
     std::string ClanID;
 
-    SCENE_FIELDS(name, expires, avatar)
-    SCENE_OPERATIONS(OnAccept, OnDecline)
+    SCENE_FIELDS(name, avatar)
 };
 
 /// The clans that have invited the player; reloaded each time the screen is switched on.
-class ProfileInvitations : public IClanScreen {
+class ProfileInvitations : public ClanPendingList<ClanInvationResult, ClanInvitationInfo> {
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void DrawRow(const engine::Object& row, int index);
-
-    engine::Ref<BaseScroller> scroller;
-    IClan* VornClan = nullptr;
-    std::vector<ClanInvitationInfo> Invitations;
-
-    SCENE_FIELDS(scroller)
+    void Load() override;
+    void DrawRow(ClanInvationResult& row, const ClanInvitationInfo& invitation) override;
 };
-
-/// A date of the clan screens: local time as "MM/dd/yyyy H:mm".
-std::string ClanDateText(base::DateTime utc);
 
 }  // namespace vorn

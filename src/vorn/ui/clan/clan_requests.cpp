@@ -4,9 +4,7 @@
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/clan/clan_module.h"
 #include "vorn/ui/avatars/avatar_drawer.h"
-#include "vorn/ui/clan/clan_invitations.h"
 #include "vorn/ui/clan/clan_replies.h"
-#include "vorn/ui/scroll/base_scroller.h"
 
 namespace vorn {
 
@@ -15,10 +13,8 @@ REGISTER_COMPONENT(ClanRequests);
 
 void ClanRequestedUser::Display(const ClanRequestInfo& request)
 {
-    // An answer about the request shown before is not this one's.
-    Requests().Drop();
+    ShowPending(request.Expires);
     ProfileID = request.ProfileID;
-    expires.SetLiteral(ClanDateText(request.Expires));
     displayName.SetLiteral(request.ProfileEntity.DisplayName);
     avatar->LoadProfileAvatar(ProfileID, request.ProfileEntity.Avatar);
     avatar->SetClickable(ProfileID);
@@ -43,29 +39,11 @@ void ClanRequestedUser::OnDecline()
         ProfileID, Requests().Next(this, &ClanRequestedUser::Answered));
 }
 
-void ClanRequests::OnCreate()
+void ClanRequests::Load()
 {
-    VornClan = &VornModule::Get<VornClanModule>();
-    scroller->OnSpawn.Add({this, &ClanRequests::DrawRow});
-}
-
-void ClanRequests::OnEnable()
-{
-    scroller->Clear();
-    VornClan->GetClanJoinRequestsList(
-        VornProfileConstraints::Default(),
-        Requests().Next(
-            ShowingErrors<VornGetClanJoinRequestListResult>(this, [this](const auto& result) {
-                RequestList = result.RequestList;
-                scroller->SpawnItems(
-                    engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanRequestedUser),
-                    static_cast<int>(RequestList.size()));
-            })));
-}
-
-void ClanRequests::DrawRow(const engine::Object& row, int index)
-{
-    row.GetComponent<ClanRequestedUser>()->Display(RequestList.at(index));
+    VornClan->GetClanJoinRequestsList(VornProfileConstraints::Default(),
+                                      ShowingList(&VornGetClanJoinRequestListResult::RequestList,
+                                                  &ClanTemplates::ClanRequestedUser));
 }
 
 }  // namespace vorn

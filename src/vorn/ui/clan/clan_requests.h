@@ -1,52 +1,40 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/text.h"
 #include "vorn/core/records/clan/clan_details.h"
 #include "vorn/core/records/clan/results.h"
-#include "vorn/ui/clan/clan_screen.h"
+#include "vorn/ui/clan/clan_pending_list.h"
+#include "vorn/ui/clan/clan_pending_row.h"
 
 namespace vorn {
 
 class AvatarDrawer;
-class BaseScroller;
-class IClan;
 
 /// A player who asks to join the clan, let in or turned away on the spot.
-class ClanRequestedUser : public engine::Component {
+class ClanRequestedUser : public ClanPendingRow {
 public:
     void Display(const ClanRequestInfo& request);
-    void OnAccept();
-    void OnDecline();
+    void OnAccept() override;
+    void OnDecline() override;
 
 private:
     void OnDisable() override { ProfileID.clear(); }
     void Answered(const VornAcceptDeclineClanRequestResult& result);
 
     ui::Text displayName;
-    ui::Text expires;
     engine::Ref<AvatarDrawer> avatar;
     std::string ProfileID;
 
-    SCENE_FIELDS(displayName, expires, avatar)
-    SCENE_OPERATIONS(OnAccept, OnDecline)
+    SCENE_FIELDS(displayName, avatar)
 };
 
 /// The join requests that wait for the player's clan; reloaded each time the screen is switched
 /// on.
-class ClanRequests : public IClanScreen {
+class ClanRequests : public ClanPendingList<ClanRequestedUser, ClanRequestInfo> {
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void DrawRow(const engine::Object& row, int index);
-
-    engine::Ref<BaseScroller> scroller;
-    IClan* VornClan = nullptr;
-    std::vector<ClanRequestInfo> RequestList;
-
-    SCENE_FIELDS(scroller)
+    void Load() override;
 };
 
 }  // namespace vorn
