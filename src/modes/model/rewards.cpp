@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/random.h"
 #include "base/rounding.h"
@@ -85,6 +86,12 @@ const QuickRaceRewards& Rewards::GetQuickRaceRewardsValues(
         default:
             return easyQuickRaceRewards;
     }
+}
+
+QuickRaceRewards& Rewards::GetQuickRaceRewardsValues(core::RaceDifficulty raceDifficulty)
+{
+    return const_cast<QuickRaceRewards&>(
+        std::as_const(*this).GetQuickRaceRewardsValues(raceDifficulty));
 }
 
 float Rewards::CalculateRewardPercent(const RewardsValues& rewardsValues)

@@ -88,6 +88,8 @@ struct Rewards {
     RaceRewardsHolder GetQuickRaceRewards(core::RaceDifficulty raceDifficulty,
                                           core::RaceLength raceLength) const;
     const QuickRaceRewards& GetQuickRaceRewardsValues(core::RaceDifficulty raceDifficulty) const;
+    /// The same table, to fill.
+    QuickRaceRewards& GetQuickRaceRewardsValues(core::RaceDifficulty raceDifficulty);
 
     static float CalculateRewardPercent(const RewardsValues& rewardsValues);
     /// These two pay at least 1 unless `percent` is 0.

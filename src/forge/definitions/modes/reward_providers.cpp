@@ -1,5 +1,6 @@
 // Expands the reward tables of content/data/modes/.
 
+#include "base/content.h"
 #include "base/rounding.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
@@ -87,10 +88,16 @@ void AddSeriesPrizes(modes::Rewards& rewards)
 
 modes::Rewards ProvideRewards(std::string_view)
 {
-    const base::Table difficulties = LoadModeTable("difficulties");
-    modes::Rewards rewards{
-        ExpandDifficulty(difficulties.at(0)), ExpandDifficulty(difficulties.at(1)),
-        ExpandDifficulty(difficulties.at(2)), ExpandDifficulty(difficulties.at(3))};
+    modes::Rewards rewards;
+    for (const base::TableRow& difficulty : LoadModeTable("difficulties")) {
+        const auto name = difficulty.Get<core::RaceDifficulty>("difficulty");
+        rewards.GetQuickRaceRewardsValues(name) = ExpandDifficulty(difficulty);
+    }
+    for (const core::RaceDifficulty name : base::EnumValues<core::RaceDifficulty>()) {
+        if (rewards.GetQuickRaceRewardsValues(name).raceRewards.empty()) {
+            throw base::ContentError(fmt::format("difficulties: no row for {}", name));
+        }
+    }
     AddSeriesPrizes(rewards);
     return rewards;
 }
