@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "base/random.h"
 #include "base/rounding.h"
@@ -76,22 +75,8 @@ RaceRewardsHolder Rewards::GetQuickRaceRewards(core::RaceDifficulty raceDifficul
 const QuickRaceRewards& Rewards::GetQuickRaceRewardsValues(
     core::RaceDifficulty raceDifficulty) const
 {
-    switch (raceDifficulty) {
-        case core::RaceDifficulty::Medium:
-            return mediumQuickRaceRewards;
-        case core::RaceDifficulty::Hard:
-            return hardQuickRaceRewards;
-        case core::RaceDifficulty::Impossible:
-            return impossibleQuickRaceRewards;
-        default:
-            return easyQuickRaceRewards;
-    }
-}
-
-QuickRaceRewards& Rewards::GetQuickRaceRewardsValues(core::RaceDifficulty raceDifficulty)
-{
-    return const_cast<QuickRaceRewards&>(
-        std::as_const(*this).GetQuickRaceRewardsValues(raceDifficulty));
+    const auto index = static_cast<std::size_t>(base::Index(raceDifficulty));
+    return this->*kByDifficulty[index < std::size(kByDifficulty) ? index : 0];  // Else Easy.
 }
 
 float Rewards::CalculateRewardPercent(const RewardsValues& rewardsValues)

@@ -1,6 +1,5 @@
 // Expands the reward tables of content/data/modes/.
 
-#include "base/content.h"
 #include "base/rounding.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
@@ -89,15 +88,9 @@ void AddSeriesPrizes(modes::Rewards& rewards)
 modes::Rewards ProvideRewards(std::string_view)
 {
     modes::Rewards rewards;
-    for (const base::TableRow& difficulty : LoadModeTable("difficulties")) {
-        const auto name = difficulty.Get<core::RaceDifficulty>("difficulty");
-        rewards.GetQuickRaceRewardsValues(name) = ExpandDifficulty(difficulty);
-    }
-    for (const core::RaceDifficulty name : base::EnumValues<core::RaceDifficulty>()) {
-        if (rewards.GetQuickRaceRewardsValues(name).raceRewards.empty()) {
-            throw base::ContentError(fmt::format("difficulties: no row for {}", name));
-        }
-    }
+    ForEachDifficulty([&](const base::TableRow& difficulty, std::size_t index) {
+        rewards.*modes::Rewards::kByDifficulty[index] = ExpandDifficulty(difficulty);
+    });
     AddSeriesPrizes(rewards);
     return rewards;
 }
