@@ -86,6 +86,23 @@ TEST_F(RewardsTest, AnEasyRacePaysTheLoserInFullAndAHarderOneAConsolation)
     EXPECT_THAT(rewards.secondPlaceCoinsReward, testing::AllOf(testing::Ge(30), testing::Le(40)));
 }
 
+TEST_F(RewardsTest, EachDifficultyHasItsOwnTableAndAHarderOnePaysMoreAtEveryLength)
+{
+    const std::vector<RaceDifficulty> difficulties = base::EnumValues<RaceDifficulty>();
+    for (std::size_t harder = 1; harder < difficulties.size(); ++harder) {
+        const Rewards& rewards = Rewards::Get();
+        const auto& lower = rewards.GetQuickRaceRewardsValues(difficulties[harder - 1]).raceRewards;
+        const auto& upper = rewards.GetQuickRaceRewardsValues(difficulties[harder]).raceRewards;
+        ASSERT_EQ(lower.size(), upper.size());
+        for (std::size_t length = 0; length < upper.size(); ++length) {
+            EXPECT_GT(upper[length].raceRewardsDatas.at(0).percentageCoins.min,
+                      lower[length].raceRewardsDatas.at(0).percentageCoins.min)
+                << base::EnumName(difficulties[harder]) << " "
+                << base::EnumName(upper[length].raceLength);
+        }
+    }
+}
+
 TEST_F(RewardsTest, TenOfTheCheapestRacesPayForTheirFuelAndRepairs)
 {
     constexpr int kTankPrice = 500;

@@ -74,27 +74,6 @@ std::optional<ErrorCode> CodeOf(ApiPlayer& caller, std::string_view function,
     return error->VornCode;
 }
 
-TEST(Offer, HoldsEveryFunctionOfItsFeaturesAndNoTooling)
-{
-    const auto expect = [](bool isOffered, const auto& group) {
-        const auto check = [&](std::string_view name) {
-            EXPECT_EQ(IsOffered(name), isOffered) << name;
-        };
-        std::apply([&](auto... each) { (check(each.name), ...); }, group);
-    };
-    const auto offered = std::tuple_cat(
-        functions::kAuthFunctions, functions::kProfileFunctions, functions::kTitleFunctions,
-        functions::kCurrencyFunctions, functions::kItemsFunctions, functions::kInventoryFunctions,
-        functions::kFriendsFunctions, functions::kLeaderboardFunctions,
-        functions::kMatchmakingFunctions, functions::kNotificationsFunctions,
-        functions::kChatFunctions, functions::kClanFunctions, functions::kRouletteFunctions,
-        functions::kCalendarFunctions, functions::kAchievementsFunctions,
-        functions::kTasksFunctions, functions::kBattlePassFunctions, functions::kEventsFunctions,
-        functions::kCraftingFunctions, functions::kStoreFunctions);
-    expect(true, offered);
-    expect(false, functions::kToolingFunctions);
-}
-
 class Access : public ServerTest {
 protected:
     /// Changes whenever another connection commits a change to a SQLite file.

@@ -24,16 +24,8 @@ const QuickRaceOpponents& QuickRaceOpponents::Get()
 const OpponentDataForBuild& QuickRaceOpponents::GetOpponentDataForBuild(
     RaceDifficulty difficulty) const
 {
-    switch (difficulty) {
-        case RaceDifficulty::Medium:
-            return mediumRaceEasy;
-        case RaceDifficulty::Hard:
-            return hardRaceEasy;
-        case RaceDifficulty::Impossible:
-            return impossibleRaceEasy;
-        default:
-            return quickRaceEasy;
-    }
+    const auto index = static_cast<std::size_t>(base::Index(difficulty));
+    return this->*kByDifficulty[index < std::size(kByDifficulty) ? index : 0];  // Else Easy.
 }
 
 const OpponentDataForBuild::Entries& QuickRaceOpponents::GetOpponentValues(

@@ -56,6 +56,10 @@ struct QuickRaceOpponents {
     OpponentDataForBuild mediumRaceEasy;
     OpponentDataForBuild hardRaceEasy;
     OpponentDataForBuild impossibleRaceEasy;
+    /// The four above, in the order of RaceDifficulty.
+    static constexpr OpponentDataForBuild QuickRaceOpponents::*kByDifficulty[] = {
+        &QuickRaceOpponents::quickRaceEasy, &QuickRaceOpponents::mediumRaceEasy,
+        &QuickRaceOpponents::hardRaceEasy, &QuickRaceOpponents::impossibleRaceEasy};
 
     static const QuickRaceOpponents& Get();
 

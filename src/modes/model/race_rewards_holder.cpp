@@ -1,21 +1,39 @@
 #include "modes/model/race_rewards_holder.h"
 
-#include <tuple>
+#include <utility>
 
 namespace modes {
+namespace {
+
+using Holder = RaceRewardsHolder;
+using core::RaceRewardsType;
+
+/// Where a row's four amounts go: a win's coins and premium, then a loss's. The derived rows,
+/// team bonus and total, have no place.
+using Places = std::array<int Holder::*, 4>;
+constexpr std::pair<RaceRewardsType, Places> kPlaces[] = {
+    {RaceRewardsType::Race,
+     {&Holder::firstPlaceCoinsReward, &Holder::firstPlaceBraskCoinsReward,
+      &Holder::secondPlaceCoinsReward, &Holder::secondPlaceBraskCoinsReward}},
+    {RaceRewardsType::Perfect_Start,
+     {&Holder::firstPlacePerfectStartCoinsReward, &Holder::firstPlacePerfectStartBraskCoinsReward,
+      &Holder::secondPlacePerfectStartCoinsReward,
+      &Holder::secondPlacePerfectStartBraskCoinsReward}},
+    {RaceRewardsType::Perfect_Shift,
+     {&Holder::firstPlacePerfectShiftCoinsReward, &Holder::firstPlacePerfectShiftBraskCoinsReward,
+      &Holder::secondPlacePerfectShiftCoinsReward,
+      &Holder::secondPlacePerfectShiftBraskCoinsReward}},
+};
+
+}  // namespace
 
 void RaceRewardsHolder::SetValues(const std::array<int, 4>& rewards, core::RaceRewardsType type)
 {
-    const std::tuple row(rewards[0], rewards[1], rewards[2], rewards[3]);
-    if (type == core::RaceRewardsType::Race) {
-        std::tie(firstPlaceCoinsReward, firstPlaceBraskCoinsReward, secondPlaceCoinsReward,
-                 secondPlaceBraskCoinsReward) = row;
-    } else if (type == core::RaceRewardsType::Perfect_Start) {
-        std::tie(firstPlacePerfectStartCoinsReward, firstPlacePerfectStartBraskCoinsReward,
-                 secondPlacePerfectStartCoinsReward, secondPlacePerfectStartBraskCoinsReward) = row;
-    } else if (type == core::RaceRewardsType::Perfect_Shift) {
-        std::tie(firstPlacePerfectShiftCoinsReward, firstPlacePerfectShiftBraskCoinsReward,
-                 secondPlacePerfectShiftCoinsReward, secondPlacePerfectShiftBraskCoinsReward) = row;
+    for (const auto& [row, places] : kPlaces) {
+        if (row != type) continue;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            this->*places[i] = rewards[i];
+        }
     }
 }
 

@@ -75,16 +75,8 @@ RaceRewardsHolder Rewards::GetQuickRaceRewards(core::RaceDifficulty raceDifficul
 const QuickRaceRewards& Rewards::GetQuickRaceRewardsValues(
     core::RaceDifficulty raceDifficulty) const
 {
-    switch (raceDifficulty) {
-        case core::RaceDifficulty::Medium:
-            return mediumQuickRaceRewards;
-        case core::RaceDifficulty::Hard:
-            return hardQuickRaceRewards;
-        case core::RaceDifficulty::Impossible:
-            return impossibleQuickRaceRewards;
-        default:
-            return easyQuickRaceRewards;
-    }
+    const auto index = static_cast<std::size_t>(base::Index(raceDifficulty));
+    return this->*kByDifficulty[index < std::size(kByDifficulty) ? index : 0];  // Else Easy.
 }
 
 float Rewards::CalculateRewardPercent(const RewardsValues& rewardsValues)

@@ -78,6 +78,10 @@ struct Rewards {
     QuickRaceRewards mediumQuickRaceRewards;
     QuickRaceRewards hardQuickRaceRewards;
     QuickRaceRewards impossibleQuickRaceRewards;
+    /// The four above, in the order of RaceDifficulty.
+    static constexpr QuickRaceRewards Rewards::*kByDifficulty[] = {
+        &Rewards::easyQuickRaceRewards, &Rewards::mediumQuickRaceRewards,
+        &Rewards::hardQuickRaceRewards, &Rewards::impossibleQuickRaceRewards};
     float gain = 10;  ///< The ladder pays `gain` times the race's number to this `exponent`.
     float exponent = 1.4f;
     std::array<int, 3> raceSeriesRewardChance{};         ///< Of each tier, in per cent.

@@ -7,6 +7,7 @@ namespace race {
 namespace {
 
 using cars::CalculatorPercentage;
+using core::RaceRewardsType;
 using modes::RaceRewardsHolder;
 
 constexpr float kVipRaisePercent = 25;
@@ -61,17 +62,22 @@ Reward ShiftRow(const RaceRewardsHolder& pay, const RaceOutcome& outcome)
 
 RewardRows CalculateRewards(const RaceRewardsHolder& rewards, const RaceOutcome& outcome)
 {
-    const Reward race = RaceRow(rewards, outcome);
-    const Reward start = StartRow(rewards, outcome);
-    const Reward shifts = ShiftRow(rewards, outcome);
-    const float earned = race.coins + start.coins + shifts.coins;
+    RewardRows rows;
+    RowOf(rows, RaceRewardsType::Race) = RaceRow(rewards, outcome);
+    RowOf(rows, RaceRewardsType::Perfect_Start) = StartRow(rewards, outcome);
+    RowOf(rows, RaceRewardsType::Perfect_Shift) = ShiftRow(rewards, outcome);
 
-    Reward team;
-    if (outcome.team == core::PlayerTeamNames::RevizOzuvizoda) {
-        team.coins = CalculatorPercentage::GetNewValue(earned, kTeamBonusPercent);
+    Reward earned;  // Of the rows above: the team bonus and the total are still empty.
+    for (const Reward& row : rows) {
+        earned.coins += row.coins;
+        earned.braskCoins += row.braskCoins;
     }
-    const Reward total{earned + team.coins, race.braskCoins + start.braskCoins + shifts.braskCoins};
-    return {race, start, shifts, team, total};
+    Reward& team = RowOf(rows, RaceRewardsType::Team_Bonus);
+    if (outcome.team == core::PlayerTeamNames::RevizOzuvizoda) {
+        team.coins = CalculatorPercentage::GetNewValue(earned.coins, kTeamBonusPercent);
+    }
+    RowOf(rows, RaceRewardsType::Total) = {earned.coins + team.coins, earned.braskCoins};
+    return rows;
 }
 
 float AdMultiplicator(float totalCoins)

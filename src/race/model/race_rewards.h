@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "core/model/enumerations.h"
 
@@ -27,8 +29,19 @@ struct RaceOutcome {
     core::PlayerTeamNames team = core::PlayerTeamNames::None;
 };
 
-/// One for each RaceRewardsType; the last is the total.
-using RewardRows = std::array<Reward, 5>;
+/// How many rows a race's reward has: one for each name of RaceRewardsType.
+inline constexpr auto kRewardRowCount =
+    static_cast<std::size_t>(std::ranges::count(EnumDeclaration(core::RaceRewardsType{}), ',')) + 1;
+
+/// One for each RaceRewardsType, in its order; the last is the total.
+using RewardRows = std::array<Reward, kRewardRowCount>;
+
+/// The row of a RewardRows, or of anything else with one element for each RaceRewardsType.
+template <class Rows>
+auto& RowOf(Rows& rows, core::RaceRewardsType row)
+{
+    return rows[base::Index(row)];
+}
 
 RewardRows CalculateRewards(const modes::RaceRewardsHolder& rewards, const RaceOutcome& outcome);
 

@@ -201,7 +201,7 @@ void FinishRaceScreen::AsignRewards(int perfectShift)
     for (std::size_t row = 0; row < rows.size(); ++row) {
         holderRewards[row]->SetData(row % 2 == 0, rows[row]);
     }
-    total = rows.back();
+    total = RowOf(rows, core::RaceRewardsType::Total);
     AsignAdsMultiplicatorReward();
     UpdateProfile(win, total);
 }
@@ -298,7 +298,8 @@ void FinishRaceScreen::CompleteWatchAd()
 {
     if (!std::exchange(showDoubleReward, false)) return;
     PayAdReward(total, adMultiplicator);
-    holderRewards.back()->UpdateValues(Multiplied(total, adMultiplicator));
+    RowOf(holderRewards, core::RaceRewardsType::Total)
+        ->UpdateValues(Multiplied(total, adMultiplicator));
     ServicesManager::SendAnalytics(AnalyticsName::DoubleRewardFinishRace);
     HideRaceView(SubViews::RewardAds);
     HideRaceView(SubViews::RewardDoubleButton);

@@ -73,7 +73,8 @@ private:
     std::array<ui::Text, 7> statsText;
     std::array<engine::Ref<core::ButtonSelectRaceProperties>, 2> infoButtons;
     std::vector<engine::Ref<HolderShiftInfo>> holderShiftInfos;
-    std::array<engine::Ref<HolderReward>, 5> holderRewards;  ///< By RaceRewardsType.
+    std::array<engine::Ref<HolderReward>, std::tuple_size_v<RewardRows>>
+        holderRewards;                 ///< By RaceRewardsType.
     std::vector<ui::View> statsViews;  ///< Fade in one after another on the shifts tab.
     float speedSelected = 0.25f;       ///< How long the tab marker slides (s).
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/rules/operations.h"
 #include "vorn/core/records/all_functions.h"
 #include "vorn/core/round_trip.h"
 
@@ -15,11 +16,25 @@ TEST(FunctionTable, EveryRequestAndReplyGoesToJsonAndBack)
     });
 }
 
-TEST(FunctionTable, ListsEachFunctionOnce)
+bool HasHandler(std::string_view function)
 {
-    const auto names = AzureFunctions::AllMethods();
-    EXPECT_EQ(names.size(), 205u);
-    EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size());
+    const std::string path = std::string(services::endpoints::kFunctionPrefix).append(function);
+    return server::Operations::All().Find(path) != nullptr;
+}
+
+TEST(FunctionTable, NamesEachFunctionOnceWithItsTypesAndTheServerHandlesEveryOneButTooling)
+{
+    std::set<std::string_view> names;
+    const auto check = [&]<class Request, class Reply>(CloudFunction<Request, Reply> function,
+                                                       bool isTooling) {
+        static_assert(base::Record<Request> && base::Record<Reply>);
+        EXPECT_FALSE(function.name.empty());
+        EXPECT_TRUE(names.insert(function.name).second) << function.name << " is named twice";
+        EXPECT_EQ(HasHandler(function.name), !isTooling) << function.name;
+    };
+    AzureFunctions::ForEachClientFunction([&](auto function) { check(function, false); });
+    std::apply([&](auto... function) { (check(function, true), ...); },
+               AzureFunctions::kToolingFunctions);
 }
 
 TEST(WireFormat, RequestsKeepTheirKeysAndWriteEnumerationsByName)

@@ -85,6 +85,20 @@ TEST_F(Badges, AFriendsBadgeReadsWhenShownOnAnswersAndAtItsInterval)
     once.SetActive(false);
     Enable(once);
     EXPECT_EQ(Drawn(once.Children().front()), "1");
+
+    // Switched off and on within one interval, it reads on showing and keeps a single loop, whose
+    // first tick comes a whole interval later.
+    const auto reads = [this] { return link->Sent("GetFriendsBadge").size(); };
+    const auto badge = polling.GetComponentsInChildren<FriendsBadge>().front();
+    Enable(polling);
+    Pass(0.5f);
+    const std::size_t before = reads();
+    badge->SetEnabled(false);
+    badge->SetEnabled(true);
+    Pass(0.8f);
+    EXPECT_EQ(reads() - before, 1u);
+    Pass(2);
+    EXPECT_EQ(reads() - before, 3u);
 }
 
 TEST_F(Badges, TheNotificationBadgeAddsUnreadMessagesToNotifications)

@@ -6,6 +6,7 @@ import "../hud"
 Item {
     id: root
 
+    // One for each RaceRewardsType, in its order: the screen will not load with another number.
     readonly property var rows: [raceRow, startRow, shiftRow, teamRow, totalRow]
     property alias adRow: adRow
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "base/table.h"
@@ -8,6 +10,10 @@ namespace forge {
 
 /// A table of content/data/modes/, by its name without the extension.
 base::Table LoadModeTable(std::string_view name);
+
+/// Calls `expand` with each row of the table of difficulties and the number of the RaceDifficulty
+/// that it names. Each difficulty needs one row: a missing or repeated one throws ContentError.
+void ForEachDifficulty(const std::function<void(const base::TableRow&, std::size_t)>& expand);
 
 struct Range {
     float from = 0;

@@ -87,9 +87,11 @@ modes::OpponentDataForBuild ExpandDifficulty(const base::TableRow& difficulty)
 
 modes::QuickRaceOpponents ProvideQuickRace(std::string_view)
 {
-    const base::Table rows = LoadModeTable("difficulties");
-    return {ExpandDifficulty(rows.at(0)), ExpandDifficulty(rows.at(1)),
-            ExpandDifficulty(rows.at(2)), ExpandDifficulty(rows.at(3))};
+    modes::QuickRaceOpponents opponents;
+    ForEachDifficulty([&](const base::TableRow& difficulty, std::size_t index) {
+        opponents.*modes::QuickRaceOpponents::kByDifficulty[index] = ExpandDifficulty(difficulty);
+    });
+    return opponents;
 }
 
 float StockPace(CarName model)

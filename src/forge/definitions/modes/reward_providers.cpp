@@ -87,10 +87,10 @@ void AddSeriesPrizes(modes::Rewards& rewards)
 
 modes::Rewards ProvideRewards(std::string_view)
 {
-    const base::Table difficulties = LoadModeTable("difficulties");
-    modes::Rewards rewards{
-        ExpandDifficulty(difficulties.at(0)), ExpandDifficulty(difficulties.at(1)),
-        ExpandDifficulty(difficulties.at(2)), ExpandDifficulty(difficulties.at(3))};
+    modes::Rewards rewards;
+    ForEachDifficulty([&](const base::TableRow& difficulty, std::size_t index) {
+        rewards.*modes::Rewards::kByDifficulty[index] = ExpandDifficulty(difficulty);
+    });
     AddSeriesPrizes(rewards);
     return rewards;
 }

@@ -30,18 +30,19 @@
 /// functions.h.
 namespace vorn::AzureFunctions {
 
+/// Every function that the client calls, feature by feature. The server offers each of them.
+inline constexpr auto kClientFunctions = std::tuple_cat(
+    kAuthFunctions, kProfileFunctions, kCurrencyFunctions, kItemsFunctions, kInventoryFunctions,
+    kCraftingFunctions, kStoreFunctions, kRouletteFunctions, kBattlePassFunctions,
+    kAchievementsFunctions, kTasksFunctions, kCalendarFunctions, kEventsFunctions,
+    kFriendsFunctions, kLeaderboardFunctions, kMatchmakingFunctions, kTitleFunctions,
+    kNotificationsFunctions, kChatFunctions, kClanFunctions);
+
 /// Calls `visit(function)` for each function that the client calls.
 template <class Visit>
 void ForEachClientFunction(Visit&& visit)
 {
-    const auto visitAll = [&](const auto&... groups) {
-        (std::apply([&](auto... functions) { (visit(functions), ...); }, groups), ...);
-    };
-    visitAll(kAuthFunctions, kProfileFunctions, kCurrencyFunctions, kItemsFunctions,
-             kInventoryFunctions, kCraftingFunctions, kStoreFunctions, kRouletteFunctions,
-             kBattlePassFunctions, kAchievementsFunctions, kTasksFunctions, kCalendarFunctions,
-             kEventsFunctions, kFriendsFunctions, kLeaderboardFunctions, kMatchmakingFunctions,
-             kTitleFunctions, kNotificationsFunctions, kChatFunctions, kClanFunctions);
+    std::apply([&](auto... functions) { (visit(functions), ...); }, kClientFunctions);
 }
 
 /// The same, followed by the functions of the backend's tooling.

@@ -2,19 +2,38 @@
 
 namespace vorn {
 
+namespace {
+
+/// The parameter of a board of players. Only the whole board is read from a starting place: the
+/// board around the player and that of their friends send none.
+FunctionGetLeaderboardRequest ProfileBoard(const std::string& profileID,
+                                           const VornGetLeaderboardRequest& request, bool fromStart)
+{
+    return {{profileID},      request.StatisticName, request.Constraints,
+            request.MaxCount, request.Version,       fromStart ? request.StartPosition : 0};
+}
+
+FunctionGetClanLeaderboardRequest ClanBoard(const std::string& clanID,
+                                            const VornGetClanLeaderboardRequest& request)
+{
+    return {{},
+            clanID,
+            request.StatisticName,
+            request.Constraints,
+            request.MaxCount,
+            request.Version,
+            request.StartPosition};
+}
+
+}  // namespace
+
 void FabLeaderboard::GetLeaderboard(const std::string& profileID,
                                     const VornGetLeaderboardRequest& request,
                                     Completion<FunctionGetLeaderboardResult> onReply,
                                     OnFailed onFailed)
 {
-    Execute(AzureFunctions::GetLeaderboardMethod,
-            {{profileID},
-             request.StatisticName,
-             request.Constraints,
-             request.MaxCount,
-             request.Version,
-             request.StartPosition},
-            onReply, onFailed);
+    Execute(AzureFunctions::GetLeaderboardMethod, ProfileBoard(profileID, request, true), onReply,
+            onFailed);
 }
 
 void FabLeaderboard::GetLeaderboardAroundProfile(const std::string& profileID,
@@ -23,12 +42,7 @@ void FabLeaderboard::GetLeaderboardAroundProfile(const std::string& profileID,
                                                  OnFailed onFailed)
 {
     Execute(AzureFunctions::GetLeaderboardAroundProfileMethod,
-            {{profileID},
-             request.StatisticName,
-             request.Constraints,
-             request.MaxCount,
-             request.Version},
-            onReply, onFailed);
+            ProfileBoard(profileID, request, false), onReply, onFailed);
 }
 
 void FabLeaderboard::GetFriendsLeaderboard(const std::string& profileID,
@@ -36,12 +50,7 @@ void FabLeaderboard::GetFriendsLeaderboard(const std::string& profileID,
                                            Completion<FunctionGetLeaderboardResult> onReply,
                                            OnFailed onFailed)
 {
-    Execute(AzureFunctions::GetFriendsLeaderboardMethod,
-            {{profileID},
-             request.StatisticName,
-             request.Constraints,
-             request.MaxCount,
-             request.Version},
+    Execute(AzureFunctions::GetFriendsLeaderboardMethod, ProfileBoard(profileID, request, false),
             onReply, onFailed);
 }
 
@@ -91,15 +100,8 @@ void FabLeaderboard::GetClanLeaderboard(const std::string& clanID,
                                         Completion<FunctionGetClanLeaderboardResult> onReply,
                                         OnFailed onFailed)
 {
-    Execute(AzureFunctions::GetClanLeaderboardMethod,
-            {{},
-             clanID,
-             request.StatisticName,
-             request.Constraints,
-             request.MaxCount,
-             request.Version,
-             request.StartPosition},
-            onReply, onFailed);
+    Execute(AzureFunctions::GetClanLeaderboardMethod, ClanBoard(clanID, request), onReply,
+            onFailed);
 }
 
 void FabLeaderboard::GetLeaderboardAroundClan(const std::string& clanID,
@@ -107,15 +109,8 @@ void FabLeaderboard::GetLeaderboardAroundClan(const std::string& clanID,
                                               Completion<FunctionGetClanLeaderboardResult> onReply,
                                               OnFailed onFailed)
 {
-    Execute(AzureFunctions::GetLeaderboardAroundClanMethod,
-            {{},
-             clanID,
-             request.StatisticName,
-             request.Constraints,
-             request.MaxCount,
-             request.Version,
-             request.StartPosition},
-            onReply, onFailed);
+    Execute(AzureFunctions::GetLeaderboardAroundClanMethod, ClanBoard(clanID, request), onReply,
+            onFailed);
 }
 
 }  // namespace vorn
