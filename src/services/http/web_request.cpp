@@ -32,7 +32,8 @@ HttpReply Summary(QNetworkReply& reply)
 void SendWebRequest(std::string_view url, const std::optional<QByteArray>& form, qint64 mostBytes,
                     base::Callback<const HttpReply&> done)
 {
-    QNetworkRequest request(QUrl(QString::fromStdString(std::string(url))));
+    const QUrl address(QString::fromStdString(std::string(url)));
+    QNetworkRequest request(address);
     if (request.url().scheme() != "http" && request.url().scheme() != "https") {
         const HttpReply refusal{HttpOutcome::ConnectionError, "", "Not a web address"};
         QTimer::singleShot(0, qApp, [done, refusal] { done(refusal); });

@@ -105,7 +105,7 @@ public:
     const std::vector<T>& Items() const { return list; }
     const std::vector<engine::Object>& PoolItems() const { return poolItems; }
     bool NeedToExtend() const { return static_cast<int>(list.size()) > poolCount; }
-    ui::ScrollView Scroll() const { return Self().As<ui::ScrollView>(); }
+    ui::ScrollView Scroll() const { return Self().template As<ui::ScrollView>(); }
 
 protected:
     /// The share of the scroll range past which the list recycles.
