@@ -8,11 +8,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Contracted floating point would make the simulation differ from one processor to the next.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -g1
                     -fvisibility=hidden -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
-if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # GCC 12 raises these inside the standard library once it is inlined.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
-                        -Wno-stringop-overflow -Wno-stringop-overread)
-endif()
 
 if(HOLESHOT_QUICK)
     set(HOLESHOT_GAME_OPTIMISATION -O0)

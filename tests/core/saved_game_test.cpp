@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 TEST(SavedGame, AProfileKeepsItsStoredFormat)
 {
-    const base::ManualClock clock(base::DateTime(base::DateTime::kUnixEpochTicks));
+    const base::ManualClock clock{base::DateTime(base::DateTime::kUnixEpochTicks)};
     SavedGame game;
     game.profile.playerName = "Ada";
     game.profile.coinsAmount = 0.1f;

@@ -21,7 +21,8 @@ Ref<VirtualCamera> CameraBrain::LiveCamera() const
 Ref<VirtualCamera> CameraBrain::Leader()
 {
     std::erase_if(candidates, [](const Candidate& each) { return !each.camera; });
-    std::ranges::stable_partition(candidates, &Candidate::active);
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [](const Candidate& each) { return each.active; });
     Ref<VirtualCamera> leader;
     for (Candidate& each : candidates) {
         each.active = each.camera->IsActive();

@@ -38,7 +38,8 @@ bool Allows(const AddressCheck& allows, std::string_view written, const QUrl& re
 void SendWebRequest(std::string_view url, const std::optional<QByteArray>& form, qint64 mostBytes,
                     base::Callback<const HttpReply&> done, const AddressCheck& allows)
 {
-    QNetworkRequest request(QUrl(QString::fromStdString(std::string(url))));
+    const QUrl address(QString::fromStdString(std::string(url)));
+    QNetworkRequest request(address);
     const bool isWeb = request.url().scheme() == "http" || request.url().scheme() == "https";
     if (!isWeb || !Allows(allows, url, request.url())) {
         const HttpReply refusal{HttpOutcome::ConnectionError, "", "Not a web address"};

@@ -33,7 +33,8 @@ protected:
     void Buy(const std::string& itemID, int copies = 1)
     {
         const auto& prices = items.GetFromCache(itemID)->Prices;
-        const auto& [code, price] = *prices.begin();
+        const auto& code = prices.begin()->first;
+        const auto price = prices.begin()->second;
         for (int i = 0; i < copies; ++i) {
             SUCCEEDS(
                 items.PurchaseVornItemWithCurrency(itemID, code, static_cast<int>(price), done));

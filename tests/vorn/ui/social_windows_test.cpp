@@ -410,7 +410,7 @@ TEST_F(SocialWindows, ARacersCardListsTheFriendsInCommon)
     befriend("bo", "cy");
     const std::string cy = SignInAs("cy");
     const std::string dee = SignInAs("dee");
-    const auto shown = [this] {
+    const auto shown = [] {
         const auto card = UIView::GetInstance(VornScriptable::Get<PopupTemplates>().UserInfoForm);
         return std::ranges::count_if(card.GetComponentsInChildren<SharedFriendUI>(),
                                      [](const auto& row) { return row->Self().ActiveSelf(); });

@@ -385,9 +385,9 @@ TEST_F(UserCard, ASpriteAvatarFallsBackToTheDefaultAndOpensTheCardOnlyOnceClicka
 
     drawer->DrawOnlineStatus(std::nullopt);
     EXPECT_TRUE(holder.Find("dot").ActiveSelf());
-    EXPECT_EQ(holder.Find("dot").As<ui::Image>().GetColor(), base::Color(1, 0, 0, 1));
+    EXPECT_EQ(holder.Find("dot").As<ui::Image>().GetColor(), (base::Color{1, 0, 0, 1}));
     drawer->DrawOnlineStatus(OnlineStatusData{.IsOnline = true});
-    EXPECT_EQ(holder.Find("dot").As<ui::Image>().GetColor(), base::Color(0, 1, 0, 1));
+    EXPECT_EQ(holder.Find("dot").As<ui::Image>().GetColor(), (base::Color{0, 1, 0, 1}));
 
     const auto loads = link->Sent("GetProfileDetail").size();
     Tap("boAvatar");

@@ -48,6 +48,8 @@ void ObjectState::Release()
     if (!components.empty()) Lifecycle::Get().Retire(std::exchange(components, {}));
     native = nullptr;
     Expire();
+    // A handler often holds a handle on this very object, which would keep the state alive.
+    events.clear();
 }
 
 }  // namespace engine::detail

@@ -1,7 +1,6 @@
 #include "engine/ui/items/back_key.h"
 
 #include <QQuickWindow>
-#include <ranges>
 #include <utility>
 
 #include "engine/host/input_filter.h"
@@ -23,8 +22,8 @@ PointerItem* FindBackControl(QQuickItem& root)
 {
     if (!root.isVisible() || !root.isEnabled()) return nullptr;
     const QList<QQuickItem*> children = QQuickItemPrivate::get(&root)->paintOrderChildItems();
-    for (QQuickItem* child : children | std::views::reverse) {
-        if (PointerItem* found = FindBackControl(*child)) return found;
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (PointerItem* found = FindBackControl(**child)) return found;
     }
     auto* area = qobject_cast<PointerItem*>(&root);
     return area && area->GoesBack() && IsUncovered(root) ? area : nullptr;

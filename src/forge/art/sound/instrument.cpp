@@ -60,7 +60,7 @@ private:
             case Waveform::Noise:
                 break;
         }
-        return 2 * static_cast<float>(noise()) / std::minstd_rand::max() - 1;
+        return 2 * static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::max()) - 1;
     }
 
     float Filter(float input, float warp)

@@ -174,7 +174,7 @@ public:
     const std::vector<T>& Items() const { return list; }
     const std::vector<engine::Object>& PoolItems() const { return poolItems; }
     bool NeedToExtend() const { return static_cast<int>(list.size()) > poolCount; }
-    ui::ScrollView Scroll() const { return Self().As<ui::ScrollView>(); }
+    ui::ScrollView Scroll() const { return Self().template As<ui::ScrollView>(); }
 
     static decltype(auto) IdOf(const T& record)
     {
