@@ -206,9 +206,10 @@ TEST_F(FriendPartyTest, FriendWhoLeavesFreesTheSeatAgain)
     RunFrames(2);
     friendPeer->Enter(EntryKind::Join, Rooms().CurrentRoom()->name);
     RunFrames(2);
+    // The server hears of the friend's closed connection on that connection, which nothing on the
+    // player's own orders, so the seat frees within some frames rather than a fixed number.
     friendPeer.reset();
-    RunFrames(2);
-    EXPECT_TRUE(Shows(kWaiting));
+    RunUntil("the friend's seat to be free", [&] { return Shows(kWaiting); });
     EXPECT_FALSE(RaceBuilder::IsOnline());
 }
 

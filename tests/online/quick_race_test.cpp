@@ -120,8 +120,10 @@ TEST_F(QuickRaceTest, ShortCallCountsInFullButComesBackAsPaid)
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(RaceBuilder::raceRewardsHolder.firstPlaceCoinsReward, 1200);
 
+    // The server hears of the rival's closed connection on that connection, which nothing on the
+    // player's own orders, so the race ends within some frames rather than a fixed number.
     peer.reset();
-    RunFrames(2);
+    RunUntil("the rival's leaving", [] { return !RaceBuilder::IsOnline(); });
     EXPECT_EQ(Coins(), 450);
     EXPECT_FALSE(RaceBuilder::IsOnline());
 }
