@@ -12,7 +12,7 @@
 #include "modes/model/career/career_data.h"
 #include "modes/model/daily_battle/daily_battle_data.h"
 #include "modes/model/ladder/ladder_data.h"
-#include "modes/model/race_series/race_sries_data.h"
+#include "modes/model/race_series/race_series_data.h"
 #include "modes/model/special_events/special_events_data.h"
 #include "online/account/auth_controller.h"
 #include "race/model/race_builder.h"

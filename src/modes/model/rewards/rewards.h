@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cars/model/types/car_type.h"
-#include "modes/model/race_series/race_sries_data.h"
+#include "modes/model/race_series/race_series_data.h"
 #include "modes/model/rewards/race_rewards_holder.h"
 
 namespace modes {

@@ -1,4 +1,4 @@
-#include "modes/model/race_series/race_sries_data.h"
+#include "modes/model/race_series/race_series_data.h"
 
 namespace modes {
 
