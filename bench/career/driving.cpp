@@ -4,7 +4,7 @@
 
 #include "base/random.h"
 #include "core/player/player_manager.h"
-#include "modes/model/pace.h"
+#include "modes/model/opponents/pace.h"
 #include "race/model/judging.h"
 #include "race/model/race_builder.h"
 #include "race/model/race_progress.h"

@@ -13,7 +13,7 @@
 #include "garage/model/car_price.h"
 #include "garage/model/car_trade.h"
 #include "garage/parking/free_spot.h"
-#include "modes/model/pace.h"
+#include "modes/model/opponents/pace.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/purchases.h"
 #include "upkeep.h"

@@ -7,8 +7,8 @@
 #include "garage/model/repairs.h"
 #include "menu/model/ad_offer_data.h"
 #include "menu/model/daily_reward_data.h"
-#include "modes/model/race_series_rules.h"
-#include "modes/model/race_sries_data.h"
+#include "modes/model/race_series/race_series_data.h"
+#include "modes/model/race_series/race_series_rules.h"
 #include "upgrades/model/orders.h"
 
 namespace bench {

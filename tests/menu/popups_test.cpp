@@ -3,7 +3,7 @@
 #include "menu/popups/special_event_popups.h"
 #include "menu/popups/winner_tournament_popup.h"
 #include "menu/rewards/doubling_popups.h"
-#include "modes/model/special_event_rules.h"
+#include "modes/model/special_events/special_event_rules.h"
 #include "services/platform.h"
 
 namespace menu {

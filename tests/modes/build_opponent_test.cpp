@@ -1,4 +1,4 @@
-#include "modes/model/build_opponent.h"
+#include "modes/model/opponents/build_opponent.h"
 
 #include <set>
 
@@ -8,9 +8,9 @@
 #include "cars/model/definition/car_overview.h"
 #include "cars/model/owned/car_validation.h"
 #include "cars/model/values/convert_car_class.h"
-#include "modes/model/career_opponent_names.h"
-#include "modes/model/quick_race_opponents.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/career/career_opponent_names.h"
+#include "modes/model/quick_race/quick_race_opponents.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "modes/modes_fixture.h"
 #include "race/model/race_builder.h"
 

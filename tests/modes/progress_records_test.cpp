@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/storage.h"
-#include "modes/model/career_data.h"
-#include "modes/model/career_opponent_names.h"
-#include "modes/model/champions_single_player_data.h"
-#include "modes/model/special_events_data.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/career/career_opponent_names.h"
+#include "modes/model/special_events/special_events_data.h"
+#include "modes/model/tournament/champions_single_player_data.h"
 
 namespace modes {
 namespace {

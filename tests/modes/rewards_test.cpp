@@ -1,11 +1,11 @@
-#include "modes/model/rewards.h"
+#include "modes/model/rewards/rewards.h"
 
 #include <numeric>
 
 #include "base/random.h"
 #include "garage/model/repairs.h"
-#include "modes/model/ladder_data.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/ladder/ladder_data.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "modes/modes_fixture.h"
 #include "race/model/race_builder.h"
 

@@ -5,9 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "modes/career/career_screen.h"
 #include "modes/career/story_screen.h"
-#include "modes/model/build_opponent.h"
-#include "modes/model/career_data.h"
-#include "modes/model/career_story.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/career/career_story.h"
+#include "modes/model/opponents/build_opponent.h"
 #include "modes/modes_fixture.h"
 #include "race/model/race_builder.h"
 

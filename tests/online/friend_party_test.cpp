@@ -5,7 +5,7 @@
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
-#include "modes/model/race_rewards_holder.h"
+#include "modes/model/rewards/race_rewards_holder.h"
 #include "online/model/room_protocol.h"
 #include "online/online_tab_test.h"
 #include "online/room_peer.h"

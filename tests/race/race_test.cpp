@@ -8,7 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
-#include "modes/model/tournament_rules.h"
+#include "modes/model/tournament/tournament_rules.h"
 #include "race/cameras/camera_controller.h"
 #include "race/cameras/race_camera_and_length.h"
 #include "race/hud/brask_analog_gauge.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "modes/model/race_rewards_holder.h"
+#include "modes/model/rewards/race_rewards_holder.h"
 #include "race/control/race_competitor.h"
 #include "race/hud/rev_dial.h"
 #include "race/model/race_rewards.h"

@@ -6,7 +6,7 @@
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/values/value_fields.h"
-#include "modes/model/career_opponent_names.h"
+#include "modes/model/career/career_opponent_names.h"
 
 namespace core {
 namespace {

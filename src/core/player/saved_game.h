@@ -11,11 +11,11 @@
 #include "core/model/profile.h"
 #include "menu/model/jobs_data.h"
 #include "menu/model/rate_data.h"
-#include "modes/model/career_data.h"
-#include "modes/model/daily_battle_data.h"
-#include "modes/model/ladder_data.h"
-#include "modes/model/race_sries_data.h"
-#include "modes/model/special_events_data.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/daily_battle/daily_battle_data.h"
+#include "modes/model/ladder/ladder_data.h"
+#include "modes/model/race_series/race_series_data.h"
+#include "modes/model/special_events/special_events_data.h"
 
 namespace engine {
 class SaveFile;

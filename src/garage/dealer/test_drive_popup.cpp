@@ -8,7 +8,7 @@
 #include "core/player/player_manager.h"
 #include "core/player_prefs_utils.h"
 #include "garage/dealer/showroom_manager.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "race/model/race_builder.h"
 
 namespace garage {

@@ -22,9 +22,9 @@
 #include "menu/tabs/main_race_screen.h"
 #include "modes/career/career_screen.h"
 #include "modes/career/story_screen.h"
-#include "modes/model/build_opponent.h"
-#include "modes/model/career_data.h"
-#include "modes/model/career_story.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/career/career_story.h"
+#include "modes/model/opponents/build_opponent.h"
 #include "race/model/race_builder.h"
 #include "services/rooms/room_client.h"
 

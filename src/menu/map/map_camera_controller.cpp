@@ -5,7 +5,7 @@
 #include "core/player/player_manager.h"
 #include "engine/host/display.h"
 #include "engine/host/input.h"
-#include "modes/model/career_data.h"
+#include "modes/model/career/career_data.h"
 
 namespace menu {
 

@@ -2,7 +2,7 @@
 
 #include "base/table.h"
 #include "core/player/player_manager.h"
-#include "modes/model/career_data.h"
+#include "modes/model/career/career_data.h"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include "core/screens/ui_manager.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
-#include "modes/model/tournament_rules.h"
+#include "modes/model/tournament/tournament_rules.h"
 #include "modes/tournament/champions_single_player.h"
 
 namespace menu {

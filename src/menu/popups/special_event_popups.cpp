@@ -6,8 +6,8 @@
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
 #include "menu/bars/main_top_bar.h"
-#include "modes/model/special_event_rules.h"
-#include "modes/model/special_events_data.h"
+#include "modes/model/special_events/special_event_rules.h"
+#include "modes/model/special_events/special_events_data.h"
 #include "modes/special_events/special_events_screen.h"
 
 namespace menu {

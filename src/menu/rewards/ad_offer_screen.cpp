@@ -8,7 +8,7 @@
 #include "menu/model/ad_offer_data.h"
 #include "menu/rewards/doubling_popups.h"
 #include "menu/rewards/prize_view.h"
-#include "modes/model/career_data.h"
+#include "modes/model/career/career_data.h"
 
 namespace menu {
 

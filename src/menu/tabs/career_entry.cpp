@@ -1,7 +1,7 @@
 #include "menu/tabs/career_entry.h"
 
 #include "menu/hub/main_manager.h"
-#include "modes/model/career_opponent_names.h"
+#include "modes/model/career/career_opponent_names.h"
 
 namespace menu {
 

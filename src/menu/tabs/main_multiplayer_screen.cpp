@@ -7,7 +7,7 @@
 #include "core/screens/ui_view_helper.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
-#include "modes/model/race_entry.h"
+#include "modes/model/race_setup/race_entry.h"
 #include "online/party/create_friend_party.h"
 #include "online/party/join_friend_party.h"
 #include "online/party/multiplayer_friends.h"

@@ -2,9 +2,9 @@
 #include "core/player/player_manager.h"
 #include "engine/ui/text.h"
 #include "menu/hub/main_manager.h"
-#include "modes/model/build_opponent.h"
-#include "modes/model/career_data.h"
-#include "modes/model/career_rules.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/career/career_rules.h"
+#include "modes/model/opponents/build_opponent.h"
 #include "modes/widgets/card_look.h"
 
 namespace modes {

@@ -5,7 +5,7 @@
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "modes/model/career_rules.h"
+#include "modes/model/career/career_rules.h"
 
 namespace modes {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "modes/model/career_team.h"
+#include "modes/model/career/career_team.h"
 #include "modes/widgets/card_look.h"
 
 namespace modes {

@@ -8,10 +8,10 @@
 #include "engine/host/display.h"
 #include "modes/career/career_opponent_holder.h"
 #include "modes/career/story_screen.h"
-#include "modes/model/build_opponent.h"
-#include "modes/model/career_data.h"
-#include "modes/model/career_rules.h"
-#include "modes/model/race_entry.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/career/career_rules.h"
+#include "modes/model/opponents/build_opponent.h"
+#include "modes/model/race_setup/race_entry.h"
 #include "services/localization/localization.h"
 
 namespace modes {

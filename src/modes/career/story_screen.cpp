@@ -4,8 +4,8 @@
 #include "core/player/player_manager.h"
 #include "core/widgets/text_writer_custom.h"
 #include "menu/hub/main_manager.h"
-#include "modes/model/career_data.h"
-#include "modes/model/career_story.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/career/career_story.h"
 
 namespace modes {
 

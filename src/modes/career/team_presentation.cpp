@@ -5,10 +5,10 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "modes/model/build_opponent.h"
-#include "modes/model/career_opponent_names.h"
-#include "modes/model/career_team.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/career/career_opponent_names.h"
+#include "modes/model/career/career_team.h"
+#include "modes/model/opponents/build_opponent.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "services/localization/localization.h"
 
 namespace modes {

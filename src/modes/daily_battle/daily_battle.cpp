@@ -10,9 +10,9 @@
 #include "engine/ui/view.h"
 #include "garage/dealer/showroom_manager.h"
 #include "garage/stage/car_facts.h"
-#include "modes/model/daily_battle_data.h"
-#include "modes/model/daily_battle_rules.h"
-#include "modes/model/race_entry.h"
+#include "modes/model/daily_battle/daily_battle_data.h"
+#include "modes/model/daily_battle/daily_battle_rules.h"
+#include "modes/model/race_setup/race_entry.h"
 #include "modes/widgets/perfect_launch_toggle.h"
 #include "modes/widgets/rules_popup.h"
 

@@ -1,7 +1,7 @@
 #include "cars/model/values/get_car_values.h"
 #include "core/cards/car_info_holder.h"
 #include "core/screens/view_componenet.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "race/model/race_builder.h"
 
 namespace modes {

@@ -1,7 +1,7 @@
 #include "core/buttons/brask_button.h"
 #include "core/screens/view_componenet.h"
-#include "modes/model/race_entry.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/race_setup/race_entry.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "modes/widgets/choice_row.h"
 
 namespace modes {

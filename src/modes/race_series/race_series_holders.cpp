@@ -6,8 +6,8 @@
 #include "core/cards/car_info_holder.h"
 #include "core/player/player_manager.h"
 #include "garage/loot/loot_box_cards.h"
-#include "modes/model/build_opponent.h"
-#include "modes/model/race_series_rules.h"
+#include "modes/model/opponents/build_opponent.h"
+#include "modes/model/race_series/race_series_rules.h"
 
 namespace modes {
 

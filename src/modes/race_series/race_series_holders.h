@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
-#include "modes/model/race_sries_data.h"
+#include "modes/model/race_series/race_series_data.h"
 #include "modes/widgets/card_look.h"
 
 namespace core {

@@ -5,8 +5,8 @@
 #include "core/widgets/timer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
-#include "modes/model/race_entry.h"
-#include "modes/model/race_series_rules.h"
+#include "modes/model/race_series/race_series_rules.h"
+#include "modes/model/race_setup/race_entry.h"
 #include "modes/race_series/race_series_holders.h"
 
 namespace modes {

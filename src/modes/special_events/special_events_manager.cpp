@@ -2,8 +2,8 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/timer.h"
-#include "modes/model/special_event_rules.h"
-#include "modes/model/special_events_data.h"
+#include "modes/model/special_events/special_event_rules.h"
+#include "modes/model/special_events/special_events_data.h"
 #include "services/localization/localization.h"
 
 namespace modes {

@@ -5,7 +5,7 @@
 #include "core/player/player_manager.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
-#include "modes/model/race_entry.h"
+#include "modes/model/race_setup/race_entry.h"
 #include "online/model/room_protocol.h"
 #include "online/realtime/brask_network_manager.h"
 #include "online/realtime/room_race.h"

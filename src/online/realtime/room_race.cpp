@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
-#include "modes/model/rewards.h"
+#include "modes/model/rewards/rewards.h"
 #include "online/model/room_protocol.h"
 #include "race/model/race_builder.h"
 #include "services/rooms/room_client.h"

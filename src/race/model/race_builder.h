@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/model/enumerations.h"
-#include "modes/model/race_rewards_holder.h"
+#include "modes/model/rewards/race_rewards_holder.h"
 #include "race/model/racer.h"
 
 namespace race {

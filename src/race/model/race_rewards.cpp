@@ -1,7 +1,7 @@
 #include "race/model/race_rewards.h"
 
 #include "cars/model/values/calculator_percentage.h"
-#include "modes/model/race_rewards_holder.h"
+#include "modes/model/rewards/race_rewards_holder.h"
 
 namespace race {
 namespace {

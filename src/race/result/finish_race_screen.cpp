@@ -13,7 +13,7 @@
 #include "engine/storage/storage.h"
 #include "engine/time/tween.h"
 #include "menu/model/rate_data.h"
-#include "modes/model/career_data.h"
+#include "modes/model/career/career_data.h"
 #include "online/account/auth_controller.h"
 #include "race/control/race_controller.h"
 #include "race/hud/race_views.h"

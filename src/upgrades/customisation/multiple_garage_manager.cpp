@@ -9,7 +9,7 @@
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
-#include "modes/model/race_setup.h"
+#include "modes/model/race_setup/race_setup.h"
 #include "race/model/race_builder.h"
 
 namespace upgrades {

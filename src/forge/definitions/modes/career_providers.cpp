@@ -6,9 +6,9 @@
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
 #include "forge/definitions/modes/paced_car.h"
-#include "modes/model/career_opponent_names.h"
-#include "modes/model/career_story.h"
-#include "modes/model/career_team.h"
+#include "modes/model/career/career_opponent_names.h"
+#include "modes/model/career/career_story.h"
+#include "modes/model/career/career_team.h"
 
 namespace forge {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
 #include "forge/definitions/modes/paced_car.h"
-#include "modes/model/daily_battle_rules.h"
-#include "modes/model/first_names.h"
-#include "modes/model/ladder_opponents.h"
-#include "modes/model/special_events.h"
+#include "modes/model/daily_battle/daily_battle_rules.h"
+#include "modes/model/ladder/ladder_opponents.h"
+#include "modes/model/opponents/first_names.h"
+#include "modes/model/special_events/special_events.h"
 
 namespace forge {
 namespace {

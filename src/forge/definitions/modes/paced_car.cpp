@@ -4,7 +4,7 @@
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/owned/prepared_car.h"
-#include "modes/model/pace.h"
+#include "modes/model/opponents/pace.h"
 
 namespace forge {
 namespace {

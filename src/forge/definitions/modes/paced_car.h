@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/model/enumerations.h"
-#include "modes/model/generic_opponent_values.h"
+#include "modes/model/opponents/generic_opponent_values.h"
 
 namespace forge {
 
@@ -12,7 +12,7 @@ namespace forge {
 struct OpponentPlan {
     std::string name;
     cars::CarName model{};
-    float pace = 0;                          ///< See modes/model/pace.h.
+    float pace = 0;                          ///< See modes/model/opponents/pace.h.
     std::optional<core::RaceLength> length;  ///< Where the pace holds; none for the mean of all.
     int design = 0;                          ///< Counts round the model's designs.
 };

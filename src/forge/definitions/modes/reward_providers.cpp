@@ -3,7 +3,7 @@
 #include "base/rounding.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
-#include "modes/model/rewards.h"
+#include "modes/model/rewards/rewards.h"
 
 namespace forge {
 namespace {

@@ -1,0 +1,71 @@
+#include "modes/model/career/career_rules.h"
+
+#include "cars/checks/check.h"
+#include "cars/model/values/convert_car_class.h"
+#include "core/audio/audio_manager.h"
+#include "core/model/cars.h"
+#include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
+#include "modes/model/career/career_data.h"
+#include "modes/model/opponents/build_opponent.h"
+#include "modes/model/race_setup/race_entry.h"
+#include "modes/model/race_setup/race_setup.h"
+
+namespace modes {
+namespace {
+
+using cars::ConvertCarClass;
+
+constexpr int kFirstTeamWithClassGate = 3;
+constexpr float kHardPowerLeadKilowatts = 150;
+constexpr float kImpossiblePowerLeadKilowatts = 300;
+
+}  // namespace
+
+const CareerTeam::Helper* NextCareerOpponent()
+{
+    const CareerData& career = core::Player().GetCareerData();
+    const CareerTeam& team = BuildOpponent::GetCareerTeam(career.currentTeam);
+    if (career.currentOpponent >= team.OpponentCount()) return nullptr;
+    return &team.GetOpponent(career.currentOpponent);
+}
+
+bool CanEnterCareerRace()
+{
+    const CareerTeam::Helper* opponent = NextCareerOpponent();
+    if (!opponent || !IsFitToRace()) return false;
+    if (!cars::Check::CheckCurrency(core::BuyType::Coins, static_cast<float>(opponent->bet))) {
+        core::Audio().PlaySFX(core::SFXType::Error);
+        core::ShowToast("You don't have enough Zeda Rezaz to enter the race.");
+        return false;
+    }
+    const auto carClass =
+        ConvertCarClass::ConvertPointsInClass(core::Player().GetCars().GetCarPoins());
+    if (core::Player().GetCareerData().currentTeam >= kFirstTeamWithClassGate &&
+        carClass != opponent->requiredClass) {
+        core::ShowToast(fmt::format("You need a car from class {}.",
+                                    ConvertCarClass::ConvertWithoutClass(opponent->requiredClass)));
+        return false;
+    }
+    return true;
+}
+
+void EnterCareerRace()
+{
+    const CareerTeam::Helper& opponent = *NextCareerOpponent();
+    core::Audio().PlaySFX(core::SFXType::ClickRace);
+    TakeWearAndFuel();
+    core::Player().CoinsAmonut() -= static_cast<float>(opponent.bet);
+    core::Player().Save({"Profile", "Cars", "Career"});
+    SetRaceData(core::GameType::Career, {}, {}, opponent.WinningCoins(), opponent.braskCoinsReward);
+}
+
+core::RaceDifficulty CalculateDifficulty(float opponentPower, float playerPower)
+{
+    using enum core::RaceDifficulty;
+    if (opponentPower > playerPower + kImpossiblePowerLeadKilowatts) return Impossible;
+    if (opponentPower > playerPower + kHardPowerLeadKilowatts) return Hard;
+    return opponentPower >= playerPower ? Medium : Easy;
+}
+
+}  // namespace modes
