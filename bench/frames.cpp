@@ -8,7 +8,7 @@
 #include "bench.h"
 #include "cars/design/asign_design.h"
 #include "cars/design/car_design_renderer.h"
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"

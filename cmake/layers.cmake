@@ -47,6 +47,28 @@ function(holeshot_layer name)
     target_precompile_headers(${target}_objects PRIVATE ${HOLESHOT_COMMON_HEADERS})
 endfunction()
 
+# holeshot_floor(LAYER FLOOR folder...)
+#
+# Holds the folder FLOOR of the layer to the model/ of its other folders: building the layer fails
+# where a source under src/FLOOR includes anything else of theirs, and names the file and line.
+function(holeshot_floor layer floor)
+    set(others ${ARGN})
+    list(REMOVE_ITEM others ${floor})
+    list(JOIN others "," others)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${floor}/*.h
+         ${PROJECT_SOURCE_DIR}/src/${floor}/*.cpp)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/check_floor.cmake)
+    set(stamp ${PROJECT_BINARY_DIR}/layers/${layer}_${floor}_floor.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFLOOR=${floor}
+                -DOTHERS=${others} -DSTAMP=${stamp} -P ${script}
+        DEPENDS ${sources} ${script}
+        COMMENT "Checking what src/${floor}/ includes"
+        VERBATIM)
+    add_custom_target(holeshot_${layer}_floor DEPENDS ${stamp})
+    add_dependencies(holeshot_${layer}_objects holeshot_${layer}_floor)
+endfunction()
+
 # Prepares a target for Qt. A source that ends in `#include "NAME.moc"` gets that file generated.
 function(holeshot_use_qt target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)

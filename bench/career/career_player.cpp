@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/car_overview.h"
+#include "cars/model/definition/opponents_design.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 #include "garage/model/car_trade.h"

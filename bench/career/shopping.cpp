@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/car_overview.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/workshop.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"

@@ -1,5 +1,5 @@
 #include "cars/design/asign_design.h"
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
 

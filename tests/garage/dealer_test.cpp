@@ -1,6 +1,6 @@
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "core/model/cars.h"
 #include "core/model/go_back_to_shoroom.h"
 #include "core/player/player_manager.h"

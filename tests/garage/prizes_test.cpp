@@ -1,9 +1,9 @@
 #include <set>
 
 #include "base/random.h"
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
 #include "core/model/stored_time.h"

@@ -1,6 +1,6 @@
 #include "support/race_driver.h"
 
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
 #include "engine/scene/scenes.h"

@@ -1,6 +1,6 @@
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/gear_speed.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"

@@ -1,8 +1,8 @@
 #include "core/boot/preloader_manager.h"
 
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "core/analytics/services_manager.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"

@@ -3,8 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/boot/preloader_manager.h"
 #include "core/screens/ui_view_helper.h"
-#include "garage/dealer/showroom_manager.h"
-#include "menu/wheel/lucky_wheel_spin_screen.h"
 
 namespace core {
 REGISTER_COMPONENT(TriggerAnimations);
@@ -19,11 +17,6 @@ void TriggerAnimations::PlaySound()
     Audio().PlaySFXOpenLootBox();
 }
 
-void TriggerAnimations::ShowroomCinematic()
-{
-    garage::ShowroomManager::Required().Cinematic(false);
-}
-
 void TriggerAnimations::FinishStartAnimation()
 {
     preloaderManager->FinishAnimation();
@@ -32,16 +25,6 @@ void TriggerAnimations::FinishStartAnimation()
 void TriggerAnimations::PlayAnimationSound()
 {
     preloaderManager->PlayAnimationSound();
-}
-
-void TriggerAnimations::HideLuckyWheelWinText()
-{
-    Self().GetComponentInParent<menu::LuckyWheelSpinScreen>()->HideWinHolderText();
-}
-
-void TriggerAnimations::FinishWheelAnimation()
-{
-    Self().GetComponentInParent<menu::LuckyWheelSpinScreen>()->FinishAnimation();
 }
 
 }  // namespace core

@@ -1,7 +1,7 @@
 // The resources that give cars their looks: model templates, body materials and paint jobs.
 
 #include "base/table.h"
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/types/car_type.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/template.h"

@@ -76,7 +76,8 @@ public:
     /// The model on show for the player, or one of the tutorial's for an opponent, in any design.
     cars::BoughtCar GetCarForTutorial(bool player) const;
 
-    /// Starting buys the model on show for `price` and films it; the film's last cue ends it.
+    /// Starting buys the model on show for `price` and films it; the film's last cue,
+    /// ShowroomCinematic, ends it.
     void Cinematic(bool start);
     void LoadScene(std::string_view sceneName) const;
 
@@ -93,6 +94,7 @@ private:
     bool StandCurrentCar(cars::CarType carClass);
     void Purchase();
     void FinishCinematic();
+    void ShowroomCinematic() { Cinematic(false); }
     void LoadWithDelay();
 
     engine::Ref<CarStage> stage;
@@ -107,7 +109,7 @@ private:
     engine::Ref<cars::CarSound> carSound;
 
     SCENE_FIELDS(stage, closePreviewButton, teamPresentationObj, mainCameraObj, cinematicCameraObj)
-    SCENE_OPERATIONS(LoadWithDelay)
+    SCENE_OPERATIONS(LoadWithDelay, ShowroomCinematic)
 };
 
 }  // namespace garage

@@ -2,9 +2,9 @@
 
 #include "cars/checks/check.h"
 #include "cars/checks/general.h"
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"

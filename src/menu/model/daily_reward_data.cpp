@@ -4,9 +4,9 @@
 
 #include "base/table.h"
 #include "cars/checks/general.h"
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
 

@@ -123,7 +123,7 @@ engine::Routine LuckyWheelSpinScreen::Flicker()
     wheelAnimator.Play("Land");
 }
 
-void LuckyWheelSpinScreen::FinishAnimation()
+void LuckyWheelSpinScreen::FinishWheelAnimation()
 {
     HideEngineNames();
     SetSpinning(false);

@@ -37,8 +37,8 @@ public:
     void Init() override;
 
     /// The two cues at the end of the wheel's animation.
-    void HideWinHolderText() { holders.at(winPlace)->HideEngineNameText(); }
-    void FinishAnimation();
+    void HideLuckyWheelWinText() { holders.at(winPlace)->HideEngineNameText(); }
+    void FinishWheelAnimation();
 
 private:
     void OnCreate() override;
@@ -72,7 +72,7 @@ private:
 
     SCENE_FIELDS(ticketsNumberText, engineNameText, winEngineImage, timerInfoTextObj, timer,
                  spinButton, infoButton, wheelAnimator, ticketPriceObj, freeSpinObj, holders)
-    SCENE_OPERATIONS(PlayEffect)
+    SCENE_OPERATIONS(PlayEffect, HideLuckyWheelWinText, FinishWheelAnimation)
 };
 
 }  // namespace menu

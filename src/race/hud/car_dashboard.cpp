@@ -4,7 +4,6 @@
 #include "cars/scene/vehicle_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/player_manager.h"
-#include "core/popups/tutorial_hints_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/host/input.h"
 #include "race/cameras/effects.h"
@@ -15,6 +14,7 @@
 #include "race/hud/race_buttons.h"
 #include "race/hud/race_ui.h"
 #include "race/hud/race_views.h"
+#include "race/hud/tutorial_hints_manager.h"
 #include "race/model/race_builder.h"
 #include "race/model/race_progress.h"
 
@@ -34,9 +34,9 @@ RaceController& Race()
     return RaceController::Required();
 }
 
-core::TutorialHintsManager& Hints()
+TutorialHintsManager& Hints()
 {
-    return core::TutorialHintsManager::Required();
+    return TutorialHintsManager::Required();
 }
 
 std::string StartViewName()

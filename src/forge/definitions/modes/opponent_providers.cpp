@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "cars/checks/check_condition.h"
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/car_overview.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"

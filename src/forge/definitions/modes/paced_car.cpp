@@ -1,8 +1,8 @@
 #include "forge/definitions/modes/paced_car.h"
 
-#include "cars/design/opponents_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "modes/model/opponents/pace.h"
 

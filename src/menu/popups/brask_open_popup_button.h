@@ -1,21 +1,22 @@
 #pragma once
 
 #include "core/buttons/brask_button.h"
+#include "core/model/view_names.h"
 #include "garage/model/loot_box_type.h"
 
-namespace core {
+namespace menu {
 
 /// Opens the popup that its layout names.
-class BraskOpenPopupButton : public BraskButton {
+class BraskOpenPopupButton : public core::BraskButton {
 public:
     void OnClick() override;
 
 private:
-    ViewNameType popup = ViewNameType::None;
+    core::ViewNameType popup = core::ViewNameType::None;
     garage::LootBoxType lootBoxType{};  ///< Whose drops `LootBoxDropInfoPopup` lists.
 
     SCENE_FIELDS(popup)
     OPTIONAL_SCENE_FIELDS(lootBoxType)
 };
 
-}  // namespace core
+}  // namespace menu

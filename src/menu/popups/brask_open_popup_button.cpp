@@ -1,19 +1,21 @@
-#include "core/buttons/brask_open_popup_button.h"
+#include "menu/popups/brask_open_popup_button.h"
 
 #include "core/screens/ui_manager.h"
 #include "garage/loot/loot_box_manager.h"
 #include "menu/popups/loot_box_popups.h"
 
-namespace core {
+namespace menu {
 
 REGISTER_COMPONENT(BraskOpenPopupButton);
+
+using core::ViewNameType;
 
 void BraskOpenPopupButton::OnClick()
 {
     PlayButtonSound();
-    if (popup != ViewNameType::LootBoxDropInfoPopup) return Views().Show(popup);
-    Views().GetView<menu::LootBoxDropInfoPopup>(popup)->SetData(
+    if (popup != ViewNameType::LootBoxDropInfoPopup) return core::Views().Show(popup);
+    core::Views().GetView<LootBoxDropInfoPopup>(popup)->SetData(
         garage::LootBoxManager::Required().GetLootBoxDropPrizes(lootBoxType), lootBoxType);
 }
 
-}  // namespace core
+}  // namespace menu

@@ -1,4 +1,4 @@
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 
 #include "base/random.h"
 #include "engine/scene/assets.h"
