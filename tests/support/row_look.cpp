@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <array>
 
+#include "engine/scene/component.h"
+
 namespace support {
 namespace {
 
@@ -43,6 +45,51 @@ void Collect(const QQuickItem& item, const std::string& place,
     }
 }
 
+/// The list's name, after those of the two nearest named items around it.
+std::string NameOf(const engine::Object& list)
+{
+    std::vector<std::string> names;
+    for (engine::Object item = list; item && names.size() < 3; item = item.Parent()) {
+        if (const std::string name = item.Name(); !name.empty()) names.insert(names.begin(), name);
+    }
+    return fmt::format("{}", fmt::join(names, " > "));
+}
+
+/// One look at every shown row of every pooled list that is switched on.
+std::vector<std::string> CompareShownRows(Driver& driver)
+{
+    struct Drawn {
+        std::string place;
+        engine::Object shown;
+        engine::Object fresh;
+    };
+    std::vector<Drawn> drawn;
+    std::vector<std::string> faults;
+    for (const auto& list : engine::FindComponents<vorn::PooledList>()) {
+        if (!list->Self().ActiveInHierarchy()) continue;
+        const std::vector<engine::Object>& rows = list->PoolItems();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (!rows[row].ActiveInHierarchy()) continue;
+            const std::string place = fmt::format("{} row {}", NameOf(list->Self()), row + 1);
+            const engine::Object fresh =
+                list->DrawAnew(rows[row], engine::scenes::PersistentRoot());
+            if (!fresh) faults.push_back(place + ": shows no record of its list");
+            if (fresh) drawn.push_back({place, rows[row], fresh});
+        }
+    }
+    if (drawn.empty()) return faults;
+    driver.RunFrames();
+    for (const Drawn& each : drawn) {
+        if (each.shown.ActiveInHierarchy()) {
+            for (const std::string& difference : LookDifferences(each.shown, each.fresh)) {
+                faults.push_back(each.place + ": " + difference);
+            }
+        }
+        each.fresh.Destroy();
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> LookOf(const engine::Object& item)
@@ -68,6 +115,18 @@ std::vector<std::string> LookDifferences(const engine::Object& reused, const eng
         if (!after.contains(key)) differences.push_back(key + ": " + value + " | (none)");
     }
     return differences;
+}
+
+std::vector<std::string> ShownRowFaults(Driver& driver)
+{
+    const std::vector<std::string> first = CompareShownRows(driver);
+    if (first.empty()) return first;
+    // A reply that lands meanwhile may change a record after its new row was drawn.
+    std::vector<std::string> lasting = CompareShownRows(driver);
+    std::erase_if(lasting, [&](const std::string& fault) {
+        return std::ranges::find(first, fault) == first.end();
+    });
+    return lasting;
 }
 
 }  // namespace support
