@@ -52,8 +52,12 @@ const Command givenCompany("given company", "", [](Play& play, const Arguments&)
     for (std::size_t index = 0; index < kRacers.size(); ++index) {
         ApiPlayer& racer = racers.emplace_back(url, std::string("racer-") + kRacers[index]);
         racer.Do(functions::UpdateProfileDisplayNameMethod, {.DisplayName = kRacers[index]});
-        for (const char* board : {"WinM", "WinW", "WinD"}) {
-            const int wins = static_cast<int>(3 * index + 1);
+        // Each board ranks them by another count: 1, 4, 7... for the month, 2, 4, 6... for the
+        // week and 1, 2, 3... for the day.
+        const int place = static_cast<int>(index);
+        for (const auto& [board, wins] :
+             {std::pair{"WinM", 3 * place + 1}, std::pair{"WinW", 2 * place + 2},
+              std::pair{"WinD", place + 1}}) {
             racer.Do(functions::AddStatisticMethod,
                      {.StatisticName = board, .StatisticValue = wins});
         }
