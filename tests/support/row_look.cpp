@@ -55,6 +55,15 @@ std::string NameOf(const engine::Object& list)
     return fmt::format("{}", fmt::join(names, " > "));
 }
 
+/// A row that the player has chosen differs from a new one by more than its record: the choice
+/// belongs to the view, and what the row shows of it too.
+bool IsChosen(const engine::Object& row)
+{
+    return std::ranges::any_of(std::array{"checked", "selected"}, [&](const char* property) {
+        return row.Has(property) && row.Get<bool>(property);
+    });
+}
+
 /// One look at every shown row of every pooled list that is switched on.
 std::vector<std::string> CompareShownRows(Driver& driver)
 {
@@ -69,7 +78,7 @@ std::vector<std::string> CompareShownRows(Driver& driver)
         if (!list->Self().ActiveInHierarchy()) continue;
         const std::vector<engine::Object>& rows = list->PoolItems();
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (!rows[row].ActiveInHierarchy()) continue;
+            if (!rows[row].ActiveInHierarchy() || IsChosen(rows[row])) continue;
             const std::string place = fmt::format("{} row {}", NameOf(list->Self()), row + 1);
             const engine::Object fresh =
                 list->DrawAnew(rows[row], engine::scenes::PersistentRoot());
