@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "playtest/command.h"
+#include "support/row_look.h"
 #include "support/screen_reader.h"
 
 namespace playtest {
@@ -25,6 +26,16 @@ using support::Driver;
 constexpr int kLongestLife = 600;  ///< Actions between two restarts.
 constexpr int kActionsToFindTheHub = 1500;
 constexpr std::size_t kActionsRecalled = 12;
+/// One action in so many begins to hold the network's replies, when none are held.
+constexpr int kActionsToAHold = 25;
+/// A hold ends within so many actions, as a request would time out, so that nothing waits forever.
+constexpr int kLongestHold = 40;
+/// While replies are held, one action in so many lets some of them through.
+constexpr int kActionsToARelease = 5;
+constexpr std::size_t kRowFaultsShown = 8;
+
+/// What a hold keeps: "rooms" names the room service, and the empty part every backend reply.
+const std::vector<std::vector<std::string>> kHolds{{"rooms"}, {""}, {"rooms", ""}};
 
 const std::vector<std::string> kTypings{
     "", "0", "-5", "12000", "99999999999999999999", "Ada", "<b>bold</b>", "a@example.org", "Ünï ☂"};
@@ -137,25 +148,23 @@ public:
 
     void Act()
     {
-        const std::string scene = engine::scenes::CurrentName();
-        recent.push_back(scene + ": " + AnyAction().perform(driver));
-        if (recent.size() > kActionsRecalled) recent.pop_front();
+        Note(AnyAction().perform(driver));
         driver.RunFrames(base::RandomInt(0, 15));
-
-        if (const auto errors = driver.TakeErrors(); !errors.empty()) Fail(errors.front());
-        if (const auto fault = FindFault(core::Player().GetSavedGame()); !fault.empty())
-            Fail(fault);
+        CheckThePlayer();
+        PlayTheNetwork();
     }
 
     /// Backs out where that is possible, and tries anything where it is not.
     void FindTheHub()
     {
+        findingTheHub = true;
         for (int action = 0; !IsAtTheHub(); ++action) {
             if (action == kActionsToFindTheHub) Fail("no way back to the hub");
             Act();
             driver.TapKey("Escape");
             driver.RunSeconds(0.7f);
         }
+        findingTheHub = false;
     }
 
     /// Fails on what a restart now would lose. The settings and the popups seen are saved when
@@ -186,6 +195,75 @@ public:
     }
 
 private:
+    void Note(const std::string& action)
+    {
+        recent.push_back(engine::scenes::CurrentName() + ": " + action);
+        if (recent.size() > kActionsRecalled) recent.pop_front();
+    }
+
+    void CheckThePlayer() const
+    {
+        if (const auto errors = driver.TakeErrors(); !errors.empty()) Fail(errors.front());
+        if (const auto fault = FindFault(core::Player().GetSavedGame()); !fault.empty())
+            Fail(fault);
+    }
+
+    /// Holds the replies of the backend or the room service for a while, and lets them through
+    /// bit by bit and in any order, so that answers come late, overtake each other and land on
+    /// whatever screen is up by then. No hold begins on the way back to the hub.
+    void PlayTheNetwork()
+    {
+        support::Network& network = driver.Network();
+        if (holdLeft == 0) {
+            if (findingTheHub || base::RandomInt(0, kActionsToAHold) != 0) return;
+            holdLeft = base::RandomInt(1, kLongestHold + 1);
+            const std::vector<std::string>& sent = network.SentPaths();
+            // The room service's messages, every backend reply, both, or one kind of request.
+            std::vector<std::string> parts = base::RandomElement(kHolds);
+            if (!sent.empty() && base::RandomInt(0, 4) == 0) parts = {base::RandomElement(sent)};
+            std::vector<std::string> names;
+            for (const std::string& part : parts) {
+                network.Hold(part);
+                names.push_back(part.empty() ? "backend" : part);
+            }
+            return Note(
+                fmt::format("network hold {} for {} actions", fmt::join(names, " and "), holdLeft));
+        }
+        if (--holdLeft == 0) {
+            network.Restore();
+            Note("network restore");
+            return AfterRelease();
+        }
+        if (findingTheHub || base::RandomInt(0, kActionsToARelease) != 0) return;
+        const std::vector<std::string> held = network.HeldPaths();
+        const int place = base::RandomInt(0, static_cast<int>(held.size()) + 1);
+        if (place == static_cast<int>(held.size())) {
+            network.Release("rooms");
+            Note("network release rooms");
+        } else if (base::RandomInt(0, 2) == 0) {
+            network.Release(held[place]);
+            Note("network release " + held[place]);
+        } else {
+            network.ReleaseOne(place);
+            Note(fmt::format("network release {} of {}: {}", place + 1, held.size(), held[place]));
+        }
+        AfterRelease();
+    }
+
+    /// Once what was let through has landed, no row may show what its list does not hold, and
+    /// there must still be a way back to the hub.
+    void AfterRelease()
+    {
+        driver.RunFrames(2);
+        CheckThePlayer();
+        if (const auto faults = support::ShownRowFaults(driver); !faults.empty()) {
+            const auto shown = std::min(faults.size(), kRowFaultsShown);
+            Fail(fmt::format("a row does not show its list's record:\n  {}",
+                             fmt::join(faults.begin(), faults.begin() + shown, "\n  ")));
+        }
+        if (!findingTheHub) FindTheHub();
+    }
+
     static bool IsAtTheHub()
     {
         const auto controls = support::ReachableControls();
@@ -197,6 +275,8 @@ private:
 
     Driver& driver;
     std::deque<std::string> recent;
+    int holdLeft = 0;  ///< Actions until the held replies are all let through; 0 while none are.
+    bool findingTheHub = false;
 };
 
 const Command monkey("monkey", "STEPS", [](Play& play, const Arguments& words) {
@@ -219,7 +299,12 @@ std::vector<Line> MonkeyJourney(int steps, bool rich)
     const auto add = [&](const std::string& text) {
         lines.push_back({fmt::format("monkey:{}", lines.size() + 1), text, base::Split(text, ' ')});
     };
-    if (rich) add("given riches");
+    // The rich player is signed in to the game's own server, with friends, a clan and chats.
+    if (rich) {
+        for (const char* line : {"given riches", "start Garage", "sign in", "given company"}) {
+            add(line);
+        }
+    }
     while (steps > 0) {
         const int life = std::min(steps, base::RandomInt(1, kLongestLife));
         add("restart");

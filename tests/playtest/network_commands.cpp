@@ -22,6 +22,18 @@ const Command release("network release", "PART_OF_PATH", [](Play& play, const Ar
     play.driver.Network().Release(words.Text(0));
 });
 
+/// Lets the newest held reply to these requests overtake the older ones.
+const Command releaseNewest("network release newest", "[PART_OF_PATH]",
+                            [](Play& play, const Arguments& words) {
+                                const auto held = play.driver.Network().HeldPaths();
+                                const std::string part = PathPart(words);
+                                for (std::size_t place = held.size(); place-- > 0;) {
+                                    if (held[place].find(part) == std::string::npos) continue;
+                                    return play.driver.Network().ReleaseOne(place);
+                                }
+                                throw std::invalid_argument("no such reply is held");
+                            });
+
 const Command restore("network restore", "",
                       [](Play& play, const Arguments&) { play.driver.Network().Restore(); });
 

@@ -15,12 +15,15 @@ int main(int argc, char** argv)
     std::string size = "1280x720";
     int monkeySteps = 0;
     bool window = false;
+    bool richOnly = false;
 
     CLI::App commandLine("Plays a journey against the real game.", "holeshot-playtest");
     auto* what = commandLine.add_option_group("What to play")->require_option(1);
     what->add_option("journey", file, "A script");
     what->add_option("--monkey", monkeySteps,
                      "So many random actions, half from a new save and half from a rich one");
+    commandLine.add_flag("--rich", richOnly,
+                         "Play all the monkey's actions from the rich, signed-in save");
     commandLine.add_flag("--window", window, "Draw in a window, with 3D");
     commandLine.add_option("--size", size, "Size of the window, as WIDTHxHEIGHT");
     commandLine.add_option("--seed", options.driver.seed, "Seed of the game's random numbers");
@@ -46,6 +49,8 @@ int main(int argc, char** argv)
                                                                                               : 1;
         }
         base::SeedRandom(options.driver.seed);
+        if (richOnly)
+            return PlayJourney(playtest::MonkeyJourney(monkeySteps, true), options) ? 0 : 1;
         for (const bool rich : {false, true}) {
             if (!PlayJourney(playtest::MonkeyJourney(monkeySteps / 2, rich), options)) return 1;
         }

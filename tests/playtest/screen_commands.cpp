@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/scene/scenes.h"
 #include "playtest/command.h"
+#include "support/row_look.h"
 #include "support/screen_reader.h"
 
 namespace playtest {
@@ -69,6 +70,14 @@ const Command expectDisabled("expect untappable", "TARGET", [](Play& play, const
     play.driver.RunUntil("it to show out of reach", [&] {
         return IsShown(words.Rest()) && !support::PressPointOf(words.Rest());
     });
+});
+
+/// Each shown row of a pooled list looks as a new row drawn from the record that its list gives it.
+const Command expectTrueRows("expect true rows", "", [](Play& play, const Arguments&) {
+    const auto faults = support::ShownRowFaults(play.driver);
+    if (!faults.empty()) {
+        throw support::PlayError(fmt::format("{}", fmt::join(faults, "\n")));
+    }
 });
 
 const Command list("list", "",

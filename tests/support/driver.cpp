@@ -68,7 +68,7 @@ Driver::Driver(const DriverOptions& options)
       afterFrame(options.afterFrame)
 {
     MakeLinksPrompt(services::Rooms(), options.roomTraffic ? *options.roomTraffic : ownRoomTraffic,
-                    [this] { return network.HoldsRooms(); });
+                    [this] { return network.KeepsRoomMessages(); });
 }
 
 void Driver::LoadScene(std::string_view name)

@@ -7,9 +7,19 @@
 namespace support {
 namespace {
 
+constexpr std::string_view kRooms = "rooms";
+
 bool Picks(std::optional<std::string_view> pathPart, std::string_view path)
 {
     return pathPart && path.find(*pathPart) != std::string_view::npos;
+}
+
+/// Whether a hold keeps this path. Only a hold that names the room service keeps its messages.
+bool Keeps(const std::vector<std::string>& holding, std::string_view path)
+{
+    return std::ranges::any_of(holding, [&](const std::string& part) {
+        return Picks(part, path) && (path != kRooms || !part.empty());
+    });
 }
 
 }  // namespace
@@ -38,7 +48,7 @@ public:
         ++network.underWay;
         inner->Post(std::move(request), [this, path, done](services::TransportOutcome outcome) {
             --network.underWay;
-            if (!Picks(network.holding, path)) return done(std::move(outcome));
+            if (!Keeps(network.holding, path)) return done(std::move(outcome));
             network.heldReplies.push_back({path, [done, outcome] { done(outcome); }});
         });
     }
@@ -64,7 +74,7 @@ void Network::Settle() const
 void Network::Restore()
 {
     failing.reset();
-    holding.reset();
+    holding.clear();
     for (const HeldReply& reply : std::exchange(heldReplies, {})) {
         reply.deliver();
     }
@@ -78,14 +88,33 @@ void Network::Release(std::string_view pathPart)
         (Picks(pathPart, reply.path) ? released : kept).push_back(std::move(reply));
     }
     heldReplies = std::move(kept);
+    if (Picks(pathPart, kRooms)) roomMessagesReleased = true;
     for (const HeldReply& reply : released) {
         reply.deliver();
     }
 }
 
-bool Network::HoldsRooms() const
+void Network::ReleaseOne(std::size_t place)
 {
-    return holding && !holding->empty() && Picks(holding, "rooms");
+    if (place >= heldReplies.size()) return;
+    const HeldReply reply = std::move(heldReplies[place]);
+    heldReplies.erase(heldReplies.begin() + static_cast<std::ptrdiff_t>(place));
+    reply.deliver();
+}
+
+std::vector<std::string> Network::HeldPaths() const
+{
+    std::vector<std::string> paths;
+    for (const HeldReply& reply : heldReplies) {
+        paths.push_back(reply.path);
+    }
+    return paths;
+}
+
+bool Network::KeepsRoomMessages()
+{
+    const bool released = std::exchange(roomMessagesReleased, false);
+    return Keeps(holding, kRooms) && !released;
 }
 
 int Network::Sent(std::string_view pathPart) const

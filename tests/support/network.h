@@ -24,23 +24,33 @@ public:
 
     /// From now on these never reach the server.
     void Fail(std::string_view pathPart = {}) { failing = pathPart; }
-    /// From now on the server acts on these, but its replies are kept from the game.
-    void Hold(std::string_view pathPart = {}) { holding = pathPart; }
+    /// From now on the server acts on these too, but its replies are kept from the game.
+    void Hold(std::string_view pathPart = {}) { holding.emplace_back(pathPart); }
     /// Ends both faults and lets the held replies through.
     void Restore();
     /// Lets through the held replies to these requests, in the order they came, and holds on.
     /// Releasing one function's replies before another's plays replies that overtake each other.
+    /// A part that picks "rooms" lets through what the room service has sent meanwhile.
     void Release(std::string_view pathPart);
-    bool HoldsRooms() const;
+    /// Lets through the held reply of this place among HeldPaths, and holds on.
+    void ReleaseOne(std::size_t place);
+    /// The requests whose replies are held, in the order the replies came.
+    std::vector<std::string> HeldPaths() const;
+    /// Whether what the room service sends is kept from the game now. After a release that names
+    /// them, the messages that were kept go through once.
+    bool KeepsRoomMessages();
 
     /// How many such requests the game has made, the lost ones too.
     int Sent(std::string_view pathPart = {}) const;
+    /// The paths of the requests the game has made, in order.
+    const std::vector<std::string>& SentPaths() const { return sentPaths; }
 
 private:
     class Link;
 
     std::optional<std::string> failing;
-    std::optional<std::string> holding;
+    std::vector<std::string> holding;
+    bool roomMessagesReleased = false;
     struct HeldReply {
         std::string path;
         std::function<void()> deliver;

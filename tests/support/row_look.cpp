@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <array>
 
+#include "engine/scene/component.h"
+
 namespace support {
 namespace {
 
@@ -47,6 +49,60 @@ void Collect(const QQuickItem& item, const std::string& place,
     }
 }
 
+/// The list's name, after those of the two nearest named items around it.
+std::string NameOf(const engine::Object& list)
+{
+    std::vector<std::string> names;
+    for (engine::Object item = list; item && names.size() < 3; item = item.Parent()) {
+        if (const std::string name = item.Name(); !name.empty()) names.insert(names.begin(), name);
+    }
+    return fmt::format("{}", fmt::join(names, " > "));
+}
+
+/// A row that the player has chosen differs from a new one by more than its record: the choice
+/// belongs to the view, and what the row shows of it too.
+bool IsChosen(const engine::Object& row)
+{
+    return std::ranges::any_of(std::array{"checked", "selected"}, [&](const char* property) {
+        return row.Has(property) && row.Get<bool>(property);
+    });
+}
+
+/// One look at every shown row of every pooled list that is switched on.
+std::vector<std::string> CompareShownRows(Driver& driver)
+{
+    struct Drawn {
+        std::string place;
+        engine::Object shown;
+        engine::Object fresh;
+    };
+    std::vector<Drawn> drawn;
+    std::vector<std::string> faults;
+    for (const auto& list : engine::FindComponents<vorn::PooledList>()) {
+        if (!list->Self().ActiveInHierarchy()) continue;
+        const std::vector<engine::Object>& rows = list->PoolItems();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (!rows[row].ActiveInHierarchy() || IsChosen(rows[row])) continue;
+            const std::string place = fmt::format("{} row {}", NameOf(list->Self()), row + 1);
+            const engine::Object fresh =
+                list->DrawAnew(rows[row], engine::scenes::PersistentRoot());
+            if (!fresh) faults.push_back(place + ": shows no record of its list");
+            if (fresh) drawn.push_back({place, rows[row], fresh});
+        }
+    }
+    if (drawn.empty()) return faults;
+    driver.RunFrames();
+    for (const Drawn& each : drawn) {
+        if (each.shown.ActiveInHierarchy()) {
+            for (const std::string& difference : LookDifferences(each.shown, each.fresh)) {
+                faults.push_back(each.place + ": " + difference);
+            }
+        }
+        each.fresh.Destroy();
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> LookOf(const engine::Object& item)
@@ -78,6 +134,18 @@ std::vector<std::string> LookDifferences(const engine::Object& reused, const eng
             differences.push_back(key + ": " + value + " | (none)");
     }
     return differences;
+}
+
+std::vector<std::string> ShownRowFaults(Driver& driver)
+{
+    const std::vector<std::string> first = CompareShownRows(driver);
+    if (first.empty()) return first;
+    // A reply that lands meanwhile may change a record after its new row was drawn.
+    std::vector<std::string> lasting = CompareShownRows(driver);
+    std::erase_if(lasting, [&](const std::string& fault) {
+        return std::ranges::find(first, fault) == first.end();
+    });
+    return lasting;
 }
 
 }  // namespace support

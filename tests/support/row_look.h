@@ -53,4 +53,11 @@ std::vector<std::string> RecycledRowFaults(
     return faults;
 }
 
+/// Each shown row of a pooled list on the stage that looks otherwise than a new row drawn from the
+/// record that its list gives it, as "LIST row N: PLACE PROPERTY: shown | new"; a shown row to
+/// which its list gives no record is one too. A checked or selected row is left out: the player's
+/// choice is no part of its record. It plays a frame or two, so that the new rows settle, and names
+/// only what still differs when it looks a second time.
+std::vector<std::string> ShownRowFaults(Driver& driver);
+
 }  // namespace support

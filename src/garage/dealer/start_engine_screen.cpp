@@ -46,6 +46,8 @@ void StartEngineScreen::OnEnable()
 void StartEngineScreen::OnThrottleButtonClicked(float value)
 {
     constexpr int kRpmStep = 50;
+    // The top bar's back may take the car off the stage while this screen is still closing.
+    if (!carStage->HasVehicle()) return;
     cars::VehicleController& car = carStage->Vehicle();
     car.Input().throttle = value;
 

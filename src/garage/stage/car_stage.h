@@ -30,6 +30,7 @@ public:
     void AnnounceLoading(std::string_view carName);
     void DestroyCar();
 
+    bool HasVehicle() const { return static_cast<bool>(vehicleController); }
     /// These two throw while the stage is empty.
     cars::VehicleController& Vehicle() const;
     const cars::CarDesignRenderer& Renderer() const;

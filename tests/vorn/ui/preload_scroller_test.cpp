@@ -272,22 +272,43 @@ TEST_F(KeyedListTest, AListThatShrinksBelowItsPoolShowsItsRecordsFromTheFirst)
     EXPECT_EQ(list->PoolIndex(), 0);
 }
 
+engine::Template MarkedRow(bool forgetful)
+{
+    return engine::Template::FromText(fmt::format(
+        R"(import QtQuick; import Kit
+        Item {{ Script.type: "MarkedScoreRow"; width: 400; height: 100
+                property bool forgetful: {}
+                Label {{ id: label }} Icon {{ id: mark; name: "trophy"; x: 300; visible: false }} }})",
+        forgetful));
+}
+
 TEST_F(PreloadScrollerTest, ARowThatKeepsTheLookOfItsLastRecordIsCaught)
 {
-    const auto row = [](bool forgetful) {
-        return engine::Template::FromText(fmt::format(
-            R"(import QtQuick; import Kit
-            Item {{ Script.type: "MarkedScoreRow"; width: 400; height: 100
-                    property bool forgetful: {}
-                    Label {{ id: label }} Icon {{ id: mark; name: "trophy"; x: 300; visible: false }} }})",
-            forgetful));
-    };
     const Score holder{"ann", 120};
     const Score other{"bob", 30};
-    EXPECT_THAT(support::RecycledRowFaults(*this, row(false), holder, other), testing::IsEmpty());
+    EXPECT_THAT(support::RecycledRowFaults(*this, MarkedRow(false), holder, other),
+                testing::IsEmpty());
     EXPECT_THAT(
-        support::RecycledRowFaults(*this, row(true), holder, other),
+        support::RecycledRowFaults(*this, MarkedRow(true), holder, other),
         testing::IsSupersetOf({testing::HasSubstr("color"), testing::HasSubstr("visible")}));
+}
+
+TEST_F(PreloadScrollerTest, AShownRowThatDoesNotLookAsItsRecordIsCaughtOnTheStage)
+{
+    const auto scores = Instantiate(R"(import QtQuick; import Kit
+        Item { ScrollView { Script.type: "ScoreScroller"; width: 400; height: 300
+                            readonly property int poolCount: 5 } })")
+                            .GetComponentInChildren<ScoreScroller>();
+    scores->Spawn(MarkedRow(true), {{"ann", 120}, {"bob", 30}, {"cy", 40}});
+    EXPECT_THAT(support::ShownRowFaults(*this), testing::IsEmpty());
+
+    // A reply that reaches a row and not its list, and a record that its row draws only in part.
+    scores->RowOf(std::string("bob")).GetComponent<MarkedScoreRow>()->Display({"bo", 30});
+    scores->Update(std::string("ann"), [](Score& score) { score.points = 10; });
+    EXPECT_THAT(support::ShownRowFaults(*this),
+                testing::UnorderedElementsAre(testing::HasSubstr("row 1: 0/0 color"),
+                                              testing::HasSubstr("row 1: 0/1 visible"),
+                                              testing::HasSubstr("row 2: 0/0 text: bo | bob")));
 }
 
 TEST_F(PreloadScrollerTest, APoolTooSmallForItsViewGrowsToTheViewAndARowBeyondEachEnd)

@@ -25,6 +25,18 @@ public:
     virtual void Display(const T& item) = 0;
 };
 
+/// What any pooled list tells of its rows, whatever its records, so that a check can draw the
+/// record that a row shows into a new row and compare the two looks.
+class PooledList : public engine::Component {
+public:
+    /// The rows, in their order on screen, shown or not.
+    virtual const std::vector<engine::Object>& PoolItems() const = 0;
+    /// Makes a row from the list's row template under `parent` and draws into it the record that
+    /// the list gives the pooled row `row`. None when the list gives that row no record.
+    virtual engine::Object DrawAnew(const engine::Object& row,
+                                    const engine::Object& parent) const = 0;
+};
+
 /// A list of any length drawn by a fixed pool of rows. The rows are made at the first Spawn; while
 /// the list glides, the row that leaves one end moves to the other and shows the next item.
 ///
@@ -37,7 +49,7 @@ public:
 /// by its id with Update, Replace or Remove, and only the row that shows that record, if any, is
 /// drawn again; a row that scrolls back later draws the record as it is now.
 template <class T, auto Key = nullptr>
-class PreloadScroller : public engine::Component {
+class PreloadScroller : public PooledList {
 public:
     static constexpr bool kHasKey = !std::is_null_pointer_v<decltype(Key)>;
 
@@ -172,9 +184,22 @@ public:
     /// The index of the item that the first row shows.
     int PoolIndex() const { return poolIndex; }
     const std::vector<T>& Items() const { return list; }
-    const std::vector<engine::Object>& PoolItems() const { return poolItems; }
+    const std::vector<engine::Object>& PoolItems() const override { return poolItems; }
     bool NeedToExtend() const { return static_cast<int>(list.size()) > poolCount; }
     ui::ScrollView Scroll() const { return Self().template As<ui::ScrollView>(); }
+
+    engine::Object DrawAnew(const engine::Object& row, const engine::Object& parent) const override
+    {
+        const auto found = std::ranges::find(poolItems, row);
+        const int index = poolIndex + static_cast<int>(found - poolItems.begin());
+        if (found == poolItems.end() || found - poolItems.begin() >= poolCount ||
+            index >= static_cast<int>(list.size())) {
+            return {};
+        }
+        const engine::Object drawn = uiTemplate.Instantiate(parent);
+        Draw(drawn, list[index]);
+        return drawn;
+    }
 
     static decltype(auto) IdOf(const T& record)
     {
