@@ -1,6 +1,6 @@
 // Commands that prepare the save of a player who is past the tutorial.
 
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/model/owned/vin_generator.h"
 #include "core/player/player_manager.h"

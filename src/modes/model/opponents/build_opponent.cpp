@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "cars/design/opponents_design.h"
+#include "cars/model/definition/opponents_design.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
