@@ -122,15 +122,28 @@ std::vector<std::string> LookDifferences(const engine::Object& reused, const eng
     const auto spare = [](const std::string& key, const std::string& value) {
         return value == "false" && key.ends_with(" visible");
     };
+    // Where one row hides an item that the other shows, that it is hidden is the one difference:
+    // nothing inside it counts.
+    const auto hidden = [](const std::map<std::string, std::string>& looks,
+                           const std::string& key) {
+        const std::string place = key.substr(0, key.find(' '));
+        if (key == place + " visible") return false;
+        for (std::size_t end = 0; end != std::string::npos;) {
+            end = place.find('/', end + 1);
+            const auto found = looks.find(place.substr(0, end) + " visible");
+            if (found != looks.end() && found->second == "false") return true;
+        }
+        return false;
+    };
     std::vector<std::string> differences;
     for (const auto& [key, value] : after) {
         const auto found = before.find(key);
-        if (found == before.end() && spare(key, value)) continue;
+        if (found == before.end() && (spare(key, value) || hidden(before, key))) continue;
         const std::string seen = found == before.end() ? "(none)" : found->second;
         if (seen != value) differences.push_back(key + ": " + seen + " | " + value);
     }
     for (const auto& [key, value] : before) {
-        if (!after.contains(key) && !spare(key, value))
+        if (!after.contains(key) && !spare(key, value) && !hidden(after, key))
             differences.push_back(key + ": " + value + " | (none)");
     }
     return differences;
