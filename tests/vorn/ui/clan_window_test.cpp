@@ -423,9 +423,12 @@ TEST_F(ClanWindow, AKickAndARoleChangeLandOnTheirMemberThoughTheRowsHaveMovedOn)
         });
     };
     const auto rowsShowing = [&](const std::string& text) {
-        return std::ranges::count_if(list->PoolItems(), [&](const engine::Object& row) {
+        const std::vector<engine::Object>& rows = list->PoolItems();
+        return std::count_if(rows.begin(), rows.end(), [&](const engine::Object& row) {
+            const auto looks = support::LookOf(row);
             return row.ActiveSelf() &&
-                   std::ranges::count(support::LookOf(row) | std::views::values, text) > 0;
+                   std::any_of(looks.begin(), looks.end(),
+                               [&](const auto& look) { return look.second == text; });
         });
     };
 

@@ -56,7 +56,7 @@ public:
         label.SetText(item.id);
         const bool holder = item.points >= 100;
         if (holder || !forgetful)
-            label.SetColor(holder ? base::Color(1, 0.8f, 0) : base::Color(1, 1, 1));
+            label.SetColor(holder ? base::Color{1, 0.8f, 0} : base::Color{1, 1, 1});
         if (holder || !forgetful) mark.SetActive(holder);
     }
 
