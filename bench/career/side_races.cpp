@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "menu/model/tournament_prizes.h"
 #include "modes/model/daily_battle/daily_battle_data.h"
 #include "modes/model/daily_battle/daily_battle_rules.h"
@@ -76,7 +77,8 @@ bool SideRaces::EnterTournament()
     auto bracket = modes::LoadRunningTournament();
     if (!bracket) {
         if (Player().GetProfile().inventory.ticketsTournament == 0 ||
-            !cars::CheckCondition::CheckFuellChampions() || !modes::PayTournamentEntry()) {
+            !core::Allowed(cars::CheckCondition::CheckFuellChampions()) ||
+            !modes::PayTournamentEntry()) {
             return false;
         }
         bracket = modes::GenerateChampionsSinglePlayerData();

@@ -1,11 +1,12 @@
 #include "base/random.h"
-#include "cars/checks/check.h"
-#include "cars/checks/check_condition.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/check_condition.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/owned/prepared_car.h"
 #include "core/cards/top_bar.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens_fixture.h"
 
 namespace cars {
@@ -39,19 +40,26 @@ protected:
 TEST_F(Checks, FuelAndConditionOpenTheScreenThatPutsThemRight)
 {
     Car().fuellAmount = 30;
-    EXPECT_TRUE(CheckCondition::CheckFuellChampions() && CheckCondition::CheckCarDamage());
+    EXPECT_TRUE(core::Allowed(CheckCondition::CheckFuellChampions()) &&
+                core::Allowed(CheckCondition::CheckCarDamage()));
     Car().fuellAmount = 10;
-    EXPECT_TRUE(CheckCondition::CheckFuell());
+    EXPECT_TRUE(core::Allowed(CheckCondition::CheckFuell()));
     EXPECT_EQ(opened, "");
 
     Car().fuellAmount = 29;
-    EXPECT_FALSE(CheckCondition::CheckFuellChampions());
+    const core::Verdict refused = CheckCondition::CheckFuellChampions();
+    EXPECT_FALSE(refused.allowed);
+    EXPECT_EQ(refused.notice.sound, core::SFXType::Error);
+    EXPECT_FALSE(Toasts("You need a minimum of 30% of fuel to participate."))
+        << "a rule shows nothing: the screen that asked tells the player";
+    EXPECT_EQ(opened, "");
+    EXPECT_FALSE(core::Allowed(refused));
     EXPECT_TRUE(Toasts("You need a minimum of 30% of fuel to participate."));
     Car().fuellAmount = 9;
-    EXPECT_FALSE(CheckCondition::CheckFuell());
+    EXPECT_FALSE(core::Allowed(CheckCondition::CheckFuell()));
     EXPECT_TRUE(Toasts("You need to refill your car."));
     Car().tires.damage = 19;
-    EXPECT_FALSE(CheckCondition::CheckCarDamage());
+    EXPECT_FALSE(core::Allowed(CheckCondition::CheckCarDamage()));
     EXPECT_TRUE(Toasts("You need to repair your car!"));
     EXPECT_EQ(opened, "refill refill repair ");
 }
@@ -60,12 +68,12 @@ TEST_F(Checks, ASpecialEventNeedsFreeSpotsAndACarInItsRange)
 {
     core::Player().GetProfile().garageSpot = 3;
     const int points = Car().GetCarPoints();
-    EXPECT_TRUE(CheckCondition::CheckParkingForSpecialEvents(2));
-    EXPECT_TRUE(CheckCondition::CheckSpecialEventsCondition({points, points}));
+    EXPECT_TRUE(core::Allowed(CheckCondition::CheckParkingForSpecialEvents(2)));
+    EXPECT_TRUE(core::Allowed(CheckCondition::CheckSpecialEventsCondition({points, points})));
 
-    EXPECT_FALSE(CheckCondition::CheckParkingForSpecialEvents(3));
+    EXPECT_FALSE(core::Allowed(CheckCondition::CheckParkingForSpecialEvents(3)));
     EXPECT_TRUE(Toasts("You need a minimum of 3 free spots in your garage!"));
-    EXPECT_FALSE(CheckCondition::CheckSpecialEventsCondition({2000, 2400}));
+    EXPECT_FALSE(core::Allowed(CheckCondition::CheckSpecialEventsCondition({2000, 2400})));
     EXPECT_TRUE(Toasts("You need a car that is between 2000-2400 points in order to race here!"));
 }
 
@@ -77,7 +85,7 @@ TEST_F(Checks, PayingTakesOneCurrencyAndCountsTheBarDown)
     EXPECT_TRUE(Check::CheckCurrency(core::BuyType::Brask_Coins, 500));
 
     auto& bar = Get<core::TopBar>("bar");
-    General::ReduceCurrency(false, 20, bar);
+    bar.Pay(false, 20);
     RunSeconds(2);
     EXPECT_EQ(core::Player().CoinsAmonut(), 499.5f);
     EXPECT_EQ(core::Player().BraskCoinsAmonut(), 480);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/random.h"
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_overview.h"
 #include "cars/model/owned/car_validation.h"

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/number_format.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/player/player_manager.h"
 
@@ -19,6 +20,13 @@ void TopBar::Init()
     }
     coinsText.SetText(base::FormatGroupedOrZero(Player().CoinsAmonut()));
     braskCoinsText.SetText(base::FormatGroupedOrZero(Player().BraskCoinsAmonut()));
+}
+
+void TopBar::Pay(bool coins, float amount)
+{
+    const float before = cars::General::ReduceCurrency(coins, amount);
+    const float after = coins ? Player().CoinsAmonut() : Player().BraskCoinsAmonut();
+    (coins ? CoinsCounting() : BraskCoinsCounting()).StartCount(before, after);
 }
 
 void TopBar::OnEnable()

@@ -24,6 +24,9 @@ public:
     void HideButtonOnTutorial() { backButton->Self().SetActive(false); }
     void DisableEnableBackButton(bool action) { backButton->MakeInteractable(action); }
 
+    /// Takes Zeda Rezaz (`coins`) or Duzir Eridi and counts the figure down; it neither checks the
+    /// balance nor saves.
+    void Pay(bool coins, float amount);
     CountingNumbers& CoinsCounting() const { return *coinsCounting; }
     CountingNumbers& BraskCoinsCounting() const { return *braskCoinsCounting; }
     CarInfoHolder& GetCarInfoHolder() const { return *carInfoHolder; }

@@ -1,5 +1,6 @@
 #include "core/popups/in_game_notification.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
 
@@ -58,6 +59,23 @@ void ShowToast(std::string_view message)
 void ShowToast(InGameNotificationType type)
 {
     ShowToast(InGameNotification::GetNotificationText(type));
+}
+
+void Tell(const Notice& notice)
+{
+    if (notice.sound != SFXType::None) Audio().PlaySFX(notice.sound);
+    if (const auto* text = std::get_if<std::string>(&notice.toast)) {
+        if (!text->empty()) ShowToast(*text);
+    } else {
+        ShowToast(std::get<InGameNotificationType>(notice.toast));
+    }
+    if (notice.remedy) (*notice.remedy)();
+}
+
+bool Allowed(const Verdict& verdict)
+{
+    Tell(verdict.notice);
+    return verdict.allowed;
 }
 
 bool ToastCanShow()

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/model/enumerations.h"
+#include "core/model/notice.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/text.h"
 
@@ -29,6 +30,11 @@ private:
 /// Hands the message to the present scene's toast; a scene without screens has none.
 void ShowToast(std::string_view message);
 void ShowToast(InGameNotificationType type);
+
+/// Plays the notice's sound, shows its toast and then raises its remedy.
+void Tell(const Notice& notice);
+/// Tells a verdict's notice, and answers whether the player may go on.
+bool Allowed(const Verdict& verdict);
 
 /// Whether a message given now would be seen: the present scene has a toast that shows nothing,
 /// and no loading screen covers it.

@@ -1,4 +1,4 @@
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "core/audio/audio_manager.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/buttons/state_buttons.h"
@@ -114,7 +114,8 @@ void BuyCar::OnBuyButtonClicked()
 {
     const auto [coins, amount] = buyPrice->GetData();
     const core::BuyType currency = coins ? core::BuyType::Coins : core::BuyType::Brask_Coins;
-    if (!cars::Check::RequireCurrency(currency, amount) || !RequireFreeSpot()) return;
+    if (!core::Allowed(cars::Check::RequireCurrency(currency, amount)) || !RequireFreeSpot())
+        return;
 
     buyButton->MakeInteractable(false);
     if (discountApplied) --Player().GetProfile().inventory.carDiscount;

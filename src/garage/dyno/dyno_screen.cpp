@@ -3,8 +3,8 @@
 
 #include "base/number_format.h"
 #include "base/rounding.h"
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/owned/car_settings.h"
 #include "core/model/cars.h"
@@ -128,7 +128,7 @@ void DynoScreen::OnRunDynoButtonClicked()
     if (DynoTickets() > 0) {
         --DynoTickets();
     } else if (cars::Check::CheckCurrency(core::BuyType::Brask_Coins, kRunPrice)) {
-        cars::General::ReduceCurrency(false, kRunPrice, menu::MainTopBar::Get());
+        menu::MainTopBar::Get().Pay(false, kRunPrice);
     } else {
         return core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
     }

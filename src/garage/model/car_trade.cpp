@@ -1,7 +1,7 @@
 #include "garage/model/car_trade.h"
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/opponents_design.h"
@@ -62,7 +62,8 @@ bool BuildFromBlueprints(const BlueprintsCar::Data& entry)
 
 bool PurchaseParking(const ParkingOffer& offer)
 {
-    if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, offer.price)) return false;
+    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Brask_Coins, offer.price)))
+        return false;
     Player().AdParkingLots(offer.spots, offer.price, offer.bonusFuel, kBonusGasTickets);
     Player().Save({"Profile"});
     return true;

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "base/rounding.h"
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "cars/model/owned/bought_car.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 
 namespace garage {
 
@@ -70,7 +71,7 @@ bool Refuel(cars::BoughtCar& car, core::FuellType fuel)
     const FuelOffer& offer = FuelOffer::Of(fuel);
     core::Profile& profile = core::Player().GetProfile();
     if (const float price = RefuelPrice(fuel); price > 0) {
-        if (!cars::Check::RequireCurrency(offer.currency, price)) return false;
+        if (!core::Allowed(cars::Check::RequireCurrency(offer.currency, price))) return false;
         profile.Balance(offer.currency) -= price;
     } else {
         --profile.inventory.GasTickets(fuel);

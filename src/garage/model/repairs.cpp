@@ -1,6 +1,6 @@
 #include "garage/model/repairs.h"
 
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "cars/model/owned/bought_car.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -12,7 +12,7 @@ using core::Player;
 bool RepairForCoins(cars::BoughtCar& car, cars::CarComponentType component)
 {
     const auto price = static_cast<float>(RepairTerms::Of(component).Price(car.boughtValue));
-    if (!cars::Check::RequireCurrency(core::BuyType::Coins, price)) return false;
+    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Coins, price))) return false;
     Player().CoinsAmonut() -= price;
     car.ModifyCarDamage(0, component, true);
     Player().Save({"Cars", "Profile"});

@@ -1,6 +1,6 @@
 #include "menu/bars/main_top_bar.h"
 
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/table.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/opponents_design.h"

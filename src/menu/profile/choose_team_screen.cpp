@@ -1,8 +1,9 @@
 #include "base/number_format.h"
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/text_writer_custom.h"
 #include "menu/bars/main_top_bar.h"
@@ -110,9 +111,10 @@ private:
 
     bool BuyTeamChange()
     {
-        if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, kTeamChangePrice))
+        if (!core::Allowed(
+                cars::Check::RequireCurrency(core::BuyType::Brask_Coins, kTeamChangePrice)))
             return false;
-        cars::General::ReduceCurrency(false, kTeamChangePrice, MainTopBar::Get());
+        MainTopBar::Get().Pay(false, kTeamChangePrice);
         Player().GetProfile().team = Selected().team;
         Player().Save({"Profile"});
         return true;

@@ -1,4 +1,4 @@
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "core/model/cars.h"
 #include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"

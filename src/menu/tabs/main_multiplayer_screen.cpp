@@ -1,4 +1,4 @@
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "core/audio/audio_manager.h"
 #include "core/buttons/brask_button.h"
 #include "core/popups/in_game_notification.h"

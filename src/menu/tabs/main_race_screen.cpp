@@ -1,11 +1,12 @@
 #include "menu/tabs/main_race_screen.h"
 
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "core/model/go_back_to_shoroom.h"
 #include "core/model/repetitive_text.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/popups/brask_popup.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
@@ -68,7 +69,8 @@ void MainRaceScreen::ChangeScreenBackHelper()
 
 void MainRaceScreen::OnChampionsButtonClicked()
 {
-    if (cars::CheckCondition::CheckFuellChampions() && cars::CheckCondition::CheckCarDamage()) {
+    if (core::Allowed(cars::CheckCondition::CheckFuellChampions()) &&
+        core::Allowed(cars::CheckCondition::CheckCarDamage())) {
         Views().Show(ViewNameType::EnterChampionsPopup);
     }
 }

@@ -1,5 +1,5 @@
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/buttons/buy_buttons.h"
@@ -24,8 +24,8 @@ constexpr std::string_view kBoxAdded = "The Loot Boxes have been added to the st
 
 void BuyLootBox(LootBoxType type, float price)
 {
-    if (!cars::Check::RequireCurrency(core::BuyType::Brask_Coins, price)) return;
-    cars::General::ReduceCurrency(false, price, MainTopBar::Get());
+    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Brask_Coins, price))) return;
+    MainTopBar::Get().Pay(false, price);
     ++Player().GetProfile().inventory.LootBoxes(type);
     Player().Save({"Profile"});
     core::Audio().PlaySFX(core::SFXType::ClickBuy);

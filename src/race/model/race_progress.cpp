@@ -1,6 +1,6 @@
 #include "race/model/race_progress.h"
 
-#include "cars/checks/general.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "core/analytics/services_manager.h"

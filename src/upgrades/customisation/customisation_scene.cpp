@@ -1,10 +1,11 @@
 #include "upgrades/customisation/customisation_scene.h"
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/audio/audio_manager.h"
 #include "core/cards/top_bar.h"
 #include "core/model/scene_names.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/detect_pointer_over_ui.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
@@ -31,8 +32,8 @@ void CustomisationScene::AsignBackButton()
 
 bool CustomisationScene::TryPay(OptionPrice price) const
 {
-    if (!cars::Check::RequireCurrency(price.currency, price.amount)) return false;
-    cars::General::ReduceCurrency(price.InCoins(), price.amount, TopBar());
+    if (!core::Allowed(cars::Check::RequireCurrency(price.currency, price.amount))) return false;
+    TopBar().Pay(price.InCoins(), price.amount);
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
     return true;
 }

@@ -4,8 +4,8 @@
 
 #include "base/number_format.h"
 #include "base/text.h"
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/audio/audio_manager.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -60,7 +60,7 @@ void HireMechanicPopup::EndEdit(std::string_view value)
 void HireMechanicPopup::OnActionButtonClicked()
 {
     EndEdit(budgetInputField.GetText());
-    if (!cars::Check::RequireCurrency(core::BuyType::Coins, playerBudget)) return;
+    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Coins, playerBudget))) return;
     if (playerBudget < minimumBudget) {
         core::Audio().PlaySFX(core::SFXType::Error);
         return core::ShowToast("You need to enter at least the minimum budget!");
@@ -79,7 +79,7 @@ void HireMechanicPopup::OnActionButtonClicked()
 void HireMechanicPopup::CompleteUpgrade(float spent)
 {
     core::ShowToast("You've successfully upgraded your car!");
-    cars::General::ReduceCurrency(true, spent, UpgradeManager::Topbar());
+    UpgradeManager::Topbar().Pay(true, spent);
     UpgradeManager::Topbar().UpdatePowerPerTone();
     core::Player().Save({"Profile", "Cars"});
 }

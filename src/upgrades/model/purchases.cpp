@@ -1,6 +1,6 @@
 #include "upgrades/model/purchases.h"
 
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "cars/model/owned/workshop.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
@@ -67,7 +67,7 @@ float OrderMinutes(cars::CarComponentType system)
 bool PurchaseOrder(cars::CarComponentType system)
 {
     const float price = OrderPriceToPay(system);
-    if (!cars::Check::RequireCurrency(core::BuyType::Coins, price)) return false;
+    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Coins, price))) return false;
     if (!PlaceOrder(Car(), system, OrderMinutes(system))) return false;
     Player().CoinsAmonut() -= price;
     Player().Save({"Cars", "Profile"});

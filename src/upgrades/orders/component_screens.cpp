@@ -1,7 +1,7 @@
 #include "upgrades/orders/component_screens.h"
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "upgrades/model/orders.h"
@@ -59,7 +59,7 @@ void ComponentQuestion::OnBuyButtonClicked()
     }
     Hide();
     if (!PlaceOrder(UpgradeManager::OwnedCar(), type, static_cast<float>(timeToWait))) return;
-    cars::General::ReduceCurrency(false, price, UpgradeManager::Topbar());
+    UpgradeManager::Topbar().Pay(false, price);
     core::Player().Save({"Profile", "Cars"});
 }
 

@@ -1,8 +1,8 @@
 #include "upgrades/orders/upgrade_courier_screen.h"
 
 #include "base/number_format.h"
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/ads/ads_manager.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -35,7 +35,7 @@ void HolderCourier::OnBuyButtonClicked()
     if (!cars::Check::CheckCurrency(core::BuyType::Brask_Coins, kCourierPrice)) {
         return core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
     }
-    cars::General::ReduceCurrency(false, kCourierPrice, UpgradeManager::Topbar());
+    UpgradeManager::Topbar().Pay(false, kCourierPrice);
     core::Player().UpgradeCourier(type);
     core::Player().Save({"Profile", "Cars"});
     SetData();

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "cars/checks/check.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/check.h"
+#include "cars/model/checks/general.h"
 #include "core/cards/top_bar.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
@@ -139,7 +139,7 @@ void UnlockDesignScreen::OnBuyButtonClicked()
     if (!cars::Check::CheckCurrency(currency, price)) {
         return core::ShowToast(core::InGameNotificationType::Not_Enough_Coins);
     }
-    cars::General::ReduceCurrency(true, price, CustomisationScene::TopBar());
+    CustomisationScene::TopBar().Pay(true, price);
     Unlock(designType);
     Hide();
     CompleteBuy(designType);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/car_overview.h"

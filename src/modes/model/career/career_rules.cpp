@@ -1,6 +1,6 @@
 #include "modes/model/career/career_rules.h"
 
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"

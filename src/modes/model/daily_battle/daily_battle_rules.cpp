@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "cars/checks/check.h"
+#include "cars/model/checks/check.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "core/model/cars.h"

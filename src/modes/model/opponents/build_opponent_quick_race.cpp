@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/car_overview.h"

@@ -1,11 +1,12 @@
 #include "modes/model/race_setup/race_entry.h"
 
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "core/analytics/services_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "engine/scene/scenes.h"
 
 namespace modes {
@@ -17,7 +18,8 @@ constexpr int kRaceFuel = 10;
 
 bool IsFitToRace()
 {
-    return cars::CheckCondition::CheckFuell() && cars::CheckCondition::CheckCarDamage();
+    return core::Allowed(cars::CheckCondition::CheckFuell()) &&
+           core::Allowed(cars::CheckCondition::CheckCarDamage());
 }
 
 void TakeWearAndFuel()

@@ -4,11 +4,12 @@
 #include <numeric>
 
 #include "base/random.h"
-#include "cars/checks/general.h"
+#include "cars/model/checks/general.h"
 #include "cars/model/owned/bought_car.h"
 #include "core/model/stored_time.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "menu/model/jobs_type.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_entry.h"
@@ -92,8 +93,9 @@ bool CanEnterEventRace()
 {
     const int carsAtStake = std::max(0, Progress().currentOpponent + 1 - kFirstRaceCount);
     return Progress().CanRace() && IsFitToRace() &&
-           cars::CheckCondition::CheckSpecialEventsCondition(ActiveSpecialEvent().GetRange()) &&
-           cars::CheckCondition::CheckParkingForSpecialEvents(carsAtStake);
+           core::Allowed(cars::CheckCondition::CheckSpecialEventsCondition(
+               ActiveSpecialEvent().GetRange())) &&
+           core::Allowed(cars::CheckCondition::CheckParkingForSpecialEvents(carsAtStake));
 }
 
 int ClaimEventCars()

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 #include "modes/model/opponents/generic_opponent_values.h"
 
 namespace modes {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/enumerations.h"
+#include "core/model/notice.h"
 
 namespace cars {
 
@@ -8,8 +9,8 @@ namespace cars {
 struct Check {
     /// An amount equal to the balance passes.
     static bool CheckCurrency(core::BuyType buyType, float amount);
-    /// The same, but a failure is answered with the error sound and the currency's toast.
-    static bool RequireCurrency(core::BuyType buyType, float amount);
+    /// The same as a verdict, whose refusal names the currency.
+    static core::Verdict RequireCurrency(core::BuyType buyType, float amount);
 };
 
 }  // namespace cars

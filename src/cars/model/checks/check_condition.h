@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "cars/model/types/car_name.h"
+#include "core/model/notice.h"
 
 namespace cars {
 
@@ -11,19 +12,18 @@ struct PointRange {
     int max = 0;
 };
 
-/// What the player needs before a race can start. A check that fails says so with a toast and the
-/// error sound.
+/// What the player needs before a race can start. A refusal says what is wanting.
 struct CheckCondition {
-    /// Raised by a failed check of fuel or condition; the hub's top bar answers by opening the
+    /// The remedies of a refusal for fuel or condition; the hub's top bar answers by opening the
     /// screen where that is put right.
     static inline base::Event<> refillNeeded;
     static inline base::Event<> repairNeeded;
 
-    static bool CheckFuell();
-    static bool CheckFuellChampions();
-    static bool CheckCarDamage();
-    static bool CheckParkingForSpecialEvents(int necesarySpots);
-    static bool CheckSpecialEventsCondition(PointRange range);
+    static core::Verdict CheckFuell();
+    static core::Verdict CheckFuellChampions();
+    static core::Verdict CheckCarDamage();
+    static core::Verdict CheckParkingForSpecialEvents(int necesarySpots);
+    static core::Verdict CheckSpecialEventsCondition(PointRange range);
 
     /// Boss cars cannot be customised and are never drawn for a quick race. Shows nothing.
     static bool CheckBossCar(CarName carName);

@@ -1,12 +1,10 @@
-#include "cars/checks/check_condition.h"
+#include "cars/model/checks/check_condition.h"
 
 #include <algorithm>
 #include <array>
 
-#include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 
 namespace cars {
 namespace {
@@ -24,35 +22,32 @@ const BoughtCar& EquippedCar()
     return core::Player().GetCars().GetCurrentCar();
 }
 
-bool Require(bool holds, std::string_view refusal, base::Event<>* remedy = nullptr)
+core::Verdict Require(bool holds, std::string refusal, base::Event<>* remedy = nullptr)
 {
-    if (holds) return true;
-    core::ShowToast(refusal);
-    if (remedy) (*remedy)();
-    core::Audio().PlaySFX(core::SFXType::Error);
-    return false;
+    if (holds) return core::Verdict::Allow();
+    return core::Verdict::Refuse(std::move(refusal), remedy);
 }
 
 }  // namespace
 
-bool CheckCondition::CheckFuell()
+core::Verdict CheckCondition::CheckFuell()
 {
     return Require(EquippedCar().fuellAmount >= kFuelForRace, "You need to refill your car.",
                    &refillNeeded);
 }
 
-bool CheckCondition::CheckFuellChampions()
+core::Verdict CheckCondition::CheckFuellChampions()
 {
     return Require(EquippedCar().fuellAmount >= kFuelForChampionship,
                    "You need a minimum of 30% of fuel to participate.", &refillNeeded);
 }
 
-bool CheckCondition::CheckCarDamage()
+core::Verdict CheckCondition::CheckCarDamage()
 {
     return Require(EquippedCar().CheckCarDamage(), "You need to repair your car!", &repairNeeded);
 }
 
-bool CheckCondition::CheckParkingForSpecialEvents(int necesarySpots)
+core::Verdict CheckCondition::CheckParkingForSpecialEvents(int necesarySpots)
 {
     const int freeSpots = core::Player().GetProfile().garageSpot - core::Player().GetCars().Count();
     return Require(
@@ -60,7 +55,7 @@ bool CheckCondition::CheckParkingForSpecialEvents(int necesarySpots)
         fmt::format("You need a minimum of {} free spots in your garage!", necesarySpots));
 }
 
-bool CheckCondition::CheckSpecialEventsCondition(PointRange range)
+core::Verdict CheckCondition::CheckSpecialEventsCondition(PointRange range)
 {
     const int points = EquippedCar().GetCarPoints();
     return Require(points >= range.min && points <= range.max,

@@ -1,7 +1,6 @@
-#include "cars/checks/general.h"
+#include "cars/model/checks/general.h"
 
 #include "cars/model/owned/vin_generator.h"
-#include "core/cards/top_bar.h"
 #include "core/player/player_manager.h"
 
 namespace cars {
@@ -15,12 +14,12 @@ std::string General::GenerateCarVIN(int year, std::string_view vinGenerator)
     return vin;
 }
 
-void General::ReduceCurrency(bool coins, float amount, core::TopBar& topBar)
+float General::ReduceCurrency(bool coins, float amount)
 {
     float& balance = coins ? core::Player().CoinsAmonut() : core::Player().BraskCoinsAmonut();
     const float before = balance;
     balance -= amount;
-    (coins ? topBar.CoinsCounting() : topBar.BraskCoinsCounting()).StartCount(before, balance);
+    return before;
 }
 
 }  // namespace cars
