@@ -10,9 +10,10 @@
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "garage/model/car_price.h"
 #include "garage/model/car_trade.h"
-#include "garage/parking/free_spot.h"
+#include "garage/model/free_spot.h"
 #include "modes/model/opponents/pace.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/purchases.h"
@@ -153,8 +154,10 @@ Shopping UpgradeFor(const Goal& goal, const Racing& racing, bool blindly)
                 obstacle = Shopping::NeedsMoney;
                 continue;
             }
-            bought |= offer.part ? upgrades::PurchaseStage(offer.group, *offer.part, offer.stage)
-                                 : upgrades::PurchaseOrder(offer.group);
+            bought |=
+                offer.part
+                    ? core::Allowed(upgrades::PurchaseStage(offer.group, *offer.part, offer.stage))
+                    : core::Allowed(upgrades::PurchaseOrder(offer.group));
             if (!HasRoomInClass(goal) || isQuickerBy(kMargin)) break;
         }
     }
@@ -194,7 +197,7 @@ bool BuyCar(cars::CarType carClass, const Models& givenUp, float reserve)
         best = &model;
         bestPrice = price;
     }
-    if (!best || !garage::RequireFreeSpot()) return false;
+    if (!best || !core::Allowed(garage::RequireFreeSpot())) return false;
     garage::PurchaseCar(best->BuildCar(cars::OpponentsDesign::Get().GetDesign(best->carName, true)),
                         bestPrice);
     return true;
@@ -223,7 +226,7 @@ bool BuildBlueprintCar()
             value = entry.car->coinsPrice;
         }
     }
-    return best && garage::BuildFromBlueprints(*best);
+    return best && core::Allowed(garage::BuildFromBlueprints(*best));
 }
 
 void MakeRoom()
@@ -231,7 +234,8 @@ void MakeRoom()
     const core::Cars& owned = Player().GetCars();
     const int spots = Player().GetProfile().garageSpot;
     if (owned.Count() < spots) return;
-    if (spots < garage::kMediumParking.spots && garage::PurchaseParking(garage::kMediumParking)) {
+    if (spots < garage::kMediumParking.spots &&
+        core::Allowed(garage::PurchaseParking(garage::kMediumParking))) {
         return;
     }
     const std::pair<std::string, BoughtCar>* cheapest = nullptr;

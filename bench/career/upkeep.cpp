@@ -2,6 +2,7 @@
 
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "garage/loot/loot_box_manager.h"
 #include "garage/model/refuelling.h"
 #include "garage/model/repairs.h"
@@ -58,8 +59,8 @@ void TakeDeliveries()
 void Repair(CarComponentType component)
 {
     if (Player().GetProfile().inventory.repairCarTickets > 0) {
-        garage::RepairWithTicket(EquippedCar(), component);
-    } else if (!garage::RepairForCoins(EquippedCar(), component)) {
+        core::Tell(garage::RepairWithTicket(EquippedCar(), component).notice);
+    } else if (!core::Allowed(garage::RepairForCoins(EquippedCar(), component))) {
         garage::RepairAfterAd(EquippedCar(), component);
     }
 }
@@ -98,12 +99,12 @@ bool ReadyTheCar()
     garage::CatchUpFuel(car, garage::RefillPeriod(Player().GetProfile().team));
     if (car.fuellAmount >= cars::kFullTank / kRacesInTank) return true;
     for (const core::FuellType fuel : base::EnumValues<core::FuellType>()) {
-        if (garage::RefuelPrice(fuel) == 0) return garage::Refuel(car, fuel);
+        if (garage::RefuelPrice(fuel) == 0) return core::Allowed(garage::Refuel(car, fuel));
     }
     // A better fuel never comes back by itself, so waiting is no way out of an empty tank of it.
     const float tanks = car.fuellType == core::FuellType::Normal ? kTanksInHand : 1;
     if (Player().CoinsAmonut() >= tanks * garage::RefuelPrice(core::FuellType::Normal)) {
-        return garage::Refuel(car, core::FuellType::Normal);
+        return core::Allowed(garage::Refuel(car, core::FuellType::Normal));
     }
     if (car.fuellType != core::FuellType::Normal) garage::RefuelAfterAd(car);
     return false;

@@ -8,7 +8,7 @@ import services
 Item {
     anchors.fill: parent
 
-    Item { Script.type: "PlayerManager" }
+    Item { Script.type: "PlayerKeeper" }
     Item { Script.type: "ServicesManager" }
     Item { Script.type: "ComunicationWithDatabase" }
     Item { Script.type: "NotificationManager" }

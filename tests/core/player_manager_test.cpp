@@ -220,7 +220,7 @@ protected:
 
 TEST_F(PlayerRules, ASecondManagerGivesWayToTheFirst)
 {
-    const engine::Object second = Instantiate(R"(Item { Script.type: "PlayerManager" })");
+    const engine::Object second = Instantiate(R"(Item { Script.type: "PlayerKeeper" })");
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(Player().GetCars().Count(), 1);
@@ -247,6 +247,19 @@ TEST_F(PlayerRules, AQuestStopsAtEachGoalUntilClaimedAndEndsBeforeItsLastLevel)
     EXPECT_EQ(player.BraskCoinsAmonut(), 9);
     EXPECT_EQ(player.GetProfile().rank, 1);
     EXPECT_TRUE(engine::LocalSave().Has("Jobs") && engine::LocalSave().Has("Profile"));
+}
+
+TEST_F(PlayerRules, AReachedQuestIsToldWithAToast)
+{
+    constexpr std::string_view kReached = "You've unlocked a new achievements!";
+    const menu::JobsData::Helper quest{.numberOfLevels = 3, .baseMultiplicator = 5, .exponent = 2};
+    Instantiate("import core\nScreens {}");
+    RunFrames();
+    for (const double progress : {1, 10}) {
+        const bool reached = player.UpdateJobs(JobsType::UseNitro, progress, &quest);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Shows(kReached), reached) << progress;
+    }
 }
 
 TEST_F(PlayerRules, EveryQuestCanBeReachedButTheOneWithoutADefinition)

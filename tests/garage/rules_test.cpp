@@ -1,14 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/clock.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/owned/bought_car.h"
+#include "core/model/cars.h"
 #include "core/model/stored_time.h"
+#include "core/player/player_manager.h"
+#include "garage/model/blueprints_car.h"
 #include "garage/model/car_price.h"
+#include "garage/model/car_trade.h"
 #include "garage/model/car_values.h"
 #include "garage/model/dyno_curves.h"
+#include "garage/model/free_spot.h"
 #include "garage/model/refuelling.h"
+#include "garage/model/repairs.h"
+#include "support/game_test.h"
 #include "vehicle/settings.h"
 
 namespace garage {
@@ -16,6 +25,7 @@ namespace {
 
 using cars::ValueType;
 using core::FuellType;
+using core::Player;
 using core::PlayerTeamNames;
 
 TEST(CarPrice, EachReductionAppliesToThePriceBeforeIt)
@@ -123,6 +133,47 @@ TEST(CarValues, ListTheTopSpeedOfEveryGearButNeutral)
                 testing::ElementsAre("R2: -15.7 m/s [-56.5 km/h | -35.2 mph]",
                                      "R1: -31.4 m/s [-113.1 km/h | -70.4 mph]",
                                      "D1: 62.8 m/s [226.2 km/h | 140.7 mph]"));
+}
+
+class GarageRefusals : public support::GameTest {
+protected:
+    GarageRefusals()
+    {
+        Player().AdNewCar(cars::LoadCarDefinition(cars::CarName::M_MX5o).BuildCar({}), "VIN", true);
+    }
+
+    cars::BoughtCar& Car() { return Player().GetCars().GetCurrentCar(); }
+};
+
+TEST_F(GarageRefusals, SayWhyAndChangeNothing)
+{
+    struct Case {
+        std::function<core::Verdict()> rule;
+        std::string text;
+        core::SFXType sound;
+    };
+    const Case cases[] = {
+        {[] { return BuildFromBlueprints(BlueprintsCar::Get().cars.front()); },
+         "You don't have enough blueprints.", core::SFXType::Error},
+        {[this] { return RepairWithTicket(Car(), cars::CarComponentType::Engine); },
+         "You don't have repair tickets!", core::SFXType::None},
+        {[] {
+             Player().GetProfile().garageSpot = Player().GetCars().Count();
+             return RequireFreeSpot();
+         },
+         "You don't have enough space in your garage.", core::SFXType::Error},
+    };
+    Player().GetProfile().inventory.repairCarTickets = 0;
+    Car().ReduceCarDamage(false);
+    const float engine = Car().GetCarDamage(cars::CarComponentType::Engine).current;
+    for (const auto& [rule, text, sound] : cases) {
+        const core::Verdict verdict = rule();
+        EXPECT_FALSE(verdict.allowed) << text;
+        EXPECT_EQ(std::get<std::string>(verdict.notice.toast), text);
+        EXPECT_EQ(verdict.notice.sound, sound) << text;
+    }
+    EXPECT_EQ(Player().GetCars().Count(), 1);
+    EXPECT_EQ(Car().GetCarDamage(cars::CarComponentType::Engine).current, engine);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "engine/scene/template.h"
 #include "support/game_test.h"
 #include "support/screen_reader.h"
-#include "upgrades/model/image_stages.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"
 #include "upgrades/model/stage_preview.h"
 #include "upgrades/model/upgrade_sub_category.h"
 #include "upgrades/orders/component_screens.h"
+#include "upgrades/parts/image_stages.h"
 #include "upgrades/shop/upgrade_manager.h"
 
 namespace upgrades {

@@ -1,75 +1,47 @@
 #include "core/player/player_manager.h"
 
-#include <fmt/format.h>
+#include <stdexcept>
 
-#include <cerrno>
+#include "base/enum_names.h"
 
-#include "base/text.h"
-#include "core/audio/audio_manager.h"
 #include "core/player/saved_game.h"
-#include "core/popups/in_game_notification.h"
-#include "engine/host/display.h"
-#include "engine/render/quality.h"
 #include "engine/storage/storage.h"
-#include "engine/time/time.h"
 #include "services/localization/localization.h"
 
 namespace core {
 namespace {
 
-constexpr std::string_view kUnreadableSave = "Your old save could not be read. It is kept aside.";
-/// However often the save fails, the player is told no more often than this (s).
-constexpr double kWriteWarningInterval = 60;
-
-/// Why a write failed, in the player's words.
-std::string WriteProblem(std::error_code reason)
-{
-    static constexpr std::pair<int, std::string_view> kProblems[] = {
-        {ENOSPC, "the disk is full"},       {EDQUOT, "the disk is full"},
-        {EROFS, "the folder is read-only"}, {EACCES, "the folder is read-only"},
-        {EPERM, "the folder is read-only"},
-    };
-    const std::error_condition condition = reason.default_error_condition();
-    for (const auto& [code, problem] : kProblems) {
-        if (condition == std::error_condition(code, std::generic_category())) {
-            return std::string(problem);
-        }
-    }
-    const std::string problem = reason.message();
-    return base::ToLower(problem.substr(0, 1)) + problem.substr(1);
-}
+PlayerManager* current = nullptr;
 
 }  // namespace
 
-REGISTER_COMPONENT(PlayerManager);
+PlayerManager::PlayerManager() : game(std::make_unique<SavedGame>())
+{
+    if (!current) current = this;
+}
 
-PlayerManager::PlayerManager() : game(std::make_unique<SavedGame>()) {}
+PlayerManager::~PlayerManager()
+{
+    if (current == this) current = nullptr;
+}
 
-PlayerManager::~PlayerManager() = default;
+PlayerManager* PlayerManager::Instance()
+{
+    return current;
+}
 
-void PlayerManager::OnRegistered()
+PlayerManager& PlayerManager::Required()
+{
+    if (!current) throw std::logic_error("there is no player");
+    return *current;
+}
+
+bool PlayerManager::Load()
 {
     bool lostProgress = false;
     *game = SavedGame::Load(engine::LocalSave(), &lostProgress);
     ApplySettings();
-    engine::Storage::Current().writeFailed.Add({this, &PlayerManager::OnWriteFailed});
-    if (lostProgress) StartRoutine(Warn(std::string(kUnreadableSave)));
-}
-
-void PlayerManager::OnWriteFailed(std::error_code reason)
-{
-    // What the write held goes out with the next one that succeeds.
-    const double now = engine::time::RealNow();
-    if (now < nextWriteWarning) return;
-    nextWriteWarning = now + kWriteWarningInterval;
-    StartRoutine(Warn(fmt::format("Progress could not be saved: {}.", WriteProblem(reason))));
-}
-
-engine::Routine PlayerManager::Warn(std::string message)
-{
-    co_await engine::Until(&ToastCanShow);
-    Audio().PlaySFX(SFXType::Error);
-    ShowToast(message);
+    return lostProgress;
 }
 
 void PlayerManager::Save(std::initializer_list<std::string_view> keys)
@@ -90,10 +62,7 @@ void PlayerManager::SaveRate()
 void PlayerManager::ApplySettings()
 {
     const Settings& settings = game->profile.settings;
-    engine::SetQuality({.level = static_cast<engine::QualityLevel>(settings.quality),
-                        .halfResolution = settings.quality == QualityType::VeryLow,
-                        .sharpFiltering = settings.quality >= QualityType::Medium});
-    engine::display::SetFrameCap(settings.fps30 ? 30 : 60);
+    settingsApplied(settings);
     services::SetLanguage(base::EnumName(settings.language));
 }
 

@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "base/event.h"
-#include "core/abstract_singleton.h"
 #include "core/model/profile.h"
-#include "engine/time/routine.h"
 #include "menu/model/jobs_data.h"
 
 namespace cars {
@@ -40,11 +37,24 @@ struct Cars;
 struct SavedGame;
 
 /// Owns the player's state for the life of the game. Screens change its records in place and then
-/// name what they changed to `Save`; no operation saves unless it says so.
-class PlayerManager : public AbstractSingleton<PlayerManager> {
+/// name what they changed to `Save`; no operation saves unless it says so. It shows nothing: what
+/// the player is to see or hear it raises as events, which the one who keeps it tells.
+class PlayerManager {
 public:
+    /// Becomes the current player if there is none yet, with a fresh game until `Load`.
     PlayerManager();
-    ~PlayerManager() override;
+    ~PlayerManager();
+    PlayerManager(const PlayerManager&) = delete;
+    PlayerManager& operator=(const PlayerManager&) = delete;
+
+    /// Null while none lives.
+    static PlayerManager* Instance();
+    /// For callers that cannot go on without one; throws while none lives.
+    static PlayerManager& Required();
+
+    /// Reads the local save and applies its settings. True if progress was lost to damage, which
+    /// the player is to be told as soon as a toast can show.
+    bool Load();
 
     Profile& GetProfile();
     Cars& GetCars();
@@ -72,10 +82,12 @@ public:
 
     /// Applies the profile's quality, frame rate and language.
     void ApplySettings();
+    /// Raised by `ApplySettings` for what the player's display is to follow.
+    base::Event<const Settings&> settingsApplied;
 
     // Quests.
 
-    /// Reports progress on a quest. True if that reached its goal, which a toast announces.
+    /// Reports progress on a quest. True if that reached its goal, which `questReached` announces.
     bool UpdateJobs(menu::JobsType type, double progress = 1);
     bool UpdateJobs(menu::JobsType type, double progress, const menu::JobsData::Helper* data);
     /// Pays the reached level, starts the next and saves.
@@ -83,7 +95,7 @@ public:
     bool CheckJobsToClaim();
     void CreateJobsSave();
 
-    /// Raised when a quest begins to wait for its claim.
+    /// Raised when a quest begins to wait for its claim; the player is told with a toast.
     base::Event<> questReached;
 
     // Whether a promotion is due. Whoever shows one sets its flag below.
@@ -145,13 +157,7 @@ public:
     menu::PlayTimeProgress playTime;
 
 private:
-    void OnRegistered() override;
-    void OnWriteFailed(std::error_code reason);
-    /// A toast with the error sound, as soon as the player can see it.
-    engine::Routine Warn(std::string message);
-
     std::unique_ptr<SavedGame> game;
-    double nextWriteWarning = 0;  ///< Real time of the game (s).
 };
 
 /// The player manager, which exists in every scene.

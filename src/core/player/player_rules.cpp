@@ -3,7 +3,6 @@
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"
-#include "core/popups/in_game_notification.h"
 
 namespace core {
 namespace {
@@ -39,7 +38,6 @@ bool PlayerManager::UpdateJobs(menu::JobsType type, double progress,
 
     quest.needToClaim = true;
     questReached();
-    ShowToast("You've unlocked a new achievements!");
     return true;
 }
 

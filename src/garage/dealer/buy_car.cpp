@@ -7,7 +7,7 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_view_helper.h"
 #include "garage/dealer/showroom_manager.h"
-#include "garage/parking/free_spot.h"
+#include "garage/model/free_spot.h"
 
 namespace garage {
 
@@ -114,8 +114,10 @@ void BuyCar::OnBuyButtonClicked()
 {
     const auto [coins, amount] = buyPrice->GetData();
     const core::BuyType currency = coins ? core::BuyType::Coins : core::BuyType::Brask_Coins;
-    if (!core::Allowed(cars::Check::RequireCurrency(currency, amount)) || !RequireFreeSpot())
+    if (!core::Allowed(cars::Check::RequireCurrency(currency, amount)) ||
+        !core::Allowed(RequireFreeSpot())) {
         return;
+    }
 
     buyButton->MakeInteractable(false);
     if (discountApplied) --Player().GetProfile().inventory.carDiscount;

@@ -143,7 +143,7 @@ void RefillScreen::OnBuyButtonClicked(float price, bool withAd, FuellType fuel)
     }
     if (withAd) return core::Ads().ShowRewardedAds({this, &RefillScreen::CompleteWatchAd});
 
-    if (!Refuel(Car(), fuel)) return;
+    if (!core::Allowed(Refuel(Car(), fuel))) return;
     core::ShowBalanceChange(FuelOffer::Of(fuel).currency, -price);
     CompleteRefuell();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);

@@ -83,7 +83,7 @@ void InventoryBlueprintsCarHolder::SetData(const BlueprintsCar::Data& entry, flo
 
 void InventoryBlueprintsCarHolder::OnUnlockButtonClicked()
 {
-    if (!BuildFromBlueprints(data)) return;
+    if (!core::Allowed(BuildFromBlueprints(data))) return;
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
     Self().GetComponentInParent<InventoryBlueprintsScreen>()->SetTexts();
     menu::MainTopBar::Get().UpdateTobBar();

@@ -5,11 +5,9 @@
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/opponents_design.h"
-#include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
-#include "garage/parking/free_spot.h"
+#include "garage/model/free_spot.h"
 
 namespace garage {
 
@@ -44,29 +42,27 @@ void SellCar(const std::string& carVIN)
     Player().Save({"Cars", "Profile", "Jobs"});
 }
 
-bool BuildFromBlueprints(const BlueprintsCar::Data& entry)
+core::Verdict BuildFromBlueprints(const BlueprintsCar::Data& entry)
 {
     core::Profile& profile = Player().GetProfile();
     if (profile.GetNumberOfBlueprints(entry.blueprint) < entry.numberOfBlueprints) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        core::ShowToast("You don't have enough blueprints.");
-        return false;
+        return core::Verdict::Refuse("You don't have enough blueprints.");
     }
-    if (!RequireFreeSpot()) return false;
+    if (core::Verdict room = RequireFreeSpot(); !room.allowed) return room;
 
     profile.ReduceNumberOfBlueprints(entry.blueprint, entry.numberOfBlueprints);
     AddAndEquip(entry.car->BuildCar(cars::OpponentsDesign::Get().GetDesign(entry.carName, true)));
     Player().Save({"Cars", "Profile"});
-    return true;
+    return {};
 }
 
-bool PurchaseParking(const ParkingOffer& offer)
+core::Verdict PurchaseParking(const ParkingOffer& offer)
 {
-    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Brask_Coins, offer.price)))
-        return false;
+    core::Verdict funds = cars::Check::RequireCurrency(core::BuyType::Brask_Coins, offer.price);
+    if (!funds.allowed) return funds;
     Player().AdParkingLots(offer.spots, offer.price, offer.bonusFuel, kBonusGasTickets);
     Player().Save({"Profile"});
-    return true;
+    return {};
 }
 
 }  // namespace garage

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cars/model/owned/bought_car.h"
+#include "core/model/notice.h"
 #include "garage/model/blueprints_car.h"
 
 // How cars come into the garage and leave it, and how it grows. Each of these saves.
@@ -16,8 +17,8 @@ void PurchaseCar(cars::BoughtCar car, float price);
 /// The car must not be the player's last.
 void SellCar(const std::string& carVIN);
 
-/// Spends the blueprints and equips the car. A refusal says why.
-bool BuildFromBlueprints(const BlueprintsCar::Data& entry);
+/// Spends the blueprints and equips the car. A refusal says why, for the screen to tell.
+core::Verdict BuildFromBlueprints(const BlueprintsCar::Data& entry);
 
 /// One of the two larger garages, each of which comes with fuel tickets.
 struct ParkingOffer {
@@ -29,7 +30,7 @@ struct ParkingOffer {
 inline constexpr ParkingOffer kMediumParking{5, 40, core::FuellType::Normal};
 inline constexpr ParkingOffer kBigParking{7, 100, core::FuellType::Premium};
 
-/// A refusal says why.
-bool PurchaseParking(const ParkingOffer& offer);
+/// A refusal says why, for the screen to tell.
+core::Verdict PurchaseParking(const ParkingOffer& offer);
 
 }  // namespace garage

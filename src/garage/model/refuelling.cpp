@@ -9,7 +9,6 @@
 #include "cars/model/owned/bought_car.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 
 namespace garage {
 
@@ -66,12 +65,13 @@ float RefuelPrice(core::FuellType fuel)
     return withTicket ? 0 : FuelOffer::Of(fuel).price;
 }
 
-bool Refuel(cars::BoughtCar& car, core::FuellType fuel)
+core::Verdict Refuel(cars::BoughtCar& car, core::FuellType fuel)
 {
     const FuelOffer& offer = FuelOffer::Of(fuel);
     core::Profile& profile = core::Player().GetProfile();
     if (const float price = RefuelPrice(fuel); price > 0) {
-        if (!core::Allowed(cars::Check::RequireCurrency(offer.currency, price))) return false;
+        core::Verdict funds = cars::Check::RequireCurrency(offer.currency, price);
+        if (!funds.allowed) return funds;
         profile.Balance(offer.currency) -= price;
     } else {
         --profile.inventory.GasTickets(fuel);
@@ -80,7 +80,7 @@ bool Refuel(cars::BoughtCar& car, core::FuellType fuel)
     car.ChangeFuellAmount(cars::kFullTank, false);
     core::Player().UpdateJobs(offer.quest);
     core::Player().Save({"Cars", "Profile", "Jobs"});
-    return true;
+    return {};
 }
 
 void RefuelAfterAd(cars::BoughtCar& car)

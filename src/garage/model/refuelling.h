@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/enumerations.h"
+#include "core/model/notice.h"
 #include "menu/model/jobs_type.h"
 
 namespace cars {
@@ -31,8 +32,9 @@ double CatchUpFuel(cars::BoughtCar& car, int period);
 
 /// In the offer's currency; 0 for a player who has a ticket.
 float RefuelPrice(core::FuellType fuel);
-/// Fills the tank for a ticket or else for the price, and saves. A refusal says why.
-bool Refuel(cars::BoughtCar& car, core::FuellType fuel);
+/// Fills the tank for a ticket or else for the price, and saves. A refusal says why, for the
+/// screen to tell.
+core::Verdict Refuel(cars::BoughtCar& car, core::FuellType fuel);
 
 /// The reward of an ad: some normal fuel, in place of whatever fuel the tank holds. Saves.
 void RefuelAfterAd(cars::BoughtCar& car);

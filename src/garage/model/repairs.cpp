@@ -3,33 +3,31 @@
 #include "cars/model/checks/check.h"
 #include "cars/model/owned/bought_car.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 
 namespace garage {
 
 using core::Player;
 
-bool RepairForCoins(cars::BoughtCar& car, cars::CarComponentType component)
+core::Verdict RepairForCoins(cars::BoughtCar& car, cars::CarComponentType component)
 {
     const auto price = static_cast<float>(RepairTerms::Of(component).Price(car.boughtValue));
-    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Coins, price))) return false;
+    core::Verdict funds = cars::Check::RequireCurrency(core::BuyType::Coins, price);
+    if (!funds.allowed) return funds;
     Player().CoinsAmonut() -= price;
     car.ModifyCarDamage(0, component, true);
     Player().Save({"Cars", "Profile"});
-    return true;
+    return {};
 }
 
-bool RepairWithTicket(cars::BoughtCar& car, cars::CarComponentType component)
+core::Verdict RepairWithTicket(cars::BoughtCar& car, cars::CarComponentType component)
 {
     int& tickets = Player().GetProfile().inventory.repairCarTickets;
-    if (tickets <= 0) {
-        core::ShowToast("You don't have repair tickets!");
-        return false;
-    }
+    // Said without the error sound.
+    if (tickets <= 0) return {.allowed = false, .notice = {"You don't have repair tickets!"}};
     --tickets;
     car.ModifyCarDamage(0, component, true);
     Player().Save({"Cars", "Profile"});
-    return true;
+    return {};
 }
 
 void RepairAfterAd(cars::BoughtCar& car, cars::CarComponentType component)

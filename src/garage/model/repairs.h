@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cars/model/types/car_component_type.h"
+#include "core/model/notice.h"
 
 namespace cars {
 struct BoughtCar;
@@ -26,10 +27,11 @@ struct RepairTerms {
     }
 };
 
-// The three ways to restore a component. Each saves, and a refusal says why.
+// The three ways to restore a component. Each saves, and a refusal says why, for the screen to
+// tell.
 
-bool RepairForCoins(cars::BoughtCar& car, cars::CarComponentType component);
-bool RepairWithTicket(cars::BoughtCar& car, cars::CarComponentType component);
+core::Verdict RepairForCoins(cars::BoughtCar& car, cars::CarComponentType component);
+core::Verdict RepairWithTicket(cars::BoughtCar& car, cars::CarComponentType component);
 /// The reward of an ad, which restores only a part of the condition.
 void RepairAfterAd(cars::BoughtCar& car, cars::CarComponentType component);
 

@@ -3,6 +3,7 @@
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
@@ -98,7 +99,7 @@ void ParkingScreen::CheckCurrentLots()
 void ParkingScreen::BuyParking(const ParkingOffer& offer)
 {
     const float before = Player().BraskCoinsAmonut();
-    if (!PurchaseParking(offer)) return;
+    if (!core::Allowed(PurchaseParking(offer))) return;
 
     const auto topBar = core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar);
     if (InScene(SceneNames::CHANGE_CAR)) {

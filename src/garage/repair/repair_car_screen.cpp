@@ -8,6 +8,7 @@
 #include "core/model/brask_colors.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "garage/model/repairs.h"
 #include "menu/bars/main_top_bar.h"
 
@@ -60,7 +61,7 @@ void RepairCarHolder::SetData(std::string vin)
 
 void RepairCarHolder::RepairCarButtonClicked()
 {
-    if (!RepairForCoins(Player().GetCars().GetCar(carVIN), damageType)) return;
+    if (!core::Allowed(RepairForCoins(Player().GetCars().GetCar(carVIN), damageType))) return;
     core::ShowBalanceChange(core::BuyType::Coins, -price);
     SuccesRepair();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);
@@ -68,7 +69,9 @@ void RepairCarHolder::RepairCarButtonClicked()
 
 void RepairCarHolder::OnRepairWithTicketsButtonClicked()
 {
-    if (RepairWithTicket(Player().GetCars().GetCar(carVIN), damageType)) SuccesRepair();
+    if (core::Allowed(RepairWithTicket(Player().GetCars().GetCar(carVIN), damageType))) {
+        SuccesRepair();
+    }
 }
 
 void RepairCarHolder::OnRepairWithAdButtonClicked()

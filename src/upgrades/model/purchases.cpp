@@ -4,7 +4,6 @@
 #include "cars/model/owned/workshop.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"
 
@@ -19,18 +18,16 @@ cars::BoughtCar& Car()
     return Player().GetCars().GetCurrentCar();
 }
 
-/// Tells the player which currency is short.
-bool CanPay(StagePrice price)
+/// Says which currency is short, without the error sound.
+core::Verdict CanPay(StagePrice price)
 {
     if (!cars::Check::CheckCurrency(core::BuyType::Coins, price.coinsPrice)) {
-        core::ShowToast(core::InGameNotificationType::Not_Enough_Coins);
-        return false;
+        return {.allowed = false, .notice = {core::InGameNotificationType::Not_Enough_Coins}};
     }
     if (!cars::Check::CheckCurrency(core::BuyType::Brask_Coins, price.braskCoinsPrice)) {
-        core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
-        return false;
+        return {.allowed = false, .notice = {core::InGameNotificationType::Not_Enoguh_Brask_Coins}};
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -42,15 +39,16 @@ StagePrice PriceToPay(cars::CarComponentType group, cars::PartType part, int sta
     return WithReductions(price, Player().GetProfile().team, Player().isVip);
 }
 
-bool PurchaseStage(cars::CarComponentType group, cars::PartType part, int stage)
+core::Verdict PurchaseStage(cars::CarComponentType group, cars::PartType part, int stage)
 {
     const StagePrice price = PriceToPay(group, part, stage);
-    if (!CanPay(price) || !cars::Workshop(Car()).BuyStage(group, part, stage)) return false;
+    if (core::Verdict funds = CanPay(price); !funds.allowed) return funds;
+    if (!cars::Workshop(Car()).BuyStage(group, part, stage)) return {.allowed = false};
     Player().CoinsAmonut() -= price.coinsPrice;
     Player().BraskCoinsAmonut() -= price.braskCoinsPrice;
     Player().UpdateJobs(menu::JobsType::BuyUpgrades);
     Player().Save({"Profile", "Cars", "Jobs"});
-    return true;
+    return {};
 }
 
 float OrderPriceToPay(cars::CarComponentType system)
@@ -64,14 +62,15 @@ float OrderMinutes(cars::CarComponentType system)
     return DeliveryMinutes(static_cast<float>(minutes), Player().GetProfile().courier);
 }
 
-bool PurchaseOrder(cars::CarComponentType system)
+core::Verdict PurchaseOrder(cars::CarComponentType system)
 {
     const float price = OrderPriceToPay(system);
-    if (!core::Allowed(cars::Check::RequireCurrency(core::BuyType::Coins, price))) return false;
-    if (!PlaceOrder(Car(), system, OrderMinutes(system))) return false;
+    core::Verdict funds = cars::Check::RequireCurrency(core::BuyType::Coins, price);
+    if (!funds.allowed) return funds;
+    if (!PlaceOrder(Car(), system, OrderMinutes(system))) return {.allowed = false};
     Player().CoinsAmonut() -= price;
     Player().Save({"Cars", "Profile"});
-    return true;
+    return {};
 }
 
 }  // namespace upgrades

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/cards/balance_change.h"
 #include "core/notifications/notification_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"
@@ -51,7 +52,7 @@ void OrderPartPopup::AsignTimerText(float time)
 
 void OrderPartPopup::OnOrderButtonClicked()
 {
-    if (!PurchaseOrder(type)) return;
+    if (!core::Allowed(PurchaseOrder(type))) return;
 
     Hide();
     core::Audio().PlaySFX(core::SFXType::ClickBuy);

@@ -6,13 +6,14 @@
 #include "core/cards/balance_change.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "engine/scene/scenes.h"
 #include "upgrades/model/convert_upgrade_types.h"
-#include "upgrades/model/image_stages.h"
 #include "upgrades/model/part_component_data.h"
 #include "upgrades/model/purchases.h"
 #include "upgrades/parts/container_upgrade_middle.h"
 #include "upgrades/parts/container_upgrade_right.h"
+#include "upgrades/parts/image_stages.h"
 #include "upgrades/parts/part_buttons.h"
 #include "upgrades/shop/upgrade_manager.h"
 #include "upgrades/shop/upgrade_topbar.h"
@@ -135,7 +136,7 @@ bool PartsScreen::UpdateValues(bool bought)
 
     const cars::CarComponentType group = Shop().selectSubCategory;
     const bool moved = bought
-                           ? PurchaseStage(group, partType, cacheStageButtonIndex)
+                           ? core::Allowed(PurchaseStage(group, partType, cacheStageButtonIndex))
                            : cars::Workshop(car).EquipStage(group, partType, cacheStageButtonIndex);
     if (!moved) return false;
 

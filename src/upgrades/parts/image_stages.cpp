@@ -1,4 +1,4 @@
-#include "upgrades/model/image_stages.h"
+#include "upgrades/parts/image_stages.h"
 
 #include "base/log.h"
 #include "engine/scene/pictures.h"
