@@ -8,6 +8,7 @@
 #include "cars/model/definition/opponents_design.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "garage/model/car_trade.h"
 #include "modes/model/career/career_data.h"
 #include "modes/model/career/career_rules.h"
@@ -93,7 +94,7 @@ private:
         if (!ReadyTheCar()) return false;
         if (habits.playsEveryMode && number < kPrizeRacesInSitting && sideRaces.EnterForPrize()) {
             sideRaces.Run();
-        } else if (state == Shopping::FastEnough && modes::CanEnterCareerRace()) {
+        } else if (state == Shopping::FastEnough && core::Allowed(modes::CanEnterCareerRace())) {
             ++team.races;
             RaceRival(*rival);
             return true;
@@ -138,7 +139,7 @@ private:
 
     void RaceRival(const CareerTeam::Helper& rival)
     {
-        modes::EnterCareerRace();
+        core::Tell(modes::EnterCareerRace().notice);
         const RaceResult result = racing.Run();
         if (!result.win) {
             rivalSeconds = result.rivalSeconds;

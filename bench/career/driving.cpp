@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "modes/model/opponents/pace.h"
 #include "race/model/judging.h"
 #include "race/model/race_builder.h"
@@ -75,8 +76,8 @@ RaceResult Racing::Run() const
                                     .perfectStart = launch == core::LaunchType::Perfect,
                                     .perfectShift = CountShifts(driver),
                                     .team = core::Player().GetProfile().team};
-    race::UpdateProfile(win,
-                        race::CalculateRewards(RaceBuilder::raceRewardsHolder, outcome).back());
+    race::UpdateProfile(win, race::CalculateRewards(RaceBuilder::raceRewardsHolder, outcome).back(),
+                        core::Tell);
     RaceBuilder::Reset();
     return {win, rivalSeconds};
 }

@@ -53,7 +53,7 @@ bool SideRaces::EnterForPrize()
 void SideRaces::EnterForMoney()
 {
     if (EnterLadder()) return;
-    modes::EnterRace(AnalyticsParameterName::QuickRace);
+    core::Tell(modes::EnterRace(AnalyticsParameterName::QuickRace).notice);
     modes::SetRaceData(GameType::QuickRace, modes::RandomRaceLength(),
                        static_cast<RaceDifficulty>(difficulty));
 }
@@ -78,7 +78,7 @@ bool SideRaces::EnterTournament()
     if (!bracket) {
         if (Player().GetProfile().inventory.ticketsTournament == 0 ||
             !core::Allowed(cars::CheckCondition::CheckFuellChampions()) ||
-            !modes::PayTournamentEntry()) {
+            !core::Allowed(modes::PayTournamentEntry())) {
             return false;
         }
         bracket = modes::GenerateChampionsSinglePlayerData();
@@ -90,7 +90,8 @@ bool SideRaces::EnterTournament()
 bool SideRaces::EnterDailyBattle()
 {
     if (core::SecondsUntil(Player().GetDailyBattle().finishDate) <= 0) modes::CreateDailyBattle();
-    if (modes::DailyBattleRaceCost() > 0 || !modes::CanEnterDailyBattleRace()) return false;
+    if (modes::DailyBattleRaceCost() > 0) return false;
+    if (!core::Allowed(modes::CanEnterDailyBattleRace())) return false;
     modes::EnterDailyBattleRace();
     return true;
 }
@@ -102,7 +103,7 @@ bool SideRaces::EnterSeries()
     if (series.currentOpponent == modes::RaceSriesData::kOpponentCount ||
         !StandsChance(BuildOpponent::GetLadderOpponentCar(series.GetNumberToExtract()),
                       series.GetRaceLength()) ||
-        !modes::EnterRace(AnalyticsParameterName::RaceSeries)) {
+        !core::Allowed(modes::EnterRace(AnalyticsParameterName::RaceSeries))) {
         return false;
     }
     modes::BuildSeriesRace();
@@ -113,10 +114,11 @@ bool SideRaces::EnterEvent()
 {
     modes::AdvanceSpecialEvent();
     const modes::SpecialEventsData& event = *Player().GetSpecialEventsData();
-    if (event.status != modes::SpecialEventsStatus::WaitForEnd || !modes::CanEnterEventRace() ||
+    if (event.status != modes::SpecialEventsStatus::WaitForEnd ||
+        !core::Allowed(modes::CanEnterEventRace()) ||
         !StandsChance(*modes::EventOpponent(event.currentOpponent).racerCar,
                       core::RaceLength::Qouarter_Mile) ||
-        !modes::EnterRace(AnalyticsParameterName::SpecialEvents)) {
+        !core::Allowed(modes::EnterRace(AnalyticsParameterName::SpecialEvents))) {
         return false;
     }
     modes::SetRaceData(GameType::SpecialEvents);
@@ -133,7 +135,7 @@ bool SideRaces::EnterLadder()
     if (won == BuildOpponent::GetLadderNumberOfRace() ||
         rewards.CalculateLadderReward(won + 1).coins < static_cast<float>(quickPurse) ||
         !StandsChance(BuildOpponent::GetLadderOpponentCar(won), length) ||
-        !modes::EnterRace(AnalyticsParameterName::Ladder)) {
+        !core::Allowed(modes::EnterRace(AnalyticsParameterName::Ladder))) {
         return false;
     }
     modes::SetRaceData(GameType::Ladder, length);

@@ -48,6 +48,17 @@ TEST_F(NotificationTest, AReminderIsReplacedOrCancelledByItsType)
     EXPECT_THAT(ShownAfter(24h), ElementsAre());
 }
 
+TEST_F(NotificationTest, TheRulesRequestsAreTakenAsTheyCome)
+{
+    ReminderRequests::send(NotificationType::RaceSeries, 7200, false);
+    ReminderRequests::send(NotificationType::RaceSeries, 3600, true);
+    ReminderRequests::send(NotificationType::DailyBattle, 60, false);
+    ReminderRequests::cancel(NotificationType::DailyBattle);
+
+    EXPECT_THAT(ShownAfter(1h), ElementsAre("Race to Glory - Daily Race Series!"));
+    EXPECT_THAT(ShownAfter(2h), ElementsAre());
+}
+
 TEST_F(NotificationTest, TheInvitationIsScheduledOnceAndRepeatsDaily)
 {
     Notifications().SentRepeatNotification();

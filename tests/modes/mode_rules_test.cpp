@@ -1,4 +1,5 @@
 #include "cars/model/values/get_car_values.h"
+#include "core/model/reminder_requests.h"
 #include "core/model/stored_time.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"
@@ -8,6 +9,7 @@
 #include "modes/model/daily_battle/daily_battle_rules.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_series/race_series_rules.h"
+#include "modes/model/race_setup/race_entry.h"
 #include "modes/model/special_events/special_event_rules.h"
 #include "modes/model/tournament/tournament_rules.h"
 #include "modes/modes_fixture.h"
@@ -125,6 +127,84 @@ TEST_F(ModeRulesTest, ADailyBattleWithoutLivesCostsMoreWithEachWin)
     EXPECT_EQ(RaceBuilder::opponent->racerCar, RaceBuilder::player.racerCar);
     EXPECT_LT(RaceBuilder::opponent->reactionTime, DailyBattleTables::Get().reactionTimes[7].min);
     EXPECT_EQ(Car().fuellAmount, 100);
+}
+
+/// The toast that a verdict carries, as text.
+std::string ToastOf(const core::Verdict& verdict)
+{
+    if (const auto* text = std::get_if<std::string>(&verdict.notice.toast)) return *text;
+    return std::string(
+        base::EnumName(std::get<core::InGameNotificationType>(verdict.notice.toast)));
+}
+
+TEST_F(ModeRulesTest, EntriesSayWhyTheyRefuseAndOnlySomeRefusalsSoundTheError)
+{
+    using enum core::SFXType;
+    Player().GetCareerData().currentTeam = 3;
+    const CareerTeam::Helper& rival = *NextCareerOpponent();
+    ASSERT_GT(rival.bet, 0);
+    Player().CoinsAmonut() = static_cast<float>(rival.bet - 1);
+    const core::Verdict broke = CanEnterCareerRace();
+    Player().CoinsAmonut() = static_cast<float>(rival.bet);
+    const core::Verdict wrongClass = CanEnterCareerRace();
+
+    Player().GetDailyBattle() = {.lives = 0, .currentRace = 1};
+    Player().BraskCoinsAmonut() = 4;
+    const core::Verdict noBraskCoins = CanEnterDailyBattleRace();
+    Player().GetDailyBattle() = {.lives = 1, .currentRace = 8};
+    Player().GetProfile().garageSpot = Player().GetCars().Count();
+    const core::Verdict noRoom = CanEnterDailyBattleRace();
+    const core::Verdict noTicket = PayTournamentEntry();
+    Car().fuellAmount = 0;
+    const core::Verdict noFuel = EnterRace(core::AnalyticsParameterName::QuickRace);
+
+    const std::tuple<const core::Verdict&, std::string, core::SFXType> cases[] = {
+        {broke, "You don't have enough Zeda Rezaz to enter the race.", Error},
+        {wrongClass, "You need a car from class ", None},
+        {noBraskCoins, "Not_Enoguh_Brask_Coins", None},
+        {noRoom, "You don't have enough spaces in your garage.", None},
+        {noTicket, "You don't have tickets!", None},
+        {noFuel, "You need to refill your car.", Error}};
+    for (const auto& [verdict, toast, sound] : cases) {
+        EXPECT_FALSE(verdict.allowed) << toast;
+        EXPECT_TRUE(ToastOf(verdict).starts_with(toast)) << ToastOf(verdict);
+        EXPECT_EQ(verdict.notice.sound, sound) << toast;
+    }
+    EXPECT_EQ(Car().fuellAmount, 0) << "a refused entry takes nothing";
+}
+
+TEST_F(ModeRulesTest, AnEntryThatGoesThroughSoundsTheRacesClick)
+{
+    Player().GetCareerData() = {};
+    const std::pair<std::string_view, core::Verdict> entries[] = {
+        {"quick race", EnterRace(core::AnalyticsParameterName::QuickRace)},
+        {"career", EnterCareerRace()}};
+    for (const auto& [mode, verdict] : entries) {
+        EXPECT_TRUE(verdict.allowed) << mode;
+        EXPECT_EQ(verdict.notice.sound, core::SFXType::ClickRace) << mode;
+        EXPECT_EQ(ToastOf(verdict), "") << mode;
+    }
+    EXPECT_TRUE(CanEnterDailyBattleRace().allowed);
+}
+
+TEST_F(ModeRulesTest, SkippingTheSeriesWaitAndDrawingAnEventAskForTheirReminders)
+{
+    base::Owner listener;
+    std::vector<std::pair<core::NotificationType, float>> reminders;
+    core::ReminderRequests::send.Add(
+        {&listener, [&](core::NotificationType type, float seconds, bool replace) {
+             EXPECT_EQ(replace, type == core::NotificationType::RaceSeries);
+             reminders.emplace_back(type, seconds);
+         }});
+    RenewRaceSeries();
+    SkipSeriesTime();
+    AdvanceSpecialEvent();
+
+    ASSERT_EQ(reminders.size(), 2);
+    EXPECT_EQ(reminders[0].first, core::NotificationType::RaceSeries);
+    EXPECT_NEAR(reminders[0].second, 86'400 - 7'200, 1);
+    EXPECT_EQ(reminders[1].first, core::NotificationType::SpecialEvent);
+    EXPECT_GT(reminders[1].second, 0);
 }
 
 TEST_F(ModeRulesTest, WonEventCarsAreCopiesThatCanBeClaimedOnlyOnce)

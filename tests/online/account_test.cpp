@@ -121,7 +121,7 @@ protected:
     void Win(int races)
     {
         for (int race = 0; race < races; ++race) {
-            race::UpdateProfile(true, {});
+            race::UpdateProfile(true, {}, {});
         }
         RunFrames();
     }

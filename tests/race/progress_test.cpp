@@ -1,3 +1,4 @@
+#include "core/model/reminder_requests.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"
 #include "race/model/race_progress.h"
@@ -7,20 +8,32 @@ namespace race {
 namespace {
 
 using core::GameType;
+using core::NotificationType;
 using menu::JobsType;
 
 class ProgressTest : public RaceFixture {
 protected:
-    ProgressTest() { core::Player().SaveAll(); }
+    ProgressTest()
+    {
+        core::Player().SaveAll();
+        core::ReminderRequests::send.Add(
+            {&listener, [this](NotificationType type, float, bool) { reminders.push_back(type); }});
+    }
 
     /// What is in the save after a half mile in this mode.
-    static core::SavedGame Finish(GameType mode, bool win)
+    core::SavedGame Finish(GameType mode, bool win)
     {
         support::SetUpRace({.mode = mode, .length = core::RaceLength::Half_Mile});
         RaceBuilder::raceRewardsHolder.rewardLootBox = garage::LootBoxType::Rare;
-        UpdateProfile(win, {100, 1});
+        UpdateProfile(win, {100, 1}, [this](const core::Notice& notice) {
+            told.push_back(std::get<std::string>(notice.toast));
+        });
         return core::SavedGame::Load(engine::LocalSave());
     }
+
+    std::vector<std::string> told;  ///< The toasts that the rule handed on.
+    std::vector<NotificationType> reminders;
+    base::Owner listener;
 };
 
 TEST_F(ProgressTest, WinSavesPayQuestsStatisticsAndLootBox)
@@ -51,6 +64,16 @@ TEST_F(ProgressTest, OnlyWinsAdvanceTheSeriesTheLadderAndTheCareer)
     EXPECT_EQ(saved.careerData.raceCount, 1);
     EXPECT_EQ(saved.profile.inventory.LootBoxes(garage::LootBoxType::Rare), 3);
     EXPECT_EQ(core::Player().countLoseRace, 6);
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(reminders.empty());
+}
+
+TEST_F(ProgressTest, TheSeriesLastWinAsksForTheReminderOfTheNext)
+{
+    core::Player().GetRaceSriesData().currentOpponent = modes::RaceSriesData::kOpponentCount - 1;
+    EXPECT_EQ(Finish(GameType::RaceSeries, true).raceSriesData.currentOpponent,
+              modes::RaceSriesData::kOpponentCount);
+    EXPECT_THAT(reminders, testing::ElementsAre(NotificationType::RaceSeries));
 }
 
 TEST_F(ProgressTest, SpecialEventIsSavedAfterALossToo)
@@ -66,8 +89,12 @@ TEST_F(ProgressTest, DailyBattleCostsLivesAndItsPrizeCarIsSaved)
     core::Player().GetDailyBattle() = {.lives = 1, .currentRace = 8};
     EXPECT_EQ(Finish(GameType::DailyBattle, false).dailyBattle.lives, 0);
     EXPECT_EQ(Finish(GameType::DailyBattle, false).dailyBattle.lives, 0);
+    EXPECT_TRUE(told.empty());
 
     const core::SavedGame saved = Finish(GameType::DailyBattle, true);
+    EXPECT_THAT(told, testing::ElementsAre("Congratulations, you won the car from the Daily "
+                                           "Batlle, you can find it in your garage."));
+    EXPECT_THAT(reminders, testing::ElementsAre(NotificationType::DailyBattle));
     EXPECT_EQ(saved.dailyBattle.currentRace, 9);
     EXPECT_EQ(saved.cars.Count(), 2);
     EXPECT_NE(saved.cars.equippedCar, "FIRST");

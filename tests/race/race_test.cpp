@@ -266,6 +266,17 @@ TEST_F(RaceTest, ClaimingTheFirstCareerRaceCompletesTheTutorial)
     EXPECT_EQ(RaceBuilder::gameType, GameType::None);
 }
 
+TEST_F(RaceTest, TheDailyBattlesLastWinAnnouncesItsPrizeCar)
+{
+    core::Player().GetDailyBattle() = {.currentRace = 8};
+    Start({.mode = GameType::DailyBattle, .length = RaceLength::Double_Quarter_Mile});
+    DriveToResult();
+    RunSeconds(0.5f);  // The screen slides in.
+    EXPECT_TRUE(
+        Shows("Congratulations, you won the car from the Daily Batlle, you can find it in "
+              "your garage."));
+}
+
 TEST_F(RaceTest, ChampionshipPedalCountsUntilTheLaunch)
 {
     Start({.mode = GameType::ChampionsSinglePlayer, .manualLaunch = true});

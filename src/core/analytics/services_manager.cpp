@@ -9,6 +9,7 @@ REGISTER_COMPONENT(ServicesManager);
 
 void ServicesManager::OnRegistered()
 {
+    AnalyticsRequests::send.Add({this, &ServicesManager::SendAnalytics});
     if (!services::Platform::Current().analytics->Start("production")) {
         base::log::Warning("Analytics could not be started");
     }

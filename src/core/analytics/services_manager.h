@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "core/abstract_singleton.h"
-#include "core/model/analytics_names.h"
-#include "services/analytics/analytics.h"
+#include "core/model/analytics_requests.h"
 
 namespace core {
 
-/// Starts the analytics service, and is the one way to send it an event.
+/// Starts the analytics service, and is the one way to send it an event: the rules' reports come
+/// through it too.
 class ServicesManager : public AbstractSingleton<ServicesManager> {
 public:
-    using Parameter = std::pair<AnalyticsParameterName, services::AnalyticsValue>;
+    using Parameter = AnalyticsParameter;
 
     static void SendAnalytics(AnalyticsName name, std::initializer_list<Parameter> parameters = {});
 

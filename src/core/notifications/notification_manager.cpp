@@ -60,6 +60,8 @@ REGISTER_COMPONENT(NotificationManager);
 
 void NotificationManager::OnRegistered()
 {
+    ReminderRequests::send.Add({this, &NotificationManager::SendNotification});
+    ReminderRequests::cancel.Add({this, &NotificationManager::CancelNotification});
     ReadSettings();
     StartRoutine(PollService());
 }

@@ -2,21 +2,18 @@
 
 #include <optional>
 
-#include "base/enum_names.h"
 #include "core/abstract_singleton.h"
+#include "core/model/reminder_requests.h"
 #include "services/notifications/notification_service.h"
 
 namespace core {
 
-/// The kinds of reminder. The name is the identifier, so a new one replaces the last of its kind.
-NAMED_ENUM(NotificationType, AdOffer, DailyReward, SpecialEvent, RaceSeries, DailyBattle, Courier,
-           General);
-
-/// Schedules the game's reminders. Without the player's permission every request is dropped.
+/// Schedules the game's reminders, and those that the rules request. Without the player's
+/// permission every request is dropped.
 class NotificationManager : public AbstractSingleton<NotificationManager> {
 public:
     /// The delay of the reminders of all that comes round daily.
-    static constexpr float kDaySeconds = 86400;
+    static constexpr float kDaySeconds = ReminderRequests::kDaySeconds;
 
     /// `General` has no text of its own: see `SentRepeatNotification`.
     void SendNotification(NotificationType notificationType, float triggerInSeconds,

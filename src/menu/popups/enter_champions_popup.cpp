@@ -1,5 +1,6 @@
 #include "core/player/player_manager.h"
 #include "core/popups/base_brask_popup.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
@@ -23,7 +24,7 @@ public:
 private:
     void OnActionButtonClicked() override
     {
-        if (!modes::PayTournamentEntry()) return;
+        if (!core::Allowed(modes::PayTournamentEntry())) return;
 
         core::Views()
             .GetView<modes::ChampionsSinglePlayer>(ViewNameType::ChampionsSinglePlayerMain)

@@ -26,7 +26,7 @@ constexpr float kLeastStake = 300;  ///< Zeda Rezaz.
 /// A refusal opens whatever helps.
 bool CanRaceOnline()
 {
-    if (online::Network().IsConnected()) return modes::IsFitToRace();
+    if (online::Network().IsConnected()) return core::Allowed(modes::IsFitToRace());
     Views().Show(ViewNameType::ConnectToRealtimePopup);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "core/buttons/brask_button.h"
 #include "core/cards/balance_change.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "engine/host/display.h"
 #include "modes/career/career_opponent_holder.h"
@@ -12,6 +13,7 @@
 #include "modes/model/career/career_rules.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_entry.h"
+#include "modes/race_start/random_map.h"
 #include "services/localization/localization.h"
 
 namespace modes {
@@ -131,9 +133,9 @@ void CareerScreen::OnTeamButtonClicked()
 
 void CareerScreen::OnRaceButtonClicked()
 {
-    if (!CanEnterCareerRace()) return;
+    if (!core::Allowed(CanEnterCareerRace())) return;
     core::Views().GetView<StoryScreen>(core::ViewNameType::StoryScreen)->MarkDialogComplete();
-    EnterCareerRace();
+    core::Tell(EnterCareerRace().notice);
     core::ShowBalanceChange(core::BuyType::Coins, -NextCareerOpponent()->bet);
     LoadRandomMap();
 }

@@ -4,6 +4,7 @@
 #include "core/model/repetitive_text.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/timer.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "modes/model/daily_battle/daily_battle_data.h"
 #include "modes/model/daily_battle/daily_battle_rules.h"
 #include "modes/model/race_setup/race_entry.h"
+#include "modes/race_start/random_map.h"
 #include "modes/widgets/perfect_launch_toggle.h"
 #include "modes/widgets/rules_popup.h"
 
@@ -118,7 +120,7 @@ void DailyBattle::AsignBottom()
 
 void DailyBattle::OnRaceButtonClicked()
 {
-    if (!CanEnterDailyBattleRace()) return;
+    if (!core::Allowed(CanEnterDailyBattleRace())) return;
     perfectLaunch->SpendTicket();
     EnterDailyBattleRace();
     core::ShowBalanceChange(core::BuyType::Brask_Coins, -DailyBattleRaceCost());

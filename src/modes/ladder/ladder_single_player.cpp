@@ -5,12 +5,14 @@
 #include "core/buttons/brask_button.h"
 #include "core/cards/car_info_holder.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/view.h"
 #include "modes/model/ladder/ladder_data.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/model/race_setup/race_setup.h"
+#include "modes/race_start/random_map.h"
 #include "modes/widgets/choice_row.h"
 #include "race/model/race_builder.h"
 #include "services/localization/localization.h"
@@ -148,7 +150,7 @@ void LadderSinglePlayer::ShowTopOfLadder()
 
 void LadderSinglePlayer::OnRaceButtonClicked()
 {
-    if (!opponent || !EnterRace(core::AnalyticsParameterName::Ladder)) return;
+    if (!opponent || !core::Allowed(EnterRace(core::AnalyticsParameterName::Ladder))) return;
     SetRaceData(GameType::Ladder, Length());
     RaceBuilder::opponent = opponent;
     RaceBuilder::raceRewardsHolder = rewards;

@@ -1,7 +1,9 @@
 #include "core/buttons/brask_button.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/model/race_setup/race_setup.h"
+#include "modes/race_start/random_map.h"
 #include "modes/widgets/choice_row.h"
 
 namespace modes {
@@ -37,7 +39,7 @@ void QuickRaceSinglePlayer::OnEnable()
 
 void QuickRaceSinglePlayer::OnRaceButtonClicked()
 {
-    if (!EnterRace(core::AnalyticsParameterName::QuickRace)) return;
+    if (!core::Allowed(EnterRace(core::AnalyticsParameterName::QuickRace))) return;
     SetRaceData(core::GameType::QuickRace, distanceButtons->Chosen<core::RaceLength>(),
                 diffcultyButtons->Chosen<core::RaceDifficulty>());
     LoadRandomMap();

@@ -1,6 +1,7 @@
 #include "core/ads/ads_manager.h"
 #include "core/buttons/brask_button.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "core/widgets/timer.h"
 #include "engine/ui/scroll_view.h"
@@ -8,6 +9,7 @@
 #include "modes/model/race_series/race_series_rules.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/race_series/race_series_holders.h"
+#include "modes/race_start/random_map.h"
 
 namespace modes {
 
@@ -121,7 +123,7 @@ void RaceSeriesScreen::ScrollToNextRival()
 
 void RaceSeriesScreen::OnRaceButtonClicked()
 {
-    if (AllBeaten() || !EnterRace(core::AnalyticsParameterName::RaceSeries)) return;
+    if (AllBeaten() || !core::Allowed(EnterRace(core::AnalyticsParameterName::RaceSeries))) return;
     BuildSeriesRace();
     LoadRandomMap();
 }

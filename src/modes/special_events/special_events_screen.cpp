@@ -4,6 +4,7 @@
 #include "core/buttons/brask_button.h"
 #include "core/model/repetitive_text.h"
 #include "core/player/player_manager.h"
+#include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "menu/popups/special_event_popups.h"
 #include "modes/model/race_setup/race_entry.h"
@@ -11,6 +12,7 @@
 #include "modes/model/special_events/special_event_rules.h"
 #include "modes/model/special_events/special_events.h"
 #include "modes/model/special_events/special_events_data.h"
+#include "modes/race_start/random_map.h"
 #include "modes/tournament/holder_champions_single_player.h"
 #include "modes/widgets/perfect_launch_toggle.h"
 #include "modes/widgets/rules_popup.h"
@@ -103,7 +105,10 @@ void SpecialEventsScreen::OnInfoButtonClicked()
 
 void SpecialEventsScreen::OnRaceButtonClicked()
 {
-    if (!CanEnterEventRace() || !EnterRace(core::AnalyticsParameterName::SpecialEvents)) return;
+    if (!core::Allowed(CanEnterEventRace()) ||
+        !core::Allowed(EnterRace(core::AnalyticsParameterName::SpecialEvents))) {
+        return;
+    }
     perfectLaunch->SpendTicket();
     SetRaceData(core::GameType::SpecialEvents);
     LoadRandomMap();

@@ -7,6 +7,7 @@
 #include "menu/popups/winner_tournament_popup.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/model/tournament/tournament_rules.h"
+#include "modes/race_start/random_map.h"
 #include "modes/tournament/holder_champions_single_player.h"
 #include "modes/widgets/perfect_launch_toggle.h"
 #include "race/control/race_controller.h"

@@ -11,6 +11,7 @@
 #include "menu/hub/main_manager.h"
 #include "menu/model/save_choice.h"
 #include "online/model/cloud_schedule.h"
+#include "race/model/race_progress.h"
 #include "services/backend/backend_access.h"
 #include "services/backend/backend_client.h"
 #include "vorn/core/config/settings.h"
@@ -54,6 +55,11 @@ std::string ProfileJson()
 }
 
 }  // namespace
+
+void AuthController::OnRegistered()
+{
+    race::raceWon.Add({this, &AuthController::UpdateLedaerboardData});
+}
 
 void AuthController::OnEnable()
 {

@@ -33,7 +33,7 @@ public:
     void UpdatePlayerName(const std::string& newPlayerName) override;
     /// For every finished race; now and then it refreshes the player's online state.
     void UpdateProfile();
-    /// For every won race.
+    /// For every won race, which the race's rules announce.
     void UpdateLedaerboardData();
 
     void Save() override;
@@ -45,6 +45,7 @@ public:
     void CheckCloudProfile();
 
 private:
+    void OnRegistered() override;
     void OnEnable() override;
     void OnStart() override;
 

@@ -3,18 +3,16 @@
 #include "cars/model/checks/general.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
-#include "core/analytics/services_manager.h"
+#include "core/model/analytics_requests.h"
 #include "core/model/cars.h"
-#include "core/notifications/notification_manager.h"
+#include "core/model/reminder_requests.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "engine/storage/storage.h"
 #include "modes/model/career/career_data.h"
 #include "modes/model/daily_battle/daily_battle_data.h"
 #include "modes/model/ladder/ladder_data.h"
 #include "modes/model/race_series/race_series_data.h"
 #include "modes/model/special_events/special_events_data.h"
-#include "online/account/auth_controller.h"
 #include "race/model/race_builder.h"
 
 namespace race {
@@ -23,6 +21,7 @@ namespace {
 using cars::CarPerformanceType;
 using core::GameType;
 using core::Player;
+using core::ReminderRequests;
 using menu::JobsType;
 
 /// The name of the save's section that a mode has changed; empty for none.
@@ -53,8 +52,8 @@ Section WinSeriesRace()
 {
     if (++Player().GetRaceSriesData().currentOpponent >= modes::RaceSriesData::kOpponentCount) {
         Player().UpdateJobs(JobsType::CompleteRaceSeries);
-        core::Notifications().SendNotification(core::NotificationType::RaceSeries,
-                                               core::NotificationManager::kDaySeconds);
+        ReminderRequests::send(core::NotificationType::RaceSeries, ReminderRequests::kDaySeconds,
+                               false);
     }
     return "RaceSeries";
 }
@@ -71,28 +70,29 @@ Section WinCareerRace()
     modes::CareerData& career = Player().GetCareerData();
     career.UpdateData();
     Player().UpdateJobs(JobsType::WinCareerRaces);
-    core::ServicesManager::SendAnalytics(core::AnalyticsName::Career,
-                                         {{core::AnalyticsParameterName::Race, career.raceCount}});
+    core::AnalyticsRequests::send(core::AnalyticsName::Career,
+                                  {{core::AnalyticsParameterName::Race, career.raceCount}});
     return "Career";
 }
 
-void AwardRacedCar()
+void AwardRacedCar(const Teller& tell)
 {
     const cars::BoughtCar& raced = RaceBuilder::player.racerCar;
     Player().AdNewCar(cars::LoadCarDefinition(raced.carName).BuildCar(raced.carDesign),
                       cars::General::GenerateCarVIN(raced.year, raced.VINGenerator), true);
     // Ahead of the quest, whose own toast would crowd this one out.
-    core::ShowToast(
-        "Congratulations, you won the car from the Daily Batlle, you can find it in your garage.");
+    tell(
+        {"Congratulations, you won the car from the Daily Batlle, you can find it in your "
+         "garage."});
     Player().UpdateJobs(JobsType::CompleteDailyBattle);
-    core::Notifications().SendNotification(core::NotificationType::DailyBattle,
-                                           core::NotificationManager::kDaySeconds);
+    ReminderRequests::send(core::NotificationType::DailyBattle, ReminderRequests::kDaySeconds,
+                           false);
 }
 
-Section EndDailyBattleRace(bool win)
+Section EndDailyBattleRace(bool win, const Teller& tell)
 {
     modes::DailyBattleData& battle = Player().GetDailyBattle();
-    if (win && ++battle.currentRace >= modes::DailyBattleData::kRaceCount) AwardRacedCar();
+    if (win && ++battle.currentRace >= modes::DailyBattleData::kRaceCount) AwardRacedCar(tell);
     if (!win && battle.lives > 0) --battle.lives;
     return "DailyBattle";
 }
@@ -103,10 +103,10 @@ Section EndSpecialEventRace(bool win)
     return "SpecialEvents";
 }
 
-Section AdvanceMode(bool win)
+Section AdvanceMode(bool win, const Teller& tell)
 {
     const GameType mode = RaceBuilder::gameType;
-    if (mode == GameType::DailyBattle) return EndDailyBattleRace(win);
+    if (mode == GameType::DailyBattle) return EndDailyBattleRace(win, tell);
     if (mode == GameType::SpecialEvents) return EndSpecialEventRace(win);
     if (!win) return {};
     if (mode == GameType::RaceSeries) return WinSeriesRace();
@@ -134,14 +134,14 @@ void PutCarPerformance(bool win)
 
 }  // namespace
 
-void UpdateProfile(bool win, Reward total)
+void UpdateProfile(bool win, Reward total, const Teller& tell)
 {
-    const Section modeSection = AdvanceMode(win);
+    const Section modeSection = AdvanceMode(win, tell);
     if (win) {
         Player().UpdateJobs(JobsType::WinRaces);
         AwardLootBox();
         Player().GetProfile().AdXp(1);
-        online::AuthController::Required().UpdateLedaerboardData();
+        raceWon();
     } else {
         ++Player().countLoseRace;
     }

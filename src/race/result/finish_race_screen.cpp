@@ -10,6 +10,7 @@
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/player/tutorial_progress.h"
+#include "core/popups/in_game_notification.h"
 #include "engine/storage/storage.h"
 #include "engine/time/tween.h"
 #include "menu/model/rate_data.h"
@@ -203,7 +204,7 @@ void FinishRaceScreen::AsignRewards(int perfectShift)
     }
     total = RowOf(rows, core::RaceRewardsType::Total);
     AsignAdsMultiplicatorReward();
-    UpdateProfile(win, total);
+    UpdateProfile(win, total, core::Tell);
 }
 
 void FinishRaceScreen::AsignAdsMultiplicatorReward()

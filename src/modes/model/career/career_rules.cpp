@@ -2,10 +2,8 @@
 
 #include "cars/model/checks/check.h"
 #include "cars/model/values/convert_car_class.h"
-#include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "modes/model/career/career_data.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_entry.h"
@@ -30,34 +28,35 @@ const CareerTeam::Helper* NextCareerOpponent()
     return &team.GetOpponent(career.currentOpponent);
 }
 
-bool CanEnterCareerRace()
+core::Verdict CanEnterCareerRace()
 {
     const CareerTeam::Helper* opponent = NextCareerOpponent();
-    if (!opponent || !IsFitToRace()) return false;
+    if (!opponent) return {.allowed = false};
+    if (core::Verdict fit = IsFitToRace(); !fit.allowed) return fit;
     if (!cars::Check::CheckCurrency(core::BuyType::Coins, static_cast<float>(opponent->bet))) {
-        core::Audio().PlaySFX(core::SFXType::Error);
-        core::ShowToast("You don't have enough Zeda Rezaz to enter the race.");
-        return false;
+        return core::Verdict::Refuse("You don't have enough Zeda Rezaz to enter the race.");
     }
     const auto carClass =
         ConvertCarClass::ConvertPointsInClass(core::Player().GetCars().GetCarPoins());
     if (core::Player().GetCareerData().currentTeam >= kFirstTeamWithClassGate &&
         carClass != opponent->requiredClass) {
-        core::ShowToast(fmt::format("You need a car from class {}.",
-                                    ConvertCarClass::ConvertWithoutClass(opponent->requiredClass)));
-        return false;
+        // Without the error sound.
+        return {
+            .allowed = false,
+            .notice = {fmt::format("You need a car from class {}.",
+                                   ConvertCarClass::ConvertWithoutClass(opponent->requiredClass))}};
     }
-    return true;
+    return core::Verdict::Allow();
 }
 
-void EnterCareerRace()
+core::Verdict EnterCareerRace()
 {
     const CareerTeam::Helper& opponent = *NextCareerOpponent();
-    core::Audio().PlaySFX(core::SFXType::ClickRace);
     TakeWearAndFuel();
     core::Player().CoinsAmonut() -= static_cast<float>(opponent.bet);
     core::Player().Save({"Profile", "Cars", "Career"});
     SetRaceData(core::GameType::Career, {}, {}, opponent.WinningCoins(), opponent.braskCoinsReward);
+    return core::Verdict::Allow({.sound = core::SFXType::ClickRace});
 }
 
 core::RaceDifficulty CalculateDifficulty(float opponentPower, float playerPower)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/enumerations.h"
+#include "core/model/notice.h"
 #include "modes/model/career/career_team.h"
 
 namespace modes {
@@ -9,10 +10,10 @@ namespace modes {
 const CareerTeam::Helper* NextCareerOpponent();
 
 /// Checks the car, the bet and the class that the next opponent asks for. A refusal says why.
-bool CanEnterCareerRace();
+core::Verdict CanEnterCareerRace();
 
-/// Takes wear, fuel and the bet, saves, and sets the race up.
-void EnterCareerRace();
+/// Takes wear, fuel and the bet, saves, and sets the race up. The verdict carries the race's click.
+core::Verdict EnterCareerRace();
 
 /// How an opponent's card rates the race, by power alone (kW).
 core::RaceDifficulty CalculateDifficulty(float opponentPower, float playerPower);

@@ -9,7 +9,6 @@
 #include "core/model/cars.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "engine/scene/assets.h"
 #include "modes/model/daily_battle/daily_battle_data.h"
 #include "modes/model/opponents/build_opponent.h"
@@ -89,21 +88,20 @@ int DailyBattleRaceCost()
     return battle.lives > 0 ? 0 : kCostPerRaceWon * std::max(1, battle.currentRace);
 }
 
-bool CanEnterDailyBattleRace()
+// Both refusals come without the error sound.
+core::Verdict CanEnterDailyBattleRace()
 {
     core::PlayerManager& player = core::Player();
     const int racesLeft = DailyBattleData::kRaceCount - player.GetDailyBattle().currentRace;
-    if (racesLeft <= 0) return false;
+    if (racesLeft <= 0) return {.allowed = false};
     if (racesLeft == 1 && player.GetProfile().garageSpot <= player.GetCars().Count()) {
-        core::ShowToast("You don't have enough spaces in your garage.");
-        return false;
+        return {.allowed = false, .notice = {"You don't have enough spaces in your garage."}};
     }
     if (!cars::Check::CheckCurrency(core::BuyType::Brask_Coins,
                                     static_cast<float>(DailyBattleRaceCost()))) {
-        core::ShowToast(core::InGameNotificationType::Not_Enoguh_Brask_Coins);
-        return false;
+        return {.allowed = false, .notice = {core::InGameNotificationType::Not_Enoguh_Brask_Coins}};
     }
-    return true;
+    return core::Verdict::Allow();
 }
 
 void EnterDailyBattleRace()

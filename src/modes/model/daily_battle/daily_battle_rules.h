@@ -4,6 +4,7 @@
 
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_type.h"
+#include "core/model/notice.h"
 #include "modes/model/quick_race/quick_race_opponents.h"
 
 // The daily battle: nine races against the same car that the player drives, which is the prize.
@@ -29,7 +30,7 @@ void CreateDailyBattle();
 int DailyBattleRaceCost();
 
 /// Checks the cost and, before the last race, the room for the prize. A refusal says why.
-bool CanEnterDailyBattleRace();
+core::Verdict CanEnterDailyBattleRace();
 
 /// Takes the cost and sets the race up. The player's own cars take no wear.
 void EnterDailyBattleRace();

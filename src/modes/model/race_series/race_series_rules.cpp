@@ -4,8 +4,8 @@
 
 #include "cars/model/values/get_car_values.h"
 #include "core/model/cars.h"
+#include "core/model/reminder_requests.h"
 #include "core/model/stored_time.h"
-#include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
 #include "menu/model/jobs_type.h"
 #include "modes/model/opponents/build_opponent.h"
@@ -73,9 +73,9 @@ void SkipSeriesTime()
 
     constexpr auto kReminder = core::NotificationType::RaceSeries;
     if (const double left = SeriesSecondsLeft(); left > 0) {
-        core::Notifications().SendNotification(kReminder, static_cast<float>(left), true);
+        core::ReminderRequests::send(kReminder, static_cast<float>(left), true);
     } else {
-        core::Notifications().CancelNotification(kReminder);
+        core::ReminderRequests::cancel(kReminder);
     }
 }
 

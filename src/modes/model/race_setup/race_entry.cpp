@@ -1,13 +1,9 @@
 #include "modes/model/race_setup/race_entry.h"
 
 #include "cars/model/checks/check_condition.h"
-#include "core/analytics/services_manager.h"
-#include "core/audio/audio_manager.h"
+#include "core/model/analytics_requests.h"
 #include "core/model/cars.h"
-#include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
-#include "engine/scene/scenes.h"
 
 namespace modes {
 namespace {
@@ -16,10 +12,10 @@ constexpr int kRaceFuel = 10;
 
 }  // namespace
 
-bool IsFitToRace()
+core::Verdict IsFitToRace()
 {
-    return core::Allowed(cars::CheckCondition::CheckFuell()) &&
-           core::Allowed(cars::CheckCondition::CheckCarDamage());
+    if (core::Verdict fuel = cars::CheckCondition::CheckFuell(); !fuel.allowed) return fuel;
+    return cars::CheckCondition::CheckCarDamage();
 }
 
 void TakeWearAndFuel()
@@ -28,24 +24,18 @@ void TakeWearAndFuel()
     core::Player().ReduceFuellAmount(kRaceFuel);
 }
 
-bool EnterRace(core::AnalyticsParameterName mode)
+core::Verdict EnterRace(core::AnalyticsParameterName mode)
 {
-    if (!IsFitToRace()) return false;
-    core::Audio().PlaySFX(core::SFXType::ClickRace);
+    if (core::Verdict fit = IsFitToRace(); !fit.allowed) return fit;
     TakeWearAndFuel();
     core::Player().Save({"Cars"});
     ReportGameMode(mode);
-    return true;
+    return core::Verdict::Allow({.sound = core::SFXType::ClickRace});
 }
 
 void ReportGameMode(core::AnalyticsParameterName mode)
 {
-    core::ServicesManager::SendAnalytics(core::AnalyticsName::GameMode, {{mode, 1}});
-}
-
-void LoadRandomMap()
-{
-    engine::scenes::Load(core::SceneNames::GetRandomMap());
+    core::AnalyticsRequests::send(core::AnalyticsName::GameMode, {{mode, 1}});
 }
 
 }  // namespace modes

@@ -4,12 +4,12 @@
 #include <numeric>
 
 #include "base/random.h"
+#include "cars/model/checks/check_condition.h"
 #include "cars/model/checks/general.h"
 #include "cars/model/owned/bought_car.h"
+#include "core/model/reminder_requests.h"
 #include "core/model/stored_time.h"
-#include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "menu/model/jobs_type.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_entry.h"
@@ -43,8 +43,8 @@ void DrawEvent()
     DrawOrder(record.firstOpponents);
     DrawOrder(record.lastOpponents);
     core::Player().SetSpecialEventsData(record);
-    core::Notifications().SendNotification(core::NotificationType::SpecialEvent,
-                                           static_cast<float>(seconds));
+    core::ReminderRequests::send(core::NotificationType::SpecialEvent, static_cast<float>(seconds),
+                                 false);
 }
 
 }  // namespace
@@ -89,13 +89,15 @@ std::vector<const GenericOpponentValues*> WonEventCars()
     return won;
 }
 
-bool CanEnterEventRace()
+core::Verdict CanEnterEventRace()
 {
+    if (!Progress().CanRace()) return {.allowed = false};
+    if (core::Verdict fit = IsFitToRace(); !fit.allowed) return fit;
+    const core::Verdict points =
+        cars::CheckCondition::CheckSpecialEventsCondition(ActiveSpecialEvent().GetRange());
+    if (!points.allowed) return points;
     const int carsAtStake = std::max(0, Progress().currentOpponent + 1 - kFirstRaceCount);
-    return Progress().CanRace() && IsFitToRace() &&
-           core::Allowed(cars::CheckCondition::CheckSpecialEventsCondition(
-               ActiveSpecialEvent().GetRange())) &&
-           core::Allowed(cars::CheckCondition::CheckParkingForSpecialEvents(carsAtStake));
+    return cars::CheckCondition::CheckParkingForSpecialEvents(carsAtStake);
 }
 
 int ClaimEventCars()

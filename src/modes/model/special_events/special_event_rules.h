@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/model/notice.h"
+
 // The rotation of the special events, and the player's part in the active one.
 
 namespace modes {
@@ -24,7 +26,7 @@ const GenericOpponentValues& EventOpponent(int race);
 std::vector<const GenericOpponentValues*> WonEventCars();
 
 /// Checks the car, its points and the room for the cars at stake. A refusal says why.
-bool CanEnterEventRace();
+core::Verdict CanEnterEventRace();
 
 /// Puts the won cars into the garage, closes the event for the player and saves. Gives their
 /// number.

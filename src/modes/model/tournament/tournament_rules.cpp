@@ -5,7 +5,6 @@
 #include "cars/model/owned/car_validation.h"
 #include "core/model/cars.h"
 #include "core/player/player_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_setup.h"
 #include "race/model/race_builder.h"
@@ -47,19 +46,17 @@ bool IsSound(const Round& pair)
 
 }  // namespace
 
-bool PayTournamentEntry()
+core::Verdict PayTournamentEntry()
 {
     core::PlayerManager& player = core::Player();
     int& tickets = player.GetProfile().inventory.ticketsTournament;
-    if (tickets < 1) {
-        core::ShowToast("You don't have tickets!");
-        return false;
-    }
+    // Without the error sound.
+    if (tickets < 1) return {.allowed = false, .notice = {"You don't have tickets!"}};
     --tickets;
     player.GetCars().GetCurrentCar().ReduceCarDamage(true);
     player.ReduceFuellAmount(kTournamentFuel);
     player.Save({"Cars", "Profile"});
-    return true;
+    return core::Verdict::Allow();
 }
 
 ChampionsSinglePlayerData GenerateChampionsSinglePlayerData()

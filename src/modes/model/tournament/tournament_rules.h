@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/model/notice.h"
 #include "modes/model/tournament/champions_single_player_data.h"
 
 // The knockout of eight. Only the player's pairs are raced; of two others the second goes through.
@@ -11,7 +12,7 @@ namespace modes {
 inline constexpr int kTournamentRounds = 3;
 
 /// Takes a ticket and the fuel and wear of three races, and saves. A refusal says why.
-bool PayTournamentEntry();
+core::Verdict PayTournamentEntry();
 
 /// Draws and stores a new bracket, and fixes the rewards of all its races.
 ChampionsSinglePlayerData GenerateChampionsSinglePlayerData();
