@@ -12,18 +12,23 @@ function(holeshot_layer name)
     set(include_root ${PROJECT_BINARY_DIR}/layers/${name})
 
     set(sources)
+    set(headers)
     foreach(folder IN LISTS arg_FOLDERS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
         list(APPEND sources ${found})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+        list(APPEND headers ${found})
         cmake_path(GET folder PARENT_PATH parent)
         file(MAKE_DIRECTORY ${include_root}/${parent})
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_root}/${folder} SYMBOLIC)
     endforeach()
     if(arg_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+        list(FILTER headers EXCLUDE REGEX ${arg_EXCLUDE})
     endif()
 
     add_library(${target}_objects OBJECT ${sources} ${PROJECT_SOURCE_DIR}/cmake/layer.cpp)
+    set_target_properties(${target}_objects PROPERTIES HOLESHOT_FILES "${sources};${headers}")
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${include_root})
     target_include_directories(${target}_objects PRIVATE ${include_root})
@@ -47,26 +52,28 @@ function(holeshot_layer name)
     target_precompile_headers(${target}_objects PRIVATE ${HOLESHOT_COMMON_HEADERS})
 endfunction()
 
-# holeshot_floor(LAYER FLOOR folder...)
+# holeshot_confine(LAYER FOLDER ALLOW regex WHY text)
 #
-# Holds the folder FLOOR of the layer to the model/ of its other folders: building the layer fails
-# where a source under src/FLOOR includes anything else of theirs, and names the file and line.
-function(holeshot_floor layer floor)
-    set(others ${ARGN})
-    list(REMOVE_ITEM others ${floor})
-    list(JOIN others "," others)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${floor}/*.h
-         ${PROJECT_SOURCE_DIR}/src/${floor}/*.cpp)
-    set(script ${PROJECT_SOURCE_DIR}/cmake/check_floor.cmake)
-    set(stamp ${PROJECT_BINARY_DIR}/layers/${layer}_${floor}_floor.stamp)
+# Holds the layer to a part of FOLDER, a folder of src/ that it can see: building the layer fails
+# where one of its sources includes anything of FOLDER whose path within it does not match ALLOW,
+# and names the file, the line and WHY.
+function(holeshot_confine layer folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "ALLOW;WHY" "")
+    get_target_property(sources holeshot_${layer}_objects HOLESHOT_FILES)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+    set(stamp ${PROJECT_BINARY_DIR}/layers/${layer}_${folder}.stamp)
+    set(list ${PROJECT_BINARY_DIR}/layers/${layer}_${folder}.sources)
+    list(SORT sources)
+    string(REPLACE ";" "\n" lines "${sources}")
+    file(GENERATE OUTPUT ${list} CONTENT "${lines}\n")
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFLOOR=${floor}
-                -DOTHERS=${others} -DSTAMP=${stamp} -P ${script}
+        COMMAND ${CMAKE_COMMAND} -DSOURCES=${list} -DFOLDER=${folder} -DALLOW=${arg_ALLOW}
+                "-DWHY=${arg_WHY}" -DSTAMP=${stamp} -P ${script}
         DEPENDS ${sources} ${script}
-        COMMENT "Checking what src/${floor}/ includes"
+        COMMENT "Checking what ${layer} includes of src/${folder}/"
         VERBATIM)
-    add_custom_target(holeshot_${layer}_floor DEPENDS ${stamp})
-    add_dependencies(holeshot_${layer}_objects holeshot_${layer}_floor)
+    add_custom_target(holeshot_${layer}_${folder} DEPENDS ${stamp})
+    add_dependencies(holeshot_${layer}_objects holeshot_${layer}_${folder})
 endfunction()
 
 # Prepares a target for Qt. A source that ends in `#include "NAME.moc"` gets that file generated.
