@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/enum_names.h"
+
+// Saves and name resources store the numbers and the names of this enumeration.
+namespace core {
+
+NAMED_ENUM(CourierType, None, CourierOne, CourierTwo);
+
+}  // namespace core
