@@ -5,6 +5,7 @@
 #include "cars/model/definition/car_overview.h"
 #include "cars/model/owned/prepared_car.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "modes/model/opponents/pace.h"
 #include "modes/model/race_setup/race_setup.h"

@@ -2,6 +2,7 @@
 
 #include "bench.h"
 #include "cars/model/owned/prepared_car.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "race/control/race_controller.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "core/model/race_options.h"
+#include "core/model/race_results.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "modes/model/opponents/pace.h"

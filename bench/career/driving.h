@@ -1,10 +1,14 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
 
 namespace cars {
 struct BoughtCar;
 }
+
+namespace core {
+enum class RaceLength : std::int32_t;
+}  // namespace core
 
 namespace bench {
 

@@ -9,6 +9,7 @@
 #include "cars/model/owned/workshop.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "garage/model/car_price.h"

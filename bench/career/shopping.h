@@ -5,6 +5,7 @@
 
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_type.h"
+#include "core/model/race_options.h"
 #include "driving.h"
 
 // What the simulated player spends money on.

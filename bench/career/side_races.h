@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/race_options.h"
 #include "driving.h"
 
 namespace bench {

@@ -1,6 +1,7 @@
 #include "upkeep.h"
 
 #include "core/model/cars.h"
+#include "core/model/fuel_type.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "garage/loot/loot_box_manager.h"

@@ -5,6 +5,7 @@
 #include "cars/model/owned/prepared_car.h"
 #include "core/cards/top_bar.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens_fixture.h"

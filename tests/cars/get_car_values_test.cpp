@@ -1,5 +1,6 @@
 #include "cars/model/values/get_car_values.h"
 
+#include "core/model/player_settings.h"
 #include "core/player/player_manager.h"
 #include "support/game_test.h"
 

@@ -1,3 +1,5 @@
+#include "core/model/friction_type.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "core/player/tutorial_progress.h"
 #include "engine/scene/scenes.h"

@@ -3,6 +3,7 @@
 #include "core/buttons/buy_buttons.h"
 #include "core/buttons/group_buttons_selector.h"
 #include "core/buttons/index_buttons.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/screens_fixture.h"
 #include "engine/storage/storage.h"

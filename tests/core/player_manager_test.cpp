@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "base/json.h"
+#include "core/model/courier_type.h"
+#include "core/model/player_settings.h"
 #include "core/model/stored_time.h"
 #include "core/player/saved_game.h"
 #include "engine/audio/audio_output.h"

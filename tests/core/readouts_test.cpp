@@ -1,5 +1,6 @@
 #include "core/decorations/custom_motion_title.h"
 #include "core/decorations/emoji.h"
+#include "core/model/timer_type.h"
 #include "core/screens_fixture.h"
 #include "core/widgets/counting_numbers.h"
 #include "core/widgets/scroll_rect_page_change_listener.h"

@@ -2,6 +2,8 @@
 
 #include "base/random.h"
 #include "core/model/cars.h"
+#include "core/model/drop_prize.h"
+#include "core/model/fuel_type.h"
 #include "core/model/probabilities_items.h"
 #include "core/model/profile.h"
 #include "core/model/random_array.h"

@@ -1,4 +1,5 @@
 #include "core/game_event.h"
+#include "core/model/toasts.h"
 #include "core/popups/base_brask_popup.h"
 #include "core/popups/brask_popup.h"
 #include "core/popups/hint.h"

@@ -3,6 +3,7 @@
 #include "cars/model/definition/opponents_design.h"
 #include "core/model/cars.h"
 #include "core/model/go_back_to_shoroom.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "core/player_prefs_utils.h"
 #include "engine/storage/storage.h"

@@ -6,6 +6,7 @@
 #include "cars/model/definition/opponents_design.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
+#include "core/model/drop_prize.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/pictures.h"

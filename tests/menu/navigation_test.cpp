@@ -1,3 +1,5 @@
+#include "core/model/race_options.h"
+#include "core/model/team_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/animation.h"
 #include "hub_fixture.h"

@@ -1,4 +1,6 @@
 #include "base/random.h"
+#include "core/model/drop_prize.h"
+#include "core/model/fuel_type.h"
 #include "hub_fixture.h"
 #include "menu/popups/special_event_popups.h"
 #include "menu/popups/winner_tournament_popup.h"

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "cars/model/definition/engine_overview.h"
 #include "core/model/profile.h"
+#include "core/model/team_names.h"
 #include "menu/model/ad_offer_data.h"
 #include "menu/model/choose_team_data.h"
 #include "menu/model/daily_reward_data.h"

@@ -6,6 +6,8 @@
 #include "cars/model/owned/car_validation.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/model/values/convert_car_class.h"
+#include "core/model/currency.h"
+#include "core/model/race_options.h"
 #include "modes/model/career/career_opponent_names.h"
 #include "modes/model/career/career_team.h"
 #include "modes/model/ladder/ladder_opponents.h"

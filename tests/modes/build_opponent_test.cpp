@@ -8,6 +8,7 @@
 #include "cars/model/definition/car_overview.h"
 #include "cars/model/owned/car_validation.h"
 #include "cars/model/values/convert_car_class.h"
+#include "core/model/race_options.h"
 #include "modes/model/career/career_opponent_names.h"
 #include "modes/model/quick_race/quick_race_opponents.h"
 #include "modes/model/race_setup/race_setup.h"

@@ -1,6 +1,8 @@
 #include "cars/model/values/get_car_values.h"
+#include "core/model/race_options.h"
 #include "core/model/reminder_requests.h"
 #include "core/model/stored_time.h"
+#include "core/model/toasts.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"
 #include "modes/model/career/career_opponent_names.h"

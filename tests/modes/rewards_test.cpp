@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/random.h"
+#include "core/model/race_options.h"
 #include "garage/model/repairs.h"
 #include "modes/model/ladder/ladder_data.h"
 #include "modes/model/race_setup/race_setup.h"

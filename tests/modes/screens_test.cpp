@@ -1,5 +1,6 @@
 // The screens that no journey reaches or waits out.
 
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "modes/model/rewards/race_rewards_holder.h"

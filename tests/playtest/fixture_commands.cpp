@@ -3,6 +3,7 @@
 #include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/model/owned/vin_generator.h"
+#include "core/model/drop_prize.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"

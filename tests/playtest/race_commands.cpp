@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "cars/design/car_design_renderer.h"
 #include "cars/scene/vehicle_controller.h"
+#include "core/model/race_options.h"
 #include "playtest/command.h"
 #include "race/control/race_controller.h"
 #include "support/race_driver.h"

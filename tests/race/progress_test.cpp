@@ -1,3 +1,4 @@
+#include "core/model/race_options.h"
 #include "core/model/reminder_requests.h"
 #include "core/player/saved_game.h"
 #include "engine/storage/storage.h"

@@ -1,6 +1,8 @@
 #include "cars/design/car_design_renderer.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/model/race_options.h"
+#include "core/model/race_results.h"
 #include "core/player/saved_game.h"
 #include "core/screens/ui_manager.h"
 #include "engine/audio/audio_output.h"

@@ -1,3 +1,4 @@
+#include "core/model/race_options.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "race/control/instantiate_car.h"

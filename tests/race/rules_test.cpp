@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/model/race_results.h"
+#include "core/model/team_names.h"
 #include "modes/model/rewards/race_rewards_holder.h"
 #include "race/control/race_competitor.h"
 #include "race/hud/rev_dial.h"

@@ -3,6 +3,7 @@
 #include "cars/model/definition/opponents_design.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
+#include "core/model/race_results.h"
 #include "engine/scene/scenes.h"
 #include "race/control/race_controller.h"
 #include "race/hud/brask_analog_gauge.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "cars/model/types/car_name.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 
 namespace support {
 

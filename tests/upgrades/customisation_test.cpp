@@ -6,6 +6,7 @@
 #include "cars/scene/vehicle_controller.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"

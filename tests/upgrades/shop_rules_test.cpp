@@ -4,6 +4,8 @@
 #include "cars/model/definition/engine_swap.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/model/owned/workshop.h"
+#include "core/model/courier_type.h"
+#include "core/model/team_names.h"
 #include "upgrades/model/convert_upgrade_types.h"
 #include "upgrades/model/mechanic.h"
 #include "upgrades/model/orders.h"

@@ -2,6 +2,7 @@
 #include "cars/model/owned/workshop.h"
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
+#include "core/model/courier_type.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"

@@ -8,6 +8,8 @@
 #include "cars/scene/stage_table.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/model/cars.h"
+#include "core/model/player_settings.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "core/player/tutorial_progress.h"
 #include "race/model/race_builder.h"

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "core/audio/audio_manager.h"
+#include "core/model/player_settings.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "engine/host/display.h"

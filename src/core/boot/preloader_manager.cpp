@@ -5,6 +5,8 @@
 #include "cars/model/definition/opponents_design.h"
 #include "core/analytics/services_manager.h"
 #include "core/model/cars.h"
+#include "core/model/friction_type.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/compile_ahead.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/buttons/brask_button.h"
-#include "core/model/enumerations.h"
+#include "core/model/currency.h"
 #include "core/widgets/holder_price.h"
 
 namespace core {

@@ -1,6 +1,7 @@
 #include "core/cards/balance_change.h"
 
 #include "core/cards/top_bar.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/counting_numbers.h"

@@ -6,6 +6,7 @@
 #include "base/ordered_map.h"
 #include "base/record.h"
 #include "cars/model/owned/bought_car.h"
+#include "core/model/fuel_type.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include "base/record.h"
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_type.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 
 namespace core {
 

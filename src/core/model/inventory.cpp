@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/fuel_type.h"
+
 namespace core {
 
 int& Inventory::GasTickets(FuellType fuel)

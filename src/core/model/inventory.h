@@ -1,15 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/record.h"
 #include "cars/model/types/car_component_type.h"
-#include "core/model/enumerations.h"
 #include "garage/model/loot_box_type.h"
 
 namespace core {
+
+enum class FuellType : std::int32_t;
 
 /// The swap engines of one type that wait in storage.
 struct PlayerEngineData {

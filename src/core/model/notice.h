@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "base/event.h"
-#include "core/model/enumerations.h"
 #include "core/model/sfx_type.h"
+#include "core/model/toasts.h"
 
 namespace core {
 

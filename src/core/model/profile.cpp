@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "base/random.h"
+#include "core/model/currency.h"
+#include "core/model/drop_prize.h"
+#include "core/model/fuel_type.h"
 
 namespace core {
 namespace {

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/event.h"
 #include "base/record.h"
-#include "core/model/enumerations.h"
+#include "core/model/courier_type.h"
 #include "core/model/inventory.h"
+#include "core/model/player_settings.h"
+#include "core/model/team_names.h"
 #include "core/model/view_names.h"
 #include "menu/model/reward_progress.h"
 
 namespace core {
+
+enum class BuyType : std::int32_t;
+enum class DropPrize : std::int32_t;
 
 struct Settings {
     Unit unit = Unit::Metric;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ struct SpecialEventsData;
 
 namespace core {
 
+enum class CourierType : std::int32_t;
+enum class FuellType : std::int32_t;
+enum class Unit : std::int32_t;
 struct Cars;
 struct SavedGame;
 

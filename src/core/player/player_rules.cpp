@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/model/courier_type.h"
+#include "core/model/fuel_type.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"

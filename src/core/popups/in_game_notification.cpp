@@ -1,6 +1,7 @@
 #include "core/popups/in_game_notification.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/model/toasts.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-#include "core/model/enumerations.h"
 #include "core/model/notice.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/text.h"
 
 namespace core {
+
+enum class InGameNotificationType : std::int32_t;
 
 /// The scene's one toast, which shows its message as plain text. A message that comes while
 /// another shows is lost.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/model/enumerations.h"
+#include "core/model/timer_type.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/cards/balance_change.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

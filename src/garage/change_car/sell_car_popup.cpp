@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cars/model/definition/car_assets.h"
+#include "core/model/currency.h"
 
 namespace garage {
 

@@ -2,6 +2,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/buttons/state_buttons.h"
+#include "core/model/currency.h"
+#include "core/model/toasts.h"
 #include "core/player/player_manager.h"
 #include "core/popups/base_brask_popup.h"
 #include "core/popups/in_game_notification.h"

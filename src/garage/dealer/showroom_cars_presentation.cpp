@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "cars/model/definition/car_definition.h"
 #include "core/analytics/services_manager.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "garage/dealer/showroom_manager.h"

@@ -21,6 +21,7 @@
 #include "core/analytics/services_manager.h"
 #include "core/cards/balance_change.h"
 #include "core/model/go_back_to_shoroom.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/player_prefs_utils.h"

@@ -1,6 +1,7 @@
 #include "garage/dealer/showroom_top_bar.h"
 
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"

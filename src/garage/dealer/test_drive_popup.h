@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 #include "core/popups/base_brask_popup.h"
 
 namespace core {

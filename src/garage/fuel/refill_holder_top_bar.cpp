@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/model/cars.h"
+#include "core/model/fuel_type.h"
+#include "core/model/timer_type.h"
 #include "core/player/player_manager.h"
 #include "garage/model/refuelling.h"
 

@@ -1,4 +1,5 @@
 #include "core/buttons/index_buttons.h"
+#include "core/model/drop_prize.h"
 #include "core/player/player_manager.h"
 
 namespace garage {

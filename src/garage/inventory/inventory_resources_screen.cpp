@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/buttons/brask_button.h"
+#include "core/model/drop_prize.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/ui/image.h"

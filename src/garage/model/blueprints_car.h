@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cars/model/types/car_name.h"
-#include "core/model/enumerations.h"
+#include "core/model/drop_prize.h"
 
 namespace cars {
 struct CarDefinition;

@@ -2,6 +2,7 @@
 
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/values/calculator_percentage.h"
+#include "core/model/team_names.h"
 
 namespace garage {
 

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
+
+#include "core/model/currency.h"
 
 namespace cars {
 struct CarDefinition;
 }
+
+namespace core {
+enum class PlayerTeamNames : std::int32_t;
+}  // namespace core
 
 namespace garage {
 

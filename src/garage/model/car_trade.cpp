@@ -6,6 +6,7 @@
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/opponents_design.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "garage/model/free_spot.h"
 

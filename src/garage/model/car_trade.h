@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cars/model/owned/bought_car.h"
+#include "core/model/fuel_type.h"
 #include "core/model/notice.h"
 #include "garage/model/blueprints_car.h"
 

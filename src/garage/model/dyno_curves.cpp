@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "core/model/player_settings.h"
 #include "vehicle/power_curve.h"
 
 namespace garage {

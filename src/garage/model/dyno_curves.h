@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
-#include "core/model/enumerations.h"
+namespace core {
+enum class Unit : std::int32_t;
+}  // namespace core
 
 namespace vehicle {
 class PowerCurve;

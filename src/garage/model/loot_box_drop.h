@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "core/model/enumerations.h"
+#include "core/model/drop_prize.h"
 #include "garage/model/loot_box_type.h"
 
 namespace garage {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/model/drop_prize.h"
 #include "core/model/probabilities_items.h"
 #include "core/model/profile.h"
 

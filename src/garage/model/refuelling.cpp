@@ -7,7 +7,9 @@
 #include "base/rounding.h"
 #include "cars/model/checks/check.h"
 #include "cars/model/owned/bought_car.h"
+#include "core/model/fuel_type.h"
 #include "core/model/stored_time.h"
+#include "core/model/team_names.h"
 #include "core/player/player_manager.h"
 
 namespace garage {

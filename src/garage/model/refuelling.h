@@ -1,12 +1,19 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
+
+#include "core/model/currency.h"
 #include "core/model/notice.h"
 #include "menu/model/jobs_type.h"
 
 namespace cars {
 struct BoughtCar;
 }
+
+namespace core {
+enum class FuellType : std::int32_t;
+enum class PlayerTeamNames : std::int32_t;
+}  // namespace core
 
 namespace garage {
 

@@ -2,6 +2,7 @@
 
 #include "cars/model/checks/check.h"
 #include "cars/model/owned/bought_car.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 
 namespace garage {

@@ -7,6 +7,7 @@
 #include "core/cards/balance_change.h"
 #include "core/model/brask_colors.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "garage/model/repairs.h"

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"

@@ -5,7 +5,7 @@
 
 #include "base/color.h"
 #include "base/record.h"
-#include "core/model/enumerations.h"
+#include "core/model/team_names.h"
 
 namespace menu {
 

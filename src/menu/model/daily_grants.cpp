@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "core/model/fuel_type.h"
 #include "core/model/stored_time.h"
+#include "core/model/team_names.h"
 #include "core/player/player_manager.h"
 #include "engine/storage/storage.h"
 

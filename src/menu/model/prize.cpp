@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/table.h"
+#include "core/model/drop_prize.h"
 #include "core/model/profile.h"
 
 namespace menu {

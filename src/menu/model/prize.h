@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "core/model/enumerations.h"
+#include "core/model/currency.h"
 #include "menu/model/reward_progress.h"
 
 namespace base {

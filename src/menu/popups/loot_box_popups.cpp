@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/table.h"
+#include "core/model/drop_prize.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "engine/time/tween.h"

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
-#include "core/model/enumerations.h"
 #include "core/popups/base_brask_popup.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/scroll_view.h"
 #include "garage/model/loot_box_drop.h"
+
+namespace core {
+enum class DropPrize : std::int32_t;
+}  // namespace core
 
 namespace garage {
 class LootBoxDropInfoHolder;

@@ -2,6 +2,7 @@
 #include "cars/model/checks/check.h"
 #include "cars/model/checks/general.h"
 #include "core/audio/audio_manager.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

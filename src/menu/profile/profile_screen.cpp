@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "core/buttons/brask_button.h"
+#include "core/model/team_names.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

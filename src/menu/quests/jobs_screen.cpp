@@ -1,4 +1,5 @@
 #include "base/number_format.h"
+#include "core/model/player_settings.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"

@@ -1,6 +1,7 @@
 #include "core/analytics/services_manager.h"
 #include "core/cards/balance_change.h"
 #include "core/model/stored_time.h"
+#include "core/model/timer_type.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"

@@ -4,6 +4,7 @@
 #include "core/model/brask_colors.h"
 #include "core/model/repetitive_text.h"
 #include "core/model/stored_time.h"
+#include "core/model/timer_type.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"

@@ -1,6 +1,7 @@
 #include "menu/rewards/prize_view.h"
 
 #include "base/number_format.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "menu/bars/main_top_bar.h"
 

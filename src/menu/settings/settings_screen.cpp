@@ -2,6 +2,7 @@
 #include "core/buttons/group_buttons_selector.h"
 #include "core/buttons/index_buttons.h"
 #include "core/model/brask_colors.h"
+#include "core/model/player_settings.h"
 #include "core/player/player_manager.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/scroll_view.h"

@@ -1,6 +1,7 @@
 #include "menu/tabs/main_home_screen.h"
 
 #include "core/model/stored_time.h"
+#include "core/model/timer_type.h"
 #include "core/player/player_manager.h"
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/ui_manager.h"

@@ -1,6 +1,7 @@
 #include "cars/model/checks/check.h"
 #include "core/audio/audio_manager.h"
 #include "core/buttons/brask_button.h"
+#include "core/model/currency.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/ui_manager.h"

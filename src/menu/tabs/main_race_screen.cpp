@@ -2,6 +2,7 @@
 
 #include "cars/model/checks/check_condition.h"
 #include "core/model/go_back_to_shoroom.h"
+#include "core/model/race_options.h"
 #include "core/model/repetitive_text.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"

@@ -4,6 +4,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/buttons/buy_buttons.h"
 #include "core/buttons/index_buttons.h"
+#include "core/model/currency.h"
+#include "core/model/timer_type.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/widgets/scroll_rect_page_change_listener.h"

@@ -5,6 +5,7 @@
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/stored_time.h"
+#include "core/model/timer_type.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

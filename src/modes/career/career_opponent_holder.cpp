@@ -4,6 +4,7 @@
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "modes/model/career/career_rules.h"
 

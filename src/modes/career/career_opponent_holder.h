@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -7,6 +8,10 @@
 #include "engine/ui/text.h"
 #include "modes/model/career/career_team.h"
 #include "modes/widgets/card_look.h"
+
+namespace core {
+enum class RaceDifficulty : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "core/buttons/brask_button.h"
 #include "core/cards/balance_change.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

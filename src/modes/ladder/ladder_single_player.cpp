@@ -4,6 +4,7 @@
 #include "cars/model/values/get_car_values.h"
 #include "core/buttons/brask_button.h"
 #include "core/cards/car_info_holder.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"

@@ -1,5 +1,6 @@
 #include "cars/model/values/get_car_values.h"
 #include "core/cards/car_info_holder.h"
+#include "core/model/race_options.h"
 #include "core/screens/view_componenet.h"
 #include "modes/model/race_setup/race_setup.h"
 #include "race/model/race_builder.h"

@@ -1,4 +1,5 @@
 #include "core/buttons/brask_button.h"
+#include "core/model/race_options.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "modes/model/race_setup/race_entry.h"

@@ -4,6 +4,7 @@
 #include "core/buttons/brask_button.h"
 #include "core/cards/balance_change.h"
 #include "core/cards/car_info_holder.h"
+#include "core/model/currency.h"
 #include "core/player/player_manager.h"
 #include "garage/loot/loot_box_cards.h"
 #include "modes/model/opponents/build_opponent.h"

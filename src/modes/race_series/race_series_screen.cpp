@@ -1,5 +1,6 @@
 #include "core/ads/ads_manager.h"
 #include "core/buttons/brask_button.h"
+#include "core/model/timer_type.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"

@@ -1,4 +1,5 @@
 #include "core/model/stored_time.h"
+#include "core/model/timer_type.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/timer.h"

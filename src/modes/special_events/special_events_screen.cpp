@@ -2,6 +2,7 @@
 
 #include "cars/model/definition/car_assets.h"
 #include "core/buttons/brask_button.h"
+#include "core/model/race_options.h"
 #include "core/model/repetitive_text.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "base/random.h"
+#include "core/model/toasts.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "online/account/auth_controller.h"

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

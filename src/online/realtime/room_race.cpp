@@ -1,5 +1,6 @@
 #include "online/realtime/room_race.h"
 
+#include "core/model/race_options.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "modes/model/rewards/rewards.h"

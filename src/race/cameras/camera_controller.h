@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/abstract_singleton.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 
 namespace race {
 

@@ -4,6 +4,7 @@
 #include "cars/scene/detect_performance_collision.h"
 #include "cars/scene/sound/car_sound.h"
 #include "cars/scene/vehicle_controller.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"

@@ -4,6 +4,7 @@
 #include "cars/model/values/car_value.h"
 #include "cars/scene/sound/car_sound.h"
 #include "cars/scene/vehicle_controller.h"
+#include "core/model/player_settings.h"
 #include "core/player/player_manager.h"
 
 namespace race {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/abstract_singleton.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_results.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/node.h"
 #include "race/control/race_competitor.h"

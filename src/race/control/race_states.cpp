@@ -2,6 +2,7 @@
 
 #include "cars/scene/vehicle_controller.h"
 #include "core/audio/audio_manager.h"
+#include "core/model/race_options.h"
 #include "race/cameras/race_camera_and_length.h"
 #include "race/control/race_controller.h"
 #include "race/hud/brask_analog_gauge.h"

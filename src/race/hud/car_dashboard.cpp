@@ -3,6 +3,7 @@
 #include "base/rounding.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/audio/audio_manager.h"
+#include "core/model/race_results.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/host/input.h"

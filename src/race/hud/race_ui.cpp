@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "core/buttons/brask_button.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/audio/audio_output.h"

@@ -1,5 +1,7 @@
 #include "race/model/judging.h"
 
+#include "core/model/race_results.h"
+
 namespace race {
 namespace {
 

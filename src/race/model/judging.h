@@ -1,7 +1,12 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
+
 #include "race/model/record_button_data.h"
+
+namespace core {
+enum class LaunchType : std::int32_t;
+}  // namespace core
 
 namespace race {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 #include "modes/model/rewards/race_rewards_holder.h"
 #include "race/model/racer.h"
 

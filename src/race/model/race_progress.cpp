@@ -5,6 +5,8 @@
 #include "cars/model/definition/car_definition.h"
 #include "core/model/analytics_requests.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
+#include "core/model/race_results.h"
 #include "core/model/reminder_requests.h"
 #include "core/player/player_manager.h"
 #include "engine/storage/storage.h"

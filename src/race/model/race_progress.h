@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/callback.h"
 #include "base/event.h"
 #include "core/model/notice.h"
@@ -7,6 +9,10 @@
 #include "race/model/record_button_data.h"
 
 /// What the race set up in RaceBuilder does to the player's records once it is over.
+namespace core {
+enum class LaunchType : std::int32_t;
+}  // namespace core
+
 namespace race {
 
 /// Hands a word to the player on at once, while the rule goes on.

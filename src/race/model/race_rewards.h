@@ -4,7 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/model/enumerations.h"
+#include "core/model/race_results.h"
+#include "core/model/team_names.h"
 
 namespace modes {
 struct RaceRewardsHolder;

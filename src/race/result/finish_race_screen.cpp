@@ -7,6 +7,8 @@
 #include "core/buttons/index_buttons.h"
 #include "core/cards/car_info_holder.h"
 #include "core/model/go_back_to_shoroom.h"
+#include "core/model/race_options.h"
+#include "core/model/race_results.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/player/tutorial_progress.h"

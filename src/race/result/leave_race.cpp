@@ -1,5 +1,6 @@
 #include "race/result/leave_race.h"
 
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/screens/ui_manager.h"
 #include "modes/tournament/champions_single_player.h"

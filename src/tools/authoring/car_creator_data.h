@@ -7,7 +7,8 @@
 #include "cars/model/types/car_component_type.h"
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_type.h"
-#include "core/model/enumerations.h"
+#include "core/model/currency.h"
+#include "core/model/drop_prize.h"
 #include "tools/authoring/component_stage_data.h"
 #include "vehicle/settings.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "core/model/enumerations.h"
+#include "core/model/currency.h"
 #include "tools/authoring/component_stage_data.h"
 
 namespace tools {

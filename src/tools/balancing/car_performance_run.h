@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/enumerations.h"
+#include "core/model/friction_type.h"
 #include "engine/render/node.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

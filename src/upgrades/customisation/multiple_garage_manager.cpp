@@ -3,6 +3,7 @@
 #include "core/ads/ads_manager.h"
 #include "core/model/cars.h"
 #include "core/model/go_back_to_shoroom.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"

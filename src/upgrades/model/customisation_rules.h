@@ -2,7 +2,7 @@
 
 #include "cars/model/owned/car_design.h"
 #include "cars/model/types/car_component_type.h"
-#include "core/model/enumerations.h"
+#include "core/model/currency.h"
 
 namespace cars {
 struct BoughtCar;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cars/model/owned/car_design.h"
-#include "core/model/enumerations.h"
+#include "core/model/currency.h"
 
 namespace upgrades {
 

@@ -4,7 +4,9 @@
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/engine_swap.h"
 #include "cars/model/values/calculator_percentage.h"
+#include "core/model/courier_type.h"
 #include "core/model/stored_time.h"
+#include "core/model/team_names.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace upgrades {

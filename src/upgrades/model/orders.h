@@ -1,17 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/enum_names.h"
 #include "cars/model/definition/engine_systems.h"
 #include "cars/model/types/car_component_type.h"
-#include "core/model/enumerations.h"
 
 namespace cars {
 struct BoughtCar;
 struct CarDefinition;
 struct EngineSwap;
 }  // namespace cars
+
+namespace core {
+enum class CourierType : std::int32_t;
+enum class PlayerTeamNames : std::int32_t;
+}  // namespace core
 
 // Forced induction and nitro are ordered for an engine, and arrive some time later. Whatever takes
 // a car acts on its fitted engine; nothing here charges or saves.

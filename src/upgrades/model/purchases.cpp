@@ -3,6 +3,8 @@
 #include "cars/model/checks/check.h"
 #include "cars/model/owned/workshop.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
+#include "core/model/toasts.h"
 #include "core/player/player_manager.h"
 #include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"

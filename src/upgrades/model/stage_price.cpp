@@ -4,6 +4,7 @@
 
 #include "base/rounding.h"
 #include "cars/model/values/calculator_percentage.h"
+#include "core/model/team_names.h"
 
 namespace upgrades {
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "cars/model/definition/part_stage_data.h"
-#include "core/model/enumerations.h"
+
+namespace core {
+enum class PlayerTeamNames : std::int32_t;
+}  // namespace core
 
 namespace upgrades {
 

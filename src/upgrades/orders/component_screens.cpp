@@ -2,6 +2,8 @@
 
 #include "cars/model/checks/check.h"
 #include "cars/model/checks/general.h"
+#include "core/model/currency.h"
+#include "core/model/toasts.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "upgrades/model/orders.h"

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/cards/balance_change.h"
+#include "core/model/currency.h"
 #include "core/notifications/notification_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"

@@ -4,7 +4,7 @@
 
 #include "cars/model/types/car_component_type.h"
 #include "core/buttons/brask_button.h"
-#include "core/model/enumerations.h"
+#include "core/model/courier_type.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/text.h"
 

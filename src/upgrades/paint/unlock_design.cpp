@@ -6,6 +6,7 @@
 #include "cars/model/checks/general.h"
 #include "core/cards/top_bar.h"
 #include "core/model/cars.h"
+#include "core/model/toasts.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "upgrades/customisation/customisation_scene.h"

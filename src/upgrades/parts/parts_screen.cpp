@@ -4,6 +4,7 @@
 #include "cars/model/owned/workshop.h"
 #include "core/ads/ads_manager.h"
 #include "core/cards/balance_change.h"
+#include "core/model/currency.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"

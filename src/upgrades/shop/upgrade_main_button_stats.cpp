@@ -1,5 +1,7 @@
 #include "upgrades/shop/upgrade_main_button_stats.h"
 
+#include "core/model/timer_type.h"
+
 namespace upgrades {
 
 REGISTER_COMPONENT(UpgradeMainButtonStats);

@@ -2,6 +2,9 @@
 #include "cars/model/owned/car_settings.h"
 #include "cars/scene/car_motion.h"
 #include "cars/scene/scene_car_test.h"
+#include "core/model/fuel_type.h"
+#include "core/model/player_settings.h"
+#include "core/model/race_options.h"
 #include "vehicle/strip.h"
 
 namespace cars {

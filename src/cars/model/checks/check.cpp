@@ -1,5 +1,7 @@
 #include "cars/model/checks/check.h"
 
+#include "core/model/currency.h"
+#include "core/model/toasts.h"
 #include "core/player/player_manager.h"
 
 namespace cars {

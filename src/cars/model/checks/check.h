@@ -1,7 +1,12 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
+
 #include "core/model/notice.h"
+
+namespace core {
+enum class BuyType : std::int32_t;
+}  // namespace core
 
 namespace cars {
 

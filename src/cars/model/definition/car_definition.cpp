@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cars/model/definition/stock_parts.h"
+#include "core/model/fuel_type.h"
 
 namespace cars {
 namespace {

@@ -7,6 +7,8 @@
 #include "cars/model/definition/part_stage_data.h"
 #include "cars/model/owned/bought_car.h"
 #include "cars/model/types/engine_layout.h"
+#include "core/model/currency.h"
+#include "core/model/drop_prize.h"
 
 namespace cars {
 

@@ -12,7 +12,8 @@
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_type.h"
 #include "cars/model/values/car_value.h"
-#include "core/model/enumerations.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 
 namespace cars {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 #include "vehicle/units.h"
 
 namespace cars {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/owned/bought_car.h"
 #include "vehicle/settings.h"
 
 /// The one mapping from the game's car records to the settings of the simulation.
+namespace core {
+enum class FrictionType : std::int32_t;
+enum class FuellType : std::int32_t;
+}  // namespace core
+
 namespace cars {
 
 /// A model as it leaves the factory: what its template in a scene carries.

@@ -9,6 +9,7 @@
 #include "base/number_format.h"
 #include "base/rounding.h"
 #include "base/text.h"
+#include "core/model/player_settings.h"
 #include "core/player/player_manager.h"
 
 namespace cars {

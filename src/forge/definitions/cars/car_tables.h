@@ -8,6 +8,7 @@
 
 #include "base/table.h"
 #include "cars/model/definition/car_definition.h"
+#include "core/model/drop_prize.h"
 #include "garage/model/loot_box_type.h"
 
 // The rows of content/data/cars/, whose head comments give the units.

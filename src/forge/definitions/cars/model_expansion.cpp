@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cars/model/values/convert_car_class.h"
+#include "core/model/currency.h"
+#include "core/model/drop_prize.h"
 #include "forge/definitions/cars/engine_expansion.h"
 #include "forge/definitions/cars/figures.h"
 #include "forge/definitions/cars/stage_expansion.h"

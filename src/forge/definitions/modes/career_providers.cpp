@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/rounding.h"
+#include "core/model/race_options.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
 #include "forge/definitions/modes/paced_car.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/content.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 
 namespace forge {
 

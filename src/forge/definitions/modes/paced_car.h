@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 #include "modes/model/opponents/generic_opponent_values.h"
 
 namespace forge {

@@ -1,6 +1,8 @@
 // Expands the reward tables of content/data/modes/.
 
 #include "base/rounding.h"
+#include "core/model/race_options.h"
+#include "core/model/race_results.h"
 #include "engine/scene/assets.h"
 #include "forge/definitions/modes/mode_tables.h"
 #include "modes/model/rewards/rewards.h"

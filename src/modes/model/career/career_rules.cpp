@@ -3,6 +3,8 @@
 #include "cars/model/checks/check.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
+#include "core/model/currency.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "modes/model/career/career_data.h"
 #include "modes/model/opponents/build_opponent.h"

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
+
 #include "core/model/notice.h"
 #include "modes/model/career/career_team.h"
+
+namespace core {
+enum class RaceDifficulty : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

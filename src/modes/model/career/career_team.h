@@ -5,7 +5,7 @@
 
 #include "base/color.h"
 #include "cars/model/types/car_type.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 #include "modes/model/opponents/generic_opponent_values.h"
 
 namespace modes {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
+#include "base/enum_names.h"
 #include "base/record.h"
-#include "core/model/enumerations.h"
+
+namespace core {
+enum class RaceLength : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

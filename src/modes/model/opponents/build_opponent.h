@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cars/model/types/car_type.h"
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 #include "race/model/racer.h"
 
 namespace cars {

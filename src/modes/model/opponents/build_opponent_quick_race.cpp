@@ -7,6 +7,8 @@
 #include "cars/model/definition/car_overview.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/cars.h"
+#include "core/model/friction_type.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/opponents/first_names.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/model/enumerations.h"
+#include "core/model/race_options.h"
 
 namespace cars {
 struct BoughtCar;

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "cars/model/values/convert_car_class.h"
 #include "core/model/probabilities_items.h"
+#include "core/model/race_options.h"
 #include "engine/scene/assets.h"
 
 namespace modes {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cars/model/types/car_type.h"
 #include "cars/model/types/value_type.h"
-#include "core/model/enumerations.h"
+
+namespace core {
+enum class RaceDifficulty : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

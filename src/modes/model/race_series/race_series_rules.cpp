@@ -4,6 +4,7 @@
 
 #include "cars/model/values/get_car_values.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/model/reminder_requests.h"
 #include "core/model/stored_time.h"
 #include "core/player/player_manager.h"

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/rounding.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "modes/model/career/career_opponent_names.h"
 #include "modes/model/career/career_team.h"

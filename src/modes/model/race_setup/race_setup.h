@@ -1,8 +1,14 @@
 #pragma once
 
-#include "core/model/enumerations.h"
+#include <cstdint>
 
 // Fills `race::RaceBuilder` for the next race. Loading a map is left to the caller.
+
+namespace core {
+enum class GameType : std::int32_t;
+enum class RaceDifficulty : std::int32_t;
+enum class RaceLength : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

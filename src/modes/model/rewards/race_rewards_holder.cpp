@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/model/race_results.h"
+
 namespace modes {
 namespace {
 

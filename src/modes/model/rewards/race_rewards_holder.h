@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
-#include "core/model/enumerations.h"
 #include "garage/model/loot_box_type.h"
+
+namespace core {
+enum class RaceRewardsType : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cars/model/types/car_type.h"
+#include "core/model/race_options.h"
+#include "core/model/race_results.h"
 #include "modes/model/race_series/race_series_data.h"
 #include "modes/model/rewards/race_rewards_holder.h"
 

@@ -4,6 +4,7 @@
 
 #include "cars/model/owned/car_validation.h"
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/player/player_manager.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_setup.h"

@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "core/buttons/group_buttons_selector.h"
+#include "core/model/timer_type.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "core/widgets/timer.h"
