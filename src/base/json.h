@@ -105,6 +105,8 @@ void WriteValue(JsonWriter& writer, const T& value)
     } else if constexpr (NamedEnum<T>) {
         const auto name = writer.Style().enumsByName ? EnumName(value) : std::string_view();
         name.empty() ? writer.Integer(Index(value)) : writer.Text(name);
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "include the header that lists the enumeration's names");
     } else if constexpr (std::convertible_to<T, std::string_view>) {
         writer.Text(value);
     } else if constexpr (json_detail::Nullable<T>) {
@@ -156,6 +158,8 @@ void ReadValue(JsonReader reader, T& value)
     } else if constexpr (NamedEnum<T>) {
         value = reader.IsText() ? json_detail::ParseKey<T>(reader.Text())
                                 : static_cast<T>(reader.Integer(INT32_MIN, INT32_MAX));
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "include the header that lists the enumeration's names");
     } else if constexpr (std::same_as<T, std::string>) {
         value = reader.Text();
     } else if constexpr (requires { value.use_count(); }) {

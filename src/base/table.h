@@ -75,6 +75,8 @@ private:
             if (const auto color = Color::FromHex(cell)) return *color;
         } else if constexpr (NamedEnum<T>) {
             if (const auto value = EnumFromName<T>(cell)) return *value;
+        } else if constexpr (std::is_enum_v<T>) {
+            static_assert(NamedEnum<T>, "include the header that lists the enumeration's names");
         } else if constexpr (std::is_arithmetic_v<T>) {
             const auto number = ParseNumber<T>(cell);
             if (number && std::isfinite(*number)) return *number;

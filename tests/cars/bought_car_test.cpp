@@ -10,6 +10,8 @@
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/owned/car_validation.h"
 #include "cars/model/owned/prepared_car.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 
 namespace cars {
 namespace {

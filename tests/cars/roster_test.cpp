@@ -15,6 +15,8 @@
 #include "cars/model/owned/car_validation.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/model/values/convert_car_class.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 #include "vehicle/road/road_car.h"
 #include "vehicle/strip.h"
 

@@ -4,6 +4,8 @@
 
 #include "base/json.h"
 #include "core/model/courier_type.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 #include "core/model/player_settings.h"
 #include "core/model/stored_time.h"
 #include "core/player/saved_game.h"

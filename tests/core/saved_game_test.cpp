@@ -5,6 +5,10 @@
 #include "base/clock.h"
 #include "base/json.h"
 #include "cars/model/owned/car_validation.h"
+#include "core/model/courier_type.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
+#include "core/model/team_names.h"
 #include "plain_car.h"
 
 namespace core {

@@ -1,6 +1,7 @@
 #include "core/model/cars.h"
 
 #include "cars/model/values/convert_car_class.h"
+#include "core/model/fuel_type.h"
 
 namespace core {
 namespace {

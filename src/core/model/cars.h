@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "base/ordered_map.h"
 #include "base/record.h"
 #include "cars/model/owned/bought_car.h"
-#include "core/model/fuel_type.h"
 
 namespace core {
+
+enum class FuellType : std::int32_t;
 
 struct FuellData {
     int fuellAmount = 0;

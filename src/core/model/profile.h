@@ -7,17 +7,17 @@
 
 #include "base/event.h"
 #include "base/record.h"
-#include "core/model/courier_type.h"
 #include "core/model/inventory.h"
 #include "core/model/player_settings.h"
-#include "core/model/team_names.h"
 #include "core/model/view_names.h"
 #include "menu/model/reward_progress.h"
 
 namespace core {
 
 enum class BuyType : std::int32_t;
+enum class CourierType : std::int32_t;
 enum class DropPrize : std::int32_t;
+enum class PlayerTeamNames : std::int32_t;
 
 struct Settings {
     Unit unit = Unit::Metric;
@@ -75,8 +75,8 @@ struct Profile {
     std::array<int, 4> ladderOpponentNumbers{};
     float coinsAmount = 2000;  ///< Single units are lost above 16,777,216.
     float braskCoinsAmount = 5;
-    CourierType courier = CourierType::None;
-    PlayerTeamNames team = PlayerTeamNames::BlackoutRacers;
+    CourierType courier{};   ///< None at first.
+    PlayerTeamNames team{};  ///< BlackoutRacers at first.
     IapData iapData;
     Settings settings;
     Inventory inventory;

@@ -6,6 +6,11 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "core/model/courier_type.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
+#include "core/model/race_options.h"
+#include "core/model/team_names.h"
 #include "core/player/save_repair.h"
 #include "engine/storage/save_file.h"
 

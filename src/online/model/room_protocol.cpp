@@ -7,6 +7,8 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "cars/model/owned/car_validation.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 #include "core/model/scene_names.h"
 #include "core/player/save_repair.h"
 

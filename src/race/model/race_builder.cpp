@@ -1,5 +1,7 @@
 #include "race/model/race_builder.h"
 
+#include "core/model/race_options.h"
+
 namespace race {
 
 Racer RaceBuilder::player;
@@ -10,6 +12,11 @@ bool RaceBuilder::loadingDone = false;
 modes::RaceRewardsHolder RaceBuilder::raceRewardsHolder;
 core::GameType RaceBuilder::gameType = core::GameType::None;
 core::RaceLength RaceBuilder::raceLength{};
+
+bool RaceBuilder::IsOnline()
+{
+    return gameType == core::GameType::QuickRaceMp;
+}
 
 void RaceBuilder::UseUpTicket()
 {

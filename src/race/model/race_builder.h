@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "core/model/race_options.h"
 #include "modes/model/rewards/race_rewards_holder.h"
 #include "race/model/racer.h"
+
+namespace core {
+enum class GameType : std::int32_t;
+enum class RaceLength : std::int32_t;
+}  // namespace core
 
 namespace race {
 
@@ -19,7 +24,7 @@ struct RaceBuilder {
     static core::GameType gameType;
     static core::RaceLength raceLength;
 
-    static bool IsOnline() { return gameType == core::GameType::QuickRaceMp; }
+    static bool IsOnline();
 
     /// Whether the player has to press the launch button.
     static bool IsManualLaunch() { return perfectLaunchMode && !perfectLaunch; }

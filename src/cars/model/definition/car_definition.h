@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,8 +8,11 @@
 #include "cars/model/definition/part_stage_data.h"
 #include "cars/model/owned/bought_car.h"
 #include "cars/model/types/engine_layout.h"
-#include "core/model/currency.h"
-#include "core/model/drop_prize.h"
+
+namespace core {
+enum class BuyType : std::int32_t;
+enum class DropPrize : std::int32_t;
+}  // namespace core
 
 namespace cars {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "cars/model/types/car_name.h"
 #include "cars/model/types/car_type.h"
 #include "cars/model/values/car_value.h"
-#include "core/model/friction_type.h"
-#include "core/model/fuel_type.h"
+
+namespace core {
+enum class FrictionType : std::int32_t;
+enum class FuellType : std::int32_t;
+}  // namespace core
 
 namespace cars {
 

@@ -1,5 +1,7 @@
 #include "modes/model/race_series/race_series_data.h"
 
+#include "core/model/race_options.h"
+
 namespace modes {
 
 void RaceSriesData::AdOpponent(int opponentNumber, int numberToExtract, core::RaceLength raceLength)

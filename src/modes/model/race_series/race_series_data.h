@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/record.h"
-#include "core/model/race_options.h"
 #include "garage/model/loot_box_type.h"
+
+namespace core {
+enum class RaceLength : std::int32_t;
+}  // namespace core
 
 namespace modes {
 

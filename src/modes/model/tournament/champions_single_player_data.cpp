@@ -2,6 +2,8 @@
 
 #include "base/json.h"
 #include "base/random.h"
+#include "core/model/friction_type.h"
+#include "core/model/fuel_type.h"
 #include "engine/storage/storage.h"
 
 namespace modes {
