@@ -1,45 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "base/enum_names.h"
+
+/// Declares the views of a folder as constants, from a list of `View(Name, number)`:
+///
+///     #define PIT_VIEWS(View) View(PitStop, 168) View(PitLane, 169)
+///     namespace pit::views { DECLARE_VIEWS(PIT_VIEWS); }
+#define DECLARE_VIEWS(List) List(DECLARE_VIEW_CONSTANT) static_assert(true)
+#define DECLARE_VIEW_CONSTANT(name, number) inline constexpr ::core::ViewNameType name{number};
 
 namespace core {
 
-/// Every screen and popup. Profiles store the numbers, so a retired one is never given again.
-NAMED_ENUM(ViewNameType, None, Button_Acceleration, Car_Dashboard, Button_GearShift, Container_Top,
-           Select_Car_Category, Select_Car_Buttons, Container_Car_Info_Principal, Showroom_Right,
-           Top_Bar, Showroom_Cars_Presentation, Car_Button, Car_Pirnicpal_Info,
-           Showroom_Right_Buttons, Car_Is_Loading, Buy_Car_Popup, In_Game_Notification,
-           Button_Info_Category, All_Info, Select_Upgrade_Category, Select_Upgrade_Sub_Category,
-           Parts_Screen, Part_Button, Container_Stages, Container_Upgrade_Right,
-           Containerd_Upgrade_Middle, Upgrade_Component, Bottom_Bar_Main, Main_Race, Main_Garage,
-           Main_Multiplayer, Main_Home, Main_Store, Dyno, Select_Tune_Category, Tune_Gearbox,
-           Tune_Suspension, Tune_Differential, Select_Paint_Category, Paint_Body, ColorPicker,
-           Unlock_Design, Paint_Brakes, Paint_Wheels, Wind_Screen, PlateNumber_Screen, Paint_Trim,
-           Paint_Nitro, Paint_LightTrail, Paint_Lights, Paint_Neon, Paint_WheelParticle,
-           Unlock_Tune, QuickRaceSinglePlayerMain, LadderSinglePlayerMain, Finish_Race,
-           RaceSeriesMain, PinkSlipFirstScreen, PinkSlipSecondScreen, PinkSlipBuyLicense,
-           PinkSlipUnlockInfo, CarsPresentation, SellCarPopup, ChampionsSinglePlayerMain,
-           EnterChampionsPopup, DailyBattle, ButtonPerfectLaunch, TextCurrentRound, LaunchButton,
-           FailStart, FailStartPopup, FailStartWatchAd, ButtonRace, ButtonContinue, SamplePopup,
-           ShowroomDailyBattle, RefillMain, RefillTimer, Parking, ParkingSellCar, OrderPartPopup,
-           WinLootBoxPopup, GoodLaunch, PerfectLaunch, BadLaunch, InventoryMain, InventoryLootBox,
-           LootBoxDropInfoPopup, OpenLootBoxPopup, InventoryBlueprints, Tooltip,
-           ClaimButtonPopup = 92, SentToInvetoryButtonPopup, OpenNowButtonPopup, TestDrivePopup,
-           InventoryResources, LoginForm, RegisterForm, SpecialEventsMain,
-           SpecialEventsClaimCarPopup, SpecialEventsWonAllCarsPopup, Background, CareerScreen,
-           FailedToConnectRealtimePopup, QuickRaceMultiplayer, LeaveQuickRaceMpPopup,
-           WaitingForOpponents, EngineSwapScreen, InventoryEngines, SellEnginePopup,
-           InstallEngineSwapPopup, Chat, Leaderboards, Friends, RightBar, UserInfoPopup,
-           SocialPrivate, CarDamage, SellEngineFromUpgradePopup, StickersPopup, AdOffer,
-           DailyReward, RightBarQuest, Jobs, Settings, Profile, ChatRules, ConnectPopup,
-           UpgradeCourier, UnlockTune, InfoPopup, JoinFriendParty, RightBarMpFriends, MpFriends,
-           CreateFriendParty, InviteFriendsMp, ConnectToRealtimePopup, StoryScreen,
-           ChooseTeamScreen, EngineInfoPopup, LuckyWheelSpin, LuckyWheelContent, WinnerTournament,
-           RatePopup, HireMechanicPopup = 146, HireMechanicScreen, DeleteAccountPopup,
-           ChooseDataScreen, CoomingSoonPopup, FuellPopup = 155, JoinDiscordPopup, AdOfferPopup,
-           ParkingPopup, CourierPromotionalPopup, DropInfoPopup = 161, StartEngineScreen,
-           DoubleWithAdPopup, ChooseCarTutorialScreen, DailyRewardTutorial, GameTimeRewardScreen,
-           DoubleAdOfferPopup);
+/// A screen or popup. Each game folder declares its own, in `FOLDER/model/views.h` as constants of
+/// `FOLDER::views` (`garage::views::Dyno`), so that a new one recompiles only the files that name
+/// that folder's views. Profiles store the numbers: a view keeps its number for good, a new one
+/// takes the one after the highest in use, and a retired one is never given again.
+/// view_names.cpp alone knows them all, for their names.
+enum class ViewNameType : std::int32_t;
+
+/// Every view as `Name = number`, which makes ViewNameType a named enumeration (view_names.cpp).
+std::string_view EnumDeclaration(ViewNameType);
+
+namespace views {
+
+/// No view.
+inline constexpr ViewNameType None{};
+
+}  // namespace views
 
 /// The group of a view. `None` marks a plain object, shown by switching it on.
 NAMED_ENUM(ViewCategoryType, None, Race, Showroom, Shared, Upgrade, Main, Tune, Paint,
