@@ -4,6 +4,7 @@
 #include "core/buttons/group_buttons_selector.h"
 #include "core/buttons/index_buttons.h"
 #include "core/model/currency.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens_fixture.h"
 #include "engine/storage/storage.h"
@@ -75,11 +76,11 @@ TEST_F(Buttons, JoiningDiscordSavesTheQuestWithTheFlagAndOutlivesItsPopup)
     platform.links.discordWeb = "https://example.org/invite";
     Build("CoomingSoonPopup {}");
     Player().GetProfile().tutorialComplete = true;
-    Views().Show(ViewNameType::CoomingSoonPopup);
+    Views().Show(core::views::CoomingSoonPopup);
     Tap("Join Discord");
     RunSeconds(1.2f);
 
-    EXPECT_FALSE(Views().GetView(ViewNameType::CoomingSoonPopup)->IsActive());
+    EXPECT_FALSE(Views().GetView(core::views::CoomingSoonPopup)->IsActive());
     EXPECT_THAT(static_cast<services::DetachedShell&>(*platform.shell).openedUrls,
                 ElementsAre("app://invite", "https://example.org/invite"));
     EXPECT_THAT(Saved("Profile"), HasSubstr(R"("joinDiscord":true)"));

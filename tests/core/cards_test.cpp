@@ -6,6 +6,7 @@
 #include "core/cards/car_value_source.h"
 #include "core/cards/top_bar.h"
 #include "core/model/cars.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens_fixture.h"
 #include "support/screen_reader.h"
@@ -97,7 +98,7 @@ TEST_F(Cards, TheClassPulsesOnlyWhenItChanges)
 TEST_F(Cards, TheDataSheetListsEachCategoryAndReopensOnTheFirst)
 {
     Build(R"(Item { Script.type: "ShownCar" } AllInfo {})");
-    Views().Show(ViewNameType::All_Info);
+    Views().Show(core::views::All_Info);
     RunSeconds(0.3f);
     EXPECT_THAT(support::TextsOnScreen(),
                 testing::IsSupersetOf({"Power (u)", "12,5", "VIN", "WV1.23"}));
@@ -111,8 +112,8 @@ TEST_F(Cards, TheDataSheetListsEachCategoryAndReopensOnTheFirst)
     Tap("Performance");
     EXPECT_EQ(support::FindItems("AllInfoHolder").size(), 5u);
 
-    Views().Hide(ViewNameType::All_Info);
-    Views().Show(ViewNameType::All_Info);
+    Views().Hide(core::views::All_Info);
+    Views().Show(core::views::All_Info);
     RunSeconds(0.3f);
     EXPECT_TRUE(Shows("WV1.23"));
 }

@@ -1,13 +1,12 @@
 #include "engine/scene/scenes.h"
 #include "hub_fixture.h"
 #include "menu/model/save_choice.h"
+#include "menu/model/views.h"
 #include "services/platform.h"
 #include "support/screen_reader.h"
 
 namespace menu {
 namespace {
-
-using core::ViewNameType;
 
 /// Signed in; answers a request for the cloud copy when the test says so.
 struct FakeAccount : Account {
@@ -39,7 +38,7 @@ protected:
     void OpenSaveChoice()
     {
         EnterHub();
-        core::Views().Show(ViewNameType::ChooseDataScreen);
+        core::Views().Show(menu::views::ChooseDataScreen);
         Settle();
     }
 
@@ -88,7 +87,7 @@ TEST_F(AccountScreens, TheCloudCopyReplacesTheSaveAndReloadsTheHub)
     Tap("onlineButton > bottomButton");
     RunUntil("the new hub", [this] { return !engine::scenes::IsLoading() && Shows("2/3"); });
     EXPECT_EQ(Stored().profile.coinsAmount, 777'000);
-    EXPECT_FALSE(IsOpen(ViewNameType::ChooseDataScreen));
+    EXPECT_FALSE(IsOpen(menu::views::ChooseDataScreen));
 }
 
 TEST_F(AccountScreens, ACopyReplacesAllOfItsSectionsOrNone)

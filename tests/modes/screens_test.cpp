@@ -9,13 +9,13 @@
 #include "modes/model/career/career_data.h"
 #include "modes/model/career/career_story.h"
 #include "modes/model/opponents/build_opponent.h"
+#include "modes/model/views.h"
 #include "modes/modes_fixture.h"
 #include "race/model/race_builder.h"
 
 namespace modes {
 namespace {
 
-using core::ViewNameType;
 using race::RaceBuilder;
 
 class ModeScreensTest : public ModesTest {
@@ -52,7 +52,7 @@ TEST_F(ModeScreensTest, TheCareerListKeepsTheNextRivalInViewWhenTheWindowChanges
         .currentTeam = 2, .currentOpponent = 19, .careerStoryDatas = {0}};
     EnterHub();
     core::Views()
-        .GetView<CareerScreen>(ViewNameType::CareerScreen)
+        .GetView<CareerScreen>(modes::views::CareerScreen)
         ->SetData(BuildOpponent::GetCareerTeam(2), 2);
     for (const glm::ivec2 window : {glm::ivec2(2400, 1080), {1024, 768}, {1280, 720}}) {
         ResizeWindow(window);
@@ -65,7 +65,7 @@ TEST_F(ModeScreensTest, TheCareerListKeepsTheNextRivalInViewWhenTheWindowChanges
 TEST_F(ModeScreensTest, EveryChapterCanBeReadToItsEnd)
 {
     EnterHub();
-    const auto screen = core::Views().GetView<StoryScreen>(ViewNameType::StoryScreen);
+    const auto screen = core::Views().GetView<StoryScreen>(modes::views::StoryScreen);
     for (int chapter = 0; chapter < std::ssize(CareerStory::Get().chapters); ++chapter) {
         screen->SetData(chapter);
         for (const auto& line : CareerStory::Get().chapters[chapter].chapterTextDatas) {
@@ -79,7 +79,7 @@ TEST_F(ModeScreensTest, EveryChapterCanBeReadToItsEnd)
 TEST_F(ModeScreensTest, ThePinkSlipComparisonWorksWithAndWithoutAnOpponent)
 {
     EnterHub();
-    core::Views().Show(ViewNameType::PinkSlipFirstScreen);
+    core::Views().Show(modes::views::PinkSlipFirstScreen);
     RunSeconds(1);
     EXPECT_TRUE(Shows("no licence"));
     Tap("continueButton");
@@ -88,7 +88,7 @@ TEST_F(ModeScreensTest, ThePinkSlipComparisonWorksWithAndWithoutAnOpponent)
 
     RaceBuilder::opponent = Recruit(
         "Dana", cars::PrepareCar(cars::CarName::S_BRZ, {.system = cars::CarComponentType::Turbo}));
-    core::Views().Show(ViewNameType::PinkSlipSecondScreen);
+    core::Views().Show(modes::views::PinkSlipSecondScreen);
     RunSeconds(1);
     EXPECT_TRUE(Shows("Dana"));
     EXPECT_TRUE(Shows("1,25"));

@@ -1,7 +1,9 @@
 #include "engine/ui/value_controls.h"
 #include "menu/hub_fixture.h"
 #include "menu/model/save_choice.h"
+#include "menu/model/views.h"
 #include "online/account/auth_controller.h"
+#include "online/model/views.h"
 #include "race/model/race_progress.h"
 #include "services/backend/backend_access.h"
 #include "support/screen_reader.h"
@@ -14,7 +16,6 @@
 namespace online {
 namespace {
 
-using core::ViewNameType;
 using vorn::VornModule;
 
 constexpr char kMail[] = "ada@example.org";
@@ -158,7 +159,7 @@ TEST_F(AccountTest, ANewAccountGetsTheNameTheRankAndTheProfileAlone)
     RunSeconds(0.4f);
     EXPECT_FALSE(Shows("Connecting to game services"));
 
-    EXPECT_FALSE(IsOpen(ViewNameType::ChooseDataScreen));
+    EXPECT_FALSE(IsOpen(menu::views::ChooseDataScreen));
     EXPECT_EQ(backendProfile.DisplayName(), "Nova");
     EXPECT_EQ(backendProfile.Avatar()->AvatarID, "5");
     EXPECT_THAT(Cloud(), testing::ElementsAre(testing::Key("Profile")));
@@ -234,7 +235,7 @@ TEST_F(AccountTest, AFailedOrUnansweredReadIsNotTakenForAnEmptyCloud)
         SignInByForm();
         controller.Save();
         EnterHub();
-        EXPECT_TRUE(IsOpen(ViewNameType::ChooseDataScreen));
+        EXPECT_TRUE(IsOpen(menu::views::ChooseDataScreen));
         EXPECT_FALSE(support::PressPointOf("localButton"));
 
         Network().Restore();
@@ -281,7 +282,7 @@ TEST_F(AccountTest, ASaveThatIsNewToTheAccountIsNeverSentUnasked)
     EnterHub();
     EnterHub();
 
-    EXPECT_TRUE(IsOpen(ViewNameType::ChooseDataScreen));
+    EXPECT_TRUE(IsOpen(menu::views::ChooseDataScreen));
     EXPECT_EQ(Network().Sent(kAnyWrite), writes);
     EXPECT_EQ(Cloud(), copy);
 }
@@ -380,8 +381,8 @@ TEST_F(AccountTest, TheFormsCheckTheirInputsAndKeepThemOnlyAfterAFailure)
     EXPECT_EQ(textOf("passwordInput"), "");
     GoBack();
     GoBack();
-    EXPECT_FALSE(IsOpen(ViewNameType::LoginForm));
-    EXPECT_TRUE(IsOpen(ViewNameType::Profile));
+    EXPECT_FALSE(IsOpen(online::views::LoginForm));
+    EXPECT_TRUE(IsOpen(menu::views::Profile));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
+#include "online/model/views.h"
 #include "online/social/friends/user_info_popup.h"
 #include "support/backend_fixture.h"
 #include "vorn/modules/friends/friends_module.h"
@@ -57,7 +58,7 @@ protected:
     static std::string Name()
     {
         return core::Views()
-            .GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup)
+            .GetView<UserInfoPopup>(online::views::UserInfoPopup)
             ->Self()
             .Find("displayNameText")
             .Get<std::string>("text");
@@ -103,7 +104,7 @@ TEST_F(PlayerCard, ACardOfAPlayerWithoutARankKeepsNoneOfTheRankShownBefore)
     SignInAs("ann");
     const auto rank = [] {
         return core::Views()
-            .GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup)
+            .GetView<UserInfoPopup>(online::views::UserInfoPopup)
             ->Self()
             .Find("rankText")
             .Get<std::string>("text");

@@ -17,6 +17,7 @@
 #include "race/hud/car_dashboard.h"
 #include "race/hud/interaction.h"
 #include "race/hud/race_ui.h"
+#include "race/model/views.h"
 #include "race/race_fixture.h"
 #include "support/fingers.h"
 
@@ -231,7 +232,7 @@ TEST_F(RaceTest, CloseFinishIsAPhotoFinishThatStillEndsAndPaysOnce)
     Await("DifferenceTime");
     const float paid = core::Player().CoinsAmonut();
     Race().FinishAnim();
-    core::Views().Show(core::ViewNameType::Finish_Race);
+    core::Views().Show(race::views::Finish_Race);
     RunSeconds(2);
     EXPECT_EQ(core::Player().CoinsAmonut(), paid);
     EXPECT_EQ(core::Player().countRace, 1);

@@ -11,13 +11,13 @@
 #include "race/hud/race_ui.h"
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
+#include "race/model/views.h"
 #include "support/driver.h"
 #include "support/screen_reader.h"
 
 namespace support {
 namespace {
 
-using core::ViewNameType;
 using race::RaceBuilder;
 
 constexpr float kLongestRaceSeconds = 180;
@@ -43,7 +43,7 @@ public:
     {
         if (std::exchange(tapping, false)) driver.Release();
         if (Dashboard().HasLaunched()) return Race();
-        if (!race::IsRaceViewVisible(ViewNameType::Button_Acceleration)) return;
+        if (!race::IsRaceViewVisible(race::views::Button_Acceleration)) return;
 
         const float clock = race::RaceController::Required().RaceTimeAfterCountDown();
         if (clock > (1 - skill) * kBeginnerReactionSeconds) return Tap("launchButton");
@@ -139,7 +139,7 @@ void DriveRace(Driver& driver, float skill, const std::function<bool()>& stop)
         "a race", [] { return !engine::scenes::IsLoading() && race::RaceController::Instance(); });
     RacingDriver racer(driver, std::clamp(skill, 0.f, 1.f));
     const auto frame = [&] {
-        if (engine::scenes::IsLoading() || race::IsRaceViewVisible(ViewNameType::Finish_Race)) {
+        if (engine::scenes::IsLoading() || race::IsRaceViewVisible(race::views::Finish_Race)) {
             return true;
         }
         if (stop && stop()) return true;

@@ -13,6 +13,7 @@
 #include "upgrades/model/part_component_data.h"
 #include "upgrades/model/stage_preview.h"
 #include "upgrades/model/upgrade_sub_category.h"
+#include "upgrades/model/views.h"
 #include "upgrades/orders/component_screens.h"
 #include "upgrades/parts/image_stages.h"
 #include "upgrades/shop/upgrade_manager.h"
@@ -22,7 +23,6 @@ namespace {
 
 using cars::CarName;
 using core::Player;
-using core::ViewNameType;
 using Group = cars::CarComponentType;
 
 class ShopScene : public support::GameTest {
@@ -51,7 +51,7 @@ protected:
         Shop().InstallNewEngine(car.equippedEngine);
         Shop().selectedCategory = ShownEngineType(car.GetEngine());
         EXPECT_NE(PartComponentData::Get().ComponentData(Shop().selectedCategory).description, "");
-        Shop().ChangeScreen(ViewNameType::Select_Upgrade_Sub_Category);
+        Shop().ChangeScreen(upgrades::views::Select_Upgrade_Sub_Category);
 
         std::vector<Group> groups = Shop().GetSelectedCategory();
         EXPECT_EQ(groups.size(), car.GetEngine().engineParts.size());
@@ -62,7 +62,7 @@ protected:
             cars::Workshop(Car()).InstallSystem(group);
             Shop().selectSubCategory = group;
             ASSERT_FALSE(Shop().GetParts().empty()) << base::EnumName(group);
-            Shop().ChangeScreen(ViewNameType::Parts_Screen);
+            Shop().ChangeScreen(upgrades::views::Parts_Screen);
             for (const auto& [part, stages] : Shop().GetParts())
                 ExpectPreview(group, part, stages);
         }

@@ -1,8 +1,10 @@
 #include "core/buttons/brask_link_button.h"
 
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
+#include "menu/model/views.h"
 #include "services/platform.h"
 
 namespace core {
@@ -37,7 +39,7 @@ void BraskLinkButton::JoinDiscord()
         Player().UpdateJobs(menu::JobsType::JoinDiscord);
         Player().Save({"Profile", "Jobs"});
     }
-    for (const auto popup : {ViewNameType::JoinDiscordPopup, ViewNameType::CoomingSoonPopup}) {
+    for (const auto popup : {menu::views::JoinDiscordPopup, core::views::CoomingSoonPopup}) {
         if (UIViewHelper::IsViewVisible(ViewCategoryType::Popup, popup)) Views().Hide(popup);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/model/toasts.h"
+#include "core/model/views.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
 
@@ -53,7 +54,7 @@ std::string_view InGameNotification::GetNotificationText(InGameNotificationType 
 void ShowToast(std::string_view message)
 {
     if (!UIManager::Instance()) return;
-    const auto toast = Views().GetView<InGameNotification>(ViewNameType::In_Game_Notification);
+    const auto toast = Views().GetView<InGameNotification>(core::views::In_Game_Notification);
     if (toast) toast->SetNotification(message);
 }
 
@@ -82,8 +83,8 @@ bool Allowed(const Verdict& verdict)
 bool ToastCanShow()
 {
     const UIManager* views = UIManager::Instance();
-    if (!views || !views->HasView(ViewNameType::In_Game_Notification)) return false;
-    const auto toast = views->GetView<InGameNotification>(ViewNameType::In_Game_Notification);
+    if (!views || !views->HasView(core::views::In_Game_Notification)) return false;
+    const auto toast = views->GetView<InGameNotification>(core::views::In_Game_Notification);
     return toast && !toast->IsActive() && !engine::scenes::IsLoading();
 }
 

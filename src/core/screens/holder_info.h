@@ -15,7 +15,7 @@ public:
 
 protected:
     ViewCategoryType category = ViewCategoryType::None;
-    ViewNameType viewName = ViewNameType::None;
+    ViewNameType viewName = core::views::None;
 
 private:
     OPTIONAL_SCENE_FIELDS(category, viewName)

@@ -2,6 +2,7 @@
 
 #include "core/buttons/index_buttons.h"
 #include "core/screens/ui_view_helper.h"
+#include "online/model/views.h"
 
 namespace core {
 
@@ -40,7 +41,7 @@ void RightBarMultiplayer::SetData(int customPress)
 {
     Init(nullptr);
     if (customPress != -1) OnButtonClicked(customPress);
-    UIViewHelper::ShowHideView(ViewCategoryType::Multiplayer, ViewNameType::RightBarMpFriends,
+    UIViewHelper::ShowHideView(ViewCategoryType::Multiplayer, online::views::RightBarMpFriends,
                                true);
 }
 
@@ -48,7 +49,7 @@ void RightBarMultiplayer::Hide()
 {
     if (currentSelected >= 0) buttons.at(currentSelected)->MarkSelected(false);
     currentSelected = -1;
-    UIViewHelper::ShowHideView(ViewCategoryType::Multiplayer, ViewNameType::RightBarMpFriends,
+    UIViewHelper::ShowHideView(ViewCategoryType::Multiplayer, online::views::RightBarMpFriends,
                                false);
 }
 

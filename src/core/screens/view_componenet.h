@@ -32,7 +32,7 @@ protected:
     ViewComponenet() = default;
 
     ViewCategoryType viewCategory = ViewCategoryType::None;
-    ViewNameType viewName = ViewNameType::None;
+    ViewNameType viewName = core::views::None;
     SFXType soundTypeIn = SFXType::None;
     SFXType soundTypeOut = SFXType::None;
 

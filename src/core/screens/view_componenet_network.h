@@ -20,7 +20,7 @@ protected:
     ViewComponenetNetwork() = default;
 
     ViewCategoryType viewCategory = ViewCategoryType::None;
-    ViewNameType viewName = ViewNameType::None;
+    ViewNameType viewName = core::views::None;
 
 private:
     OPTIONAL_SCENE_FIELDS(viewCategory, viewName)

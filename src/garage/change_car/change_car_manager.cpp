@@ -7,11 +7,13 @@
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
 #include "garage/model/car_values.h"
+#include "garage/model/views.h"
 #include "garage/stage/car_stage.h"
 #include "menu/bars/main_top_bar.h"
 #include "vehicle/settings.h"
@@ -30,10 +32,10 @@ void ChangeCarManager::OnEnable()
 
 void ChangeCarManager::OnStart()
 {
-    Views().Show(ViewNameType::Top_Bar);
+    Views().Show(core::views::Top_Bar);
     core::UIViewHelper::ShowHideView(core::ViewCategoryType::TopBarSubViews, "Top_Bar_Back", true);
     InstantiateCar(core::Player().GetCars().equippedCar);
-    Views().Show(ViewNameType::CarsPresentation);
+    Views().Show(garage::views::CarsPresentation);
 }
 
 void ChangeCarManager::InstantiateCar(std::string vin)
@@ -84,25 +86,25 @@ std::vector<std::string> ChangeCarManager::GearboxTopSpeedGear() const
 
 void ChangeCarManager::OpenPreview()
 {
-    Views().Hide(ViewNameType::Top_Bar);
-    Views().Hide(ViewNameType::CarsPresentation);
+    Views().Hide(core::views::Top_Bar);
+    Views().Hide(garage::views::CarsPresentation);
     closePreviewButton->Show();
 }
 
 void ChangeCarManager::ClosePreview()
 {
     closePreviewButton->Hide();
-    Views().Show(ViewNameType::Top_Bar);
-    Views().Show(ViewNameType::CarsPresentation);
+    Views().Show(core::views::Top_Bar);
+    Views().Show(garage::views::CarsPresentation);
 }
 
 void ChangeCarManager::OnBackButtonClicked()
 {
     using Panel = std::pair<ViewNameType, std::string_view>;
     for (const auto& [panel, title] :
-         {Panel{ViewNameType::All_Info, ""}, Panel{ViewNameType::Parking, "Parking Lots"},
-          Panel{ViewNameType::RefillMain, "Refill"},
-          Panel{ViewNameType::CarDamage, "Car Damage"}}) {
+         {Panel{core::views::All_Info, ""}, Panel{garage::views::Parking, "Parking Lots"},
+          Panel{garage::views::RefillMain, "Refill"},
+          Panel{garage::views::CarDamage, "Car Damage"}}) {
         if (!Views().GetView(panel)->IsActive()) continue;
         Views().Hide(panel);
         if (title.empty()) return;

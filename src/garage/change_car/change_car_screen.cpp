@@ -4,6 +4,7 @@
 #include "core/cards/balance_change.h"
 #include "core/model/cars.h"
 #include "core/model/currency.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
@@ -11,6 +12,7 @@
 #include "garage/change_car/sell_car_popup.h"
 #include "garage/fuel/refill_holder_top_bar.h"
 #include "garage/model/car_trade.h"
+#include "garage/model/views.h"
 #include "garage/stage/car_button_strip.h"
 #include "garage/stage/car_facts.h"
 #include "menu/bars/main_top_bar.h"
@@ -18,7 +20,6 @@
 namespace garage {
 
 using core::Player;
-using core::ViewNameType;
 using core::Views;
 using menu::MainTopBar;
 
@@ -146,8 +147,8 @@ void ChangeCarScreen::OnEquipButtonClicked()
 
 void ChangeCarScreen::OnMoreInfoButtonClicked()
 {
-    Views().Show(ViewNameType::All_Info);
-    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(ViewNameType::All_Info); });
+    Views().Show(core::views::All_Info);
+    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(core::views::All_Info); });
 }
 
 void ChangeCarScreen::OnSellCarButtonClicked()
@@ -159,7 +160,7 @@ void ChangeCarScreen::OnSellCarButtonClicked()
     }
     core::Audio().PlaySFX(core::SFXType::Sell);
     Views()
-        .GetView<SellCarPopup>(ViewNameType::SellCarPopup)
+        .GetView<SellCarPopup>(garage::views::SellCarPopup)
         ->SetData({this, &ChangeCarScreen::OnCompleteSellCar}, owned.GetCar(ShownVIN()).carName,
                   owned.GetCarSellPrice(ShownVIN()));
 }

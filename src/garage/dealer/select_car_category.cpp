@@ -11,6 +11,7 @@
 #include "garage/dealer/showroom_manager.h"
 #include "garage/dealer/showroom_top_bar.h"
 #include "garage/model/cars_description.h"
+#include "garage/model/views.h"
 
 namespace garage {
 
@@ -88,7 +89,7 @@ void SelectCarCategory::Init()
 void SelectCarCategory::OnSelectCarCategoryButtonClicked(cars::CarType type)
 {
     ShowroomManager::Required().InstantiateCar(type, 0);
-    core::Views().Show(core::ViewNameType::Showroom_Cars_Presentation);
+    core::Views().Show(garage::views::Showroom_Cars_Presentation);
     Hide();
     ShowroomTopBar::Find().ShowHideContainerMiddle(true, "Showroom");
 }

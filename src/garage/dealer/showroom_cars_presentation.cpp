@@ -4,11 +4,14 @@
 #include "cars/model/definition/car_definition.h"
 #include "core/analytics/services_manager.h"
 #include "core/model/currency.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "garage/dealer/showroom_manager.h"
+#include "garage/model/views.h"
 #include "garage/stage/car_button_strip.h"
 #include "garage/stage/car_facts.h"
+#include "menu/model/views.h"
 
 namespace garage {
 
@@ -41,9 +44,9 @@ void ShowroomCarsPresentation::OnEnable()
     const auto opens = [this](ViewNameType view) {
         return base::Callback<>(WhileEnabled(), [view] { Views().Show(view); });
     };
-    buyButton->AddListener(opens(ViewNameType::Buy_Car_Popup));
-    moreInfoButton->AddListener(opens(ViewNameType::All_Info));
-    testDriveButton->AddListener(opens(ViewNameType::TestDrivePopup));
+    buyButton->AddListener(opens(garage::views::Buy_Car_Popup));
+    moreInfoButton->AddListener(opens(core::views::All_Info));
+    testDriveButton->AddListener(opens(garage::views::TestDrivePopup));
     previewButton->AddListener({WhileEnabled(), [] { ShowroomManager::Required().OpenPreview(); }});
     startEngineButton->Listen(this, &ShowroomCarsPresentation::OnStartEngineButtonClicked);
 }
@@ -51,7 +54,7 @@ void ShowroomCarsPresentation::OnEnable()
 void ShowroomCarsPresentation::Init()
 {
     if (Player().CanShowParkingPopup()) {
-        Views().Show(ViewNameType::ParkingPopup);
+        Views().Show(menu::views::ParkingPopup);
         Player().showParkingPopup = true;
     }
     for (const auto& button : {testDriveButton, previewButton, moreInfoButton}) {

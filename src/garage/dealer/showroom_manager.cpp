@@ -23,6 +23,7 @@
 #include "core/model/go_back_to_shoroom.h"
 #include "core/model/race_options.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/player_prefs_utils.h"
 #include "core/screens/ui_manager.h"
@@ -31,7 +32,9 @@
 #include "garage/dealer/showroom_top_bar.h"
 #include "garage/model/car_trade.h"
 #include "garage/model/car_values.h"
+#include "garage/model/views.h"
 #include "garage/stage/car_stage.h"
+#include "modes/model/views.h"
 #include "race/model/race_builder.h"
 
 namespace garage {
@@ -111,12 +114,12 @@ void ShowroomManager::HandlerEnter()
     if (InTutorial()) {
         core::ServicesManager::SendAnalytics(
             core::AnalyticsName::Tutorial, {{core::AnalyticsParameterName::Tutorial_Step_1, true}});
-        return Views().Show(ViewNameType::ChooseCarTutorialScreen);
+        return Views().Show(garage::views::ChooseCarTutorialScreen);
     }
-    Views().Show(ViewNameType::Top_Bar);
+    Views().Show(core::views::Top_Bar);
     if (engine::Prefs().HasKey(core::GoBackToShoroom::kPreferenceKey)) return ReturnFromTestDrive();
-    Views().Show(IsDailyBattle() ? ViewNameType::ShowroomDailyBattle
-                                 : ViewNameType::Select_Car_Category);
+    Views().Show(IsDailyBattle() ? modes::views::ShowroomDailyBattle
+                                 : garage::views::Select_Car_Category);
 }
 
 void ShowroomManager::ReturnFromTestDrive()
@@ -127,10 +130,10 @@ void ShowroomManager::ReturnFromTestDrive()
     const auto models = cars::LoadCarOverview().GetCars(driven.carClass);
     if (driven.gameType != core::GameType::TestDrive || driven.indexCar < 0 ||
         driven.indexCar >= std::ssize(models)) {
-        return Views().Show(ViewNameType::Select_Car_Category);
+        return Views().Show(garage::views::Select_Car_Category);
     }
     InstantiateCar(driven.carClass, driven.indexCar);
-    Views().Show(ViewNameType::Showroom_Cars_Presentation);
+    Views().Show(garage::views::Showroom_Cars_Presentation);
     ShowroomTopBar::Find().ShowHideContainerMiddle(true, "Showroom");
 }
 
@@ -249,14 +252,14 @@ void ShowroomManager::ClosePreview()
 void ShowroomManager::OpenStartEngine()
 {
     ShowMainViews(false);
-    Views().Show(ViewNameType::StartEngineScreen);
+    Views().Show(garage::views::StartEngineScreen);
 }
 
 void ShowroomManager::ShowMainViews(bool show) const
 {
-    const ViewNameType main = IsDailyBattle() ? ViewNameType::ShowroomDailyBattle
-                                              : ViewNameType::Showroom_Cars_Presentation;
-    for (const ViewNameType view : {ViewNameType::Top_Bar, main}) {
+    const ViewNameType main = IsDailyBattle() ? modes::views::ShowroomDailyBattle
+                                              : garage::views::Showroom_Cars_Presentation;
+    for (const ViewNameType view : {core::views::Top_Bar, main}) {
         show ? Views().Show(view) : Views().Hide(view);
     }
 }
@@ -304,8 +307,8 @@ void ShowroomManager::Cinematic(bool start)
     if (!start) return FinishCinematic();
 
     Purchase();
-    for (const ViewNameType view : {ViewNameType::Top_Bar, ViewNameType::Showroom_Cars_Presentation,
-                                    ViewNameType::Buy_Car_Popup, ViewNameType::Car_Is_Loading}) {
+    for (const ViewNameType view : {core::views::Top_Bar, garage::views::Showroom_Cars_Presentation,
+                                    garage::views::Buy_Car_Popup, core::views::Car_Is_Loading}) {
         if (Views().GetView(view)->IsActive()) Views().Hide(view);
     }
     mainCameraObj.SetActive(false);

@@ -3,10 +3,12 @@
 #include "core/model/cars.h"
 #include "core/model/race_options.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "garage/dealer/showroom_manager.h"
+#include "garage/model/views.h"
 #include "race/model/race_builder.h"
 
 namespace garage {
@@ -16,12 +18,11 @@ REGISTER_COMPONENT(ShowroomTopBar);
 using core::Player;
 using core::UIViewHelper;
 using core::ViewCategoryType;
-using core::ViewNameType;
 using core::Views;
 
 ShowroomTopBar& ShowroomTopBar::Find()
 {
-    return *Views().GetView<ShowroomTopBar>(ViewNameType::Top_Bar);
+    return *Views().GetView<ShowroomTopBar>(core::views::Top_Bar);
 }
 
 void ShowroomTopBar::OnEnable()
@@ -68,31 +69,31 @@ void ShowroomTopBar::UpdatePerfectLaunchText()
 void ShowroomTopBar::OnParkingSpotsButtonClicked()
 {
     if (!Player().GetProfile().tutorialComplete ||
-        UIViewHelper::IsViewVisible(ViewCategoryType::Refill, ViewNameType::RefillMain) ||
-        UIViewHelper::IsViewVisible(ViewCategoryType::Main, ViewNameType::Parking)) {
+        UIViewHelper::IsViewVisible(ViewCategoryType::Refill, garage::views::RefillMain) ||
+        UIViewHelper::IsViewVisible(ViewCategoryType::Main, garage::views::Parking)) {
         return;
     }
     isCarInfoHolderVisible = carInfoHolder->Self().ActiveSelf();
     titleBeforeParking = textTitleObj.GetText();
-    Views().Show(ViewNameType::Parking);
+    Views().Show(garage::views::Parking);
     ShowHideContainerMiddle(false, "Parking Lots");
 }
 
 void ShowroomTopBar::OnBackButtonClicked()
 {
-    if (UIViewHelper::IsViewVisible(ViewCategoryType::Main, ViewNameType::Parking)) {
-        Views().Hide(ViewNameType::Parking);
+    if (UIViewHelper::IsViewVisible(ViewCategoryType::Main, garage::views::Parking)) {
+        Views().Hide(garage::views::Parking);
         return ShowHideContainerMiddle(isCarInfoHolderVisible, titleBeforeParking);
     }
-    if (UIViewHelper::IsViewVisible(ViewCategoryType::Shared, ViewNameType::All_Info)) {
-        return Views().Hide(ViewNameType::All_Info);
+    if (UIViewHelper::IsViewVisible(ViewCategoryType::Shared, core::views::All_Info)) {
+        return Views().Hide(core::views::All_Info);
     }
     ShowroomManager& showroom = ShowroomManager::Required();
-    if (!Views().GetView(ViewNameType::Showroom_Cars_Presentation)->IsActive()) {
+    if (!Views().GetView(garage::views::Showroom_Cars_Presentation)->IsActive()) {
         return showroom.LoadScene(core::SceneNames::MAIN_SCENE);
     }
-    Views().Hide(ViewNameType::Showroom_Cars_Presentation);
-    Views().Show(ViewNameType::Select_Car_Category);
+    Views().Hide(garage::views::Showroom_Cars_Presentation);
+    Views().Show(garage::views::Select_Car_Category);
     ShowHideContainerMiddle(false, "Showroom");
     showroom.DestroyCar();
 }

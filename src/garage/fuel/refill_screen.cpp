@@ -13,6 +13,7 @@
 #include "core/widgets/holder_price.h"
 #include "garage/fuel/refill_holder_top_bar.h"
 #include "garage/model/refuelling.h"
+#include "garage/model/views.h"
 #include "menu/bars/main_top_bar.h"
 
 namespace garage {
@@ -134,8 +135,7 @@ void RefillScreen::ShowTank()
     tankBar.As<ui::Image>().SetFill(static_cast<float>(Car().fuellAmount) / cars::kFullTank);
 
     timerNextRefill->SetTimer(Gauge().ValueTimer(), core::TimerType::Hours_Minutes_Seconds);
-    core::UIViewHelper::ShowHideView(core::ViewCategoryType::Refill,
-                                     core::ViewNameType::RefillTimer,
+    core::UIViewHelper::ShowHideView(core::ViewCategoryType::Refill, garage::views::RefillTimer,
                                      Player().GetCars().CheckFuellForTimer(carVIN));
 }
 

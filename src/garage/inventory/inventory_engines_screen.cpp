@@ -10,11 +10,11 @@
 #include "upgrades/engines/info_engine_popup.h"
 #include "upgrades/engines/stored_engine_popups.h"
 #include "upgrades/model/part_component_data.h"
+#include "upgrades/model/views.h"
 
 namespace garage {
 
 using core::Player;
-using core::ViewNameType;
 using core::Views;
 
 /// The stored engines of one kind.
@@ -88,7 +88,7 @@ void InventoryEngineHolder::OnSellButtonClicked()
 {
     const int price = cars::LoadEngineSwap(type).value / kResaleDivisor;
     Views()
-        .GetView<upgrades::SellEnginePopup>(ViewNameType::SellEnginePopup)
+        .GetView<upgrades::SellEnginePopup>(upgrades::views::SellEnginePopup)
         ->SetData(static_cast<float>(price), bigImage.GetSprite(), type);
 }
 
@@ -102,13 +102,13 @@ void InventoryEngineHolder::OnInstallButtonClicked()
         return core::ShowToast("You can only have 4 engines prepared and ready for each car!");
     }
     Views()
-        .GetView<upgrades::InstallEngineSwapPopup>(ViewNameType::InstallEngineSwapPopup)
+        .GetView<upgrades::InstallEngineSwapPopup>(upgrades::views::InstallEngineSwapPopup)
         ->SetData(type);
 }
 
 void InventoryEngineHolder::OnInfoButtonClicked()
 {
-    Views().GetView<upgrades::InfoEnginePopup>(ViewNameType::EngineInfoPopup)->SetData(type);
+    Views().GetView<upgrades::InfoEnginePopup>(upgrades::views::EngineInfoPopup)->SetData(type);
 }
 
 void InventoryEnginesScreen::AsignEngineHolders()

@@ -5,11 +5,11 @@
 #include "core/screens/ui_manager.h"
 #include "engine/ui/text.h"
 #include "garage/loot/loot_box_manager.h"
+#include "menu/model/views.h"
 #include "menu/popups/loot_box_popups.h"
 
 namespace garage {
 
-using core::ViewNameType;
 using core::Views;
 
 /// The stored boxes of one rarity.
@@ -64,13 +64,13 @@ void InventoryLootBoxHolder::SetData()
 void InventoryLootBoxHolder::OnInfoButtonClicked()
 {
     Views()
-        .GetView<menu::LootBoxDropInfoPopup>(ViewNameType::LootBoxDropInfoPopup)
+        .GetView<menu::LootBoxDropInfoPopup>(menu::views::LootBoxDropInfoPopup)
         ->SetData(LootBoxManager::Required().GetLootBoxDropPrizes(lootBoxType), lootBoxType);
 }
 
 void InventoryLootBoxHolder::OnOpenButtonClicked()
 {
-    const auto popup = Views().GetView<menu::OpenLootBoxPopup>(ViewNameType::OpenLootBoxPopup);
+    const auto popup = Views().GetView<menu::OpenLootBoxPopup>(menu::views::OpenLootBoxPopup);
     // A second opening would replace prizes that have not been claimed yet.
     if (popup->IsActive()) return;
 

@@ -7,6 +7,7 @@
 #include "core/screens/ui_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/model/views.h"
 #include "menu/popups/loot_box_popups.h"
 #include "services/localization/localization.h"
 
@@ -104,9 +105,7 @@ void InventoryResourcesHolder::SetText()
 
 void InventoryResourcesHolder::OnInfoButtonClicked()
 {
-    core::Views()
-        .GetView<menu::DropPrizeInfo>(core::ViewNameType::DropInfoPopup)
-        ->SetData(itemType);
+    core::Views().GetView<menu::DropPrizeInfo>(menu::views::DropInfoPopup)->SetData(itemType);
 }
 
 }  // namespace garage

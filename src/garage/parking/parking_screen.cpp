@@ -2,6 +2,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "garage/dealer/showroom_top_bar.h"
 #include "garage/model/car_trade.h"
+#include "garage/model/views.h"
 #include "menu/bars/main_top_bar.h"
 
 namespace garage {
@@ -75,8 +77,7 @@ void ParkingScreen::Init()
     mediumPriceText.SetText(base::FormatGrouped(mediumParkingPrice));
     bigPriceText.SetText(base::FormatGrouped(bigParkingPrice));
     CheckCurrentLots();
-    core::UIViewHelper::ShowHideView(core::ViewCategoryType::Main,
-                                     core::ViewNameType::ParkingSellCar,
+    core::UIViewHelper::ShowHideView(core::ViewCategoryType::Main, garage::views::ParkingSellCar,
                                      !InScene(SceneNames::CHANGE_CAR));
 }
 
@@ -101,7 +102,7 @@ void ParkingScreen::BuyParking(const ParkingOffer& offer)
     const float before = Player().BraskCoinsAmonut();
     if (!core::Allowed(PurchaseParking(offer))) return;
 
-    const auto topBar = core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar);
+    const auto topBar = core::Views().GetView<core::TopBar>(core::views::Top_Bar);
     if (InScene(SceneNames::CHANGE_CAR)) {
         topBar->TopBar::Init();
     } else {

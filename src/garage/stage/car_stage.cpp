@@ -4,6 +4,7 @@
 #include "cars/design/car_design_renderer.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/cards/car_is_loading.h"
+#include "core/model/views.h"
 #include "core/screens/detect_pointer_over_ui.h"
 #include "core/screens/ui_manager.h"
 #include "engine/render/orbit_camera.h"
@@ -83,7 +84,7 @@ void CarStage::SetLoadRating()
 
 engine::Routine CarStage::ShowLoading(std::string carName)
 {
-    notice = core::Views().GetView<core::CarIsLoading>(core::ViewNameType::Car_Is_Loading);
+    notice = core::Views().GetView<core::CarIsLoading>(core::views::Car_Is_Loading);
     notice->Asign(carName);
     notice->Show();
     co_await engine::Seconds(kLoadingSeconds);

@@ -3,12 +3,15 @@
 #include "cars/model/checks/check_condition.h"
 #include "core/model/cars.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "engine/scene/scenes.h"
 #include "garage/fuel/refill_holder_top_bar.h"
+#include "garage/model/views.h"
 #include "garage/repair/repair_car_screen.h"
+#include "menu/model/views.h"
 
 namespace menu {
 
@@ -22,8 +25,8 @@ using core::Views;
 
 namespace {
 
-constexpr std::array kShortcutPanels = {ViewNameType::RefillMain, ViewNameType::Parking,
-                                        ViewNameType::CarDamage, ViewNameType::Settings};
+constexpr std::array kShortcutPanels = {garage::views::RefillMain, garage::views::Parking,
+                                        garage::views::CarDamage, menu::views::Settings};
 
 /// The conditions at or below which the repair button calls for attention.
 constexpr std::pair<cars::CarComponentType, float> kWornOut[] = {
@@ -53,7 +56,7 @@ void SetShaking(const ui::Feedback& shake, bool shaking)
 
 MainTopBar& MainTopBar::Get()
 {
-    return *Views().GetView<MainTopBar>(ViewNameType::Top_Bar);
+    return *Views().GetView<MainTopBar>(core::views::Top_Bar);
 }
 
 void MainTopBar::OnBound()
@@ -172,7 +175,7 @@ void MainTopBar::OnBackButtonClickedHandler()
     backDatas.pop_back();
     entry.backFunction();
     ChangeMiddle(entry.middle);
-    if (entry.screenToShowOnBack != ViewNameType::None) Views().Show(entry.screenToShowOnBack);
+    if (entry.screenToShowOnBack != core::views::None) Views().Show(entry.screenToShowOnBack);
     if (inHub) ShowCorner(HasOpenScreens());
 }
 
@@ -210,7 +213,7 @@ void MainTopBar::ShowCorner(bool backButtonShown)
 bool MainTopBar::MakeRoomFor(ViewNameType panel, std::string_view title)
 {
     if (!Player().GetProfile().tutorialComplete || IsPanelOpen(panel)) return false;
-    ViewNameType currentScreen = ViewNameType::None;
+    ViewNameType currentScreen = core::views::None;
     for (const ViewNameType other : kShortcutPanels) {
         if (!IsPanelOpen(other)) continue;
         Views().Hide(other);
@@ -223,24 +226,24 @@ bool MainTopBar::MakeRoomFor(ViewNameType panel, std::string_view title)
 
 void MainTopBar::OnRefillButtonClicked()
 {
-    if (MakeRoomFor(ViewNameType::RefillMain, "Refill")) Views().Show(ViewNameType::RefillMain);
+    if (MakeRoomFor(garage::views::RefillMain, "Refill")) Views().Show(garage::views::RefillMain);
 }
 
 void MainTopBar::OnSettingsButtonClicked()
 {
-    if (MakeRoomFor(ViewNameType::Settings, "Settings")) Views().Show(ViewNameType::Settings);
+    if (MakeRoomFor(menu::views::Settings, "Settings")) Views().Show(menu::views::Settings);
 }
 
 void MainTopBar::OnParkingSpotsButtonClicked()
 {
-    if (MakeRoomFor(ViewNameType::Parking, "Parking")) Views().Show(ViewNameType::Parking);
+    if (MakeRoomFor(garage::views::Parking, "Parking")) Views().Show(garage::views::Parking);
 }
 
 void MainTopBar::OnCarDamageButtonClicked()
 {
-    if (!MakeRoomFor(ViewNameType::CarDamage, "Damage")) return;
+    if (!MakeRoomFor(garage::views::CarDamage, "Damage")) return;
     Views()
-        .GetView<garage::RepairCarScreen>(ViewNameType::CarDamage)
+        .GetView<garage::RepairCarScreen>(garage::views::CarDamage)
         ->SetData(refillHolder->CarVIN());
 }
 

@@ -41,7 +41,7 @@ public:
 
     /// The entry remembers the present title, so push first and set the new title afterwards.
     void AdBackButtonFunction(base::Callback<> function,
-                              core::ViewNameType screenToShowOnBack = core::ViewNameType::None);
+                              core::ViewNameType screenToShowOnBack = core::views::None);
     bool HasOpenScreens() const { return !backDatas.empty(); }
     void OnBackButtonClicked() override { OnBackButtonClickedHandler(); }
     void OnBackButtonClickedHandler();
@@ -65,7 +65,7 @@ private:
     struct BackData {
         std::string middle;
         base::Callback<> backFunction;
-        core::ViewNameType screenToShowOnBack = core::ViewNameType::None;
+        core::ViewNameType screenToShowOnBack = core::views::None;
     };
 
     void OnBound() override;

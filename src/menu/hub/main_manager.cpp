@@ -4,6 +4,7 @@
 #include "core/model/cars.h"
 #include "core/model/race_options.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
@@ -19,6 +20,7 @@
 #include "menu/model/daily_grants.h"
 #include "menu/model/rate_data.h"
 #include "menu/model/save_choice.h"
+#include "menu/model/views.h"
 #include "menu/popups/loot_box_popups.h"
 #include "menu/tabs/main_race_screen.h"
 #include "modes/career/career_screen.h"
@@ -26,6 +28,7 @@
 #include "modes/model/career/career_data.h"
 #include "modes/model/career/career_story.h"
 #include "modes/model/opponents/build_opponent.h"
+#include "modes/model/views.h"
 #include "race/model/race_builder.h"
 #include "services/rooms/room_client.h"
 
@@ -73,7 +76,7 @@ void RequestCloudSave()
 {
     Account* account = Account::SignedIn();
     if (!account) return;
-    IsSaveChoicePending() ? Views().Show(ViewNameType::ChooseDataScreen) : account->Save();
+    IsSaveChoicePending() ? Views().Show(menu::views::ChooseDataScreen) : account->Save();
 }
 
 /// Only the start of the game sets up the tutorial race.
@@ -85,7 +88,7 @@ engine::Routine RestartTutorial()
 
 void SelectTab(int index)
 {
-    Views().GetView<BottomBarMain>(ViewNameType::Bottom_Bar_Main)->OnMainButtonClicked(index);
+    Views().GetView<BottomBarMain>(menu::views::Bottom_Bar_Main)->OnMainButtonClicked(index);
 }
 
 }  // namespace
@@ -118,18 +121,17 @@ void MainManager::CheckLuckyWheelFreeTeamTickets()
 
 void MainManager::HandleEnterMain()
 {
-    Views().Show(ViewNameType::Background);
+    Views().Show(menu::views::Background);
     if (Player().GetCars().Count() == 0) {
         StartRoutine(RestartTutorial());
         return;
     }
     MainTopBar::Get().SetData();
-    if (!Player().GetProfile().tutorialComplete)
-        return Views().Show(ViewNameType::ChooseTeamScreen);
+    if (!Player().GetProfile().tutorialComplete) return Views().Show(menu::views::ChooseTeamScreen);
 
     // The first screen comes before the popups: one of them is offered only over the home tab.
     OpenFirstScreen();
-    PushIf(IsRatePromptDue(), ViewNameType::RatePopup);
+    PushIf(IsRatePromptDue(), menu::views::RatePopup);
     ShowPromotionalScreens();
     race::RaceBuilder::Reset();
     HandlerForceView();
@@ -139,17 +141,17 @@ void MainManager::OpenFirstScreen()
 {
     const auto reopen = [this](ViewNameType mode, std::string_view title) {
         currentMainScreen = kRaceTab;
-        Views().GetView<MainRaceScreen>(ViewNameType::Main_Race)->ChangeScreen(mode, title);
+        Views().GetView<MainRaceScreen>(menu::views::Main_Race)->ChangeScreen(mode, title);
     };
     switch (race::RaceBuilder::gameType) {
         case GameType::QuickRace:
-            return reopen(ViewNameType::QuickRaceSinglePlayerMain, "Quick Race");
+            return reopen(modes::views::QuickRaceSinglePlayerMain, "Quick Race");
         case GameType::RaceSeries:
-            return reopen(ViewNameType::RaceSeriesMain, "Race Series");
+            return reopen(modes::views::RaceSeriesMain, "Race Series");
         case GameType::Ladder:
-            return reopen(ViewNameType::LadderSinglePlayerMain, "Ladder");
+            return reopen(modes::views::LadderSinglePlayerMain, "Ladder");
         case GameType::SpecialEvents:
-            return reopen(ViewNameType::SpecialEventsMain, "");
+            return reopen(modes::views::SpecialEventsMain, "");
         case GameType::Career:
             return ReturnToCareer();
         case GameType::QuickRaceMp:
@@ -160,7 +162,7 @@ void MainManager::OpenFirstScreen()
             currentMainScreen = kHomeTab;
     }
     // The bar opens the current tab.
-    Views().Show(ViewNameType::Bottom_Bar_Main);
+    Views().Show(menu::views::Bottom_Bar_Main);
 }
 
 void MainManager::ReturnToCareer()
@@ -173,18 +175,18 @@ void MainManager::ReturnToCareer()
 
 void MainManager::ShowPromotionalScreens()
 {
-    PushIf(WonLootBox().has_value(), ViewNameType::WinLootBoxPopup);
+    PushIf(WonLootBox().has_value(), menu::views::WinLootBoxPopup);
     if (race::RaceBuilder::gameType != GameType::Career) CheckDailyReward();
-    if (PushIf(Player().CanShowFuellPopup(), ViewNameType::FuellPopup)) return;
-    if (PushIf(Player().CanShowJoinDiscord(), ViewNameType::JoinDiscordPopup)) return;
-    PushIf(Player().CanShowAdOffer() && IsVisible(ViewNameType::Main_Home),
-           ViewNameType::AdOfferPopup);
+    if (PushIf(Player().CanShowFuellPopup(), menu::views::FuellPopup)) return;
+    if (PushIf(Player().CanShowJoinDiscord(), menu::views::JoinDiscordPopup)) return;
+    PushIf(Player().CanShowAdOffer() && IsVisible(menu::views::Main_Home),
+           menu::views::AdOfferPopup);
 }
 
 void MainManager::CheckDailyReward()
 {
     SetNeedToClaimDailyReward(Player().GetProfile().dailyReward.IsDue());
-    PushIf(needToClaimDailyReward, ViewNameType::DailyReward);
+    PushIf(needToClaimDailyReward, menu::views::DailyReward);
 }
 
 bool MainManager::PushIf(bool due, ViewNameType popup)
@@ -198,23 +200,23 @@ void MainManager::HandlerForceView()
     if (forceView.empty()) return;
     const ViewNameType popup = forceView.back();
     switch (popup) {
-        case ViewNameType::WinLootBoxPopup:
+        case menu::views::WinLootBoxPopup:
             Views().GetView<WinLootBoxPopup>(popup)->SetData(*WonLootBox());
             return engine::Prefs().DeleteKey(kWonLootBoxKey);
-        case ViewNameType::DailyReward:
+        case menu::views::DailyReward:
             return ShowDailyReward();
-        case ViewNameType::RatePopup:
+        case menu::views::RatePopup:
             ++Player().rateLevel;
             Player().GetRateData().showFirstTime = true;
             Player().SaveRate();
             break;
-        case ViewNameType::FuellPopup:
+        case menu::views::FuellPopup:
             Player().showFuellPopup = true;
             break;
-        case ViewNameType::JoinDiscordPopup:
+        case menu::views::JoinDiscordPopup:
             Player().showJoinDiscord = true;
             break;
-        case ViewNameType::AdOfferPopup:
+        case menu::views::AdOfferPopup:
             Player().showAdOffer = true;
             break;
         default:
@@ -225,8 +227,8 @@ void MainManager::HandlerForceView()
 
 void MainManager::ShowDailyReward()
 {
-    Views().Show(ViewNameType::DailyReward);
-    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(ViewNameType::DailyReward); });
+    Views().Show(menu::views::DailyReward);
+    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(menu::views::DailyReward); });
     MainTopBar::Get().ChangeMiddle("Daily Reward");
 }
 
@@ -245,13 +247,13 @@ void MainManager::SetNeetToClaimJobs(bool need)
 void MainManager::ShowTab(ViewNameType tab)
 {
     Views().Show(tab, ANIMATION_CATEGORY_BUTTON_PRESS, ANIMATION_SCALE);
-    Views().Show(ViewNameType::Bottom_Bar_Main);
+    Views().Show(menu::views::Bottom_Bar_Main);
 }
 
 void MainManager::HideTab(ViewNameType tab)
 {
     Views().Hide(tab, ANIMATION_CATEGORY_BUTTON_PRESS, ANIMATION_SCALE);
-    Views().Hide(ViewNameType::Bottom_Bar_Main);
+    Views().Hide(menu::views::Bottom_Bar_Main);
 }
 
 void MainManager::HideRaceScreenWithDealy(ViewNameType viewName)
@@ -261,21 +263,21 @@ void MainManager::HideRaceScreenWithDealy(ViewNameType viewName)
 
 bool MainManager::CanSwipe() const
 {
-    return currentMainScreen != kStoreTab && IsVisible(ViewNameType::Bottom_Bar_Main) &&
+    return currentMainScreen != kStoreTab && IsVisible(menu::views::Bottom_Bar_Main) &&
            !cameraController->canMove && !MainTopBar::Get().HasOpenScreens();
 }
 
 void MainManager::EnterMap()
 {
     ShowMap();
-    Views().Hide(ViewNameType::Bottom_Bar_Main);
+    Views().Hide(menu::views::Bottom_Bar_Main);
 }
 
 void MainManager::OnMapTeamClick(int team)
 {
     LeaveMap();
     Views()
-        .GetView<modes::CareerScreen>(ViewNameType::CareerScreen)
+        .GetView<modes::CareerScreen>(modes::views::CareerScreen)
         ->SetData(modes::BuildOpponent::GetCareerTeam(team), team);
     MainTopBar::Get().AdBackButtonFunction({this, &MainManager::BackFromCareerScreen});
 }
@@ -283,14 +285,14 @@ void MainManager::OnMapTeamClick(int team)
 void MainManager::BackFromCareerScreen()
 {
     ShowMap();
-    Views().Hide(ViewNameType::CareerScreen);
+    Views().Hide(modes::views::CareerScreen);
 }
 
 void MainManager::OnMapBackButtonClicked()
 {
     OnBackFromMap();
     LeaveMap();
-    Views().Show(ViewNameType::Bottom_Bar_Main);
+    Views().Show(menu::views::Bottom_Bar_Main);
     MainTopBar::Get().ChangeTopLeftButtons(false, nullptr);
 }
 
@@ -300,8 +302,8 @@ void MainManager::ShowMap()
     cameraController->canMove = true;
     map.SetActive(true);
     buttonBackMap->Self().SetActive(true);
-    Views().Hide(ViewNameType::Top_Bar);
-    Views().Hide(ViewNameType::Background);
+    Views().Hide(core::views::Top_Bar);
+    Views().Hide(menu::views::Background);
 }
 
 /// The map stays until the background has faded in over it.
@@ -309,8 +311,8 @@ void MainManager::LeaveMap()
 {
     cameraController->canMove = false;
     buttonBackMap->Self().SetActive(false);
-    Views().Show(ViewNameType::Top_Bar);
-    Views().Show(ViewNameType::Background);
+    Views().Show(core::views::Top_Bar);
+    Views().Show(menu::views::Background);
     hideMapRoutine.Stop();
     hideMapRoutine =
         StartRoutine(engine::CallAfter(kHideMapSeconds, {this, [this] { map.SetActive(false); }}));
@@ -320,7 +322,7 @@ void MainManager::CheckCareerDialog()
 {
     const int chapter = modes::CareerStory::Get().GetDueChapter();
     if (chapter >= 0)
-        Views().GetView<modes::StoryScreen>(ViewNameType::StoryScreen)->SetData(chapter);
+        Views().GetView<modes::StoryScreen>(modes::views::StoryScreen)->SetData(chapter);
 }
 
 }  // namespace menu

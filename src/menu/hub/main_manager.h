@@ -7,6 +7,7 @@
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
 #include "engine/ui/text.h"
+#include "menu/model/views.h"
 
 namespace core {
 class BraskButton;
@@ -37,9 +38,8 @@ public:
     static constexpr int kHomeTab = 2;
     static constexpr int kStoreTab = 4;
     static constexpr std::array mainScreenTypes = {
-        core::ViewNameType::Main_Multiplayer, core::ViewNameType::Main_Race,
-        core::ViewNameType::Main_Home, core::ViewNameType::Main_Garage,
-        core::ViewNameType::Main_Store};
+        menu::views::Main_Multiplayer, menu::views::Main_Race, menu::views::Main_Home,
+        menu::views::Main_Garage, menu::views::Main_Store};
 
     /// Show or hide a tab together with the bottom bar, around a screen that takes its place.
     static void ShowTab(core::ViewNameType tab);

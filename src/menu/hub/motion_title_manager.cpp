@@ -6,6 +6,7 @@
 #include "core/screens/ui_manager.h"
 #include "garage/loot/loot_box_manager.h"
 #include "menu/model/free_loot_box.h"
+#include "menu/model/views.h"
 #include "menu/popups/loot_box_popups.h"
 #include "menu/tabs/main_home_screen.h"
 #include "services/platform.h"
@@ -15,7 +16,6 @@ namespace menu {
 using core::AnalyticsName;
 using core::BraskColors;
 using core::Player;
-using core::ViewNameType;
 using core::Views;
 
 namespace {
@@ -61,7 +61,7 @@ private:
 
     bool CheckFreeLootBox()
     {
-        if (!IsFreeLootBoxDue() || !Views().GetView(ViewNameType::Main_Home)->IsActive())
+        if (!IsFreeLootBoxDue() || !Views().GetView(menu::views::Main_Home)->IsActive())
             return false;
         SetData(Type::Lootbox);
         return true;
@@ -115,11 +115,11 @@ private:
         using garage::LootBoxType;
         RestartFreeLootBoxWait();
         Views()
-            .GetView<OpenLootBoxPopup>(ViewNameType::OpenLootBoxPopup)
+            .GetView<OpenLootBoxPopup>(menu::views::OpenLootBoxPopup)
             ->SetData(garage::LootBoxManager::Required().OpenLootBox(LootBoxType::Uncommon),
                       LootBoxType::Common);
         // The store shares the timer, and may have been opened while the banner was up.
-        Views().GetView(ViewNameType::Main_Store)->Init();
+        Views().GetView(menu::views::Main_Store)->Init();
     }
 
     void OpenDiscordButtonClicked() { StartRoutine(OpenApp()); }
@@ -134,7 +134,7 @@ private:
 
     void OnLuckyWheelButtonClicked()
     {
-        Views().GetView<MainHomeScreen>(ViewNameType::Main_Home)->OnLuckyWheelButtonClicked();
+        Views().GetView<MainHomeScreen>(menu::views::Main_Home)->OnLuckyWheelButtonClicked();
     }
 
     ui::Text text;

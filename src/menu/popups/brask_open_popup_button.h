@@ -12,7 +12,7 @@ public:
     void OnClick() override;
 
 private:
-    core::ViewNameType popup = core::ViewNameType::None;
+    core::ViewNameType popup = core::views::None;
     garage::LootBoxType lootBoxType{};  ///< Whose drops `LootBoxDropInfoPopup` lists.
 
     SCENE_FIELDS(popup)

@@ -4,13 +4,14 @@
 #include "core/screens/ui_manager.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/views.h"
 #include "modes/model/tournament/tournament_rules.h"
+#include "modes/model/views.h"
 #include "modes/tournament/champions_single_player.h"
 
 namespace menu {
 
 using core::Player;
-using core::ViewNameType;
 
 /// Spends a ticket, and the fuel and wear of three races, to start a championship.
 class EnterChampionsPopup : public core::BaseBraskPopup {
@@ -27,9 +28,9 @@ private:
         if (!core::Allowed(modes::PayTournamentEntry())) return;
 
         core::Views()
-            .GetView<modes::ChampionsSinglePlayer>(ViewNameType::ChampionsSinglePlayerMain)
+            .GetView<modes::ChampionsSinglePlayer>(modes::views::ChampionsSinglePlayerMain)
             ->EnterFromGarage();
-        MainManager::HideTab(ViewNameType::Main_Race);
+        MainManager::HideTab(menu::views::Main_Race);
         MainTopBar::Get().UpdateTobBar();
         MainTopBar::Get().ChangeTopLeftButtons(false, nullptr);
         Hide();

@@ -8,6 +8,7 @@
 #include "engine/time/tween.h"
 #include "garage/loot/loot_box_cards.h"
 #include "garage/loot/loot_box_manager.h"
+#include "menu/model/views.h"
 
 namespace menu {
 
@@ -37,8 +38,8 @@ void ShowButton(ViewNameType name, bool show)
 
 void ShowUnopenedChoices(bool show)
 {
-    ShowButton(ViewNameType::SentToInvetoryButtonPopup, show);
-    ShowButton(ViewNameType::OpenNowButtonPopup, show);
+    ShowButton(menu::views::SentToInvetoryButtonPopup, show);
+    ShowButton(menu::views::OpenNowButtonPopup, show);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void OpenLootBoxPopup::Present(LootBoxType lootBoxType)
     lootBoxImages->AsignImages(lootBoxType);
     titleText.SetText(BoxTitle(lootBoxType));
     Self().Set("rarity", static_cast<int>(lootBoxType));
-    ShowButton(ViewNameType::ClaimButtonPopup, false);
+    ShowButton(menu::views::ClaimButtonPopup, false);
     Show();
     lootBoxAnim.Play("Idle");
 }

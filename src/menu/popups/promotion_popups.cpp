@@ -1,16 +1,18 @@
 // Popups that advertise a feature, and whose action leads to it.
 
+#include "core/model/views.h"
 #include "core/popups/base_brask_popup.h"
 #include "core/screens/ui_manager.h"
 #include "garage/dealer/showroom_top_bar.h"
 #include "menu/bars/main_top_bar.h"
+#include "menu/model/views.h"
 #include "menu/settings/rating.h"
 #include "menu/tabs/main_home_screen.h"
+#include "upgrades/model/views.h"
 #include "upgrades/orders/upgrade_courier_screen.h"
 
 namespace menu {
 
-using core::ViewNameType;
 using core::Views;
 
 class PromotionPopup : public core::BaseBraskPopup {
@@ -27,7 +29,7 @@ private:
 class AddPrizePopup : public PromotionPopup {
     void OpenFeature() override
     {
-        Views().GetView<MainHomeScreen>(ViewNameType::Main_Home)->OnAdOfferButtonClicked();
+        Views().GetView<MainHomeScreen>(menu::views::Main_Home)->OnAdOfferButtonClicked();
     }
 };
 
@@ -39,7 +41,7 @@ class ParkingPopup : public PromotionPopup {
     void OpenFeature() override
     {
         Views()
-            .GetView<garage::ShowroomTopBar>(ViewNameType::Top_Bar)
+            .GetView<garage::ShowroomTopBar>(core::views::Top_Bar)
             ->OnParkingSpotsButtonClicked();
     }
 };
@@ -47,7 +49,7 @@ class ParkingPopup : public PromotionPopup {
 class CourierPromotionalPopup : public PromotionPopup {
     void OpenFeature() override
     {
-        Views().GetView<upgrades::UpgradeCourierScreen>(ViewNameType::UpgradeCourier)->SetData();
+        Views().GetView<upgrades::UpgradeCourierScreen>(upgrades::views::UpgradeCourier)->SetData();
     }
 };
 

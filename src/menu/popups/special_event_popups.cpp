@@ -8,6 +8,7 @@
 #include "menu/bars/main_top_bar.h"
 #include "modes/model/special_events/special_event_rules.h"
 #include "modes/model/special_events/special_events_data.h"
+#include "modes/model/views.h"
 #include "modes/special_events/special_events_screen.h"
 
 namespace menu {
@@ -31,9 +32,7 @@ int AdCars()
 {
     const int count = modes::ClaimEventCars();
     MainTopBar::Get().UpdateTobBar();
-    core::Views()
-        .GetView<modes::SpecialEventsScreen>(core::ViewNameType::SpecialEventsMain)
-        ->ClaimCars();
+    core::Views().GetView<modes::SpecialEventsScreen>(modes::views::SpecialEventsMain)->ClaimCars();
     return count;
 }
 

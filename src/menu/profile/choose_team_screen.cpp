@@ -3,19 +3,20 @@
 #include "cars/model/checks/general.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/currency.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/text_writer_custom.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/model/choose_team_data.h"
+#include "menu/model/views.h"
 #include "menu/tabs/main_home_screen.h"
 
 namespace menu {
 
 using core::Player;
 using core::SFXType;
-using core::ViewNameType;
 using core::Views;
 
 namespace {
@@ -31,7 +32,7 @@ class ChooseTeamScreen : public core::ViewComponenet {
 public:
     void Init() override
     {
-        Views().Hide(ViewNameType::Top_Bar);
+        Views().Hide(core::views::Top_Bar);
         const core::Profile& profile = Player().GetProfile();
         selection = profile.tutorialComplete ? static_cast<int>(profile.team) : 0;
         joinButton->Self().SetActive(profile.tutorialComplete);
@@ -96,7 +97,7 @@ private:
     void OnFreeJoinButtonClicked()
     {
         Hide();
-        Views().GetView<MainHomeScreen>(ViewNameType::Main_Home)->OnCareerButtonClicked();
+        Views().GetView<MainHomeScreen>(menu::views::Main_Home)->OnCareerButtonClicked();
         Player().GetProfile().team = Selected().team;
     }
 
@@ -104,8 +105,8 @@ private:
     {
         const bool changes = Selected().team != Player().GetProfile().team;
         if (changes && !BuyTeamChange()) return;
-        Views().Show(ViewNameType::Profile);
-        Views().Show(ViewNameType::Top_Bar);
+        Views().Show(menu::views::Profile);
+        Views().Show(core::views::Top_Bar);
         Hide();
         core::Audio().PlaySFX(changes ? SFXType::ClickBuy : SFXType::ClickNormal);
     }

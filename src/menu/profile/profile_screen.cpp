@@ -8,12 +8,13 @@
 #include "engine/ui/value_controls.h"
 #include "menu/model/account.h"
 #include "menu/model/choose_team_data.h"
+#include "menu/model/views.h"
+#include "online/model/views.h"
 #include "services/platform.h"
 
 namespace menu {
 
 using core::Player;
-using core::ViewNameType;
 using core::Views;
 
 /// The player's team, name, rank and account. A new name counts once the screen closes.
@@ -84,7 +85,7 @@ private:
 
     void OnChangeTeamButtonClicked()
     {
-        Views().Show(ViewNameType::ChooseTeamScreen);
+        Views().Show(menu::views::ChooseTeamScreen);
         Hide();
     }
 
@@ -96,7 +97,7 @@ private:
         AsignProfileID();
     }
 
-    void OnDeleteAccountButtonClicked() { Views().Show(ViewNameType::DeleteAccountPopup); }
+    void OnDeleteAccountButtonClicked() { Views().Show(online::views::DeleteAccountPopup); }
 
     void OnCopyButtonClicked()
     {

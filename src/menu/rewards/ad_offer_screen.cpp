@@ -7,6 +7,7 @@
 #include "core/screens/ui_manager.h"
 #include "core/widgets/timer.h"
 #include "menu/model/ad_offer_data.h"
+#include "menu/model/views.h"
 #include "menu/rewards/doubling_popups.h"
 #include "menu/rewards/prize_view.h"
 #include "modes/model/career/career_data.h"
@@ -83,9 +84,7 @@ private:
         core::ServicesManager::SendAnalytics(core::AnalyticsName::AdOffer,
                                              {{core::AnalyticsParameterName::AdOfferClick, step}});
         AsignHolders();
-        core::Views()
-            .GetView<DoubleAdOfferPopup>(core::ViewNameType::DoubleAdOfferPopup)
-            ->SetData(prizes);
+        core::Views().GetView<DoubleAdOfferPopup>(menu::views::DoubleAdOfferPopup)->SetData(prizes);
         if (Ladder().HasStepsLeft()) return;
         core::Notifications().SendNotification(core::NotificationType::AdOffer,
                                                core::NotificationManager::kDaySeconds);

@@ -4,6 +4,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "menu/bars/main_top_bar.h"
+#include "menu/model/views.h"
 #include "menu/rewards/prize_view.h"
 
 namespace menu {
@@ -36,9 +37,7 @@ void DoubleAdOfferPopup::OnCompleteWatchAd()
 
 void DoubleWithAdPopup::Offer(const Prize& paid)
 {
-    core::Views()
-        .GetView<DoubleWithAdPopup>(core::ViewNameType::DoubleWithAdPopup)
-        ->SetData({paid});
+    core::Views().GetView<DoubleWithAdPopup>(menu::views::DoubleWithAdPopup)->SetData({paid});
 }
 
 void DoubleWithAdPopup::OnBackButtonClicked()

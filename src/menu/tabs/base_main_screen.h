@@ -18,7 +18,7 @@ public:
 
 protected:
     std::vector<engine::Ref<core::BraskButton>> buttons;
-    core::ViewNameType viewToHide = core::ViewNameType::None;
+    core::ViewNameType viewToHide = core::views::None;
 
 private:
     OPTIONAL_SCENE_FIELDS(buttons)

@@ -2,18 +2,19 @@
 #include "core/model/cars.h"
 #include "core/model/go_back_to_shoroom.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "garage/model/views.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 
 namespace menu {
 
 using core::SceneNames;
-using core::ViewNameType;
 using core::Views;
 
 namespace {
@@ -48,14 +49,14 @@ private:
     void OnDynoButtonClicked()
     {
         MainManager::HideTab(viewName);
-        Views().Show(ViewNameType::Dyno);
+        Views().Show(garage::views::Dyno);
         MainTopBar::Get().AdBackButtonFunction({this, &MainGarageScreen::CloseDyno});
     }
 
     void CloseDyno()
     {
         MainManager::ShowTab(viewName);
-        Views().Hide(ViewNameType::Dyno);
+        Views().Hide(garage::views::Dyno);
         MainTopBar::Get().ChangeTopLeftButtons(false, nullptr);
     }
 
@@ -78,7 +79,7 @@ private:
 
     void OnUpgradeButtonClicked() { engine::scenes::Load(SceneNames::UPGRADE_CAR); }
     void OnChangeCarButtonClicked() { engine::scenes::Load(SceneNames::CHANGE_CAR); }
-    void OnBuildYourCarButtonClicked() { Views().Show(ViewNameType::CoomingSoonPopup); }
+    void OnBuildYourCarButtonClicked() { Views().Show(core::views::CoomingSoonPopup); }
 
     engine::Ref<core::BraskButton> dynoButton;
     engine::Ref<core::BraskButton> tuneButton;

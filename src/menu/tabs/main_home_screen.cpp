@@ -10,7 +10,9 @@
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "menu/model/account.h"
+#include "menu/model/views.h"
 #include "menu/tabs/career_entry.h"
+#include "online/model/views.h"
 #include "online/social/chat/stickers_popup.h"
 
 namespace menu {
@@ -26,13 +28,13 @@ using core::Views;
 namespace {
 
 /// The screens of the social area, one of which shows at a time.
-constexpr std::array kSocialScreens = {ViewNameType::Chat, ViewNameType::Friends,
-                                       ViewNameType::SocialPrivate, ViewNameType::Leaderboards};
+constexpr std::array kSocialScreens = {online::views::Chat, online::views::Friends,
+                                       online::views::SocialPrivate, online::views::Leaderboards};
 
 bool RulesAccepted()
 {
     const auto& shown = Player().GetProfile().firstTime.firstTimePopups;
-    return std::ranges::find(shown, ViewNameType::ChatRules) != shown.end();
+    return std::ranges::find(shown, online::views::ChatRules) != shown.end();
 }
 
 }  // namespace
@@ -69,15 +71,15 @@ void MainHomeScreen::ChangeScreen(ViewNameType viewToShow)
 
 void MainHomeScreen::OnCloseButtonClicked()
 {
-    if (screen == ViewNameType::Chat) {
-        UIViewHelper::ShowHideView(ViewCategoryType::Social, ViewNameType::RightBar, false);
+    if (screen == online::views::Chat) {
+        UIViewHelper::ShowHideView(ViewCategoryType::Social, online::views::RightBar, false);
         for (const ViewNameType social : kSocialScreens) {
             if (Views().GetView<core::ViewComponenet>(social)->IsOpen()) Views().Hide(social);
         }
     }
-    if (screen == ViewNameType::Jobs) {
-        UIViewHelper::ShowHideView(ViewCategoryType::Main, ViewNameType::RightBarQuest, false);
-        Views().Hide(ViewNameType::DailyReward);
+    if (screen == menu::views::Jobs) {
+        UIViewHelper::ShowHideView(ViewCategoryType::Main, menu::views::RightBarQuest, false);
+        Views().Hide(menu::views::DailyReward);
     }
     Views().Hide(screen);
     MainManager::ShowTab(viewName);
@@ -86,27 +88,27 @@ void MainHomeScreen::OnCloseButtonClicked()
 
 void MainHomeScreen::OnSocialClubButtonClicked()
 {
-    if (!Account::SignedIn()) return Views().Show(ViewNameType::ConnectPopup);
+    if (!Account::SignedIn()) return Views().Show(online::views::ConnectPopup);
     if (RulesAccepted()) return SocialClubHelper();
     Views()
-        .GetView<online::ChatRulesPopup>(ViewNameType::ChatRules)
+        .GetView<online::ChatRulesPopup>(online::views::ChatRules)
         ->SetData({this, &MainHomeScreen::SocialClubHelper});
 }
 
 void MainHomeScreen::SocialClubHelper()
 {
-    ChangeScreen(ViewNameType::Chat);
-    UIViewHelper::ShowHideView(ViewCategoryType::Social, ViewNameType::RightBar, true);
+    ChangeScreen(online::views::Chat);
+    UIViewHelper::ShowHideView(ViewCategoryType::Social, online::views::RightBar, true);
     Hub().socialRightBar->OnButtonClicked(0);
     if (!RulesAccepted()) {
-        Player().GetProfile().firstTime.firstTimePopups.push_back(ViewNameType::ChatRules);
+        Player().GetProfile().firstTime.firstTimePopups.push_back(online::views::ChatRules);
     }
 }
 
 void MainHomeScreen::OnQuestButtonClicked()
 {
-    ChangeScreen(ViewNameType::Jobs);
-    UIViewHelper::ShowHideView(ViewCategoryType::Main, ViewNameType::RightBarQuest, true);
+    ChangeScreen(menu::views::Jobs);
+    UIViewHelper::ShowHideView(ViewCategoryType::Main, menu::views::RightBarQuest, true);
     Hub().questRightBar->OnButtonClicked(0);
 }
 
@@ -117,7 +119,7 @@ void MainHomeScreen::OnCareerButtonClicked()
 
 void MainHomeScreen::OnDailyRewardButtonClicked()
 {
-    ChangeScreen(ViewNameType::DailyReward);
+    ChangeScreen(menu::views::DailyReward);
     MainTopBar::Get().ChangeMiddle("Daily Reward");
 }
 

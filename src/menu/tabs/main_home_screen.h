@@ -4,6 +4,8 @@
 #include "core/screens/view_componenet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "garage/model/views.h"
+#include "menu/model/views.h"
 
 namespace core {
 class CarInfoHolder;
@@ -20,16 +22,16 @@ public:
     /// Opens a screen in place of the tab, which the back button brings back.
     void ChangeScreen(core::ViewNameType viewToShow);
     void OnCareerButtonClicked();
-    void OnLuckyWheelButtonClicked() { ChangeScreen(core::ViewNameType::LuckyWheelSpin); }
-    void OnAdOfferButtonClicked() { ChangeScreen(core::ViewNameType::AdOffer); }
+    void OnLuckyWheelButtonClicked() { ChangeScreen(menu::views::LuckyWheelSpin); }
+    void OnAdOfferButtonClicked() { ChangeScreen(menu::views::AdOffer); }
 
 private:
     void OnEnable() override;
     void OnUpdate() override { CheckGameReward(); }
     void OnCloseButtonClicked();
-    void OnInventoryButtonClicked() { ChangeScreen(core::ViewNameType::InventoryMain); }
-    void OnProfileButtonClicked() { ChangeScreen(core::ViewNameType::Profile); }
-    void OnGameRewardButtonClicked() { ChangeScreen(core::ViewNameType::GameTimeRewardScreen); }
+    void OnInventoryButtonClicked() { ChangeScreen(garage::views::InventoryMain); }
+    void OnProfileButtonClicked() { ChangeScreen(menu::views::Profile); }
+    void OnGameRewardButtonClicked() { ChangeScreen(menu::views::GameTimeRewardScreen); }
     void OnSocialClubButtonClicked();
     void SocialClubHelper();
     void OnQuestButtonClicked();
@@ -56,7 +58,7 @@ private:
     engine::Object joinDiscordButtonObj;
     engine::Object freePrizeBadge;
     engine::Object gameTimeRewardBadge;
-    core::ViewNameType screen = core::ViewNameType::None;  ///< The last one opened.
+    core::ViewNameType screen = core::views::None;  ///< The last one opened.
 
     SCENE_FIELDS(careerPercentageText, careerBar, heroCar, playerNameText, adOfferTimer,
                  inventoryButton, socialClubButton, adOfferButton, profileButton, luckyWheelButton,

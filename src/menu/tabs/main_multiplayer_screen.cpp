@@ -9,6 +9,7 @@
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "modes/model/race_setup/race_entry.h"
+#include "online/model/views.h"
 #include "online/party/create_friend_party.h"
 #include "online/party/join_friend_party.h"
 #include "online/party/multiplayer_friends.h"
@@ -28,7 +29,7 @@ constexpr float kLeastStake = 300;  ///< Zeda Rezaz.
 bool CanRaceOnline()
 {
     if (online::Network().IsConnected()) return core::Allowed(modes::IsFitToRace());
-    Views().Show(ViewNameType::ConnectToRealtimePopup);
+    Views().Show(online::views::ConnectToRealtimePopup);
     return false;
 }
 
@@ -63,7 +64,7 @@ private:
         }
         core::Audio().PlaySFX(core::SFXType::ClickNormal);
         const auto lobby = Views().GetViewMp<online::MultiplayerQuickRaceScreen>(
-            ViewNameType::QuickRaceMultiplayer);
+            online::views::QuickRaceMultiplayer);
         disconnectOnHide = false;
         MainManager::HideTab(viewName);
         lobby->Show();
@@ -85,16 +86,16 @@ private:
     void OnPartyBack()
     {
         if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Multiplayer,
-                                              ViewNameType::JoinFriendParty)) {
-            return PartyView<online::JoinFriendParty>(ViewNameType::JoinFriendParty)
+                                              online::views::JoinFriendParty)) {
+            return PartyView<online::JoinFriendParty>(online::views::JoinFriendParty)
                 .OnBackOrLeaveButtonClicked();
         }
         if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Multiplayer,
-                                              ViewNameType::MpFriends)) {
-            return PartyView<online::MultiplayerFriends>(ViewNameType::MpFriends)
+                                              online::views::MpFriends)) {
+            return PartyView<online::MultiplayerFriends>(online::views::MpFriends)
                 .OnBackOrLeaveButtonClicked();
         }
-        PartyView<online::CreateFriendParty>(ViewNameType::CreateFriendParty)
+        PartyView<online::CreateFriendParty>(online::views::CreateFriendParty)
             .OnBackOrLeaveButtonClicked();
     }
 

@@ -5,6 +5,7 @@
 #include "core/model/race_options.h"
 #include "core/model/repetitive_text.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/brask_popup.h"
 #include "core/popups/in_game_notification.h"
@@ -13,7 +14,9 @@
 #include "engine/storage/storage.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/views.h"
 #include "menu/tabs/career_entry.h"
+#include "modes/model/views.h"
 #include "race/model/race_builder.h"
 
 namespace menu {
@@ -27,7 +30,7 @@ namespace {
 
 void ShowRules(std::string_view title, std::string_view rules, base::Callback<> onAccepted)
 {
-    const auto popup = Views().GetView<core::SamplePopup>(ViewNameType::SamplePopup);
+    const auto popup = Views().GetView<core::SamplePopup>(core::views::SamplePopup);
     popup->SetData(title, "", core::CharacterNames::Vez);
     popup->SetData(std::move(onAccepted), rules);
 }
@@ -44,9 +47,9 @@ void MainRaceScreen::OnEnable()
     const auto opens = [this](core::BraskButton& button, ViewNameType mode, const char* title) {
         button.AddListener({WhileEnabled(), [=, this] { ChangeScreen(mode, title); }});
     };
-    opens(*quickRaceButton, ViewNameType::QuickRaceSinglePlayerMain, "Quick Race");
-    opens(*ladderRaceButton, ViewNameType::LadderSinglePlayerMain, "Ladder");
-    opens(*raceSeriesButton, ViewNameType::RaceSeriesMain, "Race Series");
+    opens(*quickRaceButton, modes::views::QuickRaceSinglePlayerMain, "Quick Race");
+    opens(*ladderRaceButton, modes::views::LadderSinglePlayerMain, "Ladder");
+    opens(*raceSeriesButton, modes::views::RaceSeriesMain, "Race Series");
     careerButton->AddListener({WhileEnabled(), [this] { OpenCareerFrom(viewName); }});
     championsButton->Listen(this, &MainRaceScreen::OnChampionsButtonClicked);
     dailyBattleButton->Listen(this, &MainRaceScreen::OnDailyBattleButtonClicked);
@@ -72,13 +75,13 @@ void MainRaceScreen::OnChampionsButtonClicked()
 {
     if (core::Allowed(cars::CheckCondition::CheckFuellChampions()) &&
         core::Allowed(cars::CheckCondition::CheckCarDamage())) {
-        Views().Show(ViewNameType::EnterChampionsPopup);
+        Views().Show(menu::views::EnterChampionsPopup);
     }
 }
 
 void MainRaceScreen::OnDailyBattleButtonClicked()
 {
-    if (!core::Player().GetProfile().firstTime.MarkShown(ViewNameType::DailyBattle)) {
+    if (!core::Player().GetProfile().firstTime.MarkShown(modes::views::DailyBattle)) {
         return OnDailyBattleClickedHelper();
     }
     ShowRules("Daily Battle", core::RepetitiveText::DAILY_BATTLE_INFO,
@@ -100,8 +103,8 @@ void MainRaceScreen::OnSpecialEventsButtonClicked()
 
 void MainRaceScreen::OnSpecialEventClickHelper()
 {
-    Views().Hide(ViewNameType::SamplePopup);
-    ChangeScreen(ViewNameType::SpecialEventsMain, "");
+    Views().Hide(core::views::SamplePopup);
+    ChangeScreen(modes::views::SpecialEventsMain, "");
 }
 
 }  // namespace menu

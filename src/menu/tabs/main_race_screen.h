@@ -32,7 +32,7 @@ private:
     engine::Ref<core::BraskButton> championsButton;
     engine::Ref<core::BraskButton> dailyBattleButton;
     engine::Ref<core::BraskButton> specialEventsButton;
-    core::ViewNameType viewToHide = core::ViewNameType::None;
+    core::ViewNameType viewToHide = core::views::None;
 
     SCENE_FIELDS(careerPercentageText, careerBar, careerButton, quickRaceButton, ladderRaceButton,
                  raceSeriesButton, championsButton, dailyBattleButton, specialEventsButton)

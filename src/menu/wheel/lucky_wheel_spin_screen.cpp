@@ -12,6 +12,7 @@
 #include "core/widgets/timer.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/model/lucky_wheel.h"
+#include "menu/model/views.h"
 #include "upgrades/model/part_component_data.h"
 
 namespace menu {
@@ -19,7 +20,6 @@ namespace menu {
 REGISTER_COMPONENT(EngineWheelHolder);
 REGISTER_COMPONENT(LuckyWheelSpinScreen);
 
-using core::ViewNameType;
 using core::Views;
 using upgrades::PartComponentData;
 
@@ -164,8 +164,8 @@ void LuckyWheelSpinScreen::PlayEffect(std::string path)
 void LuckyWheelSpinScreen::OnInfoButtonClicked()
 {
     Hide();
-    Views().Show(ViewNameType::LuckyWheelContent);
-    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(ViewNameType::LuckyWheelContent); },
+    Views().Show(menu::views::LuckyWheelContent);
+    MainTopBar::Get().AdBackButtonFunction([] { Views().Hide(menu::views::LuckyWheelContent); },
                                            viewName);
 }
 

@@ -14,6 +14,7 @@
 #include "modes/model/career/career_rules.h"
 #include "modes/model/opponents/build_opponent.h"
 #include "modes/model/race_setup/race_entry.h"
+#include "modes/model/views.h"
 #include "modes/race_start/random_map.h"
 #include "services/localization/localization.h"
 
@@ -135,7 +136,7 @@ void CareerScreen::OnTeamButtonClicked()
 void CareerScreen::OnRaceButtonClicked()
 {
     if (!core::Allowed(CanEnterCareerRace())) return;
-    core::Views().GetView<StoryScreen>(core::ViewNameType::StoryScreen)->MarkDialogComplete();
+    core::Views().GetView<StoryScreen>(modes::views::StoryScreen)->MarkDialogComplete();
     core::Tell(EnterCareerRace().notice);
     core::ShowBalanceChange(core::BuyType::Coins, -NextCareerOpponent()->bet);
     LoadRandomMap();

@@ -5,6 +5,7 @@
 #include "core/model/repetitive_text.h"
 #include "core/model/stored_time.h"
 #include "core/model/timer_type.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
@@ -36,7 +37,7 @@ private:
     void OnRaceButtonClicked();
     void OnContestRulesButtonClicked() { ShowRules(core::RepetitiveText::DAILY_BATTLE_INFO); }
     void OnPreviewButtonClicked() { garage::ShowroomManager::Required().OpenPreview(); }
-    void OnMoreInfoButtonClicked() { core::Views().Show(core::ViewNameType::All_Info); }
+    void OnMoreInfoButtonClicked() { core::Views().Show(core::views::All_Info); }
     void OnStartEngineButtonClicked();
 
     engine::Ref<core::BraskButton> previewButton;

@@ -4,12 +4,12 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "menu/bars/main_top_bar.h"
+#include "menu/model/views.h"
 #include "menu/tabs/main_race_screen.h"
+#include "modes/model/views.h"
 #include "modes/widgets/choice_row.h"
 
 namespace modes {
-
-using core::ViewNameType;
 
 /// Offers the lengths, and warns of a car without a licence. The mode has no race yet, so
 /// nothing opens it.
@@ -40,7 +40,7 @@ constexpr const char* kTitle = "Pink Slip Race";
 void ShowLicenseWarning(bool show)
 {
     core::UIViewHelper::ShowHideView(core::ViewCategoryType::PinkSlip,
-                                     ViewNameType::PinkSlipBuyLicense, show);
+                                     modes::views::PinkSlipBuyLicense, show);
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ void PinkSlipFirstScreen::OnContinueButtonClicked()
 {
     pressOnContinue = true;
     core::Views()
-        .GetView<menu::MainRaceScreen>(ViewNameType::Main_Race)
-        ->ChangeScreen(ViewNameType::PinkSlipSecondScreen, "");
+        .GetView<menu::MainRaceScreen>(menu::views::Main_Race)
+        ->ChangeScreen(modes::views::PinkSlipSecondScreen, "");
 }
 
 }  // namespace modes

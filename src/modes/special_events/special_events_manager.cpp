@@ -3,8 +3,10 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/widgets/timer.h"
+#include "menu/model/views.h"
 #include "modes/model/special_events/special_event_rules.h"
 #include "modes/model/special_events/special_events_data.h"
+#include "modes/model/views.h"
 #include "services/localization/localization.h"
 
 namespace modes {
@@ -35,11 +37,11 @@ void ForgetOldEvent()
 {
     core::UIManager& views = core::Views();
     for (const ViewNameType popup :
-         {ViewNameType::SpecialEventsClaimCarPopup, ViewNameType::SpecialEventsWonAllCarsPopup}) {
+         {menu::views::SpecialEventsClaimCarPopup, menu::views::SpecialEventsWonAllCarsPopup}) {
         if (views.GetView(popup)->IsActive()) views.Hide(popup);
     }
-    if (views.GetView(ViewNameType::SpecialEventsMain)->IsActive()) {
-        views.Show(ViewNameType::SpecialEventsMain);
+    if (views.GetView(modes::views::SpecialEventsMain)->IsActive()) {
+        views.Show(modes::views::SpecialEventsMain);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
+#include "menu/model/views.h"
 #include "menu/popups/special_event_popups.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/model/race_setup/race_setup.h"
@@ -23,8 +24,6 @@ namespace modes {
 REGISTER_COMPONENT(SpecialEventsScreen);
 
 namespace {
-
-using core::ViewNameType;
 
 constexpr int kRaceCount = SpecialEventsData::kRaceCount;
 
@@ -72,11 +71,11 @@ void SpecialEventsScreen::AskAboutWonCars()
     }
     if (Progress().needToMakeADecision) {
         core::Views()
-            .GetView<menu::SpecialEventsClaimCarPopup>(ViewNameType::SpecialEventsClaimCarPopup)
+            .GetView<menu::SpecialEventsClaimCarPopup>(menu::views::SpecialEventsClaimCarPopup)
             ->SetData(sprites);
     } else if (Progress().CheckWonAllRace()) {
         core::Views()
-            .GetView<menu::SpecialEventsWonAllCarsPopup>(ViewNameType::SpecialEventsWonAllCarsPopup)
+            .GetView<menu::SpecialEventsWonAllCarsPopup>(menu::views::SpecialEventsWonAllCarsPopup)
             ->SetData(sprites);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "menu/model/views.h"
 #include "menu/popups/winner_tournament_popup.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/model/tournament/tournament_rules.h"
@@ -60,9 +61,7 @@ void ChampionsSinglePlayer::EnterFormGameplay(bool win)
     Show();
     if (!champion) return;
 
-    core::Views()
-        .GetView<menu::WinnerTournamentPopup>(core::ViewNameType::WinnerTournament)
-        ->SetData();
+    core::Views().GetView<menu::WinnerTournamentPopup>(menu::views::WinnerTournament)->SetData();
 }
 
 void ChampionsSinglePlayer::OnEnable()

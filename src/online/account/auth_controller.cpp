@@ -10,7 +10,9 @@
 #include "engine/storage/storage.h"
 #include "menu/hub/main_manager.h"
 #include "menu/model/save_choice.h"
+#include "menu/model/views.h"
 #include "online/model/cloud_schedule.h"
+#include "online/model/views.h"
 #include "race/model/race_progress.h"
 #include "services/backend/backend_access.h"
 #include "services/backend/backend_client.h"
@@ -25,7 +27,6 @@ namespace online {
 REGISTER_COMPONENT(AuthController);
 
 using core::Player;
-using core::ViewNameType;
 using vorn::VornModule;
 
 namespace {
@@ -46,7 +47,7 @@ constexpr int kRacesBetweenRefreshes = 25;
 void OfferSaveChoice()
 {
     menu::SetSaveChoicePending(true);
-    if (menu::MainManager::Instance()) core::Views().Show(ViewNameType::ChooseDataScreen);
+    if (menu::MainManager::Instance()) core::Views().Show(menu::views::ChooseDataScreen);
 }
 
 std::string ProfileJson()
@@ -122,8 +123,8 @@ engine::Routine AuthController::WaitForLogin()
     co_await engine::Until([this] { return !waitForLogin; });
     panel->Self().SetActive(false);
     if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Popup,
-                                          ViewNameType::ConnectPopup)) {
-        core::Views().Hide(ViewNameType::ConnectPopup);
+                                          online::views::ConnectPopup)) {
+        core::Views().Hide(online::views::ConnectPopup);
     }
 }
 

@@ -2,10 +2,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "online/account/mail_forms.h"
+#include "online/model/views.h"
 
 namespace online {
 
-using core::ViewNameType;
 using core::Views;
 
 /// Names the platform's game services. Its screen binds what a click does.
@@ -35,14 +35,14 @@ class MailLoginButton : public core::BraskButton {
 
     static void OpenForm()
     {
-        Views().GetView<MailLoginForm>(ViewNameType::LoginForm)->SetData(&ClosePrompt, [] {
-            Views().Hide(ViewNameType::LoginForm);
+        Views().GetView<MailLoginForm>(online::views::LoginForm)->SetData(&ClosePrompt, [] {
+            Views().Hide(online::views::LoginForm);
         });
     }
 
     static void ClosePrompt(const vorn::VornLoginResult&)
     {
-        const auto prompt = Views().GetView(ViewNameType::ConnectPopup);
+        const auto prompt = Views().GetView(online::views::ConnectPopup);
         if (prompt->IsActive()) prompt->Hide();
     }
 };

@@ -7,6 +7,7 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "online/account/auth_controller.h"
+#include "online/model/views.h"
 #include "vorn/modules/auth/auth_module.h"
 
 namespace online {
@@ -16,7 +17,6 @@ REGISTER_COMPONENT(RegisterForm);
 
 using core::InGameNotificationType;
 using core::ShowToast;
-using core::ViewNameType;
 
 namespace {
 
@@ -103,7 +103,7 @@ void MailLoginForm::OnLoginReply(const vorn::VornLoginResult& result)
 void MailLoginForm::OnRegisterWithMailButtonClicked()
 {
     Hide();
-    core::Views().Show(ViewNameType::RegisterForm);
+    core::Views().Show(online::views::RegisterForm);
 }
 
 void RegisterForm::Init()
@@ -119,7 +119,7 @@ void RegisterForm::Hide()
 
 void RegisterForm::OnBackButtonClicked()
 {
-    core::Views().Show(ViewNameType::LoginForm);
+    core::Views().Show(online::views::LoginForm);
     Hide();
 }
 

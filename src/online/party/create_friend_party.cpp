@@ -6,7 +6,9 @@
 #include "core/screens/ui_manager.h"
 #include "menu/hub/main_manager.h"
 #include "menu/model/account.h"
+#include "menu/model/views.h"
 #include "online/model/room_protocol.h"
+#include "online/model/views.h"
 #include "online/party/invite_friends.h"
 #include "online/party/multiplayer_friends.h"
 #include "online/realtime/brask_network_manager.h"
@@ -14,7 +16,6 @@
 
 namespace online {
 
-using core::ViewNameType;
 using core::Views;
 using services::Rooms;
 
@@ -35,7 +36,7 @@ void CreateFriendParty::OnDisable()
 
 void CreateFriendParty::Init()
 {
-    Network().screen = ViewNameType::CreateFriendParty;
+    Network().screen = online::views::CreateFriendParty;
     id = DrawFriendPartyName();
     idInputField.SetTextWithoutNotify(id);
 }
@@ -55,8 +56,8 @@ void CreateFriendParty::OnCreateButtonClicked()
 
 void CreateFriendParty::OnCreateAndInviteButtonClicked()
 {
-    if (!menu::Account::SignedIn()) return Views().Show(ViewNameType::ConnectPopup);
-    Views().Show(ViewNameType::InviteFriendsMp);
+    if (!menu::Account::SignedIn()) return Views().Show(online::views::ConnectPopup);
+    Views().Show(online::views::InviteFriendsMp);
 }
 
 bool CreateFriendParty::CreateRoomFromSend()
@@ -64,10 +65,10 @@ bool CreateFriendParty::CreateRoomFromSend()
     invitee.clear();
     if (id.empty()) return false;
     if (!Network().IsConnected()) {
-        Views().Show(ViewNameType::ConnectToRealtimePopup);
+        Views().Show(online::views::ConnectToRealtimePopup);
         return false;
     }
-    Network().screen = ViewNameType::CreateFriendParty;
+    Network().screen = online::views::CreateFriendParty;
     Network().PublishPlayer();
     // Hidden from the start: a random join must never find it, not even before it is hidden.
     services::rooms::RoomOptions options = CreateRoomOptions(kRoomSize);
@@ -83,10 +84,10 @@ void CreateFriendParty::OnCreatedRoomCrateFriendParty()
     }
     menu::Hub().partyRightBar->Hide();
     Hide();
-    Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends)->CreateRoom(id);
+    Views().GetViewMp<MultiplayerFriends>(online::views::MpFriends)->CreateRoom(id);
     // Not before: a party whose name was taken would send the friend to somebody else's room.
     if (invitee.empty()) return;
-    Views().GetView<InviteFriends>(ViewNameType::InviteFriendsMp)->SentInvitation(invitee);
+    Views().GetView<InviteFriends>(online::views::InviteFriendsMp)->SentInvitation(invitee);
     invitee.clear();
 }
 
@@ -100,9 +101,9 @@ void CreateFriendParty::OnCreateRoomFailedCreateFriendParty(std::string_view mes
 void CreateFriendParty::OnBackOrLeaveButtonClicked()
 {
     entry.Drop();
-    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    menu::MainManager::ShowTab(menu::views::Main_Multiplayer);
     menu::Hub().partyRightBar->Hide();
-    Views().Hide(ViewNameType::InviteFriendsMp);
+    Views().Hide(online::views::InviteFriendsMp);
     Hide();
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "online/model/views.h"
 #include "online/party/create_friend_party.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/chat/chat_module.h"
@@ -10,7 +11,6 @@
 
 namespace online {
 
-using core::ViewNameType;
 using core::Views;
 
 REGISTER_COMPONENT(InviteFriends);
@@ -20,7 +20,7 @@ namespace {
 
 CreateFriendParty& CreateView()
 {
-    return *Views().GetViewMp<CreateFriendParty>(ViewNameType::CreateFriendParty);
+    return *Views().GetViewMp<CreateFriendParty>(online::views::CreateFriendParty);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void BraskFriendMp::OnSendButtonClicked()
 {
     if (!CreateView().CreateRoomFromSend()) return;
     CreateView().InviteOnceCreated(CurrentFriend.ProfileID);
-    Views().Hide(ViewNameType::InviteFriendsMp);
+    Views().Hide(online::views::InviteFriendsMp);
 }
 
 }  // namespace online

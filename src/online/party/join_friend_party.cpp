@@ -5,7 +5,9 @@
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/ui_manager.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/views.h"
 #include "online/model/room_protocol.h"
+#include "online/model/views.h"
 #include "online/party/multiplayer_friends.h"
 #include "online/realtime/brask_network_manager.h"
 #include "services/localization/localization.h"
@@ -13,7 +15,6 @@
 
 namespace online {
 
-using core::ViewNameType;
 using services::Rooms;
 
 REGISTER_COMPONENT(JoinFriendParty);
@@ -35,7 +36,7 @@ void JoinFriendParty::OnDisable()
 
 void JoinFriendParty::Init()
 {
-    Network().screen = ViewNameType::JoinFriendParty;
+    Network().screen = online::views::JoinFriendParty;
     id.clear();
     idInputField.SetTextWithoutNotify("");
     idInputField.Set("placeholder", services::Localize("Enter id..."));
@@ -56,8 +57,8 @@ void JoinFriendParty::CheckJoinButton()
 void JoinFriendParty::OnJoinButtonClicked()
 {
     if (id.empty()) return;
-    if (!Network().IsConnected()) return core::Views().Show(ViewNameType::ConnectToRealtimePopup);
-    Network().screen = ViewNameType::JoinFriendParty;
+    if (!Network().IsConnected()) return core::Views().Show(online::views::ConnectToRealtimePopup);
+    Network().screen = online::views::JoinFriendParty;
     Network().PublishPlayer();
     entry.Sent(Rooms().JoinRoom(id));
 }
@@ -69,7 +70,7 @@ void JoinFriendParty::OnJoinedRoomFriendParty()
         Rooms().LeaveRoom();
         return core::ShowToast(services::Localize("There is no party with this id"));
     }
-    const auto room = core::Views().GetViewMp<MultiplayerFriends>(ViewNameType::MpFriends);
+    const auto room = core::Views().GetViewMp<MultiplayerFriends>(online::views::MpFriends);
     room->EnterRoom();
     menu::Hub().partyRightBar->Hide();
     Hide();
@@ -85,7 +86,7 @@ void JoinFriendParty::OnJoinRoomFailedFreindParty(std::string_view message)
 void JoinFriendParty::OnBackOrLeaveButtonClicked()
 {
     entry.Drop();
-    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    menu::MainManager::ShowTab(menu::views::Main_Multiplayer);
     menu::Hub().partyRightBar->Hide();
     Hide();
 }

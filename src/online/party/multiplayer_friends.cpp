@@ -5,8 +5,10 @@
 #include "core/player/player_manager.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/views.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "online/model/room_protocol.h"
+#include "online/model/views.h"
 #include "online/realtime/brask_network_manager.h"
 #include "online/realtime/room_race.h"
 #include "race/model/race_builder.h"
@@ -15,7 +17,6 @@
 
 namespace online {
 
-using core::ViewNameType;
 using menu::MainTopBar;
 using race::RaceBuilder;
 using services::Localize;
@@ -56,7 +57,7 @@ void MultiplayerFriends::Init()
 {
     // A repair from here on would change the car that the friend has been shown.
     MainTopBar::Get().EnableShortcuts(false);
-    Network().screen = ViewNameType::MpFriends;
+    Network().screen = online::views::MpFriends;
     SetStage(Stage::Waiting);
 }
 
@@ -82,7 +83,7 @@ void MultiplayerFriends::EnterRoom()
 void MultiplayerFriends::OnBackOrLeaveButtonClicked()
 {
     if (stage == Stage::Starting) return;
-    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    menu::MainManager::ShowTab(menu::views::Main_Multiplayer);
     Rooms().LeaveRoom();
     Hide();
 }

@@ -9,9 +9,11 @@
 #include "core/screens/ui_view_helper.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/views.h"
 #include "modes/model/race_setup/race_entry.h"
 #include "modes/model/rewards/rewards.h"
 #include "online/model/room_protocol.h"
+#include "online/model/views.h"
 #include "online/quick_race/leave_quick_race_mp_popup.h"
 #include "online/realtime/brask_network_manager.h"
 #include "online/realtime/room_race.h"
@@ -22,7 +24,6 @@
 
 namespace online {
 
-using core::ViewNameType;
 using menu::MainTopBar;
 using race::RaceBuilder;
 using services::Localize;
@@ -51,7 +52,7 @@ void SendEvent(MultiplayerEventCode code, std::optional<bool> content = std::nul
 
 LeaveQuickRaceMpPopup& LeavePopup()
 {
-    return *core::Views().GetView<LeaveQuickRaceMpPopup>(ViewNameType::LeaveQuickRaceMpPopup);
+    return *core::Views().GetView<LeaveQuickRaceMpPopup>(online::views::LeaveQuickRaceMpPopup);
 }
 
 /// Through the top bar, whose stack holds the way out of this screen.
@@ -92,7 +93,7 @@ void MultiplayerQuickRaceScreen::Init()
     // A repair or a purchase from here on would change the car, or the balance, under the bet.
     MainTopBar::Get().EnableShortcuts(false);
     SetStage(Stage::Joining);
-    Network().screen = ViewNameType::QuickRaceMultiplayer;
+    Network().screen = online::views::QuickRaceMultiplayer;
     Network().PublishPlayer();
     Rooms().JoinRandomOrCreateRoom(DrawQuickRaceName(),
                                    CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize));
@@ -115,7 +116,7 @@ void MultiplayerQuickRaceScreen::OnBackOrLeaveButtonClicked()
         SendEvent(MultiplayerEventCode::LeaveQuickRace);
         Stake::Required().GiveUpBets();
     }
-    menu::MainManager::ShowTab(ViewNameType::Main_Multiplayer);
+    menu::MainManager::ShowTab(menu::views::Main_Multiplayer);
     Rooms().LeaveRoom();
     Hide();
 }

@@ -7,6 +7,7 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "online/model/room_protocol.h"
+#include "online/model/views.h"
 #include "online/party/create_friend_party.h"
 #include "online/party/join_friend_party.h"
 #include "online/party/multiplayer_friends.h"
@@ -50,22 +51,22 @@ Screen* BraskNetworkManager::Served(ViewNameType name) const
 
 MultiplayerQuickRaceScreen* BraskNetworkManager::QuickRace() const
 {
-    return Served<MultiplayerQuickRaceScreen>(ViewNameType::QuickRaceMultiplayer);
+    return Served<MultiplayerQuickRaceScreen>(online::views::QuickRaceMultiplayer);
 }
 
 CreateFriendParty* BraskNetworkManager::Create() const
 {
-    return Served<CreateFriendParty>(ViewNameType::CreateFriendParty);
+    return Served<CreateFriendParty>(online::views::CreateFriendParty);
 }
 
 JoinFriendParty* BraskNetworkManager::Join() const
 {
-    return Served<JoinFriendParty>(ViewNameType::JoinFriendParty);
+    return Served<JoinFriendParty>(online::views::JoinFriendParty);
 }
 
 MultiplayerFriends* BraskNetworkManager::Party() const
 {
-    return Served<MultiplayerFriends>(ViewNameType::MpFriends);
+    return Served<MultiplayerFriends>(online::views::MpFriends);
 }
 
 REGISTER_COMPONENT(BraskNetworkManager);
@@ -152,7 +153,7 @@ void BraskNetworkManager::OnDisconnected(rooms::DisconnectCause cause)
     if (auto* party = Party()) party->OnDisconnectedFriends();
     if (cause == rooms::DisconnectCause::AskedByClient) return;
     base::log::Info("Failed to connect");
-    core::Views().Show(ViewNameType::FailedToConnectRealtimePopup);
+    core::Views().Show(online::views::FailedToConnectRealtimePopup);
 }
 
 void BraskNetworkManager::OnEvent(const rooms::Event& event)

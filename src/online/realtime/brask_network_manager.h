@@ -28,7 +28,7 @@ public:
     /// Tells those who meet the player from now on the present name, car and rank.
     void PublishPlayer();
 
-    core::ViewNameType screen = core::ViewNameType::None;
+    core::ViewNameType screen = core::views::None;
 
     base::Event<> OnRiasedBet;
     base::Event<> OnLeaveQuickRace;

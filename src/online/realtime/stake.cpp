@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/cards/top_bar.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 
@@ -13,8 +14,8 @@ void ChangeBalance(float change)
 {
     float& balance = core::Player().CoinsAmonut();
     const float before = std::exchange(balance, balance + change);
-    if (change == 0 || !core::Views().HasView(core::ViewNameType::Top_Bar)) return;
-    const auto bar = core::Views().GetView<core::TopBar>(core::ViewNameType::Top_Bar);
+    if (change == 0 || !core::Views().HasView(core::views::Top_Bar)) return;
+    const auto bar = core::Views().GetView<core::TopBar>(core::views::Top_Bar);
     bar->CoinsCounting().StartCount(before, balance);
 }
 

@@ -16,6 +16,7 @@
 #include "race/hud/race_ui.h"
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
+#include "race/model/views.h"
 
 namespace race {
 namespace {
@@ -89,7 +90,7 @@ bool InitializedRaceState::Multiplayer(RaceController& controller)
 {
     RaceRoom* room = RaceController::Room();
     if (!room) return false;
-    ShowRaceView(core::ViewNameType::WaitingForOpponents);
+    ShowRaceView(race::views::WaitingForOpponents);
     const auto car = InstantiateCar::Required().InstantiateMultiplayerVehicle(*room);
     if (car) AsignPlayer(*car, controller);
     return static_cast<bool>(car);

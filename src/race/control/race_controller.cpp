@@ -15,6 +15,7 @@
 #include "race/hud/race_ui.h"
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
+#include "race/model/views.h"
 #include "race/result/finish_race_screen.h"
 #include "race/track/train_animator.h"
 
@@ -38,7 +39,7 @@ constexpr float kNoiseAt300 = 0.05f;
 
 engine::Ref<FinishRaceScreen> ResultScreen()
 {
-    return core::Views().GetView<FinishRaceScreen>(core::ViewNameType::Finish_Race);
+    return core::Views().GetView<FinishRaceScreen>(race::views::Finish_Race);
 }
 
 }  // namespace
@@ -310,7 +311,7 @@ void RaceController::SetMultiplayerOpponent(cars::VehicleController& car)
 void RaceController::StartCinematicForMultiplayer()
 {
     if (currentState != &initializedRaceState || opponentLeft) return;
-    HideRaceView(core::ViewNameType::WaitingForOpponents);
+    HideRaceView(race::views::WaitingForOpponents);
     SwitchToCinematic();
 }
 
@@ -357,7 +358,7 @@ void RaceController::HandlerOpponentLeft()
     if (IsRunning() || std::exchange(opponentLeft, true)) return;
     if (RaceRoom* room = Room()) room->OnRaceCalledOff();
     RaceUI::Required().AbandonStart();
-    HideRaceView(core::ViewNameType::WaitingForOpponents);
+    HideRaceView(race::views::WaitingForOpponents);
     ShowRaceView("OpponentLeft");
     StartRoutine(LoadWithDelay());
 }

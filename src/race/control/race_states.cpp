@@ -10,6 +10,7 @@
 #include "race/hud/race_ui.h"
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
+#include "race/model/views.h"
 
 namespace race {
 namespace {
@@ -95,7 +96,7 @@ void RaceRunState::EnterState(RaceController& controller)
     if (automaticLaunch) StartPlayerNormal();
     Dashboard().CheckStart();
     Dashboard().EnableCarButtons();
-    ShowRaceView(core::ViewNameType::Container_Top);
+    ShowRaceView(race::views::Container_Top);
     controller.raceCameraAndLength->ChangeStartCamera();
 }
 

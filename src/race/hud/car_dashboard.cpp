@@ -18,12 +18,12 @@
 #include "race/hud/tutorial_hints_manager.h"
 #include "race/model/race_builder.h"
 #include "race/model/race_progress.h"
+#include "race/model/views.h"
 
 namespace race {
 namespace {
 
 using core::LaunchType;
-using core::ViewNameType;
 
 constexpr int kGasHint = base::Index(core::Hint::Type::Gas);
 constexpr int kGearHint = base::Index(core::Hint::Type::Gear);
@@ -126,13 +126,13 @@ void CarDashboard::FeedGauges()
 
 void CarDashboard::ShowCarDashboard()
 {
-    if (RaceBuilder::IsManualLaunch()) ShowRaceView(ViewNameType::LaunchButton);
+    if (RaceBuilder::IsManualLaunch()) ShowRaceView(race::views::LaunchButton);
     analogRpmGauge->Show();
 }
 
 void CarDashboard::ShowHideAccelerationButton(bool show)
 {
-    ShowRaceView(ViewNameType::Button_Acceleration, show);
+    ShowRaceView(race::views::Button_Acceleration, show);
     if (!show) return;
     ShowCarDashboard();
     Hints().ShowHint(kGasHint);
@@ -141,7 +141,7 @@ void CarDashboard::ShowHideAccelerationButton(bool show)
 void CarDashboard::ShowHideGearShiftButton(bool show)
 {
     gearShiftShown = show;
-    ShowRaceView(ViewNameType::Button_GearShift, show);
+    ShowRaceView(race::views::Button_GearShift, show);
 }
 
 void CarDashboard::OnAccelerationButtonClicked()
@@ -200,7 +200,7 @@ void CarDashboard::OnLaunchButtonClicked()
     SetLaunchType(JudgeReaction(Race().RaceTimeAfterCountDown()));
     ShowRaceView(LaunchViewName());
     ShowHideAccelerationButton(false);
-    HideRaceView(ViewNameType::LaunchButton);
+    HideRaceView(race::views::LaunchButton);
     ShowHideGearShiftButton(true);
     RecordShift(shiftType);
 }
@@ -211,8 +211,8 @@ engine::Routine CarDashboard::FalseStart()
     co_await engine::Seconds(kFalseStartSeconds);
     vehicleController->Input().throttle = 0;
     vehicleController->Input().brakes = 1;
-    core::Views().Show(ViewNameType::FailStartPopup);
-    HideRaceView(ViewNameType::FailStart);
+    core::Views().Show(race::views::FailStartPopup);
+    HideRaceView(race::views::FailStart);
 }
 
 bool CarDashboard::IsTopGear() const

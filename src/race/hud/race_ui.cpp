@@ -13,6 +13,7 @@
 #include "race/hud/race_views.h"
 #include "race/model/race_builder.h"
 #include "race/model/race_progress.h"
+#include "race/model/views.h"
 
 namespace race {
 namespace {
@@ -104,7 +105,7 @@ void RaceUI::QuickLaunch()
 {
     quickLaunch = true;
     AbandonStart();
-    ShowRaceView(ViewNameType::FailStart);
+    ShowRaceView(race::views::FailStart);
 }
 
 void RaceUI::AsignSliders(float playerDistance, float opponentDistance)
@@ -147,7 +148,7 @@ void RaceUI::CheckWarning()
 void RaceUI::DisableRaceUI()
 {
     for (const ViewNameType view :
-         {ViewNameType::Car_Dashboard, ViewNameType::Container_Top, ViewNameType::LaunchButton}) {
+         {race::views::Car_Dashboard, race::views::Container_Top, race::views::LaunchButton}) {
         HideRaceView(view);
     }
     carDashboard->ShowHideGearShiftButton(false);

@@ -4,6 +4,7 @@
 #include "core/buttons/brask_button.h"
 #include "engine/scene/scenes.h"
 #include "race/hud/race_views.h"
+#include "race/model/views.h"
 #include "race/result/leave_race.h"
 
 namespace race {
@@ -12,7 +13,7 @@ REGISTER_COMPONENT(FailStartPopup);
 
 void FailStartPopup::Init()
 {
-    ShowRaceView(core::ViewNameType::FailStartWatchAd);
+    ShowRaceView(race::views::FailStartWatchAd);
 }
 
 void FailStartPopup::OnEnable()

@@ -3,6 +3,7 @@
 #include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/screens/ui_manager.h"
+#include "modes/model/views.h"
 #include "modes/tournament/champions_single_player.h"
 #include "race/control/race_controller.h"
 #include "race/model/race_builder.h"
@@ -15,7 +16,7 @@ void LeaveRace(bool win)
     if (RaceBuilder::gameType == GameType::ChampionsSinglePlayer) {
         RaceBuilder::UseUpTicket();
         core::Views()
-            .GetView<modes::ChampionsSinglePlayer>(core::ViewNameType::ChampionsSinglePlayerMain)
+            .GetView<modes::ChampionsSinglePlayer>(modes::views::ChampionsSinglePlayerMain)
             ->EnterFormGameplay(win);
         return;
     }

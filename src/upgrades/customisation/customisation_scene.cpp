@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/cards/top_bar.h"
 #include "core/model/scene_names.h"
+#include "core/model/views.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/detect_pointer_over_ui.h"
 #include "core/screens/ui_manager.h"
@@ -17,7 +18,7 @@ REGISTER_COMPONENT(CustomisationScene);
 
 core::MultipleGarageTopBar& CustomisationScene::TopBar()
 {
-    return *core::Views().GetView<core::MultipleGarageTopBar>(core::ViewNameType::Top_Bar);
+    return *core::Views().GetView<core::MultipleGarageTopBar>(core::views::Top_Bar);
 }
 
 void CustomisationScene::TakeBackButton(base::Callback<> action) const

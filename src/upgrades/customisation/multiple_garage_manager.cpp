@@ -12,6 +12,7 @@
 #include "engine/storage/storage.h"
 #include "modes/model/race_setup/race_setup.h"
 #include "race/model/race_builder.h"
+#include "upgrades/model/views.h"
 
 namespace upgrades {
 namespace {
@@ -27,7 +28,7 @@ ViewNameType TakeFirstView()
     const bool backFromTestDrive = engine::Prefs().HasKey(core::kGoBackToTuneKey);
     if (backFromTestDrive) engine::Prefs().DeleteKey(core::kGoBackToTuneKey);
     const bool paint = !backFromTestDrive && engine::Prefs().GetInt(kOpenPaintKey) != 0;
-    return paint ? ViewNameType::Select_Paint_Category : ViewNameType::Select_Tune_Category;
+    return paint ? upgrades::views::Select_Paint_Category : upgrades::views::Select_Tune_Category;
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void MultipleGarageManager::GetPlayerCar()
 void MultipleGarageManager::OnTestDriveButtonClicked()
 {
     if (core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Tune,
-                                          ViewNameType::Tune_Gearbox)) {
+                                          upgrades::views::Tune_Gearbox)) {
         core::Player().GetCars().UpdateGearboxSwapValues(CurrentGearboxSwap());
     }
     core::Player().UpdateJobs(menu::JobsType::TestDriveCars);

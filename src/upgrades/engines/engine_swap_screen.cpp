@@ -6,6 +6,7 @@
 #include "core/screens/ui_manager.h"
 #include "upgrades/engines/info_engine_popup.h"
 #include "upgrades/model/part_component_data.h"
+#include "upgrades/model/views.h"
 #include "upgrades/shop/select_upgrade_category.h"
 #include "upgrades/shop/upgrade_manager.h"
 #include "upgrades/shop/upgrade_topbar.h"
@@ -18,7 +19,6 @@ REGISTER_COMPONENT(SellEngineFromUpgrade);
 
 namespace {
 
-using core::ViewNameType;
 using core::Views;
 
 constexpr int kStockEngine = 0;
@@ -26,9 +26,9 @@ constexpr int kStockEngine = 0;
 void InstallAndShow(int index)
 {
     Shop().InstallNewEngine(index);
-    Views().GetView<EngineSwapScreen>(ViewNameType::EngineSwapScreen)->AssignButtons();
+    Views().GetView<EngineSwapScreen>(upgrades::views::EngineSwapScreen)->AssignButtons();
     Views()
-        .GetView<SelectUpgradeCategory>(ViewNameType::Select_Upgrade_Category)
+        .GetView<SelectUpgradeCategory>(upgrades::views::Select_Upgrade_Category)
         ->UpdateEngineButtonAfterInstallNewEngine();
 }
 
@@ -63,14 +63,14 @@ void EngineSwapButton::OnSellButtonClicked()
 {
     const int price = Shop().EngineSwap()->value / 2;
     Views()
-        .GetView<SellEngineFromUpgrade>(ViewNameType::SellEngineFromUpgradePopup)
+        .GetView<SellEngineFromUpgrade>(upgrades::views::SellEngineFromUpgradePopup)
         ->SetData(static_cast<float>(price));
 }
 
 void EngineSwapButton::OnInfoButtonClicked()
 {
     Views()
-        .GetView<InfoEnginePopup>(ViewNameType::EngineInfoPopup)
+        .GetView<InfoEnginePopup>(upgrades::views::EngineInfoPopup)
         ->SetData(UpgradeManager::OwnedCar().engines.at(index));
 }
 

@@ -6,6 +6,7 @@
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
+#include "garage/model/views.h"
 #include "menu/bars/main_top_bar.h"
 #include "upgrades/model/part_component_data.h"
 
@@ -17,11 +18,10 @@ REGISTER_COMPONENT(SellEnginePopup);
 namespace {
 
 using cars::CarComponentType;
-using core::ViewNameType;
 
 void RefreshStoredEngines()
 {
-    core::Views().GetView(ViewNameType::InventoryEngines)->Init();
+    core::Views().GetView(garage::views::InventoryEngines)->Init();
 }
 
 }  // namespace

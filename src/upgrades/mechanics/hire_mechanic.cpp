@@ -11,6 +11,7 @@
 #include "core/player/player_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
+#include "upgrades/model/views.h"
 #include "upgrades/shop/upgrade_manager.h"
 #include "upgrades/shop/upgrade_topbar.h"
 
@@ -29,7 +30,7 @@ void HireMechanicScreen::OnBound()
 void HireMechanicScreen::OnButtonClicked(int index)
 {
     core::Views()
-        .GetView<HireMechanicPopup>(core::ViewNameType::HireMechanicPopup)
+        .GetView<HireMechanicPopup>(upgrades::views::HireMechanicPopup)
         ->SetData(static_cast<Mechanic>(index));
 }
 

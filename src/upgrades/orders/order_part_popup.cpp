@@ -9,6 +9,7 @@
 #include "upgrades/model/orders.h"
 #include "upgrades/model/part_component_data.h"
 #include "upgrades/model/purchases.h"
+#include "upgrades/model/views.h"
 #include "upgrades/orders/upgrade_courier_screen.h"
 #include "upgrades/shop/select_upgrade_sub_category.h"
 
@@ -18,7 +19,7 @@ REGISTER_COMPONENT(OrderPartPopup);
 
 OrderPartPopup& OrderPartPopup::Find()
 {
-    return *core::Views().GetView<OrderPartPopup>(core::ViewNameType::OrderPartPopup);
+    return *core::Views().GetView<OrderPartPopup>(upgrades::views::OrderPartPopup);
 }
 
 void OrderPartPopup::OnEnable()

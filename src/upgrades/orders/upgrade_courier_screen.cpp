@@ -10,6 +10,7 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/orders.h"
+#include "upgrades/model/views.h"
 #include "upgrades/shop/select_upgrade_sub_category.h"
 #include "upgrades/shop/upgrade_manager.h"
 #include "upgrades/shop/upgrade_topbar.h"
@@ -49,7 +50,7 @@ void HolderCourier::OnBuyButtonClicked()
 
 UpgradeCourierScreen& UpgradeCourierScreen::Find()
 {
-    return *core::Views().GetView<UpgradeCourierScreen>(core::ViewNameType::UpgradeCourier);
+    return *core::Views().GetView<UpgradeCourierScreen>(upgrades::views::UpgradeCourier);
 }
 
 void UpgradeCourierScreen::OnEnable()
@@ -94,7 +95,7 @@ void UpgradeCourierScreen::CompleteWatchAd()
 void UpgradeCourierScreen::Hide()
 {
     ViewComponenet::Hide();
-    if (!haveAdsButton) core::Views().Show(core::ViewNameType::OrderPartPopup);
+    if (!haveAdsButton) core::Views().Show(upgrades::views::OrderPartPopup);
     SelectUpgradeSubCategory::Find().CheckOrderComponentsHelper();
 }
 

@@ -5,6 +5,7 @@
 #include "core/screens/ui_view_helper.h"
 #include "engine/time/tween.h"
 #include "upgrades/customisation/customisation_scene.h"
+#include "upgrades/model/views.h"
 
 namespace upgrades {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kScrollSeconds = 0.25f;
 
 void ShowPickerView(bool show)
 {
-    core::UIViewHelper::ShowHideView(core::ViewCategoryType::Paint, core::ViewNameType::ColorPicker,
+    core::UIViewHelper::ShowHideView(core::ViewCategoryType::Paint, upgrades::views::ColorPicker,
                                      show);
 }
 
@@ -70,7 +71,7 @@ void DesignScreen::OnBackButtonClickedHandler()
     UndoPreview();
     Painter().designType = cars::DesignType::None;
     HideColorPicker();
-    core::Views().Show(core::ViewNameType::Select_Paint_Category);
+    core::Views().Show(upgrades::views::Select_Paint_Category);
     core::Player().Save({"Cars"});
     Hide();
     CustomisationScene::Required().AsignBackButton();

@@ -2,6 +2,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/customisation/customisation_scene.h"
+#include "upgrades/model/views.h"
 #include "upgrades/paint/design_operations.h"
 
 namespace upgrades {
@@ -12,7 +13,7 @@ private:
     void OnStart() override
     {
         ShowTopBar();
-        core::Views().Show(core::ViewNameType::Select_Paint_Category);
+        core::Views().Show(upgrades::views::Select_Paint_Category);
         GetPlayerCar();
     }
 

@@ -4,6 +4,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/customisation_rules.h"
+#include "upgrades/model/views.h"
 #include "upgrades/paint/design_operations.h"
 #include "upgrades/paint/unlock_design.h"
 
@@ -16,17 +17,17 @@ using core::ViewNameType;
 ViewNameType GetViewName(DesignType type)
 {
     static const std::map<DesignType, ViewNameType> views = {
-        {DesignType::Body, ViewNameType::Paint_Body},
-        {DesignType::Brakes, ViewNameType::Paint_Brakes},
-        {DesignType::GlassWindow, ViewNameType::Wind_Screen},
-        {DesignType::NOS, ViewNameType::Paint_Nitro},
-        {DesignType::PlateNumber, ViewNameType::PlateNumber_Screen},
-        {DesignType::Wheels, ViewNameType::Paint_Wheels},
-        {DesignType::Trim, ViewNameType::Paint_Trim},
-        {DesignType::LightTrail, ViewNameType::Paint_LightTrail},
-        {DesignType::Lights, ViewNameType::Paint_Lights},
-        {DesignType::Neon, ViewNameType::Paint_Neon},
-        {DesignType::WheelParticle, ViewNameType::Paint_WheelParticle},
+        {DesignType::Body, upgrades::views::Paint_Body},
+        {DesignType::Brakes, upgrades::views::Paint_Brakes},
+        {DesignType::GlassWindow, upgrades::views::Wind_Screen},
+        {DesignType::NOS, upgrades::views::Paint_Nitro},
+        {DesignType::PlateNumber, upgrades::views::PlateNumber_Screen},
+        {DesignType::Wheels, upgrades::views::Paint_Wheels},
+        {DesignType::Trim, upgrades::views::Paint_Trim},
+        {DesignType::LightTrail, upgrades::views::Paint_LightTrail},
+        {DesignType::Lights, upgrades::views::Paint_Lights},
+        {DesignType::Neon, upgrades::views::Paint_Neon},
+        {DesignType::WheelParticle, upgrades::views::Paint_WheelParticle},
     };
     return views.at(type);
 }
@@ -68,7 +69,7 @@ private:
     void OnStart() override
     {
         if (const auto screen =
-                core::Views().GetView<UnlockDesignScreen>(ViewNameType::Unlock_Design)) {
+                core::Views().GetView<UnlockDesignScreen>(upgrades::views::Unlock_Design)) {
             screen->CompleteBuy.Add({this, [this](DesignType) { AsignButtons(); }});
         }
     }
@@ -92,10 +93,10 @@ private:
     void Offer(DesignType designType)
     {
         const core::UIManager& views = core::Views();
-        if (const auto popup = views.GetView<UnlockDesignPopup>(ViewNameType::Unlock_Design)) {
+        if (const auto popup = views.GetView<UnlockDesignPopup>(upgrades::views::Unlock_Design)) {
             popup->SetData(designType, {this, &SelectPaintCategoryScreen::OnCategoryButtonClicked});
         } else {
-            views.GetView<UnlockDesignScreen>(ViewNameType::Unlock_Design)->SetData(designType);
+            views.GetView<UnlockDesignScreen>(upgrades::views::Unlock_Design)->SetData(designType);
         }
     }
 

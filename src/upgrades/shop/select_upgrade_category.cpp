@@ -4,6 +4,7 @@
 #include "core/popups/show_info.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/model/upgrade_sub_category.h"
+#include "upgrades/model/views.h"
 #include "upgrades/shop/select_upgrade_category_button.h"
 #include "upgrades/shop/upgrade_manager.h"
 
@@ -12,7 +13,6 @@ namespace upgrades {
 REGISTER_COMPONENT(SelectUpgradeCategory);
 
 using cars::CarComponentType;
-using core::ViewNameType;
 
 void SelectUpgradeCategory::OnEnable()
 {
@@ -51,19 +51,19 @@ void SelectUpgradeCategory::OnCategoryButtonClicked(CarComponentType type)
 {
     UpgradeManager& shop = Shop();
     if (type == CarComponentType::EngineSwap) {
-        shop.ChangeScreen(ViewNameType::EngineSwapScreen);
+        shop.ChangeScreen(upgrades::views::EngineSwapScreen);
     } else if (UpgradeSubCategory::Get().CheckIfTypeExist(type)) {
         shop.selectedCategory = type;
-        shop.ChangeScreen(ViewNameType::Select_Upgrade_Sub_Category);
+        shop.ChangeScreen(upgrades::views::Select_Upgrade_Sub_Category);
     } else {
         shop.selectSubCategory = type;
-        shop.ChangeScreen(ViewNameType::Parts_Screen);
+        shop.ChangeScreen(upgrades::views::Parts_Screen);
     }
 }
 
 void SelectUpgradeCategory::OnHireMechanicButtonClicked()
 {
-    core::Views().Show(ViewNameType::HireMechanicScreen);
+    core::Views().Show(upgrades::views::HireMechanicScreen);
 }
 
 void SelectUpgradeCategory::OnInfoButtonClicked()

@@ -4,6 +4,8 @@
 
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "menu/model/views.h"
+#include "upgrades/model/views.h"
 #include "upgrades/orders/order_part_popup.h"
 #include "upgrades/orders/upgrade_courier_screen.h"
 #include "upgrades/shop/select_upgrade_category_button.h"
@@ -15,19 +17,18 @@ namespace upgrades {
 REGISTER_COMPONENT(SelectUpgradeSubCategory);
 
 using cars::CarComponentType;
-using core::ViewNameType;
 using State = UpgradeMainButtonStatsType;
 
 SelectUpgradeSubCategory& SelectUpgradeSubCategory::Find()
 {
     return *core::Views().GetView<SelectUpgradeSubCategory>(
-        ViewNameType::Select_Upgrade_Sub_Category);
+        upgrades::views::Select_Upgrade_Sub_Category);
 }
 
 void SelectUpgradeSubCategory::Init()
 {
     if (core::Player().CanShowCourierPopup()) {
-        core::Views().Show(ViewNameType::CourierPromotionalPopup);
+        core::Views().Show(menu::views::CourierPromotionalPopup);
         core::Player().showCourierPopup = true;
     }
     titleText.SetText(PartComponentData::Get().GetTitle(Shop().selectedCategory));
@@ -104,7 +105,7 @@ void SelectUpgradeSubCategory::CategoryButtonClickedHelper(CarComponentType type
         core::Player().Save({"Cars"});
     }
     Shop().selectSubCategory = type;
-    Shop().ChangeScreen(ViewNameType::Parts_Screen);
+    Shop().ChangeScreen(upgrades::views::Parts_Screen);
 }
 
 }  // namespace upgrades

@@ -4,11 +4,13 @@
 #include "cars/model/owned/workshop.h"
 #include "cars/scene/asign_cars.h"
 #include "core/model/cars.h"
+#include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/popups/show_info.h"
 #include "core/screens/ui_manager.h"
 #include "garage/stage/car_stage.h"
 #include "upgrades/model/upgrade_sub_category.h"
+#include "upgrades/model/views.h"
 #include "upgrades/shop/select_upgrade_category.h"
 #include "upgrades/shop/select_upgrade_sub_category.h"
 #include "upgrades/shop/upgrade_topbar.h"
@@ -27,7 +29,7 @@ cars::BoughtCar& UpgradeManager::OwnedCar()
 
 UpgradeTopbar& UpgradeManager::Topbar()
 {
-    return *Views().GetView<UpgradeTopbar>(ViewNameType::Top_Bar);
+    return *Views().GetView<UpgradeTopbar>(core::views::Top_Bar);
 }
 
 void UpgradeManager::OnStart()
@@ -40,7 +42,7 @@ void UpgradeManager::OnStart()
     LoadEngineSwap();
     PutCarOnStage();
     Views().Show(currentScreen);
-    Views().Show(ViewNameType::Top_Bar);
+    Views().Show(core::views::Top_Bar);
     if (!core::Player().GetProfile().tutorialComplete) StartTutorial();
 }
 
@@ -61,7 +63,7 @@ void UpgradeManager::PutCarOnStage() const
 void UpgradeManager::StartTutorial()
 {
     Views()
-        .GetView<SelectUpgradeCategory>(ViewNameType::Select_Upgrade_Category)
+        .GetView<SelectUpgradeCategory>(upgrades::views::Select_Upgrade_Category)
         ->OnCategoryButtonClicked(OwnedCar().GetEngineType());
     SelectUpgradeSubCategory::Find().OnCategoryButtonClicked(cars::CarComponentType::TopEnd);
     core::ShowInfo(

@@ -3,6 +3,7 @@
 #include "cars/model/definition/part_stage_data.h"
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
+#include "upgrades/model/views.h"
 
 namespace cars {
 struct BoughtCar;
@@ -42,7 +43,7 @@ public:
     /// Leaves `currentScreen` for another of the shop's screens.
     void ChangeScreen(core::ViewNameType screen);
 
-    core::ViewNameType currentScreen = core::ViewNameType::Select_Upgrade_Category;
+    core::ViewNameType currentScreen = upgrades::views::Select_Upgrade_Category;
     cars::CarComponentType selectedCategory{};
     cars::CarComponentType selectSubCategory{};
 

@@ -4,13 +4,12 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "engine/scene/scenes.h"
+#include "upgrades/model/views.h"
 #include "upgrades/shop/upgrade_manager.h"
 
 namespace upgrades {
 
 REGISTER_COMPONENT(UpgradeTopbar);
-
-using core::ViewNameType;
 
 void UpgradeTopbar::Show()
 {
@@ -26,19 +25,19 @@ void UpgradeTopbar::Init()
 
 void UpgradeTopbar::OnBackButtonClicked()
 {
-    for (const auto name : {ViewNameType::HireMechanicScreen, ViewNameType::UpgradeCourier}) {
+    for (const auto name : {upgrades::views::HireMechanicScreen, upgrades::views::UpgradeCourier}) {
         if (const auto cover = core::Views().GetView(name); cover->IsActive()) return cover->Hide();
     }
 
     UpgradeManager& shop = Shop();
-    if (shop.currentScreen == ViewNameType::Select_Upgrade_Category) {
+    if (shop.currentScreen == upgrades::views::Select_Upgrade_Category) {
         core::Player().Save({"Profile", "Cars", "Jobs"});
         return engine::scenes::Load(core::SceneNames::MAIN_SCENE);
     }
-    const bool inEngineGroup = shop.currentScreen == ViewNameType::Parts_Screen &&
+    const bool inEngineGroup = shop.currentScreen == upgrades::views::Parts_Screen &&
                                shop.CheckIfSelectedCategoryIsSubCategory();
-    shop.ChangeScreen(inEngineGroup ? ViewNameType::Select_Upgrade_Sub_Category
-                                    : ViewNameType::Select_Upgrade_Category);
+    shop.ChangeScreen(inEngineGroup ? upgrades::views::Select_Upgrade_Sub_Category
+                                    : upgrades::views::Select_Upgrade_Category);
 }
 
 }  // namespace upgrades

@@ -1,11 +1,11 @@
 #include "upgrades/tuning/tune_kind.h"
 
 #include "core/model/repetitive_text.h"
+#include "upgrades/model/views.h"
 
 namespace upgrades {
 
 using cars::CarComponentType;
-using core::ViewNameType;
 
 namespace {
 
@@ -41,14 +41,14 @@ TuneKind KindOf(CarComponentType type)
 {
     switch (type) {
         case CarComponentType::Suspension:
-            return {ViewNameType::Tune_Suspension, "Tune/Suspension",
+            return {upgrades::views::Tune_Suspension, "Tune/Suspension",
                     "Are you sure you want to unlock Suspension Tune?",
                     core::RepetitiveText::INFO_TUNE_SUSPENSION};
         case CarComponentType::Drivetrain:
-            return {ViewNameType::Tune_Differential, "Tune/Differential",
+            return {upgrades::views::Tune_Differential, "Tune/Differential",
                     "Are you sure you want to unlock Differential Tune?", kDifferentialInfo};
         default:
-            return {ViewNameType::Tune_Gearbox, "Tune/Gearbox",
+            return {upgrades::views::Tune_Gearbox, "Tune/Gearbox",
                     "Are you sure you want to unlock Gearbox Tune?", kGearboxInfo};
     }
 }

@@ -4,6 +4,7 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "upgrades/customisation/customisation_scene.h"
+#include "upgrades/model/views.h"
 #include "upgrades/tuning/tune_operations.h"
 
 namespace upgrades {
@@ -14,7 +15,7 @@ private:
     void OnStart() override
     {
         ShowTopBar();
-        core::Views().Show(core::ViewNameType::Select_Tune_Category);
+        core::Views().Show(upgrades::views::Select_Tune_Category);
         GetPlayerCar();
     }
 
@@ -31,7 +32,7 @@ private:
     bool CanOrbit() const override
     {
         return core::UIViewHelper::IsViewVisible(core::ViewCategoryType::Tune,
-                                                 core::ViewNameType::Tune_Suspension) &&
+                                                 upgrades::views::Tune_Suspension) &&
                CustomisationScene::CanOrbit();
     }
 };

@@ -3,6 +3,7 @@
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "upgrades/customisation/customisation_scene.h"
+#include "upgrades/model/views.h"
 
 namespace upgrades {
 
@@ -29,7 +30,7 @@ void TuneScreen::OnBackButtonClickedHandler()
 {
     CustomisationScene& scene = CustomisationScene::Required();
     scene.ShowHideTestDriveButton(false);
-    core::Views().Show(core::ViewNameType::Select_Tune_Category);
+    core::Views().Show(upgrades::views::Select_Tune_Category);
     Hide();
     core::Player().Save({"Cars"});
     scene.AsignBackButton();

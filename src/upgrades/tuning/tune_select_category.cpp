@@ -10,13 +10,13 @@
 #include "engine/ui/image.h"
 #include "upgrades/customisation/customisation_scene.h"
 #include "upgrades/model/customisation_rules.h"
+#include "upgrades/model/views.h"
 #include "upgrades/tuning/tune_kind.h"
 
 namespace upgrades {
 namespace {
 
 using cars::CarComponentType;
-using core::ViewNameType;
 
 bool IsUnlocked(CarComponentType type)
 {
@@ -101,7 +101,7 @@ private:
     {
         if (!IsUnlocked(type)) {
             core::Views()
-                .GetView<UnlockTunePopup>(ViewNameType::UnlockTune)
+                .GetView<UnlockTunePopup>(upgrades::views::UnlockTune)
                 ->SetData(type, {this, &TuneSelectCategory::UnlockTune});
             return;
         }
@@ -116,7 +116,7 @@ private:
         upgrades::UnlockTune(core::Player().GetCars().GetCurrentCar(), type);
         core::Player().Save({"Profile", "Cars"});
         Init();
-        core::Views().Hide(ViewNameType::UnlockTune);
+        core::Views().Hide(upgrades::views::UnlockTune);
     }
 
     std::vector<engine::Ref<TuneCategoryButton>> tuneCategoryButtons;

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
+#include "online/model/views.h"
 #include "online/social/chat/stickers_popup.h"
 #include "services/localization/localization.h"
 #include "vorn/core/records/common/error.h"
@@ -31,7 +32,7 @@ void BraskChatView::OnSendFailed(const vorn::VornError& error)
 void BraskChatView::OpenStickerUI()
 {
     core::Views()
-        .GetView<StickersPopup>(core::ViewNameType::StickersPopup)
+        .GetView<StickersPopup>(online::views::StickersPopup)
         ->SetData({this, &BraskChatView::SendSticker});
 }
 

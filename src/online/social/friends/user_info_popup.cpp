@@ -5,6 +5,7 @@
 #include "core/screens/ui_view_helper.h"
 #include "menu/hub/main_manager.h"
 #include "online/model/rank_title.h"
+#include "online/model/views.h"
 #include "online/social/chat/brask_chat_view.h"
 #include "online/social/friends/friend_rows.h"
 #include "vorn/core/vorn_module.h"
@@ -37,7 +38,7 @@ vorn::IFriends& Friends()
 
 bool UserInfoPopup::Open(const std::string& profileID)
 {
-    const auto popup = core::Views().GetView<UserInfoPopup>(core::ViewNameType::UserInfoPopup);
+    const auto popup = core::Views().GetView<UserInfoPopup>(online::views::UserInfoPopup);
     if (popup) popup->SetData(profileID);
     return static_cast<bool>(popup);
 }
