@@ -7,6 +7,9 @@
 #include "core/screens/right_tob_bar.h"
 #include "core/screens/tablet_layout.h"
 #include "core/screens_fixture.h"
+#include "garage/model/views.h"
+#include "menu/model/views.h"
+#include "online/model/views.h"
 
 namespace core {
 namespace {
@@ -14,7 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Screens = ScreensFixture;
-using enum ViewNameType;
 
 class CountingScreen : public ViewComponenet {
 public:
@@ -33,16 +35,16 @@ TEST_F(Screens, TheFirstScreenOfANameWinsAndEachRegistryStandsAlone)
         Screen { id: first; Script.type: "CountingScreen"; viewName: "Dyno" }
         Screen { id: second; Script.type: "CountingScreen"; viewName: "Dyno" }
         Screen { Script.type: "OnlineScreen"; viewCategory: "Social"; viewName: "Chat" })");
-    Views().Show(Dyno);
+    Views().Show(garage::views::Dyno);
     EXPECT_EQ(Get<CountingScreen>("first").inits, 1);
     EXPECT_TRUE(Get<CountingScreen>("first").IsActive());
     EXPECT_FALSE(Get<CountingScreen>("second").IsActive());
-    EXPECT_FALSE(Views().GetView<BaseBraskPopup>(Dyno));
+    EXPECT_FALSE(Views().GetView<BaseBraskPopup>(garage::views::Dyno));
 
-    Views().Show(Chat, true);
-    EXPECT_TRUE(Views().GetViewMp(Chat)->IsActive());
-    Views().Show(Chat);
-    EXPECT_FALSE(Views().GetView(Chat));
+    Views().Show(online::views::Chat, true);
+    EXPECT_TRUE(Views().GetViewMp(online::views::Chat)->IsActive());
+    Views().Show(online::views::Chat);
+    EXPECT_FALSE(Views().GetView(online::views::Chat));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("view-ul Chat in"), HasSubstr("view-ul in")));
 }
 
@@ -54,12 +56,12 @@ TEST_F(Screens, ASlidePresetWaitsBeforeItMovesAndStaysForLaterShows)
         RunSeconds(seconds);
         return root.Find("home").Get<float>("reveal");
     };
-    Views().Show(Main_Home, "Slide", "CardRight");
+    Views().Show(menu::views::Main_Home, "Slide", "CardRight");
     EXPECT_EQ(revealAfter(0.25f), 0);
     EXPECT_EQ(revealAfter(0.5f), 1);
-    Views().Hide(Main_Home);
+    Views().Hide(menu::views::Main_Home);
     RunSeconds(0.5f);
-    Views().Show(Main_Home);
+    Views().Show(menu::views::Main_Home);
     EXPECT_EQ(revealAfter(0.25f), 0);
 }
 

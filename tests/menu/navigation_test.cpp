@@ -1,34 +1,37 @@
 #include "core/model/race_options.h"
 #include "core/model/team_names.h"
+#include "core/model/views.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/animation.h"
+#include "garage/model/views.h"
 #include "hub_fixture.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
+#include "menu/model/views.h"
+#include "modes/model/views.h"
 #include "race/model/race_builder.h"
 
 namespace menu {
 namespace {
 
 using core::GameType;
-using enum core::ViewNameType;
 
 class HubEntry : public HubTest {};
 
 TEST_F(HubEntry, ReopensTheModeThatWasPlayed)
 {
     const std::pair<GameType, core::ViewNameType> cases[] = {
-        {GameType::QuickRace, QuickRaceSinglePlayerMain},
-        {GameType::Ladder, LadderSinglePlayerMain},
-        {GameType::RaceSeries, RaceSeriesMain},
-        {GameType::SpecialEvents, SpecialEventsMain}};
+        {GameType::QuickRace, modes::views::QuickRaceSinglePlayerMain},
+        {GameType::Ladder, modes::views::LadderSinglePlayerMain},
+        {GameType::RaceSeries, modes::views::RaceSeriesMain},
+        {GameType::SpecialEvents, modes::views::SpecialEventsMain}};
     for (const auto& [mode, screen] : cases) {
         race::RaceBuilder::gameType = mode;
         EnterHub();
         EXPECT_TRUE(IsOpen(screen));
         EXPECT_EQ(race::RaceBuilder::gameType, GameType::None);
         GoBack();
-        EXPECT_TRUE(IsOpen(Main_Race) && Hub().CanSwipe()) << base::EnumName(mode);
+        EXPECT_TRUE(IsOpen(menu::views::Main_Race) && Hub().CanSwipe()) << base::EnumName(mode);
     }
 }
 
@@ -38,10 +41,10 @@ TEST_F(HubEntry, AfterACareerRaceTheWayBackLeadsOverTheMapAndADueDayCanBeClaimed
     profile.dailyReward.nextRewardDate = "";
     race::RaceBuilder::gameType = GameType::Career;
     EnterHub();
-    EXPECT_TRUE(IsOpen(CareerScreen));
-    EXPECT_FALSE(IsOpen(DailyReward));
+    EXPECT_TRUE(IsOpen(modes::views::CareerScreen));
+    EXPECT_FALSE(IsOpen(menu::views::DailyReward));
     GoBack();
-    EXPECT_FALSE(IsOpen(Top_Bar));
+    EXPECT_FALSE(IsOpen(core::views::Top_Bar));
     GoBack();
     Open("dailyRewardButton");
     Open("DailyReward > claimButton");
@@ -57,8 +60,9 @@ TEST_F(HubEntry, ShowsOnePopupEachTimeAndTheLastPushedWins)
     player.countRace = 25;
     player.countEnter = 5;
 
-    const std::array order = {FuellPopup, JoinDiscordPopup, AdOfferPopup, WinLootBoxPopup,
-                              RatePopup};
+    const std::array order = {menu::views::FuellPopup, menu::views::JoinDiscordPopup,
+                              menu::views::AdOfferPopup, menu::views::WinLootBoxPopup,
+                              menu::views::RatePopup};
     for (const core::ViewNameType expected : order) {
         EnterHub();
         for (const core::ViewNameType popup : order)
@@ -75,10 +79,10 @@ TEST_F(HubEntry, PromotionsLeadToWhatTheyPromise)
     player.countEnter = 5;
     EnterHub();
     Open("FuellPopup > Refill");
-    EXPECT_TRUE(IsOpen(RefillMain));
+    EXPECT_TRUE(IsOpen(garage::views::RefillMain));
     EnterHub();
     Open("Show me");
-    EXPECT_TRUE(IsOpen(AdOffer));
+    EXPECT_TRUE(IsOpen(menu::views::AdOffer));
 }
 
 TEST_F(HubEntry, DailyGrantsAreSavedAndComeOnceADay)
@@ -103,7 +107,7 @@ TEST_F(HubEntry, AnUnfinishedTutorialChoosesATeamOrWithoutACarStartsOver)
     Open("ChooseTeamScreen > leftArrowButton");
     Open("freeJoinButton");
     EXPECT_EQ(profile.team, core::PlayerTeamNames::PlatinumPanthers);
-    EXPECT_TRUE(IsOpen(StoryScreen));
+    EXPECT_TRUE(IsOpen(modes::views::StoryScreen));
     // The story has a typewriter of its own beside that of the team screen.
     EXPECT_NE(engine::scenes::Root().Find("storyText").As<ui::Text>().GetText(), "");
 
@@ -131,7 +135,8 @@ TEST_F(Swiping, NeedsALongFlatDragAndWrapsRoundTheRing)
     EnterHub();
     EXPECT_FALSE(Swipes({125, 0}));
     EXPECT_FALSE(Swipes({120, 200}));
-    for (const core::ViewNameType tab : {Main_Race, Main_Multiplayer, Main_Store}) {
+    for (const core::ViewNameType tab :
+         {menu::views::Main_Race, menu::views::Main_Multiplayer, menu::views::Main_Store}) {
         Drag({840, 76}, {340, 76});
         Settle();
         for (const core::ViewNameType other : MainManager::mainScreenTypes) {
@@ -177,12 +182,12 @@ TEST_F(TopBar, BackReopensThePanelThatAShortcutDisplaced)
     EnterHub();
     Open("parkingLotsButton");
     Open("settingsButton");
-    EXPECT_FALSE(IsOpen(Parking));
+    EXPECT_FALSE(IsOpen(garage::views::Parking));
     GoBack();
-    EXPECT_TRUE(IsOpen(Parking) && !IsOpen(Settings));
+    EXPECT_TRUE(IsOpen(garage::views::Parking) && !IsOpen(menu::views::Settings));
     EXPECT_EQ(MainTopBar::Get().Self().Find("textMiddle").As<ui::Text>().GetText(), "Parking");
     GoBack();
-    EXPECT_TRUE(!IsOpen(Parking) && Hub().CanSwipe());
+    EXPECT_TRUE(!IsOpen(garage::views::Parking) && Hub().CanSwipe());
 }
 
 TEST_F(TopBar, ARepairEndsTheShakeHoweverOftenItWasStarted)
@@ -196,7 +201,7 @@ TEST_F(TopBar, ARepairEndsTheShakeHoweverOftenItWasStarted)
     EXPECT_TRUE(RepairButtonShakes());
     Open("raceTab");
     Open("championsButton");
-    EXPECT_TRUE(IsOpen(CarDamage));
+    EXPECT_TRUE(IsOpen(garage::views::CarDamage));
 
     car = repaired;
     MainTopBar::Get().CheckLeftTopButtons();
@@ -208,7 +213,7 @@ TEST_F(HubTest, TheMapFollowsTheFingerUpToItsEdgesAndZoomsWithinItsBounds)
     player.GetCareerData() = {.currentTeam = 6, .careerStoryDatas = {0}};
     EnterHub();
     Hub().EnterMap();
-    MainManager::HideTab(Main_Home);
+    MainManager::HideTab(menu::views::Main_Home);
     Settle();
     const engine::Object sheet = engine::scenes::Root().Find("sheet");
     const auto centre = [&] { return sheet.Get<glm::vec2>("centre"); };

@@ -2,16 +2,17 @@
 #include "core/model/drop_prize.h"
 #include "core/model/fuel_type.h"
 #include "hub_fixture.h"
+#include "menu/model/views.h"
 #include "menu/popups/special_event_popups.h"
 #include "menu/popups/winner_tournament_popup.h"
 #include "menu/rewards/doubling_popups.h"
 #include "modes/model/special_events/special_event_rules.h"
+#include "modes/model/views.h"
 #include "services/platform.h"
 
 namespace menu {
 namespace {
 
-using enum core::ViewNameType;
 using garage::LootBoxType;
 
 /// Rises with every prize of a loot box.
@@ -73,7 +74,7 @@ TEST_F(Popups, ClosingAnOpenedBoxClaimsItsPrizesOnce)
     const double after = Wealth(Stored().profile);
     EXPECT_GE(after, before + 2);
 
-    core::Views().Hide(WinLootBoxPopup);
+    core::Views().Hide(menu::views::WinLootBoxPopup);
     EXPECT_EQ(Wealth(profile), after);
 }
 
@@ -117,7 +118,7 @@ TEST_F(Popups, AChampionshipNeedsATicketAndSavesItsCost)
 
     profile.inventory.ticketsTournament = 2;
     Open("EnterChampionsPopup > Enter");
-    EXPECT_TRUE(IsOpen(ChampionsSinglePlayerMain));
+    EXPECT_TRUE(IsOpen(modes::views::ChampionsSinglePlayerMain));
     EXPECT_EQ(Stored().profile.inventory.ticketsTournament, 1);
     EXPECT_EQ(Stored().cars.GetCurrentCar().fuellAmount, 70);
 }
@@ -125,8 +126,8 @@ TEST_F(Popups, AChampionshipNeedsATicketAndSavesItsCost)
 TEST_F(Popups, CarsTakenFromAnEventAreSavedWithIt)
 {
     EnterEventWithWins(8);
-    const auto popup =
-        core::Views().GetView<menu::SpecialEventsClaimCarPopup>(SpecialEventsClaimCarPopup);
+    const auto popup = core::Views().GetView<menu::SpecialEventsClaimCarPopup>(
+        menu::views::SpecialEventsClaimCarPopup);
     popup->SetData({"Items/Trophy"});
     Open("Keep racing");
     EXPECT_EQ(Stored().specialEvents->raceStatus, modes::SpecialEventsRaceStatus::Continue);
@@ -144,7 +145,7 @@ TEST_F(Popups, AllThreeEventCarsAreSavedBeforeTheSceneChanges)
 {
     EnterEventWithWins(10);
     core::Views()
-        .GetView<menu::SpecialEventsWonAllCarsPopup>(SpecialEventsWonAllCarsPopup)
+        .GetView<menu::SpecialEventsWonAllCarsPopup>(menu::views::SpecialEventsWonAllCarsPopup)
         ->SetData({});
     Tap("See my cars");
     EXPECT_EQ(Stored().cars.Count(), 4);

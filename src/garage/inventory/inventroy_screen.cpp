@@ -2,6 +2,7 @@
 
 #include "core/buttons/group_buttons_selector.h"
 #include "core/screens/ui_manager.h"
+#include "garage/model/views.h"
 
 namespace garage {
 
@@ -30,9 +31,8 @@ namespace {
 
 void ShowHideScreens(int screen, bool show)
 {
-    using enum core::ViewNameType;
-    constexpr std::array kTabs{InventoryLootBox, InventoryBlueprints, InventoryEngines,
-                               InventoryResources};
+    constexpr std::array kTabs{garage::views::InventoryLootBox, garage::views::InventoryBlueprints,
+                               garage::views::InventoryEngines, garage::views::InventoryResources};
     if (screen < 0 || screen >= std::ssize(kTabs)) return;
     show ? core::Views().Show(kTabs[screen]) : core::Views().Hide(kTabs[screen]);
 }

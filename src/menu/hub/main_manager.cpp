@@ -36,6 +36,10 @@ namespace menu {
 
 REGISTER_COMPONENT(MainManager);
 
+const std::array<core::ViewNameType, 5> MainManager::mainScreenTypes = {
+    menu::views::Main_Multiplayer, menu::views::Main_Race, menu::views::Main_Home,
+    menu::views::Main_Garage, menu::views::Main_Store};
+
 using core::GameType;
 using core::Player;
 using core::ViewNameType;

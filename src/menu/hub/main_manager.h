@@ -7,7 +7,6 @@
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
 #include "engine/ui/text.h"
-#include "menu/model/views.h"
 
 namespace core {
 class BraskButton;
@@ -37,9 +36,8 @@ public:
     static constexpr int kRaceTab = 1;
     static constexpr int kHomeTab = 2;
     static constexpr int kStoreTab = 4;
-    static constexpr std::array mainScreenTypes = {
-        menu::views::Main_Multiplayer, menu::views::Main_Race, menu::views::Main_Home,
-        menu::views::Main_Garage, menu::views::Main_Store};
+    /// The tabs from left to right.
+    static const std::array<core::ViewNameType, 5> mainScreenTypes;
 
     /// Show or hide a tab together with the bottom bar, around a screen that takes its place.
     static void ShowTab(core::ViewNameType tab);

@@ -7,6 +7,7 @@
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
 #include "core/widgets/timer.h"
+#include "garage/model/views.h"
 #include "menu/bars/main_top_bar.h"
 #include "menu/hub/main_manager.h"
 #include "menu/model/account.h"
@@ -67,6 +68,31 @@ void MainHomeScreen::ChangeScreen(ViewNameType viewToShow)
     Views().Show(viewToShow);
     MainManager::HideTab(viewName);
     MainTopBar::Get().AdBackButtonFunction({this, &MainHomeScreen::OnCloseButtonClicked});
+}
+
+void MainHomeScreen::OnLuckyWheelButtonClicked()
+{
+    ChangeScreen(menu::views::LuckyWheelSpin);
+}
+
+void MainHomeScreen::OnAdOfferButtonClicked()
+{
+    ChangeScreen(menu::views::AdOffer);
+}
+
+void MainHomeScreen::OnInventoryButtonClicked()
+{
+    ChangeScreen(garage::views::InventoryMain);
+}
+
+void MainHomeScreen::OnProfileButtonClicked()
+{
+    ChangeScreen(menu::views::Profile);
+}
+
+void MainHomeScreen::OnGameRewardButtonClicked()
+{
+    ChangeScreen(menu::views::GameTimeRewardScreen);
 }
 
 void MainHomeScreen::OnCloseButtonClicked()

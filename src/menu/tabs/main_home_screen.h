@@ -4,8 +4,6 @@
 #include "core/screens/view_componenet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "garage/model/views.h"
-#include "menu/model/views.h"
 
 namespace core {
 class CarInfoHolder;
@@ -22,16 +20,16 @@ public:
     /// Opens a screen in place of the tab, which the back button brings back.
     void ChangeScreen(core::ViewNameType viewToShow);
     void OnCareerButtonClicked();
-    void OnLuckyWheelButtonClicked() { ChangeScreen(menu::views::LuckyWheelSpin); }
-    void OnAdOfferButtonClicked() { ChangeScreen(menu::views::AdOffer); }
+    void OnLuckyWheelButtonClicked();
+    void OnAdOfferButtonClicked();
 
 private:
     void OnEnable() override;
     void OnUpdate() override { CheckGameReward(); }
     void OnCloseButtonClicked();
-    void OnInventoryButtonClicked() { ChangeScreen(garage::views::InventoryMain); }
-    void OnProfileButtonClicked() { ChangeScreen(menu::views::Profile); }
-    void OnGameRewardButtonClicked() { ChangeScreen(menu::views::GameTimeRewardScreen); }
+    void OnInventoryButtonClicked();
+    void OnProfileButtonClicked();
+    void OnGameRewardButtonClicked();
     void OnSocialClubButtonClicked();
     void SocialClubHelper();
     void OnQuestButtonClicked();

@@ -22,6 +22,8 @@ REGISTER_COMPONENT(UpgradeManager);
 using core::ViewNameType;
 using core::Views;
 
+UpgradeManager::UpgradeManager() : currentScreen(upgrades::views::Select_Upgrade_Category) {}
+
 cars::BoughtCar& UpgradeManager::OwnedCar()
 {
     return core::Player().GetCars().GetCurrentCar();

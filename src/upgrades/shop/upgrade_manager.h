@@ -3,7 +3,6 @@
 #include "cars/model/definition/part_stage_data.h"
 #include "core/abstract_singleton.h"
 #include "core/model/view_names.h"
-#include "upgrades/model/views.h"
 
 namespace cars {
 struct BoughtCar;
@@ -23,6 +22,8 @@ class UpgradeTopbar;
 /// group are open.
 class UpgradeManager : public core::AbstractSingleton<UpgradeManager> {
 public:
+    UpgradeManager();
+
     /// The player's equipped car.
     static cars::BoughtCar& OwnedCar();
     static UpgradeTopbar& Topbar();
@@ -43,7 +44,7 @@ public:
     /// Leaves `currentScreen` for another of the shop's screens.
     void ChangeScreen(core::ViewNameType screen);
 
-    core::ViewNameType currentScreen = upgrades::views::Select_Upgrade_Category;
+    core::ViewNameType currentScreen;  ///< The category screen at first.
     cars::CarComponentType selectedCategory{};
     cars::CarComponentType selectSubCategory{};
 
