@@ -27,6 +27,12 @@ void CreateFriendParty::OnEnable()
     createAndInviteButton->Listen(this, &CreateFriendParty::OnCreateAndInviteButtonClicked);
     idInputField.OnValueChanged().Add(
         {WhileEnabled(), [this](const std::string& text) { OnEndInsertID(text); }});
+    // The room service refuses an entry while another is on its way: the buttons wait for it.
+    const auto check = [this](const auto&...) { CheckButtons(); };
+    Rooms().joinedRoom.Add({WhileEnabled(), check});
+    Rooms().entryFailed.Add({WhileEnabled(), check});
+    Rooms().connectedToMaster.Add({WhileEnabled(), check});
+    Rooms().disconnected.Add({WhileEnabled(), check});
 }
 
 void CreateFriendParty::OnDisable()
@@ -39,14 +45,20 @@ void CreateFriendParty::Init()
     Network().screen = online::views::CreateFriendParty;
     id = DrawFriendPartyName();
     idInputField.SetTextWithoutNotify(id);
+    CheckButtons();
 }
 
 void CreateFriendParty::OnEndInsertID(const std::string& text)
 {
     id = text;
-    const bool named = !id.empty();
-    createButton->MakeInteractable(named);
-    createAndInviteButton->MakeInteractable(named);
+    CheckButtons();
+}
+
+void CreateFriendParty::CheckButtons()
+{
+    const bool canCreate = !id.empty() && !Rooms().IsEntering();
+    createButton->MakeInteractable(canCreate);
+    createAndInviteButton->MakeInteractable(canCreate);
 }
 
 void CreateFriendParty::OnCreateButtonClicked()
@@ -73,7 +85,9 @@ bool CreateFriendParty::CreateRoomFromSend()
     // Hidden from the start: a random join must never find it, not even before it is hidden.
     services::rooms::RoomOptions options = CreateRoomOptions(kRoomSize);
     options.IsVisible = false;
-    return entry.Sent(Rooms().CreateRoom(id, std::move(options)));
+    const bool sent = entry.Sent(Rooms().CreateRoom(id, std::move(options)));
+    CheckButtons();
+    return sent;
 }
 
 void CreateFriendParty::OnCreatedRoomCrateFriendParty()

@@ -35,6 +35,7 @@ private:
     void OnCreateButtonClicked();
     void OnCreateAndInviteButtonClicked();
     void OnEndInsertID(const std::string& text);
+    void CheckButtons();
 
     ui::Input idInputField;
     engine::Ref<core::BraskButton> createButton;

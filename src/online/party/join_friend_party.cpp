@@ -27,6 +27,12 @@ void JoinFriendParty::OnEnable()
     idInputField.OnSubmit().Add({WhileEnabled(), [this] {
                                      if (joinButton->IsInteractable()) OnJoinButtonClicked();
                                  }});
+    // The room service refuses an entry while another is on its way: the button waits for it.
+    const auto check = [this](const auto&...) { CheckJoinButton(); };
+    Rooms().joinedRoom.Add({WhileEnabled(), check});
+    Rooms().entryFailed.Add({WhileEnabled(), check});
+    Rooms().connectedToMaster.Add({WhileEnabled(), check});
+    Rooms().disconnected.Add({WhileEnabled(), check});
 }
 
 void JoinFriendParty::OnDisable()
@@ -51,7 +57,7 @@ void JoinFriendParty::OnEndInsertID(const std::string& text)
 
 void JoinFriendParty::CheckJoinButton()
 {
-    joinButton->MakeInteractable(!id.empty());
+    joinButton->MakeInteractable(!id.empty() && !Rooms().IsEntering());
 }
 
 void JoinFriendParty::OnJoinButtonClicked()
@@ -61,6 +67,7 @@ void JoinFriendParty::OnJoinButtonClicked()
     Network().screen = online::views::JoinFriendParty;
     Network().PublishPlayer();
     entry.Sent(Rooms().JoinRoom(id));
+    CheckJoinButton();
 }
 
 void JoinFriendParty::OnJoinedRoomFriendParty()

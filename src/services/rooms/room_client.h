@@ -59,6 +59,8 @@ public:
     bool IsConnected() const { return state != State::Disconnected; }
     /// Connected, and not on the way out of a room.
     bool IsReady() const;
+    /// An entry has been asked for and not yet answered: another is refused until it is.
+    bool IsEntering() const { return state == State::Entering; }
 
     const Player& LocalPlayer() const { return localPlayer; }
     void SetNickname(std::string nickname);

@@ -541,5 +541,30 @@ TEST_F(ClanWindow, TheMenusBadgeCountsAgainAfterEachAnswer)
     EXPECT_FALSE(count.ActiveInHierarchy());
 }
 
+TEST_F(ClanWindow, TheMenusBadgeShowsTheCountAskedForLastWhicheverAnswerComesFirst)
+{
+    SignInAs("owner");
+    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
+    const std::string cy = SignInAs("cy");
+    SUCCEEDS(clan.SendJoinRequest(clanID, done));
+    SignInAs("ann");
+    SUCCEEDS(clan.SendJoinRequest(clanID, done));
+    SignInAs("owner");
+    const engine::Object badge = Instantiate(R"(import QtQuick; import vorn.badges
+        Item { CountBadge { objectName: "menuBadge"; Script.type: "ClanBadge" } })");
+    Answered();
+    const engine::Object count = badge.Find("menuBadge").Get<engine::Object>("count");
+    ASSERT_EQ(count.Get<std::string>("text"), "2");
+
+    // The count after the refusal (one) is overtaken by the count after the acceptance (none).
+    link->HoldNext("GetClanBadge");
+    SUCCEEDS(clan.DeclineProfileJoinRequest(cy, done));
+    SUCCEEDS(clan.AcceptProfileJoinRequest(ann, done));
+    RunFrames(2);
+    ReleaseReplies();
+    RunFrames(2);
+    EXPECT_FALSE(count.ActiveInHierarchy()) << count.Get<std::string>("text");
+}
+
 }  // namespace
 }  // namespace vorn

@@ -506,6 +506,28 @@ TEST_F(InventoryWindows, WithoutBoxesOrWithAFailedOpeningNothingIsOpened)
     EXPECT_THAT(ShownRows(window.Find("scroller")), SizeIs(1));
 }
 
+TEST_F(InventoryWindows, AnOpeningAnsweredAfterTheWindowClosedLeavesTheWindowReadyToOpenAgain)
+{
+    Buy("street_box");
+    Buy("pro_box");
+    Buy("street_box");
+    const engine::Object window = Show(lootboxTemplates.LootBoxes);
+    const ui::Button open = window.Find("openBtn").As<ui::Button>();
+    for (const bool reopenedFirst : {false, true}) {
+        SCOPED_TRACE(reopenedFirst ? "shown again before the answer" : "answered while closed");
+        link->HoldNext("UnlockContainer");
+        window.GetComponent<LootBoxWindow>()->OpenLootBox();
+        Settle();
+        TapKey("Escape");
+        if (reopenedFirst) Show(lootboxTemplates.LootBoxes);
+        ReleaseReplies();
+        if (!reopenedFirst) Show(lootboxTemplates.LootBoxes);
+        EXPECT_FALSE(IsShown(lootboxTemplates.LootBoxResult));
+        EXPECT_TRUE(open.ActiveSelf());
+        EXPECT_TRUE(open.IsInteractable());
+    }
+}
+
 TEST_F(InventoryWindows, TheBoxBadgeCountsFromTheCacheTheBackendAndEachNewBox)
 {
     Buy("street_box");

@@ -129,6 +129,10 @@ TEST_F(ProfileWindowsTest, TheAvatarListShowsTheChoiceMadeLastHoweverLateTheFirs
     ASSERT_GE(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->Self().Get<engine::Object>("selectedState").ActiveSelf()) << "the rookie";
     EXPECT_FALSE(rows[1]->Self().Get<engine::Object>("selectedState").ActiveSelf()) << "the wrench";
+    // The profile keeps, and its corner shows, the choice that the server kept.
+    ASSERT_TRUE(profile.Avatar().has_value());
+    EXPECT_EQ(profile.Avatar()->AvatarID, "rookie");
+    EXPECT_EQ(Corner().Find("picture").Get<std::string>("picture"), "Racer");
 }
 
 /// One row of the selector, for each state that an avatar can be in.

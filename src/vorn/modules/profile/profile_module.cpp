@@ -338,12 +338,16 @@ void VornProfileModule::UpdateAvatarUrl(const std::string& url,
 void VornProfileModule::UpdateAvatarID(const std::string& avatarID,
                                        Completion<VornUpdateAvatarIDResult> done)
 {
-    const auto onReply = [this, asker = ownID, avatarID,
-                          done](const FunctionUpdateAvatarIDResult& reply) {
-        if (IsOwn(asker)) ParseAvatarID(avatarID);
-        Succeed(done, {.AvatarID = avatarID, .UpdatedStates = reply.UpdatedStates});
-        AnnounceAvatarOf(asker);
-    };
+    // The server keeps the choice made last; an earlier one answered after it is only passed on.
+    const auto onReply = avatarChoices.Next(
+        [this, asker = ownID, avatarID, done](const FunctionUpdateAvatarIDResult& reply) {
+            if (IsOwn(asker)) ParseAvatarID(avatarID);
+            Succeed(done, {.AvatarID = avatarID, .UpdatedStates = reply.UpdatedStates});
+            AnnounceAvatarOf(asker);
+        },
+        [avatarID, done](const FunctionUpdateAvatarIDResult& reply) {
+            Succeed(done, {.AvatarID = avatarID, .UpdatedStates = reply.UpdatedStates});
+        });
     fabProfile->UpdateProfileAvatarID(ownID, avatarID, {this, onReply}, FailWith(done));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/request_scope.h"
 #include "vorn/core/records/auth/credentials.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/profile/profile.h"
@@ -123,6 +124,7 @@ private:
     std::optional<ProfileDataMap> cachedProfileData;
     AccountLinkedInfo linkedAccounts;
     std::optional<AvatarInfo> avatar;
+    base::RequestScope avatarChoices;  ///< Only the newest choice of avatar reaches the cache.
     std::string clanID;
     std::optional<vorn::ClanEntity> clanEntity;
     std::string profileDataOwnerID;  ///< Whose data the cache holds; it outlasts the sign-out.

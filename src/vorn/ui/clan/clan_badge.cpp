@@ -49,19 +49,19 @@ void ClanBadge::OnEnable()
 
 void ClanBadge::Check()
 {
-    VornClan->GetClanBadge({this, [this](const VornGetClanBadgeResult& result) {
-                                if (!result.IsSuccess) return;
-                                switch (displayMode) {
-                                    case ClanBadgeMode::ALL:
-                                        return UpdateCount(result.InvationsCount +
-                                                           result.RequestsCount);
-                                    case ClanBadgeMode::REQUESTS:
-                                        return UpdateCount(result.RequestsCount);
-                                    case ClanBadgeMode::INVATIONS:
-                                        break;
-                                }
-                                UpdateCount(result.InvationsCount);
-                            }});
+    // Each change asks again: only the count asked for last is drawn.
+    VornClan->GetClanBadge(Requests().Next([this](const VornGetClanBadgeResult& result) {
+        if (!result.IsSuccess) return;
+        switch (displayMode) {
+            case ClanBadgeMode::ALL:
+                return UpdateCount(result.InvationsCount + result.RequestsCount);
+            case ClanBadgeMode::REQUESTS:
+                return UpdateCount(result.RequestsCount);
+            case ClanBadgeMode::INVATIONS:
+                break;
+        }
+        UpdateCount(result.InvationsCount);
+    }));
 }
 
 }  // namespace vorn

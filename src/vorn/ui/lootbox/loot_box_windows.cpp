@@ -59,6 +59,8 @@ void LootBoxWindow::OnBound()
 
 void LootBoxWindow::OnEnable()
 {
+    // An opening that was under way when the window closed is answered to nobody.
+    openBtn.SetInteractable(true);
     scroller->Clear();
     GetLootBoxes();
 }
@@ -67,9 +69,7 @@ void LootBoxWindow::GetLootBoxes()
 {
     openBtn.SetActive(false);
     SelectedBox.reset();
-    VornInventory->GetLootboxes({WhileEnabled(), [this](const VornGetLootboxesResult& result) {
-                                     OnLootBoxGetted(result);
-                                 }});
+    VornInventory->GetLootboxes(Requests().Next(this, &LootBoxWindow::OnLootBoxGetted));
 }
 
 void LootBoxWindow::OnLootBoxGetted(const VornGetLootboxesResult& result)
@@ -100,9 +100,8 @@ void LootBoxWindow::OpenLootBox()
 {
     if (!SelectedBox) return;
     openBtn.SetInteractable(false);
-    VornInventory->OpenLootbox(
-        SelectedBox->InstanceID,
-        {WhileEnabled(), [this](const VornOpenLootboxResult& result) { OnOpenLootBox(result); }});
+    VornInventory->OpenLootbox(SelectedBox->InstanceID,
+                               Requests().Next(this, &LootBoxWindow::OnOpenLootBox));
 }
 
 void LootBoxWindow::OnOpenLootBox(const VornOpenLootboxResult& result)
