@@ -1,5 +1,8 @@
 #include "engine/host/runtime.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick3D/qquick3d.h>
 #include <QAnimationDriver>
@@ -50,13 +53,19 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
     base::log::Write(level, message.toStdString());
 }
 
-/// Qt allows one application for each process, so this one is never destroyed.
+/// Qt allows one application for each process, so this one is never destroyed. Its platform
+/// stays that of the first runtime, so every runtime of a process has a window or none has.
 void StartQt(bool windowless)
 {
-    if (QCoreApplication::instance()) return;
+    static std::optional<bool> startedWindowless;  // None where the program made its own.
+    if (QCoreApplication::instance()) {
+        if (startedWindowless.value_or(windowless) == windowless) return;
+        throw std::logic_error(windowless ? "Qt already runs with windows in this process"
+                                          : "Qt already runs without windows in this process");
+    }
+    startedWindowless = windowless;
     allocator::KeepLargeBlocksApart();
     if (windowless) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     } else if (qEnvironmentVariableIsEmpty("DISPLAY") &&
                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -66,9 +75,13 @@ void StartQt(bool windowless)
     qputenv("QSG_RENDER_LOOP", "basic");
     qInstallMessageHandler(LogQtMessage);
 
+    // The platform goes by argument rather than by the environment, which the programs that this
+    // one starts would inherit.
     static char name[] = "holeshot";
-    static char* arguments[] = {name, nullptr};
-    static int argumentCount = 1;
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* arguments[] = {name, platform, offscreen, nullptr};
+    static int argumentCount = windowless ? 3 : 1;
     [[maybe_unused]] static auto* application = new QGuiApplication(argumentCount, arguments);
     std::setlocale(LC_NUMERIC, "C");
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/render/draw_batches.h"
@@ -6,10 +8,9 @@
 namespace engine {
 namespace {
 
-// Runs in a window of its own: see tests/CMakeLists.txt.
-TEST(DrawBatches, ASoftwareRendererStartsOnAHeavyPassBeforeItEnds)
+/// Draws more and more spheres in a window, and ends the process with whether all went as expected.
+[[noreturn]] void DrawInAWindow()
 {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs tests/with-display";
     support::Driver driver({.game = {.runtime = {.stepped = true}}});
     const Object spheres = driver.Instantiate(R"(
         import QtQuick; import QtQuick3D; import World
@@ -36,8 +37,27 @@ TEST(DrawBatches, ASoftwareRendererStartsOnAHeavyPassBeforeItEnds)
         return DrawBatchesHandedOver() - before;
     };
 
-    EXPECT_EQ(drawnBatches(1), 0);
-    EXPECT_GE(drawnBatches(64), 1);
+    const std::int64_t few = drawnBatches(1);
+    const std::int64_t many = drawnBatches(64);
+    EXPECT_EQ(few, 0);
+    EXPECT_GE(many, 1);
+    // What this process writes on its error stream is all that the test shows of it.
+    if (testing::Test::HasFailure())
+        std::fprintf(stderr, "batches handed over: %lld for a sphere, %lld for 64\n",
+                     static_cast<long long>(few), static_cast<long long>(many));
+    std::fflush(nullptr);
+    // Qt's threads and the window are left as they are: the process ends here.
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+// Runs in a window of its own: see tests/CMakeLists.txt.
+TEST(DrawBatches, ASoftwareRendererStartsOnAHeavyPassBeforeItEnds)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs tests/with-display";
+    // Qt keeps the platform of the first game in the process, and the other tests run windowless,
+    // so the window opens in a new process that runs only this test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DrawInAWindow(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

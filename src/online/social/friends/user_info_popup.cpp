@@ -45,12 +45,8 @@ bool UserInfoPopup::Open(const std::string& profileID)
 
 void UserInfoPopup::OnBound()
 {
-    vorn::AvatarDrawer::SetClickHandler(&UserInfoPopup::Open);
-}
-
-void UserInfoPopup::OnDestroy()
-{
-    vorn::AvatarDrawer::SetClickHandler(nullptr);
+    // Set while the card is still hidden, so it is dropped with the card, switched on or not.
+    vorn::AvatarDrawer::SetClickHandler(this, &UserInfoPopup::Open);
 }
 
 void UserInfoPopup::OnEnable()

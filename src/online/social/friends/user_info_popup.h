@@ -24,7 +24,6 @@ public:
 
 private:
     void OnBound() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void OnProfileLoaded(const vorn::VornGetProfileResult& result);
     void CheckFriendsExist();

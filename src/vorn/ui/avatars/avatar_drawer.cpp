@@ -13,9 +13,14 @@ REGISTER_COMPONENT(AvatarDrawer);
 
 namespace {
 
-std::function<bool(const std::string&)>& ClickHandler()
+struct ClickHandler {
+    std::function<bool(const std::string&)> open;
+    base::Watch owner;
+};
+
+ClickHandler& GameCard()
 {
-    static std::function<bool(const std::string&)> handler;
+    static ClickHandler handler;
     return handler;
 }
 
@@ -24,14 +29,17 @@ constexpr base::Color kOffline = base::Color::Bytes(255, 0, 0);
 
 }  // namespace
 
-void AvatarDrawer::SetClickHandler(std::function<bool(const std::string&)> handler)
+void AvatarDrawer::SetClickHandler(const base::Owner* owner,
+                                   std::function<bool(const std::string&)> handler)
 {
-    ClickHandler() = std::move(handler);
+    GameCard() = {std::move(handler), owner->GetWatch()};
 }
 
 bool AvatarDrawer::OpenGameCard(const std::string& profileID)
 {
-    return ClickHandler() && ClickHandler()(profileID);
+    // A copy, because opening the card may set another handler.
+    const ClickHandler handler = GameCard();
+    return handler.open && handler.owner.Alive() && handler.open(profileID);
 }
 
 void AvatarDrawer::OnBound()

@@ -26,8 +26,9 @@ namespace vorn {
 class AvatarDrawer : public engine::Component {
 public:
     /// What a tap on any avatar does with the player's profile id; it gives whether it could show
-    /// the game's card.
-    static void SetClickHandler(std::function<bool(const std::string&)> handler);
+    /// the game's card. The handler is dropped with its owner.
+    static void SetClickHandler(const base::Owner* owner,
+                                std::function<bool(const std::string&)> handler);
     /// Shows the game's card of the player; false when the game has set none.
     static bool OpenGameCard(const std::string& profileID);
 

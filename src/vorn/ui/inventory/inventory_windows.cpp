@@ -1,5 +1,7 @@
 #include "vorn/ui/inventory/inventory_windows.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/scene/template.h"
@@ -71,6 +73,37 @@ VornInventoryItem* Find(std::vector<VornInventoryItem>& items, const std::string
     return found == items.end() ? nullptr : &*found;
 }
 
+/// Keeps a grid's items and slots in step with the inventory's events while `grid` is enabled. An
+/// equip or unequip calls `reread`, as it moves an item in or out of the grid.
+void FollowInventory(const engine::Component& grid, IVornInventory& inventory, ICrafting& crafting,
+                     std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
+                     const std::function<void()>& reread)
+{
+    const auto moved = [reread](const VornInventoryItem&) { reread(); };
+    inventory.OnItemEquiped.Add({grid.WhileEnabled(), moved});
+    inventory.OnItemUnEquiped.Add({grid.WhileEnabled(), moved});
+    inventory.OnItemUsageCountChange.Add(
+        {grid.WhileEnabled(), [&items, &slots](const ItemUsesCountChange& change) {
+             ChangeShownUses(items, slots, change);
+         }});
+    inventory.OnItemRemoved.Add(
+        {grid.WhileEnabled(), [&items, &slots](const std::string& instanceID) {
+             RemoveShownItem(items, slots, instanceID);
+         }});
+    crafting.OnItemUpgraded.Add(
+        {grid.WhileEnabled(), [&items, &slots](const VornInventoryItem& item) {
+             ReplaceShownItem(items, slots, item);
+         }});
+}
+
+/// Draws a grid's cell for the item, which opens the item's details.
+void DrawSlot(const engine::Object& row, const VornInventoryItem& item, SlotsByInstance& slots)
+{
+    const auto slot = row.GetComponent<InventorySlot>();
+    slots[item.InstanceID] = slot;
+    slot->Init(item, [](const VornInventoryItem& clicked) { ShowItemInfo(clicked); });
+}
+
 }  // namespace
 
 void RemoveShownItem(std::vector<VornInventoryItem>& items, const SlotsByInstance& slots,
@@ -117,19 +150,8 @@ void Inventory::OnBound()
 
 void Inventory::OnEnable()
 {
-    const auto reread = [this](const VornInventoryItem&) { Read(false); };
-    VornInventory->OnItemUnEquiped.Add({WhileEnabled(), reread});
-    VornInventory->OnItemEquiped.Add({WhileEnabled(), reread});
-    VornInventory->OnItemUsageCountChange.Add(
-        {WhileEnabled(), [this](const ItemUsesCountChange& change) {
-             ChangeShownUses(CurrentItems, SlotCache, change);
-         }});
-    VornInventory->OnItemRemoved.Add({WhileEnabled(), [this](const std::string& instanceID) {
-                                          RemoveShownItem(CurrentItems, SlotCache, instanceID);
-                                      }});
-    Crafting->OnItemUpgraded.Add({WhileEnabled(), [this](const VornInventoryItem& item) {
-                                      ReplaceShownItem(CurrentItems, SlotCache, item);
-                                  }});
+    FollowInventory(*this, *VornInventory, *Crafting, CurrentItems, SlotCache,
+                    [this] { Read(false); });
     DisplayCategories();
 }
 
@@ -184,10 +206,7 @@ void Inventory::OnGetInventory(const VornGetInventoryResult& result)
 
 void Inventory::OnItemSpawn(const engine::Object& row, int index)
 {
-    const VornInventoryItem& item = CurrentItems[index];
-    const auto slot = row.GetComponent<InventorySlot>();
-    SlotCache[item.InstanceID] = slot;
-    slot->Init(item, [](const VornInventoryItem& clicked) { ShowItemInfo(clicked); });
+    DrawSlot(row, CurrentItems[index], SlotCache);
 }
 
 void Equipments::OnBound()
@@ -199,26 +218,11 @@ void Equipments::OnBound()
 
 void Equipments::OnEnable()
 {
-    itemsScroller->OnSpawn.Add(
-        {WhileEnabled(), [this](const engine::Object& row, int index) {
-             const VornInventoryItem& item = CurrentItems[index];
-             const auto slot = row.GetComponent<InventorySlot>();
-             SlotCache[item.InstanceID] = slot;
-             slot->Init(item, [](const VornInventoryItem& clicked) { ShowItemInfo(clicked); });
-         }});
-    const auto redisplay = [this](const VornInventoryItem&) { Display(); };
-    VornInventory->OnItemEquiped.Add({WhileEnabled(), redisplay});
-    VornInventory->OnItemUnEquiped.Add({WhileEnabled(), redisplay});
-    VornInventory->OnItemUsageCountChange.Add(
-        {WhileEnabled(), [this](const ItemUsesCountChange& change) {
-             ChangeShownUses(CurrentItems, SlotCache, change);
-         }});
-    VornInventory->OnItemRemoved.Add({WhileEnabled(), [this](const std::string& instanceID) {
-                                          RemoveShownItem(CurrentItems, SlotCache, instanceID);
-                                      }});
-    Crafting->OnItemUpgraded.Add({WhileEnabled(), [this](const VornInventoryItem& item) {
-                                      ReplaceShownItem(CurrentItems, SlotCache, item);
-                                  }});
+    itemsScroller->OnSpawn.Add({WhileEnabled(), [this](const engine::Object& row, int index) {
+                                    DrawSlot(row, CurrentItems[index], SlotCache);
+                                }});
+    FollowInventory(*this, *VornInventory, *Crafting, CurrentItems, SlotCache,
+                    [this] { Display(); });
     Display();
 }
 
