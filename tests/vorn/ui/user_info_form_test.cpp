@@ -596,6 +596,40 @@ TEST_F(UrlAvatars, ThePlayersOwnAddressIsStoredAndDrawnInTheCorner)
     EXPECT_EQ(host.Hits("/ann.png"), 1);
 }
 
+TEST_F(UrlAvatars, TheCornerKeepsTheAddressGivenLastHoweverLateTheFirstIsAnswered)
+{
+    const std::string first = host.Serve("/first.png", kPng);
+    const std::string last = host.Serve("/last.png", kBluePng);
+    LoadScene("VornLobby");
+    Settle();
+    Tap("ProfileIcon");
+    Tap("Avatar");
+    Settle();
+    link->HoldNext("UpdateProfileImageURL");
+    for (const std::string& url : {first, last}) {
+        Tap("urlInput");
+        Type(url);
+        Tap("Use picture");
+        Settle();
+    }
+    const engine::Object corner =
+        UIView::GetInstance(VornScriptable::Get<ProfileTemplates>().ProfileIcon);
+    const auto shown = [&] { return corner.Find("picture").As<ui::Image>().GetSprite(); };
+    AwaitDownload("the last picture", [&] { return shown() == CacheUtils::GetTexture(last); });
+
+    ReleaseReplies();
+    // Longer than a download from loopback takes, unless the first picture is fetched sooner.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+         std::chrono::steady_clock::now() < end && !CacheUtils::IsInCache(first);) {
+        RunFrames(1);
+    }
+    RunFrames(3);
+    ASSERT_TRUE(profile.Avatar().has_value());
+    EXPECT_EQ(profile.Avatar()->AvatarURL, last);
+    EXPECT_EQ(shown(), CacheUtils::GetTexture(last));
+    EXPECT_EQ(host.Hits("/first.png"), 0);
+}
+
 /// A profile read answered by hand: the game's own server never leaves a profile's avatar out.
 class UrlAvatarReply : public support::GameTest {
 protected:

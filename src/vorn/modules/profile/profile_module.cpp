@@ -327,11 +327,14 @@ void VornProfileModule::SaveProfileData(const base::OrderedMap<std::string, std:
 void VornProfileModule::UpdateAvatarUrl(const std::string& url,
                                         Completion<VornUpdateAvatarUrlResult> done)
 {
-    const auto onReply = [this, asker = ownID, url, done](const FunctionEmptyResult&) {
-        if (IsOwn(asker)) ParseAvatarUrl(url);
-        Succeed(done, {.Url = url});
-        AnnounceAvatarOf(asker);
-    };
+    // As with the avatar choice: an earlier address answered after a later one is only passed on.
+    const auto onReply = avatarAddresses.Next(
+        [this, asker = ownID, url, done](const FunctionEmptyResult&) {
+            if (IsOwn(asker)) ParseAvatarUrl(url);
+            Succeed(done, {.Url = url});
+            AnnounceAvatarOf(asker);
+        },
+        [url, done](const FunctionEmptyResult&) { Succeed(done, {.Url = url}); });
     fabProfile->SetAvatarUrl(ownID, url, {this, onReply}, FailWith(done));
 }
 

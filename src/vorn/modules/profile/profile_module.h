@@ -125,6 +125,8 @@ private:
     AccountLinkedInfo linkedAccounts;
     std::optional<AvatarInfo> avatar;
     base::RequestScope avatarChoices;  ///< Only the newest choice of avatar reaches the cache.
+    /// The same for the picture's address, which the server keeps apart from the choice.
+    base::RequestScope avatarAddresses;
     std::string clanID;
     std::optional<vorn::ClanEntity> clanEntity;
     std::string profileDataOwnerID;  ///< Whose data the cache holds; it outlasts the sign-out.
