@@ -6,6 +6,7 @@
 #include "engine/ui/value_controls.h"
 #include "engine/ui/view.h"
 #include "support/game_test.h"
+#include "support/screen_reader.h"
 
 namespace ui {
 namespace {
@@ -147,6 +148,26 @@ TEST_F(Widgets, InputDropdownAndColorPickerTakeThePlayersChoice)
     TapWithin("colorHues", {0.5f, 2.0f / 3});
     EXPECT_GT(picked.b, 0.9f);
     EXPECT_LT(picked.r, 0.1f);
+}
+
+TEST_F(Widgets, AColorPickerCommitsOnceWhenADragEnds)
+{
+    Build("ColorPicker { id: picker; width: 320; height: 220 }");
+    const auto picker = Get<ColorPicker>("picker");
+    int changes = 0;
+    int commits = 0;
+    picker.OnValueChanged().Add([&](base::Color) { ++changes; });
+    picker.OnCommit().Add([&] { ++commits; });
+
+    Drag(*support::PressPointOf("colorShades", {0.1f, 0.1f}),
+         *support::PressPointOf("colorShades", {0.9f, 0.9f}));
+    EXPECT_GT(changes, 1);
+    EXPECT_EQ(commits, 1);
+
+    picker.SetColor(base::kWhite);
+    EXPECT_EQ(commits, 1);
+    TapWithin("colorHues", {0.5f, 0.5f});
+    EXPECT_EQ(commits, 2);
 }
 
 TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking)

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "cars/design/asign_design.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/opponents_design.h"
@@ -8,11 +12,13 @@
 #include "core/model/cars.h"
 #include "core/model/currency.h"
 #include "core/player/player_manager.h"
+#include "core/player/saved_game.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/value_controls.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
+#include "support/screen_reader.h"
 #include "upgrades/model/customisation_rules.h"
 #include "upgrades/paint/design_operations.h"
 #include "upgrades/tuning/tune_operations.h"
@@ -186,6 +192,38 @@ TEST_F(CustomisationTest, AScreenThatIsFadingOutNoLongerFollowsThePicker)
     engine::scenes::Root().Find("pickerItem").As<ui::ColorPicker>().SetColor(base::kWhite);
 
     EXPECT_EQ(car.carDesign.colorNitro, nitro);
+}
+
+TEST_F(CustomisationTest, EachColourScreenSavesTheColourOnceThePlayerLetsGoOfThePicker)
+{
+    cars::BoughtCar& car = Own(CarName::M_MX5o);
+    car.carDesign.neonIndex = cars::AsignDesign::kColoredNeon;
+    core::Player().Save({"Cars"});
+    // What a restart now would lose, as paths into the owned cars.
+    const auto behind = [] {
+        const auto held = core::Player().GetSavedGame().SectionJson("Cars");
+        const auto kept = core::SavedGame::Load(engine::LocalSave()).SectionJson("Cars");
+        return nlohmann::json::diff(nlohmann::json::parse(*kept), nlohmann::json::parse(*held));
+    };
+    const auto shade = [](glm::vec2 share) { return *support::PressPointOf("colorShades", share); };
+    Enter(true);
+
+    for (const DesignType type :
+         {DesignType::Body, DesignType::Brakes, DesignType::Wheels, DesignType::Trim,
+          DesignType::NOS, DesignType::LightTrail, DesignType::WheelParticle, DesignType::Neon}) {
+        SCOPED_TRACE(base::EnumName(type));
+        Tap(fmt::format("category{}", base::EnumName(type)));
+        RunSeconds(0.5f);
+        const std::string before = *core::Player().GetSavedGame().SectionJson("Cars");
+
+        Drag(shade({0.2f, 0.3f}), shade({0.7f, 0.6f}));
+        EXPECT_NE(*core::Player().GetSavedGame().SectionJson("Cars"), before);
+        EXPECT_EQ(behind(), nlohmann::json::array());
+
+        Tap("presetColor #5");
+        EXPECT_EQ(behind(), nlohmann::json::array());
+        GoBack();
+    }
 }
 
 TEST_F(CustomisationTest, SpringsAreLockedUntilTheLastStageButTheStanceIsNot)

@@ -6,6 +6,8 @@ Item {
     id: root
 
     property color color: "red"
+    // The player let go of the picker, or chose a colour in one step.
+    signal committed()
     // Kept apart from the colour, because a grey has no hue to return to.
     property real hue: 0
 
@@ -35,6 +37,7 @@ Item {
         keepsDrag: true
         onPressed: (x, y) => root.pickShade(x, y)
         onMoved: (x, y) => root.pickShade(x, y)
+        onReleased: root.committed()
 
         Plate { anchors.fill: parent; horizontal: true; color2: Qt.hsva(root.hue, 1, 1, 1) }
         Plate { anchors.fill: parent; color: "transparent"; color2: "black"; borderColor: Theme.brightLine }
@@ -57,6 +60,7 @@ Item {
         keepsDrag: true
         onPressed: (x, y) => root.pickHue(y)
         onMoved: (x, y) => root.pickHue(y)
+        onReleased: root.committed()
 
         Rectangle {
             anchors { fill: parent; leftMargin: 6; rightMargin: 6 }

@@ -121,4 +121,9 @@ base::Event<base::Color>& ColorPicker::OnValueChanged() const
     return ChangeEvent<base::Color>(*this, "color");
 }
 
+base::Event<>& ColorPicker::OnCommit() const
+{
+    return Signal<>("committed");
+}
+
 }  // namespace ui

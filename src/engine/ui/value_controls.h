@@ -67,6 +67,8 @@ public:
     void SetColor(base::Color color) const;
 
     base::Event<base::Color>& OnValueChanged() const;
+    /// The player let go of the picker, or chose a colour in one step.
+    base::Event<>& OnCommit() const;
 };
 
 }  // namespace ui

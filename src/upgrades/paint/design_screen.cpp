@@ -1,5 +1,7 @@
 #include "upgrades/paint/design_screen.h"
 
+#include <utility>
+
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
@@ -56,8 +58,16 @@ void DesignScreen::AsignColorPicker(std::string_view savedColor)
         colorPicker.SetColor(*color);
         ShowPickerView(true);
     }
-    colorPicker.OnValueChanged().Add(
-        {&pickerHandler, [this](base::Color color) { OnChangeColor(color); }});
+    colorPicker.OnValueChanged().Add({&pickerHandler, [this](base::Color color) {
+                                          OnChangeColor(color);
+                                          colorUnsaved = true;
+                                      }});
+    // A drag changes the colour many times; the save is written once, when it ends.
+    colorPicker.OnCommit().Add({&pickerHandler, [this] {
+                                    if (std::exchange(colorUnsaved, false)) {
+                                        core::Player().Save({"Cars"});
+                                    }
+                                }});
 }
 
 void DesignScreen::HideColorPicker()
@@ -73,6 +83,7 @@ void DesignScreen::OnBackButtonClickedHandler()
     HideColorPicker();
     core::Views().Show(upgrades::views::Select_Paint_Category);
     core::Player().Save({"Cars"});
+    colorUnsaved = false;
     Hide();
     CustomisationScene::Required().AsignBackButton();
 }

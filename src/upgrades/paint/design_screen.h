@@ -30,7 +30,8 @@ protected:
     virtual void UndoPreview() {}
     virtual void OnChangeColor(base::Color /*color*/) {}
 
-    /// Shows the shared picker at a saved colour, if that parses, and sends its changes here.
+    /// Shows the shared picker at a saved colour, if that parses, and sends its changes here. The
+    /// changed colour is saved once the player lets go of the picker.
     void AsignColorPicker(std::string_view savedColor);
     void HideColorPicker();
 
@@ -40,6 +41,7 @@ private:
     ui::ColorPicker colorPicker;
     /// Dropped at once on closing: a screen that is still fading out must not follow the picker.
     base::Owner pickerHandler;
+    bool colorUnsaved = false;
 
     OPTIONAL_SCENE_FIELDS(colorPicker)
 };

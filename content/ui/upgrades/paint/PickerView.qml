@@ -32,7 +32,10 @@ View {
                 objectName: "presetColor"
                 width: Theme.touchSize
                 height: Theme.touchSize
-                onClicked: pickerItem.color = modelData
+                onClicked: {
+                    pickerItem.color = modelData
+                    pickerItem.committed()
+                }
 
                 Plate {
                     anchors { fill: parent; margins: 4 }
