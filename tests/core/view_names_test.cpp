@@ -94,34 +94,23 @@ void ExpectNamed(ViewNameType view, std::string_view name)
 // Every folder's list, so that one left out of view_names.cpp shows here.
 #define EXPECT_NAMED(name, number) ExpectNamed(views::name, #name);
 
+/// The names of one folder's views, whose constants are `FOLDER::views::NAME`.
+#define EXPECT_FOLDER_NAMED(folder, list) \
+    {                                     \
+        namespace views = folder::views;  \
+        list(EXPECT_NAMED);               \
+    }
+
 TEST(ViewNames, EveryViewHasItsName)
 {
     ExpectNamed(views::None, "None");
     CORE_VIEWS(EXPECT_NAMED);
-    {
-        namespace views = garage::views;
-        GARAGE_VIEWS(EXPECT_NAMED);
-    }
-    {
-        namespace views = menu::views;
-        MENU_VIEWS(EXPECT_NAMED);
-    }
-    {
-        namespace views = modes::views;
-        MODES_VIEWS(EXPECT_NAMED);
-    }
-    {
-        namespace views = online::views;
-        ONLINE_VIEWS(EXPECT_NAMED);
-    }
-    {
-        namespace views = race::views;
-        RACE_VIEWS(EXPECT_NAMED);
-    }
-    {
-        namespace views = upgrades::views;
-        UPGRADES_VIEWS(EXPECT_NAMED);
-    }
+    EXPECT_FOLDER_NAMED(garage, GARAGE_VIEWS);
+    EXPECT_FOLDER_NAMED(menu, MENU_VIEWS);
+    EXPECT_FOLDER_NAMED(modes, MODES_VIEWS);
+    EXPECT_FOLDER_NAMED(online, ONLINE_VIEWS);
+    EXPECT_FOLDER_NAMED(race, RACE_VIEWS);
+    EXPECT_FOLDER_NAMED(upgrades, UPGRADES_VIEWS);
 }
 
 }  // namespace

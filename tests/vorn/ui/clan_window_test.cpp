@@ -90,6 +90,22 @@ protected:
                     .ClanEntity;
     }
 
+    /// The count of the menu's clan badge, as the owner sees it once cy and ann ask to join.
+    engine::Object BadgeOverTwoJoinRequests(std::string& cy)
+    {
+        SignInAs("owner");
+        SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
+        cy = SignInAs("cy");
+        SUCCEEDS(clan.SendJoinRequest(clanID, done));
+        SignInAs("ann");
+        SUCCEEDS(clan.SendJoinRequest(clanID, done));
+        SignInAs("owner");
+        const engine::Object badge = Instantiate(R"(import QtQuick; import vorn.badges
+            Item { CountBadge { objectName: "menuBadge"; Script.type: "ClanBadge" } })");
+        Answered();
+        return badge.Find("menuBadge").Get<engine::Object>("count");
+    }
+
     IClan& clan = VornModule::Get<VornClanModule>();
     std::string owner;
     std::string ann;
@@ -518,18 +534,8 @@ TEST_F(ClanWindow, TheClanChatIsTheClansOwnRoom)
 
 TEST_F(ClanWindow, TheMenusBadgeCountsAgainAfterEachAnswer)
 {
-    SignInAs("owner");
-    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
-    const std::string cy = SignInAs("cy");
-    SUCCEEDS(clan.SendJoinRequest(clanID, done));
-    SignInAs("ann");
-    SUCCEEDS(clan.SendJoinRequest(clanID, done));
-    SignInAs("owner");
-
-    const engine::Object badge = Instantiate(R"(import QtQuick; import vorn.badges
-        Item { CountBadge { objectName: "menuBadge"; Script.type: "ClanBadge" } })");
-    Answered();
-    const engine::Object count = badge.Find("menuBadge").Get<engine::Object>("count");
+    std::string cy;
+    const engine::Object count = BadgeOverTwoJoinRequests(cy);
     EXPECT_TRUE(count.ActiveInHierarchy());
     EXPECT_EQ(count.Get<std::string>("text"), "2");
 
@@ -543,17 +549,8 @@ TEST_F(ClanWindow, TheMenusBadgeCountsAgainAfterEachAnswer)
 
 TEST_F(ClanWindow, TheMenusBadgeShowsTheCountAskedForLastWhicheverAnswerComesFirst)
 {
-    SignInAs("owner");
-    SUCCEEDS(clan.UpdateClanVisibility(ClanVisibility::BY_REQUEST, done));
-    const std::string cy = SignInAs("cy");
-    SUCCEEDS(clan.SendJoinRequest(clanID, done));
-    SignInAs("ann");
-    SUCCEEDS(clan.SendJoinRequest(clanID, done));
-    SignInAs("owner");
-    const engine::Object badge = Instantiate(R"(import QtQuick; import vorn.badges
-        Item { CountBadge { objectName: "menuBadge"; Script.type: "ClanBadge" } })");
-    Answered();
-    const engine::Object count = badge.Find("menuBadge").Get<engine::Object>("count");
+    std::string cy;
+    const engine::Object count = BadgeOverTwoJoinRequests(cy);
     ASSERT_EQ(count.Get<std::string>("text"), "2");
 
     // The count after the refusal (one) is overtaken by the count after the acceptance (none).
