@@ -50,30 +50,40 @@ function(holeshot_layer name)
         holeshot_use_qt(${target}_objects)
     endif()
     target_precompile_headers(${target}_objects PRIVATE ${HOLESHOT_COMMON_HEADERS})
+    set(files ${sources} ${headers})
+    holeshot_check_includes(${target}_objects ${name} "${files}")
 endfunction()
 
 # holeshot_confine(LAYER FOLDER ALLOW regex WHY text)
 #
 # Holds the layer to a part of FOLDER, a folder of src/ that it can see: building the layer fails
-# where one of its sources includes anything of FOLDER whose path within it does not match ALLOW,
-# and names the file, the line and WHY.
+# where one of its sources includes anything of FOLDER whose normalised path within it does not
+# match ALLOW, and names the file, the line and WHY.
 function(holeshot_confine layer folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "ALLOW;WHY" "")
     get_target_property(sources holeshot_${layer}_objects HOLESHOT_FILES)
+    holeshot_check_includes(holeshot_${layer}_objects ${layer}_${folder} "${sources}"
+        -DFOLDER=${folder} -DALLOW=${arg_ALLOW} "-DWHY=${arg_WHY}")
+endfunction()
+
+# holeshot_check_includes(TARGET NAME SOURCES [option...])
+#
+# Building TARGET fails where one of SOURCES climbs out of its layer with ".." in an include, or
+# breaks the rule that the options give cmake/check_includes.cmake.
+function(holeshot_check_includes target name sources)
     set(script ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
-    set(stamp ${PROJECT_BINARY_DIR}/layers/${layer}_${folder}.stamp)
-    set(list ${PROJECT_BINARY_DIR}/layers/${layer}_${folder}.sources)
+    set(stamp ${PROJECT_BINARY_DIR}/layers/${name}.stamp)
+    set(list ${PROJECT_BINARY_DIR}/layers/${name}.sources)
     list(SORT sources)
     string(REPLACE ";" "\n" lines "${sources}")
     file(GENERATE OUTPUT ${list} CONTENT "${lines}\n")
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -DSOURCES=${list} -DFOLDER=${folder} -DALLOW=${arg_ALLOW}
-                "-DWHY=${arg_WHY}" -DSTAMP=${stamp} -P ${script}
+        COMMAND ${CMAKE_COMMAND} -DSOURCES=${list} ${ARGN} -DSTAMP=${stamp} -P ${script}
         DEPENDS ${sources} ${script}
-        COMMENT "Checking what ${layer} includes of src/${folder}/"
+        COMMENT "Checking the includes of ${name}"
         VERBATIM)
-    add_custom_target(holeshot_${layer}_${folder} DEPENDS ${stamp})
-    add_dependencies(holeshot_${layer}_objects holeshot_${layer}_${folder})
+    add_custom_target(holeshot_check_${name} DEPENDS ${stamp})
+    add_dependencies(${target} holeshot_check_${name})
 endfunction()
 
 # Prepares a target for Qt. A source that ends in `#include "NAME.moc"` gets that file generated.
