@@ -36,14 +36,21 @@ base::Result<> Balance(const Options& options)
     try {
         const auto helpers = ChosenModels(options);
         if (!helpers) return base::Failure{helpers.Error()};
-        const auto holder = tools::TimeEveryLane(*helpers, tools::DefaultRunOrder());
-        if (const auto exported = holder.ExportData(options.output); !exported) return exported;
+        const auto results = tools::TimeEveryLane(*helpers, tools::DefaultRunOrder());
+        if (const auto exported = results.table.ExportData(options.output); !exported)
+            return exported;
         fmt::print("{} models timed; the five tables are in {}\n", helpers->size(),
                    options.output.string());
-        if (options.save.empty()) return {};
-        engine::SaveFile save(options.save);
-        holder.SaveData(save);
-        return {};
+        if (!options.save.empty()) {
+            engine::SaveFile save(options.save);
+            results.table.SaveData(save);
+        }
+        // The tables are written all the same, but they have holes where no time should be missing.
+        if (results.leftOut == 0) return {};
+        return base::Failure{fmt::format(
+            "{} of the builds were left out ({} cars in all), each named above; the tables hold "
+            "the others",
+            results.leftOut, results.cars)};
     } catch (const base::ContentError& error) {
         return base::Failure{error.what()};
     }

@@ -3,6 +3,7 @@
 
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
+#include "cars/scene/vehicle_controller.h"
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "support/game_test.h"
@@ -31,7 +32,7 @@ TEST(BalancingStrip, TimesTheStockCarsAsTheDealerShowsThem)
     std::vector<Helper> helpers;
     for (const CarName model : models)
         helpers.push_back(Helper::Of(model));
-    const PerformanceHolder holder = TimeEveryLane(helpers, {CarPerformanceSubType::Stock});
+    const PerformanceHolder holder = TimeEveryLane(helpers, {CarPerformanceSubType::Stock}).table;
 
     for (const CarName model : models) {
         for (const CarPerformanceType distance : cars::kTimedDistances) {
@@ -136,10 +137,12 @@ TEST_F(BalancingStripSkips, LeavesOutWhatCannotBeBuiltOrRunAndTimesTheRest)
         }
         return settings;
     };
-    const PerformanceHolder holder =
-        TimeEveryLane(helpers, {Stock, Stage_1_Turbo, Stage_1}, broken);
+    const StripResults results = TimeEveryLane(helpers, {Stock, Stage_1_Turbo, Stage_1}, broken);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TeslaV2 in Stage_1_Turbo"),
                                           HasSubstr("H_CivicTR in Stage_1")));
+    EXPECT_EQ(results.cars, 5) << "the civic takes no turbo";
+    EXPECT_EQ(results.leftOut, 2);
+    const PerformanceHolder& holder = results.table;
 
     const auto timed = [&](CarName model, CarPerformanceSubType build) {
         return holder.Find(model, CarPerformanceType::Quarter_Mile, build) != nullptr;
@@ -208,24 +211,36 @@ TEST_F(BalancingExport, SavesAndLoadsTheTableAndKeepsItWhenNothingIsSaved)
     EXPECT_EQ(loaded.carPerformanceSubTypes, holder.carPerformanceSubTypes);
 }
 
-class BalancingStripScene : public support::GameTest {};
+class BalancingStripScene : public support::GameTest {
+protected:
+    /// The strip's scene with these settings, its texts and its lanes.
+    engine::Object Strip(std::string_view settings)
+    {
+        return Instantiate(fmt::format(R"(
+            import QtQuick
+            import QtQuick3D
+            import Kit
+            Item {{
+                Script.type: "CarPerformanceRun"
+                property real laneWidth: 4
+                {}
+                Label {{ id: finishCarsCountText }}
+                Label {{ id: timerText }}
+                Label {{ id: statusText }}
+                View3D {{
+                    Node {{ id: spawnPointTransforms }}
+                    Node {{ id: leader; objectName: "leader" }}
+                }}
+            }})",
+                                       settings));
+    }
+};
 
 TEST_F(BalancingStripScene, ShowsTheRunsThatItTimesAndTimesThemAsTheToolDoes)
 {
-    const engine::Object strip = Instantiate(R"(
-        import QtQuick
-        import QtQuick3D
-        import Kit
-        Item {
-            Script.type: "CarPerformanceRun"
-            property var helpers: [{ carName: "H_CivicTR", turbo: true }]
-            property var carPerformanceSubTypes: ["Stock", "Stage_3", "Stage_2_Procharger"]
-            property real laneWidth: 4
-            Label { id: finishCarsCountText }
-            Label { id: timerText }
-            Label { id: statusText }
-            View3D { Node { id: spawnPointTransforms } Node { id: leader; objectName: "leader" } }
-        })");
+    const engine::Object strip = Strip(R"(
+        property var helpers: [{ carName: "H_CivicTR", turbo: true }]
+        property var carPerformanceSubTypes: ["Stock", "Stage_3", "Stage_2_Procharger"])");
     CarPerformanceRun& run = *strip.GetComponent<CarPerformanceRun>();
     RunFrames(1);
     ASSERT_EQ(run.SpawnedCars(), 2) << "the model takes no procharger";
@@ -241,7 +256,8 @@ TEST_F(BalancingStripScene, ShowsTheRunsThatItTimesAndTimesThemAsTheToolDoes)
 
     const PerformanceHolder expected =
         TimeEveryLane({{.carName = CarName::H_CivicTR, .turbo = true}},
-                      {CarPerformanceSubType::Stock, CarPerformanceSubType::Stage_3});
+                      {CarPerformanceSubType::Stock, CarPerformanceSubType::Stage_3})
+            .table;
     for (const CarPerformanceType distance : cars::kTimedDistances) {
         for (const auto build : {CarPerformanceSubType::Stock, CarPerformanceSubType::Stage_3}) {
             const auto* shown = run.Results().Find(CarName::H_CivicTR, distance, build);
@@ -254,6 +270,27 @@ TEST_F(BalancingStripScene, ShowsTheRunsThatItTimesAndTimesThemAsTheToolDoes)
     EXPECT_GT(strip.Find("leader").Get<float>("z"), 1609) << "the camera's mark keeps up";
 }
 
+TEST_F(BalancingStripScene, CountsACarWhoseRunFailsAmongTheFinished)
+{
+    const engine::Object strip = Strip(R"(
+        property var helpers: [{ carName: "H_CivicTR" }]
+        property var carPerformanceSubTypes: ["Stock", "Stage_1"])");
+    CarPerformanceRun& run = *strip.GetComponent<CarPerformanceRun>();
+    RunFrames(1);
+    run.Run();
+    RunSeconds(2);
+    // Its engine dies on the way, so it never gets to the mile.
+    strip.GetComponentsInChildren<cars::VehicleController>().at(1)->StopEngine();
+    RunUntil(
+        "both runs are over", [&] { return run.FinishedCars() == 2; }, 330);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("H_CivicTR in Stage_1")));
+    EXPECT_TRUE(Shows("2/2"));
+    EXPECT_TRUE(Shows("1 of them did not finish"));
+    EXPECT_EQ(run.Results().Find(CarName::H_CivicTR, CarPerformanceType::One_Mile,
+                                 CarPerformanceSubType::Stage_1),
+              nullptr);
+}
+
 /// Has the model templates of the strip's scene, but for the civic's.
 const engine::TemplateProvider kModelsButTheCivic("StripModels/", [](std::string_view name) {
     if (name == "H_CivicTR") return engine::Template();
@@ -262,21 +299,10 @@ const engine::TemplateProvider kModelsButTheCivic("StripModels/", [](std::string
 
 TEST_F(BalancingStripScene, LeavesOutTheCarsThatItCannotMakeAndRunsTheRest)
 {
-    const engine::Object strip = Instantiate(R"(
-        import QtQuick
-        import QtQuick3D
-        import Kit
-        Item {
-            Script.type: "CarPerformanceRun"
-            property string modelFolder: "StripModels"
-            property var helpers: [{ carName: "H_CivicTR" }, { carName: "TeslaV2", turbo: true }]
-            property var carPerformanceSubTypes: ["Stock", "Stage_1_Turbo"]
-            property real laneWidth: 4
-            Label { id: finishCarsCountText }
-            Label { id: timerText }
-            Label { id: statusText }
-            View3D { Node { id: spawnPointTransforms } Node { id: leader } }
-        })");
+    const engine::Object strip = Strip(R"(
+        property string modelFolder: "StripModels"
+        property var helpers: [{ carName: "H_CivicTR" }, { carName: "TeslaV2", turbo: true }]
+        property var carPerformanceSubTypes: ["Stock", "Stage_1_Turbo"])");
     CarPerformanceRun& run = *strip.GetComponent<CarPerformanceRun>();
     RunFrames(1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("H_CivicTR in Stock: no model template"),

@@ -114,6 +114,8 @@ void CarPerformanceRun::Advance(LaneRun& lane)
         if (const auto stepped = run.Step(); !stepped) {
             base::log::Error("{} in {}: {}", lane.carName, lane.subType, stepped.Error());
             lane.finished = true;
+            ++failedCars;
+            FinishCars();
         }
         for (; lane.reportedMarks < run.MarksPassed(); ++lane.reportedMarks) {
             const vehicle::Split& split = run.Slip().splits[lane.reportedMarks];
@@ -146,7 +148,10 @@ void CarPerformanceRun::FinishCars()
 {
     ++finishCars;
     finishCarsCountText.SetText(fmt::format("{}/{}", finishCars, lanes.size()));
-    if (finishCars == SpawnedCars()) Report("Every car is past the mile.");
+    if (finishCars < SpawnedCars()) return;
+    Report(failedCars == 0
+               ? "Every car is past the mile."
+               : fmt::format("Every run is over; {} of them did not finish.", failedCars));
 }
 
 void CarPerformanceRun::OnUpdate()

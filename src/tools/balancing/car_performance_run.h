@@ -28,6 +28,7 @@ public:
     static CarPerformanceRun* Instance() { return instance; }
 
     const PerformanceHolder& Results() const { return performanceHolder; }
+    /// Whose runs are over: past the mile, or given up on the way.
     int FinishedCars() const { return finishCars; }
     int SpawnedCars() const { return static_cast<int>(lanes.size()); }
 
@@ -88,7 +89,8 @@ private:
 
     PerformanceHolder performanceHolder;
     std::vector<LaneRun> lanes;
-    int finishCars = 0;
+    int finishCars = 0;  ///< Past the mile, or out of the run on the way.
+    int failedCars = 0;
     bool staged = false;
     bool start = false;
     double time = 0;  ///< Since the launch (s).

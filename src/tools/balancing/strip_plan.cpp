@@ -29,13 +29,15 @@ void CollectSlip(PerformanceHolder& holder, const vehicle::TimeSlip& slip,
     }
 }
 
-PerformanceHolder TimeEveryLane(const std::vector<Helper>& helpers,
-                                const std::vector<cars::CarPerformanceSubType>& subTypes,
-                                const LaneBuilder& build)
+StripResults TimeEveryLane(const std::vector<Helper>& helpers,
+                           const std::vector<cars::CarPerformanceSubType>& subTypes,
+                           const LaneBuilder& build)
 {
-    PerformanceHolder holder;
-    holder.carPerformanceSubTypes = subTypes;
-    for (const Lane& lane : PlanLanes(helpers, subTypes)) {
+    StripResults results;
+    results.table.carPerformanceSubTypes = subTypes;
+    const std::vector<Lane> lanes = PlanLanes(helpers, subTypes);
+    results.cars = static_cast<int>(lanes.size());
+    for (const Lane& lane : lanes) {
         const cars::CarPerformanceSubType subType = subTypes[lane.subTypeIndex];
         const auto settings = build(subType, lane.carName);
         const auto slip = settings
@@ -43,11 +45,12 @@ PerformanceHolder TimeEveryLane(const std::vector<Helper>& helpers,
                               : base::Result<vehicle::TimeSlip>(base::Failure{settings.Error()});
         if (!slip) {
             base::log::Error("{} in {}: {}; left out", lane.carName, subType, slip.Error());
+            ++results.leftOut;
             continue;
         }
-        CollectSlip(holder, *slip, subType, lane.carName);
+        CollectSlip(results.table, *slip, subType, lane.carName);
     }
-    return holder;
+    return results;
 }
 
 }  // namespace tools

@@ -30,11 +30,18 @@ void CollectSlip(PerformanceHolder& holder, const vehicle::TimeSlip& slip,
 using LaneBuilder =
     std::function<base::Result<vehicle::Settings>(cars::CarPerformanceSubType, cars::CarName)>;
 
+/// What the strip made of its plan.
+struct StripResults {
+    PerformanceHolder table;
+    int cars = 0;     ///< In the plan: a car for each model and build it takes.
+    int leftOut = 0;  ///< Of those, the cars that could not be built or did not finish.
+};
+
 /// Drives every car of the plan down the strip, without a scene, in the perfect run that gives the
 /// reference times: the nitro of the builds that have it is fired at the start. A car that cannot
 /// be built, or cannot get to the end of the mile, is logged and left out, and the rest are timed.
-PerformanceHolder TimeEveryLane(const std::vector<Helper>& helpers,
-                                const std::vector<cars::CarPerformanceSubType>& subTypes,
-                                const LaneBuilder& build = PutDataOnCar);
+StripResults TimeEveryLane(const std::vector<Helper>& helpers,
+                           const std::vector<cars::CarPerformanceSubType>& subTypes,
+                           const LaneBuilder& build = PutDataOnCar);
 
 }  // namespace tools
