@@ -64,7 +64,10 @@ TEST(SavedGame, EditedValuesAreBroughtIntoRange)
         {"Profile", R"({"inventory":{"gasTickets":[4],"lootBoxes":[-1,2,3,4,5]}})",
          R"("gasTickets":[4,0,0],"lootBoxes":[0,2,3,4])"},
         {"Profile", R"({"coinsAmount":-5,"braskCoinsAmount":1e30})",
-         R"("coinsAmount":0,"braskCoinsAmount":16777216,)"},
+         R"("coinsAmount":0,"braskCoinsAmount":1099511627776,)"},
+        // What a long career earns is kept.
+        {"Profile", R"({"coinsAmount":987654336,"braskCoinsAmount":40000004})",
+         R"("coinsAmount":987654336,"braskCoinsAmount":40000004,)"},
         {"Career", R"({"currentTeam":12,"currentOpponent":99})",
          R"("currentTeam":9,"currentOpponent":60)"},
         {"Career", R"({"currentTeam":2,"currentOpponent":20})", R"("currentOpponent":19)"},

@@ -1,6 +1,7 @@
 #include "core/player/save_repair.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "cars/model/definition/car_assets.h"
@@ -14,12 +15,18 @@ namespace {
 /// Far beyond any honest count, and far enough from the limit that adding cannot overflow.
 constexpr int kLargestCount = 1'000'000'000;
 constexpr int kLadderOpponentCount = 250;
-/// A balance is a float, which counts every whole unit up to this one.
-constexpr float kLargestBalance = 16'777'216;
+/// 2^40, which a float holds exactly. A race pays a share of the car's value, a few hundred
+/// thousand at the most, so a million races earn less: only an edited save goes beyond.
+constexpr float kLargestBalance = 1'099'511'627'776;
 
 void Clamp(int& value, int lowest, int highest = kLargestCount)
 {
     value = std::clamp(value, lowest, highest);
+}
+
+void RepairBalance(float& balance)
+{
+    balance = std::isnan(balance) ? 0 : std::clamp(balance, 0.0f, kLargestBalance);
 }
 
 template <std::size_t Size>
@@ -157,8 +164,8 @@ void Repair(Profile& profile)
     if (profile.playerName.empty()) profile.playerName = Profile::Fresh().playerName;
     profile.playerName.resize(
         base::FirstCharacters(profile.playerName, Profile::kLongestName).size());
-    profile.coinsAmount = std::clamp(profile.coinsAmount, 0.0f, kLargestBalance);
-    profile.braskCoinsAmount = std::clamp(profile.braskCoinsAmount, 0.0f, kLargestBalance);
+    RepairBalance(profile.coinsAmount);
+    RepairBalance(profile.braskCoinsAmount);
     Clamp(profile.rank, 0, Profile::kLastRank);
     Clamp(profile.currentXp, 0);
     Clamp(profile.garageSpot, 1);
