@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,13 +154,18 @@ bool IsPublic(const Ip6& address)
         return Ip4{address[i]} << 24 | Ip4{address[i + 1]} << 16 | Ip4{address[i + 2]} << 8 |
                Ip4{address[i + 3]};
     };
+    const auto startsWith = [&address](std::initializer_list<std::uint8_t> bytes) {
+        return std::equal(bytes.begin(), bytes.end(), address.begin());
+    };
     if (zeroes(10) && address[10] == 0xff && address[11] == 0xff) return IsPublic(ip4At(12));
+    // IPv4-translated, ::ffff:0:a.b.c.d.
+    if (zeroes(8) && address[8] == 0xff && address[9] == 0xff && address[10] == 0 &&
+        address[11] == 0)
+        return IsPublic(ip4At(12));
     if (zeroes(12)) return false;  // Unspecified, loopback and the old IPv4-compatible form.
-    const bool isNat64 =
-        address[1] == 0x64 && address[2] == 0xff && address[3] == 0x9b &&
-        std::all_of(address.begin() + 4, address.begin() + 12, [](auto b) { return b == 0; }) &&
-        address[0] == 0;
-    if (isNat64) return IsPublic(ip4At(12));
+    if (startsWith({0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0})) return IsPublic(ip4At(12));
+    // NAT64 for local use, 64:ff9b:1::/48, which places its IPv4 address as its network likes.
+    if (startsWith({0, 0x64, 0xff, 0x9b, 0, 1})) return false;
     if (address[0] == 0x20 && address[1] == 0x02) return IsPublic(ip4At(2));  // 6to4
     if ((address[0] & 0xfe) == 0xfc) return false;                            // Unique local.
     if (address[0] == 0xfe && (address[1] & 0x80) == 0x80) return false;  // Link and site local.

@@ -8,7 +8,8 @@ TEST(WebAddress, OnlyPublicHostsPassInEveryFormThatResolversRead)
 {
     for (const char* url : {"https://pictures.example.org/ada.png", "HTTP://Example.COM./a.png",
                             "http://93.184.216.34:8080/a.png", "https://[2606:4700::1111]/a.png",
-                            "https://[::ffff:93.184.216.34]/", "http://172.32.0.1/",
+                            "https://[::ffff:93.184.216.34]/", "https://[::ffff:0:93.184.216.34]/",
+                            "https://[64:ff9b::5db8:d822]/", "http://172.32.0.1/",
                             "http://cdn.example.com?size=64"}) {
         EXPECT_TRUE(base::IsPublicWebAddress(url)) << url;
     }
@@ -21,7 +22,10 @@ TEST(WebAddress, OnlyPublicHostsPassInEveryFormThatResolversRead)
           // Other forms of 127.0.0.1.
           "http://2130706433/", "http://0x7f000001/", "http://0x7f.1/", "http://017700000001/",
           "http://127.1/", "http://[::ffff:127.0.0.1]/", "http://[::ffff:7f00:1]/",
-          "http://[64:ff9b::7f00:1]/", "http://[2002:7f00:1::]/",
+          "http://[64:ff9b::7f00:1]/", "http://[2002:7f00:1::]/", "http://[::ffff:0:127.0.0.1]/",
+          "http://[::ffff:0:7f00:1]/", "http://[0:0:0:0:ffff:0:a00:1]/",
+          // Translated for local use, wherever the IPv4 address sits in it.
+          "http://[64:ff9b:1::7f00:1]/", "http://[64:ff9b:1:5db8:d822::]/",
           // Private, shared and link-local networks, and cloud metadata.
           "http://10.1.2.3/", "http://172.16.0.1/", "http://172.31.255.255/", "http://192.168.1.1/",
           "http://100.64.0.1/", "http://169.254.169.254/latest/", "http://[fd12:3456::1]/",
