@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "support/backend_fixture.h"
 #include "vorn/economy/currency/currency_module.h"
 #include "vorn/economy/inventory/inventory_module.h"
@@ -96,6 +97,7 @@ TEST_F(Economy, APurchaseAnswersFirstAndThenUpdatesTheCaches)
 
 TEST_F(Economy, APaidPackIsASuccessEvenWhenItsFollowUpFails)
 {
+    base::log::Capture warnings(base::log::Level::Warning);
     link->FailNext("PostPurchaseProccess");
     const auto pack = RESULT_OF(VornPurchaseItemWithCurrencyResult,
                                 items.PurchaseVornItemWithCurrency("starter_pack", "GM", 10, done));
@@ -106,6 +108,9 @@ TEST_F(Economy, APaidPackIsASuccessEvenWhenItsFollowUpFails)
                 ElementsAre("done", "purchased", "item", "item", "item"));
     EXPECT_THAT(taken, testing::IsSupersetOf({"15 GM", "1500 CR"}))
         << "the pack's credits as well as the price's gems";
+    EXPECT_THAT(warnings.Take(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("starter_pack"),
+                                           testing::HasSubstr(services::kUnreachableMessage))));
 }
 
 TEST_F(Economy, ARefusedPurchaseChangesNothing)

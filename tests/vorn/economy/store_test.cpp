@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/records/store/store_config.h"
 #include "vorn/economy/currency/currency_module.h"
@@ -7,6 +8,7 @@
 namespace vorn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -99,6 +101,7 @@ TEST_F(Store, ARefusedPurchaseChangesNothing)
 
 TEST_F(Store, APaidPurchaseIsDeliveredAndAnnouncedAlsoWhenItsFollowUpFails)
 {
+    base::log::Capture warnings(base::log::Level::Warning);
     link->FailNext("PostStorePurchaseProccess");
     const auto pack = RESULT_OF(VornPurchaseStoreItemResult,
                                 store.PurchaseStoreItem("starter_pack", "street", "GM", 8, done));
@@ -113,6 +116,8 @@ TEST_F(Store, APaidPurchaseIsDeliveredAndAnnouncedAlsoWhenItsFollowUpFails)
     EXPECT_THAT(taken, testing::IsSupersetOf({"17 GM", "1500 CR"}))
         << "the pack's credits as well as the price's gems";
     EXPECT_EQ(Cached().size(), 3u);
+    EXPECT_THAT(warnings.Take(), ElementsAre(AllOf(HasSubstr("starter_pack"), HasSubstr("street"),
+                                                   HasSubstr(services::kUnreachableMessage))));
 }
 
 TEST_F(Store, AnOfferIsBoughtLikeAStoreItemAndThenLeavesTheList)

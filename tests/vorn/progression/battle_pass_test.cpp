@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "support/backend_fixture.h"
 #include "vorn/economy/currency/currency_module.h"
 #include "vorn/economy/inventory/inventory_module.h"
@@ -143,6 +144,7 @@ TEST_F(BattlePass, APaidTicketIsASuccessWhateverHappensBeforeOrToItsFollowUp)
     EXPECT_THAT(TakeSteps(), ElementsAre("ticket crew_card", "done", "200 CR"));
 
     SignInAs("bob");
+    base::log::Capture warnings(base::log::Level::Warning);
     link->FailNext("PostTicketPurchaseProccess");
     const auto unconfirmed =
         RESULT_OF(VornPurchaseTicketResult, battlePass.PurchaseTicket(kNight, "crew_card", done));
@@ -150,6 +152,9 @@ TEST_F(BattlePass, APaidTicketIsASuccessWhateverHappensBeforeOrToItsFollowUp)
                          unconfirmed.TicketID, unconfirmed.PriceValue),
               std::tuple(kNight, "night_circuit-6", "crew_card", 800));
     EXPECT_THAT(TakeSteps(), ElementsAre("ticket crew_card", "done", "200 CR"));
+    EXPECT_THAT(warnings.Take(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("crew_card"),
+                                           testing::HasSubstr(services::kUnreachableMessage))));
     const auto state =
         RESULT_OF(VornGetPlayerBattlePassStatesResult, battlePass.GetBattlePassState(kNight, done));
     EXPECT_TRUE(state.States.at(0).TasksAccess);

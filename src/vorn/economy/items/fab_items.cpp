@@ -1,5 +1,7 @@
 #include "vorn/economy/items/fab_items.h"
 
+#include "base/log.h"
+
 namespace vorn {
 
 void FabItems::FetchItems(Completion<FunctionFetchItemsResult> onReply, OnFailed onFailed)
@@ -35,8 +37,13 @@ void FabItems::PurchaseItem(
         const auto report = [purchase, onPurchase](const FunctionPostPurchaseResult& contents) {
             onPurchase(purchase, contents);
         };
+        // The pack is paid for and delivered: a failed report leaves out only what it held.
+        const auto fail = [report, itemID = request.ItemID](const VornError& error) {
+            base::log::Warning("{} was bought, but its report failed: {}", itemID, error.Message);
+            report({});
+        };
         Execute(AzureFunctions::PostPurchaseProccessMethod, {{request.ProfileID}, request.ItemID},
-                report, [report](const VornError&) { report({}); });
+                report, fail);
     };
     Call(services::endpoints::kPurchase,
          {.CatalogID = CatalogKeys::ItemsCatalogID,

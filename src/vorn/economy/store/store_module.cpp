@@ -1,5 +1,6 @@
 #include "vorn/economy/store/store_module.h"
 
+#include "base/log.h"
 #include "vorn/core/inventory_conversion.h"
 #include "vorn/economy/currency/currency_module.h"
 #include "vorn/economy/inventory/inventory_module.h"
@@ -80,7 +81,11 @@ void VornStoreModule::InternalPurchaseVornItemWithCurrency(
     const auto onPurchase = [this, request, delivered = CurrenciesDeliveredWith(*entry), done](
                                 const services::PurchaseReply& purchase,
                                 const FunctionPostStorePurchaseResult& report,
-                                const std::optional<VornError>&) {
+                                const std::optional<VornError>& reportError) {
+        if (reportError) {
+            base::log::Warning("{} was bought from the store {}, but its report failed: {}",
+                               request.ItemID, request.StoreID, reportError->Message);
+        }
         const auto result = Succeeded<VornPurchaseStoreItemResult>(
             {.ItemID = request.ItemID,
              .PurchasedInstances = BackendUtils::ToVornInventoryItems(purchase.Instances),

@@ -1,5 +1,6 @@
 #include "vorn/progression/battle_pass/battle_pass_module.h"
 
+#include "base/log.h"
 #include "vorn/core/records/common/lists.h"
 #include "vorn/economy/currency/currency_module.h"
 #include "vorn/economy/reward_post_step.h"
@@ -173,7 +174,11 @@ void VornBattlePassModule::BuyTicket(const std::string& battlePassID, const std:
     const auto onPaid = [this, asked, onTakenUp](const services::PurchaseReply&) {
         fabBattlePass->PostPurchaseValidation(
             profile->ProfileID(), asked.BattlePassID, asked.TicketID, {this, onTakenUp},
-            {this, [asked, onTakenUp](const VornError&) { onTakenUp(asked); }});
+            {this, [asked, onTakenUp](const VornError& error) {
+                 base::log::Warning("The ticket {} of {} was bought, but its report failed: {}",
+                                    asked.TicketID, asked.BattlePassID, error.Message);
+                 onTakenUp(asked);
+             }});
     };
     fabBattlePass->PurchaseTicket(ticket.GetCatalogID(), price.CurrencyID, price.CurrencyValue,
                                   {this, onPaid}, FailWith(done));
