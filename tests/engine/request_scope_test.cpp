@@ -25,7 +25,7 @@ class BoardView : public engine::Component {
 public:
     void Show(const std::string& board)
     {
-        Ask(board, Requests().Next([this](const std::string& rows) { shown.push_back(rows); },
+        Ask(board, Requests().Next([this](const std::string& rows) { Draw(rows); },
                                    [](const std::string& rows) { late.push_back(rows); }));
     }
     void ShowWithMethod(const std::string& board)
@@ -34,18 +34,27 @@ public:
     }
 
     std::vector<std::string> shown;
+    /// Outlive every view, so that a test sees what reached one that is gone.
+    static inline std::vector<std::string> drawn;
     static inline std::vector<std::string> late;
 
 private:
-    void Draw(const std::string& rows) { shown.push_back(rows); }
+    void Draw(const std::string& rows)
+    {
+        drawn.push_back(rows);
+        shown.push_back(rows);
+    }
 };
 REGISTER_COMPONENT(BoardView);
 
 class RequestScopeTest : public support::GameTest {
 protected:
-    void SetUp() override
+    void SetUp() override { Open(); }
+
+    void Open()
     {
         replies.clear();
+        BoardView::drawn.clear();
         BoardView::late.clear();
         root = Instantiate(R"(import QtQuick; import Kit
             View { viewCategory: "Test"; viewName: "Boards"; visible: true
@@ -97,11 +106,21 @@ TEST_F(RequestScopeTest, ClosingDropsTheAnswerOnItsWayAndTheNextOpeningIsAnswere
 
 TEST_F(RequestScopeTest, AnAnswerAfterItsViewIsGoneTouchesNothing)
 {
-    view->ShowWithMethod("top");
-    root.Destroy();
-    RunFrames();
-    Deliver(0);
-    EXPECT_THAT(BoardView::late, IsEmpty());
+    // Right after the view is destroyed it is still being taken down; a frame later it is freed.
+    for (const int frames : {0, 1}) {
+        for (const bool withLateHandler : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << frames << " frames, late handler " << withLateHandler);
+            withLateHandler ? view->Show("top") : view->ShowWithMethod("top");
+            root.Destroy();
+            RunFrames(frames);
+            Deliver(0);
+            EXPECT_THAT(BoardView::drawn, IsEmpty());
+            EXPECT_EQ(BoardView::late.size(), withLateHandler ? 1 : 0);
+            RunFrames();
+            Open();
+        }
+    }
 }
 
 }  // namespace
