@@ -74,10 +74,10 @@ void CameraBrain::OnLateUpdate()
     if (const auto leader = Leader(); leader && leader != LiveCamera()) GoLive(leader);
     if (layers.empty()) return;
     if (timing == Timing::Frame) AdvanceBlends(time::Delta());
-    const CameraPose pose = Compose(time::Delta());
-    output.SetPosition(pose.position);
-    output.SetRotation(pose.rotation);
-    output.Set("framing", pose.fieldOfView);
+    shown = Compose(time::Delta());
+    output.SetPosition(shown.position);
+    output.SetRotation(shown.rotation);
+    output.Set("framing", shown.fieldOfView);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
     bool IsBlending() const { return layers.size() > 1; }
     /// The real camera.
     const Node& Output() const { return output; }
+    /// Where the real camera is put in this frame, once every camera has moved.
+    const CameraPose& Shown() const { return shown; }
 
 private:
     friend class VirtualCamera;
@@ -58,6 +60,7 @@ private:
     Timing timing = Timing::Frame;
     std::vector<Candidate> candidates;  ///< In the order in which they were last switched on.
     std::vector<Layer> layers;
+    CameraPose shown;
 
     SCENE_FIELDS(output, defaultBlendSeconds)
 };

@@ -24,4 +24,12 @@ CameraPose Mix(const CameraPose& from, const CameraPose& to, float share)
             glm::mix(from.fieldOfView, to.fieldOfView, share)};
 }
 
+std::optional<glm::vec2> PicturePoint(const CameraPose& pose, glm::vec3 point)
+{
+    const glm::vec3 seen = glm::inverse(pose.rotation) * (point - pose.position);
+    if (seen.z >= 0) return std::nullopt;
+    const float halfHeight = -seen.z * std::tan(glm::radians(pose.fieldOfView) / 2);
+    return glm::vec2(seen.x, seen.y) / halfHeight;
+}
+
 }  // namespace engine

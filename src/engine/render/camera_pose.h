@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -16,5 +19,9 @@ struct CameraPose {
 glm::quat Facing(glm::vec3 direction);
 
 CameraPose Mix(const CameraPose& from, const CameraPose& to, float share);
+
+/// Where a point falls in the camera's picture, from its middle: x to the right and y up, in halves
+/// of the picture's height. Nothing for a point that is not in front of the camera.
+std::optional<glm::vec2> PicturePoint(const CameraPose& pose, glm::vec3 point);
 
 }  // namespace engine

@@ -36,6 +36,11 @@ void RaceCameraAndLength::OnCreate()
         finishTransforms.at(base::Index(RaceBuilder::raceLength)).Position());
 }
 
+const engine::CameraBrain& RaceCameraAndLength::Brain() const
+{
+    return *brain;
+}
+
 engine::VirtualCamera& RaceCameraAndLength::GameplayVc() const
 {
     return *gameplayVc2;

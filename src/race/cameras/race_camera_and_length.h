@@ -17,6 +17,8 @@ namespace race {
 class RaceCameraAndLength : public engine::Component {
 public:
     const engine::Node& FinishLineTransform() const { return finishLineTransform; }
+    const engine::Timeline& Cinematic() const { return cinematic; }
+    const engine::CameraBrain& Brain() const;
     /// The chase camera of the run.
     engine::VirtualCamera& GameplayVc() const;
 

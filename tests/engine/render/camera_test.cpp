@@ -148,6 +148,24 @@ TEST_F(CameraTest, TimelineCutsThroughItsShotsAndHandsBack)
     EXPECT_TRUE(brain->IsBlending());
 }
 
+TEST_F(CameraTest, PicturePointIsWhereTheViewDrawsAPoint)
+{
+    Show(R"(VirtualCamera { priority: 1; position: "3,1.2,6"; lookAt: car; fieldOfView: 40 })");
+    const Object view = brain->Self();
+    const float width = view.Get<float>("width");
+    const float height = view.Get<float>("height");
+    ASSERT_GE(width / height, 16.f / 9 - 0.01f) << "a narrower view widens its field of view";
+    for (const vec3 point :
+         {vec3(0, 0, 0), vec3(2.6f, 0.5f, 0), vec3(-2.6f, 0, -3), vec3(1, 2, 4)}) {
+        const auto seen = PicturePoint(brain->Shown(), point);
+        ASSERT_TRUE(seen);
+        const glm::vec3 drawn = view.Call("mapFrom3DScene", point).AsVec3();
+        EXPECT_NEAR(width / 2 + seen->x * height / 2, drawn.x, 0.5f);
+        EXPECT_NEAR(height / 2 - seen->y * height / 2, drawn.y, 0.5f);
+    }
+    EXPECT_FALSE(PicturePoint(brain->Shown(), vec3(4, 1.2f, 8))) << "behind the camera";
+}
+
 TEST_F(CameraTest, OrbitFollowsGesturesOnTheStageButNotOnControls)
 {
     Show("OrbitCamera { id: orbit; target: car; firstViewPoint: 0 }",
