@@ -55,6 +55,10 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--session-days", options.sessionDays, "How long a sign-in lasts")
         ->check(CLI::Range(1, 3650));
+    commandLine
+        .add_option("--chat-messages-per-minute", settings.chatMessagesPerMinute,
+                    "How many chat messages a player may send in a minute")
+        ->check(CLI::Range(1, 600));
     commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
 
     auto* publicURL = commandLine.add_option("--public-url", settings.accounts.publicURL,

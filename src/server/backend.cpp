@@ -12,6 +12,7 @@ Title LoadTitle(const Settings& settings)
     Title title =
         Title::Load(settings.content.empty() ? base::ContentFolder() / "server" : settings.content);
     title.profiles.allowsPrivateAvatarHosts = settings.allowsPrivateAvatarHosts;
+    title.chatLimits.messagesPerMinute = settings.chatMessagesPerMinute;
     return title;
 }
 

@@ -9,6 +9,7 @@
 #include "server/rules/accounts/recovery.h"
 #include "server/rules/housekeeping.h"
 #include "server/rules/operations.h"
+#include "server/title/title.h"
 #include "server/transport/calls.h"
 #include "server/transport/work_queue.h"
 #include "services/backend/wire/rooms.h"
@@ -53,7 +54,9 @@ public:
     explicit Site(Settings given)
         : settings(std::move(given)),
           workers(std::in_place, settings),
-          rooms(MakeRoomService(settings.rooms)),
+          rooms(MakeRoomService(
+              settings.rooms,
+              [this]() -> const vorn::ChatConfigData& { return Open().Begin().title.chat; })),
           http(settings.listen, *this)
     {
         housekeeper = std::jthread([this](std::stop_token stop) { KeepHouseUntil(stop); });

@@ -6,6 +6,7 @@
 #include "server/rooms/room_service.h"
 #include "server/rules/account_settings.h"
 #include "server/sql/database.h"
+#include "server/title/title.h"
 #include "server/transport/http_server.h"
 
 namespace server {
@@ -19,6 +20,8 @@ struct Settings {
     std::filesystem::path content;
     AccountSettings accounts;
     RoomLimits rooms;
+    /// How many chat messages a player may send in a minute, to all chats together.
+    int chatMessagesPerMinute = ChatLimits::kDefaultMessagesPerMinute;
     /// Threads for each of reading, writing and signing in. Each holds a database connection.
     int workers = 2;
     /// Lets avatar addresses lead to this machine and private networks. Other players' games

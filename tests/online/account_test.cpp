@@ -169,6 +169,17 @@ TEST_F(AccountTest, ANewAccountGetsTheNameTheRankAndTheProfileAlone)
     EXPECT_EQ(backendProfile.Avatar()->AvatarID, "6");
 }
 
+TEST_F(AccountTest, ANameThatTheServerTurnsDownIsToldAndTheOldOneStays)
+{
+    profile.playerName = "Nova";
+    SignInByServices();
+    controller.UpdatePlayerName("A\u200Bda");
+    RunFrames(3);
+    EXPECT_TRUE(
+        Shows("A name cannot hold invisible characters, nor ones that turn the writing around"));
+    EXPECT_EQ(backendProfile.DisplayName(), "Nova");
+}
+
 TEST_F(AccountTest, AFailedServicesSignInEndsTheWaitAndLeavesTheMailOne)
 {
     const auto expectFailure = [&] {

@@ -50,7 +50,7 @@ const Names kOperatorOnly{"BanProfile",
                           "ResetPlayerStateForBattlePass",
                           "GrantItemsToClan",
                           "AddClanVirtualCurrency"};
-const Names kWithoutParameter{"FetchItems", "GetItemsCategories", "DeleteAccount"};
+const Names kWithoutParameter{"FetchItems", "GetItemsCategories", "DeleteAccount", "sign-out"};
 
 bool IsOffered(std::string_view function)
 {
@@ -100,8 +100,8 @@ TEST_P(Access, EveryCallIsRefusedWithoutASessionOrWithAMalformedBody)
         Each(OfferedFunctions(), [](std::string_view name) { return ApiPlayer::PathOf(name); });
     for (const std::string_view path :
          {endpoints::kLink.path, endpoints::kUnlink.path, endpoints::kGetAccount.path,
-          endpoints::kPurchase.path, endpoints::kCreateTicket.path, endpoints::kGetTicket.path,
-          endpoints::kCancelTickets.path, endpoints::kGetMatch.path}) {
+          endpoints::kSignOut.path, endpoints::kPurchase.path, endpoints::kCreateTicket.path,
+          endpoints::kGetTicket.path, endpoints::kCancelTickets.path, endpoints::kGetMatch.path}) {
         paths.emplace_back(path);
     }
     for (const std::string& path : paths) {

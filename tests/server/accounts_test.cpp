@@ -62,6 +62,27 @@ protected:
     }
 
     static bool HasSession(ApiPlayer& player) { return !player.Try(endpoints::kGetAccount).error; }
+
+    /// A caller on another machine, told apart by its network address (127.0.0.N).
+    ApiPlayer Stranger(int machine)
+    {
+        ApiPlayer stranger(URL());
+        stranger.http.ComeFrom(fmt::format("127.0.0.{}", machine));
+        return stranger;
+    }
+
+    /// Guesses the password from as many machines as it takes to fill the account's ceiling.
+    void GuessFromEverywhere(int guesses = 0)
+    {
+        for (int machine = 3; guesses < kSignInsByMail.tries; ++machine) {
+            ApiPlayer guesser = Stranger(machine);
+            for (int i = 0; i < kSignInsByMailAndPeer.tries && guesses < kSignInsByMail.tries;
+                 ++i) {
+                guesser.Refusal(endpoints::kSignIn, ByPassword("guess"));
+                ++guesses;
+            }
+        }
+    }
 };
 RUN_ON_EACH_DATABASE(Accounts);
 
@@ -153,6 +174,46 @@ TEST_P(Accounts, WrongPasswordsLockAnAddressForAWhile)
                 HasSubstr("Too many"));
 }
 
+TEST_P(Accounts, AGuesserElsewhereLocksOutOnlyHimselfUntilTheAccountsCeiling)
+{
+    ApiPlayer ada = Register();
+    ApiPlayer guesser = Stranger(2);
+    for (int i = 0; i < kSignInsByMailAndPeer.tries; ++i) {
+        ASSERT_THAT(guesser.Refusal(endpoints::kSignIn, ByPassword("guess")).Message,
+                    HasSubstr("Wrong mail address"));
+    }
+    EXPECT_THAT(guesser.Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("Too many"));
+    EXPECT_EQ(ada.Do(endpoints::kSignIn, ByPassword(kPassword)).Session.PlayerID, ada.id);
+
+    // Spread over many machines, the guesses still meet the account's own ceiling.
+    GuessFromEverywhere(kSignInsByMailAndPeer.tries);
+    EXPECT_THAT(Stranger(250).Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("Too many"));
+    // The owner's own machine has shown the password before, so the ceiling leaves it alone.
+    EXPECT_EQ(ada.Do(endpoints::kSignIn, ByPassword(kPassword)).Session.PlayerID, ada.id);
+    clock.Advance(kSignInsByMail.window);
+    EXPECT_EQ(Stranger(250).Do(endpoints::kSignIn, ByPassword(kPassword)).Session.PlayerID, ada.id);
+
+    // A machine is trusted only for a while after the password was last shown from it.
+    clock.Advance(kProvenNetworkLifetime);
+    GuessFromEverywhere();
+    EXPECT_THAT(ada.Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("Too many"));
+}
+
+TEST_P(Accounts, SigningOutEndsThatSessionAndNoOther)
+{
+    ApiPlayer ada = Register();
+    ApiPlayer other(URL());
+    other.Adopt(other.Do(endpoints::kSignIn, ByPassword(kPassword)));
+    ada.Do(endpoints::kSignOut);
+    EXPECT_FALSE(HasSession(ada));
+    EXPECT_TRUE(HasSession(other));
+    EXPECT_EQ(ada.Refusal(endpoints::kSignOut).FabCode, services::BackendCode::kNotSignedIn);
+    EXPECT_EQ(SqlConnection::Open(settings.database)->Count("SELECT COUNT(*) FROM tokens"), 1);
+}
+
 TEST_P(Accounts, SecretsAreStoredOnlyAsHashes)
 {
     const ApiPlayer ada = Register();
@@ -219,13 +280,46 @@ TEST_P(Accounts, ARecoveryLinkSetsAPasswordOnceAndEndsAllSessions)
     EXPECT_EQ(outbox->sent.back().to, kMail);
     EXPECT_THAT(ada.http.Get(link).body, HasSubstr("<form method=\"post\" >"));
     EXPECT_EQ(ada.http.Post("/recover?token=" + ada.token, "password=by+a+session").status, 400);
-    EXPECT_EQ(ada.http.Post(link, "password=abc").status, 400);
-    EXPECT_EQ(ada.http.Post(link, "password=new+%26+better").status, 200);
-    EXPECT_EQ(ada.http.Post(link, "password=once+more").status, 400);
+    ApiPlayer phone = Stranger(240);
+    EXPECT_EQ(phone.http.Post(link, "password=abc").status, 400);
+    EXPECT_EQ(phone.http.Post(link, "password=new+%26+better").status, 200);
+    EXPECT_EQ(phone.http.Post(link, "password=once+more").status, 400);
 
     EXPECT_FALSE(HasSession(ada));
     EXPECT_TRUE(ada.Try(endpoints::kSignIn, ByPassword(kPassword)).error);
     EXPECT_EQ(ada.Do(endpoints::kSignIn, ByPassword("new & better")).Session.PlayerID, ada.id);
+
+    // Where the new password was set counts as the owner's own machine.
+    GuessFromEverywhere();
+    EXPECT_EQ(phone.Do(endpoints::kSignIn, ByPassword("new & better")).Session.PlayerID, ada.id);
+}
+
+TEST_P(Accounts, OthersCannotUseUpTheOwnersRecoveryMails)
+{
+    const auto outbox = std::make_shared<Outbox>();
+    settings.accounts.mailer = outbox;
+    ApiPlayer ada = Register();
+    ApiPlayer stranger = Stranger(2);
+    for (int i = 0; i < kRecoveriesByMailAndPeer.tries; ++i) {
+        stranger.Do(endpoints::kSendRecoveryMail, {kMail});
+    }
+    EXPECT_THAT(stranger.Refusal(endpoints::kSendRecoveryMail, {kMail}).Message,
+                HasSubstr("Too many"));
+    ada.Do(endpoints::kSendRecoveryMail, {kMail});
+    EXPECT_EQ(std::ssize(outbox->sent), kRecoveriesByMailAndPeer.tries + 1);
+
+    // However many machines ask, strangers get no more than the mailbox's ceiling sent to it...
+    const auto fromStrangers = [&] { return std::ssize(outbox->sent) - 1; };
+    for (int machine = 3; fromStrangers() < kRecoveriesByMail.tries; ++machine) {
+        Stranger(machine).Do(endpoints::kSendRecoveryMail, {kMail});
+    }
+    EXPECT_THAT(Stranger(250).Refusal(endpoints::kSendRecoveryMail, {kMail}).Message,
+                HasSubstr("Too many"));
+    EXPECT_EQ(fromStrangers(), kRecoveriesByMail.tries);
+
+    // ...while the owner, asking from where she has shown her password, still gets hers.
+    ada.Do(endpoints::kSendRecoveryMail, {kMail});
+    EXPECT_EQ(std::ssize(outbox->sent), kRecoveriesByMail.tries + 2);
 }
 
 TEST_P(Accounts, ABanShutsAPlayerOutUntilItEndsOrIsRevoked)

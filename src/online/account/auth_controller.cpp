@@ -196,7 +196,13 @@ void AuthController::UpdateAvatarID(const std::string& newAvatarID)
 
 void AuthController::UpdatePlayerName(const std::string& newPlayerName)
 {
-    if (IsLogin()) ProfileModule->UpdateDisplayName(newPlayerName, nullptr);
+    // Others would go on seeing the old name: a name that the server turns down is told.
+    if (!IsLogin()) return;
+    ProfileModule->UpdateDisplayName(newPlayerName,
+                                     [](const vorn::VornUpdateDisplayNameResult& result) {
+                                         if (!result.IsSuccess && result.Error)
+                                             core::ShowToast(result.Error->Message);
+                                     });
 }
 
 void AuthController::UpdateProfile()

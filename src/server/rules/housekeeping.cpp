@@ -16,7 +16,7 @@ constexpr int kPastPeriodsKept = 12;
 
 void RemoveLapsed(const Call& call)
 {
-    store::RemoveExpiredTokensAndAttempts(call.sql, call.now);
+    store::RemoveExpiredTokensAttemptsAndProofs(call.sql, call.now);
     store::RemoveExpiredCandidacies(call.sql, call.now);
     store::RemoveTicketsBefore(call.sql, call.now - kTicketsKept);
 }

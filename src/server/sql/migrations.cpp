@@ -253,8 +253,18 @@ ALTER TABLE notifications ADD COLUMN sender_id TEXT;
 CREATE INDEX notifications_by_sender ON notifications (account_id, sender_id)
 )";
 
-constexpr std::array kMigrations{kAccounts, kSocial,         kEconomy,
-                                 kRewards,  kStorePurchases, kNotificationSenders};
+// The networks from which each account's password was shown lately, as hashes of the network.
+constexpr std::string_view kProvenNetworks = R"(
+CREATE TABLE proven_networks (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    network TEXT NOT NULL,
+    expires BIGINT NOT NULL,
+    PRIMARY KEY (account_id, network));
+CREATE INDEX proven_networks_by_expiry ON proven_networks (expires)
+)";
+
+constexpr std::array kMigrations{
+    kAccounts, kSocial, kEconomy, kRewards, kStorePurchases, kNotificationSenders, kProvenNetworks};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {

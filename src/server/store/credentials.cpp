@@ -56,6 +56,11 @@ std::optional<Account> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string
         hash, purpose, now);
 }
 
+void RemoveToken(Sql& sql, TokenPurpose purpose, std::string_view hash)
+{
+    sql.Run("DELETE FROM tokens WHERE hash = $1 AND purpose = $2", hash, purpose);
+}
+
 void RemoveTokens(Sql& sql, TokenPurpose purpose, std::string_view accountID, int kept)
 {
     sql.Run(
@@ -90,10 +95,29 @@ void ForgetAttempts(Sql& sql, std::string_view subject)
     sql.Run("DELETE FROM attempts WHERE subject = $1", subject);
 }
 
-void RemoveExpiredTokensAndAttempts(Sql& sql, base::DateTime now)
+void ProveNetwork(Sql& sql, std::string_view accountID, std::string_view network,
+                  base::DateTime expires)
+{
+    sql.Run(
+        "INSERT INTO proven_networks VALUES ($1, $2, $3) ON CONFLICT (account_id, network) "
+        "DO UPDATE SET expires = excluded.expires",
+        accountID, network, expires);
+}
+
+bool IsProvenNetwork(Sql& sql, std::string_view accountID, std::string_view network,
+                     base::DateTime now)
+{
+    return sql.Count(
+               "SELECT COUNT(*) FROM proven_networks "
+               "WHERE account_id = $1 AND network = $2 AND expires > $3",
+               accountID, network, now) > 0;
+}
+
+void RemoveExpiredTokensAttemptsAndProofs(Sql& sql, base::DateTime now)
 {
     sql.Run("DELETE FROM tokens WHERE expires <= $1", now);
     sql.Run("DELETE FROM attempts WHERE expires <= $1", now);
+    sql.Run("DELETE FROM proven_networks WHERE expires <= $1", now);
 }
 
 }  // namespace server::store

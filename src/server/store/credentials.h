@@ -35,6 +35,7 @@ void AddToken(Sql& sql, TokenPurpose purpose, std::string_view hash, std::string
 /// Whose token it is, unless it has expired.
 std::optional<Account> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string_view hash,
                                      base::DateTime now);
+void RemoveToken(Sql& sql, TokenPurpose purpose, std::string_view hash);
 /// Removes all of an account's tokens for the purpose but the newest `kept`.
 void RemoveTokens(Sql& sql, TokenPurpose purpose, std::string_view accountID, int kept = 0);
 
@@ -45,6 +46,12 @@ void CountAttempt(Sql& sql, std::string_view subject, base::DateTime now, base::
 void UncountAttempt(Sql& sql, std::string_view subject);
 void ForgetAttempts(Sql& sql, std::string_view subject);
 
-void RemoveExpiredTokensAndAttempts(Sql& sql, base::DateTime now);
+/// Trusts the network (given as a hash) for the account until `expires`.
+void ProveNetwork(Sql& sql, std::string_view accountID, std::string_view network,
+                  base::DateTime expires);
+bool IsProvenNetwork(Sql& sql, std::string_view accountID, std::string_view network,
+                     base::DateTime now);
+
+void RemoveExpiredTokensAttemptsAndProofs(Sql& sql, base::DateTime now);
 
 }  // namespace server::store

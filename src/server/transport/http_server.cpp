@@ -112,7 +112,7 @@ private:
         CancelDeadline();
         if (boost::beast::websocket::is_upgrade(parser->get())) {
             SocketService* service = site.handler.SocketServiceAt(Path());
-            if (service) return AcceptWebSocket(std::move(stream), parser->get(), *service);
+            if (service) return AcceptWebSocket(std::move(stream), parser->get(), *service, Peer());
         }
 
         ++site.unanswered;
@@ -132,7 +132,7 @@ private:
         HttpRequest request{.method = wire.method_string(),
                             .path = std::string(Path()),
                             .body = std::move(wire.body()),
-                            .peer = peer};
+                            .peer = Peer()};
         const std::string_view target = wire.target();
         if (target.size() > request.path.size())
             request.query = target.substr(request.path.size() + 1);
@@ -141,12 +141,20 @@ private:
         if (authorization.starts_with(kBearer))
             request.token = authorization.substr(kBearer.size());
 
-        if (!site.settings.behindProxy) return request;
+        return request;
+    }
+
+    /// Behind a proxy, the last address that it added.
+    std::string Peer() const
+    {
+        std::string found = peer;
+        if (!site.settings.behindProxy) return found;
+        const WireRequest& wire = parser->get();
         for (auto [field, end] = wire.equal_range("X-Forwarded-For"); field != end; ++field) {
             const std::string_view addresses = field->value();
-            request.peer = base::Trim(addresses.substr(addresses.rfind(',') + 1));
+            found = base::Trim(addresses.substr(addresses.rfind(',') + 1));
         }
-        return request;
+        return found;
     }
 
     void Fail(NetworkError error)

@@ -43,7 +43,9 @@ public:
     virtual ~SocketService() = default;
 
     virtual SocketLimits Limits() const = 0;
-    virtual std::unique_ptr<SocketListener> OnOpened(std::weak_ptr<Socket> socket) = 0;
+    /// `peer` is the network address of the other end, as for an HTTP request.
+    virtual std::unique_ptr<SocketListener> OnOpened(std::weak_ptr<Socket> socket,
+                                                     std::string_view peer) = 0;
 };
 
 }  // namespace server

@@ -17,8 +17,11 @@ constexpr std::chrono::seconds kHandshakeTimeout{10};
 
 class WebSocket final : public Socket, public std::enable_shared_from_this<WebSocket> {
 public:
-    WebSocket(Stream stream, SocketService& service)
-        : socket(std::move(stream)), service(service), limits(service.Limits())
+    WebSocket(Stream stream, SocketService& service, std::string peer)
+        : socket(std::move(stream)),
+          service(service),
+          limits(service.Limits()),
+          peer(std::move(peer))
     {
         socket.set_option(websocket::stream_base::timeout{kHandshakeTimeout, limits.silence, true});
         socket.read_message_max(limits.messageBytes);
@@ -29,7 +32,7 @@ public:
     {
         socket.async_accept(upgrade, [self = shared_from_this()](NetworkError error) {
             if (error) return;
-            self->listener = self->service.OnOpened(self);
+            self->listener = self->service.OnOpened(self, self->peer);
             self->Read();
         });
     }
@@ -126,6 +129,7 @@ private:
     websocket::stream<Stream, false> socket;
     SocketService& service;
     SocketLimits limits;
+    std::string peer;
     std::unique_ptr<SocketListener> listener;
     boost::beast::flat_buffer inbox;
     std::deque<std::shared_ptr<const std::string>> outbox;  ///< The first is being written.
@@ -138,9 +142,10 @@ private:
 
 }  // namespace
 
-void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service)
+void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service,
+                     std::string peer)
 {
-    std::make_shared<WebSocket>(std::move(stream), service)->Accept(upgrade);
+    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer))->Accept(upgrade);
 }
 
 }  // namespace server

@@ -11,6 +11,7 @@ namespace server {
 using WireRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
 /// Answers a request for an upgrade, and from then on serves the connection to `service`.
-void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service);
+void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service,
+                     std::string peer);
 
 }  // namespace server

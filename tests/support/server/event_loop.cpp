@@ -99,9 +99,13 @@ private:
 }  // namespace
 
 struct EventLoop::State {
-    Tcp Connect()
+    Tcp Connect(std::string_view from = {})
     {
         Tcp socket(context.get_executor());
+        if (!from.empty()) {
+            socket.open(asio::ip::tcp::v4());
+            socket.bind({asio::ip::make_address(from), 0});
+        }
         socket.connect({asio::ip::make_address(kHost), port});
         socket.set_option(asio::ip::tcp::no_delay(true));
         return socket;
@@ -128,9 +132,9 @@ AsyncHttp& EventLoop::OpenHttp()
     return state->connections.emplace_back(state->Connect());
 }
 
-AsyncSocket& EventLoop::OpenSocket(std::string_view path)
+AsyncSocket& EventLoop::OpenSocket(std::string_view path, std::string_view from)
 {
-    return state->sockets.emplace_back(state->Connect(), path);
+    return state->sockets.emplace_back(state->Connect(from), path);
 }
 
 void EventLoop::At(Clock::time_point time, std::function<void()> action)

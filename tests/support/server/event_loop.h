@@ -45,7 +45,8 @@ public:
 
     // These two connect before they return, or throw.
     AsyncHttp& OpenHttp();
-    AsyncSocket& OpenSocket(std::string_view path);
+    /// From another address of this machine's loopback network, such as "127.0.0.2", if given.
+    AsyncSocket& OpenSocket(std::string_view path, std::string_view from = {});
 
     void At(Clock::time_point time, std::function<void()> action);
     /// False if the time ran out first.

@@ -25,6 +25,11 @@ HttpClient::HttpClient(std::string serverURL, const std::filesystem::path& trust
     if (!trusted.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, trusted.c_str());
 }
 
+void HttpClient::ComeFrom(const std::string& address)
+{
+    curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, ("host!" + address).c_str());
+}
+
 HttpReply HttpClient::Get(std::string_view path)
 {
     curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);

@@ -20,6 +20,9 @@ public:
 
     HttpReply Get(std::string_view path);
     HttpReply Post(std::string_view path, std::string_view body, std::string_view token = {});
+    /// Sends from another address of this machine, such as 127.0.0.2, as another player's machine
+    /// would. Before the first request.
+    void ComeFrom(const std::string& address);
     /// How many connections it has had to open.
     int Connections() const { return connections; }
 

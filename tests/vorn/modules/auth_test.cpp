@@ -1,4 +1,6 @@
 #include "server/server.h"
+#include "services/backend/backend_access.h"
+#include "services/backend/backend_client.h"
 #include "support/backend_fixture.h"
 #include "vorn/core/storage/credential.h"
 #include "vorn/core/title_data/title_data_module.h"
@@ -58,6 +60,25 @@ TEST_F(SignIn, SigningOutResetsTheModulesAndForgetsTheCredential)
     EXPECT_FALSE(profile.Avatar() || profile.AuthenticationContex() || currency.CacheCurrencies());
     EXPECT_FALSE(items.GetFromCache("street_tyres"));
     EXPECT_EQ(ERROR_OF(auth.AutoLogin(done)), VornError::CredentialNotFound());
+}
+
+TEST_F(SignIn, SigningOutEndsTheSessionOnTheServerAndWithoutItInTheGame)
+{
+    SignInAs("ann");
+    const auto session = services::Backend().CurrentSession();
+    SUCCEEDS(auth.Logout(done));
+    EXPECT_EQ(link->Sent("sign-out").size(), 1u);
+    services::Backend().RestoreSession(session);
+    ERROR_OF(profile.GetProfileAccountInfo("", done));
+    services::Backend().ForgetSession();
+
+    SignInAs("ann");
+    link->FailNext("sign-out");
+    auth.OnLogoutEvent.Add(Note("event"));
+    SUCCEEDS(auth.Logout(done));
+    EXPECT_THAT(TakeSteps(), ElementsAre("event", "done"));
+    EXPECT_FALSE(auth.IsLogiledIn());
+    EXPECT_EQ(profile.ProfileID(), "");
 }
 
 TEST_F(SignIn, WhoseSecondCallFailsLeavesTheEarlierSessionOrNone)

@@ -8,6 +8,7 @@
 #include "server/rules/call.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
+#include "server/security/network_of.h"
 #include "server/store/credentials.h"
 
 namespace server {
@@ -34,12 +35,15 @@ services::Done SendRecoveryMail(const Exchange& exchange, const services::Recove
                            "This server cannot send mail, so it cannot recover a password");
     const std::string address = CheckedMail(request.Mail);
     const std::string token = NewToken();
+    const std::string network = NetworkOf(exchange.peer);
 
     std::optional<store::Credential> credential;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
-        SpendTry(call, kRecoveriesByMail, address);
-        SpendTry(call, kRecoveriesByPeer, exchange.peer);
         credential = store::FindCredential(call.sql, services::SignInKind::PASSWORD, address);
+        SpendTry(call, kRecoveriesByMailAndPeer, Pair(address, network));
+        SpendTry(call, kRecoveriesByPeer, network);
+        if (!credential || !IsProvenNetwork(call, credential->accountID, network))
+            SpendTry(call, kRecoveriesByMail, address);
         if (!credential) return;
         store::AddToken(call.sql, TokenPurpose::Recovery, HashSecret(token), credential->accountID,
                         call.now + kLinkLifetime);
@@ -78,7 +82,10 @@ void ResetPassword(const Exchange& exchange, std::string_view token, std::string
     exchange.Transact(Effect::Writes, [&](const Call& call) {
         const std::string accountID = AccountOfLink(call, token);
         const std::string address = store::SetPasswordHash(call.sql, accountID, hash);
+        const std::string network = NetworkOf(exchange.peer);
         ResetTries(call, kSignInsByMail, address);
+        ResetTries(call, kSignInsByMailAndPeer, Pair(address, network));
+        ProveNetwork(call, accountID, network);
         store::RemoveTokens(call.sql, TokenPurpose::Recovery, accountID);
         store::RemoveTokens(call.sql, TokenPurpose::Session, accountID);
     });

@@ -13,6 +13,7 @@
 #include "server/rules/operations.h"
 #include "server/rules/progress/levels.h"
 #include "server/rules/progress/statistics.h"
+#include "server/security/network_of.h"
 #include "server/store/bans.h"
 #include "server/store/credentials.h"
 
@@ -127,11 +128,16 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
 {
     // The try is counted before the password is looked at, so guessing in parallel gains nothing.
     const std::string mail = CheckedMail(request.Identity);
+    const std::string network = NetworkOf(exchange.peer);
     std::optional<store::Credential> credential;
+    bool isProven = false;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
-        SpendTry(call, kSignInsByMail, mail);
-        SpendTry(call, kSignInsByPeer, exchange.peer);
         credential = store::FindCredential(call.sql, SignInKind::PASSWORD, mail);
+        isProven = credential && IsProvenNetwork(call, credential->accountID, network);
+        SpendTry(call, kSignInsByMailAndPeer, Pair(mail, network));
+        SpendTry(call, kSignInsByPeer, network);
+        // The owner's own machines are spared the ceiling that guesses from many others fill.
+        if (!isProven) SpendTry(call, kSignInsByMail, mail);
     });
 
     // An unknown address takes as long as a wrong password.
@@ -144,8 +150,10 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
         const bool isUnchanged =
             store::FindCredential(call.sql, SignInKind::PASSWORD, mail) == credential;
         Require(isUnchanged, ErrorCode::NOT_ENOUGH_RIGHTS, kWrongPassword);
-        ResetTries(call, kSignInsByMail, mail);
-        RefundTry(call, kSignInsByPeer, exchange.peer);
+        ResetTries(call, kSignInsByMailAndPeer, Pair(mail, network));
+        RefundTry(call, kSignInsByPeer, network);
+        if (!isProven) RefundTry(call, kSignInsByMail, mail);
+        ProveNetwork(call, credential->accountID, network);
         reply = OpenSession(call, exchange.accounts, credential->accountID, request.Preload);
     });
     return reply;
@@ -174,9 +182,9 @@ SignInReply Register(const Exchange& exchange, const services::RegisterRequest& 
     const std::string name =
         request.DisplayName.empty() ? "" : CheckedName(exchange.title.chat, request.DisplayName);
     // Counted whatever comes of it: each try costs a hash, and tells whether an address is in use.
-    exchange.Transact(Effect::Writes, [&](const Call& call) {
-        SpendTry(call, kRegistrationsByPeer, exchange.peer);
-    });
+    const std::string network = NetworkOf(exchange.peer);
+    exchange.Transact(Effect::Writes,
+                      [&](const Call& call) { SpendTry(call, kRegistrationsByPeer, network); });
     const std::string hash = HashPassword(request.Password, exchange.accounts.passwordCost);
 
     SignInReply reply;
@@ -185,10 +193,20 @@ SignInReply Register(const Exchange& exchange, const services::RegisterRequest& 
                      "This mail address already has an account");
         const std::string accountID = CreateAccount(call, {SignInKind::PASSWORD, mail, "", hash});
         store::SaveAccount(call.sql, {.id = accountID, .displayName = name});
+        ProveNetwork(call, accountID, network);
         reply = OpenSession(call, exchange.accounts, accountID, {});
         reply.NewlyCreated = true;
     });
     return reply;
+}
+
+/// Ends the caller's session, and no other of the account.
+services::Done SignOut(const Exchange& exchange, const services::Done&)
+{
+    exchange.TransactAsCaller(Effect::Writes, [&](const Call& call) {
+        store::RemoveToken(call.sql, store::TokenPurpose::Session, HashSecret(exchange.token));
+    });
+    return {};
 }
 
 services::Done Link(const Exchange& exchange, const services::LinkRequest& request)
@@ -235,6 +253,7 @@ void AddSignInOperations(Operations& operations)
 {
     operations.Takes(endpoints::kSignIn, SignIn);
     operations.Takes(endpoints::kRegister, Register);
+    operations.Takes(endpoints::kSignOut, SignOut);
     operations.Takes(endpoints::kLink, Link);
     operations.Writes(endpoints::kUnlink, Unlink);
     operations.Reads(endpoints::kGetAccount, GetAccount);

@@ -54,6 +54,8 @@ inline constexpr Endpoint<RecoveryRequest, Done> kSendRecoveryMail{"/v1/account/
 inline constexpr Endpoint<LinkRequest, Done> kLink{"/v1/account/link"};
 inline constexpr Endpoint<LinkRequest, Done> kUnlink{"/v1/account/unlink"};
 inline constexpr Endpoint<AccountRequest, AccountInfo> kGetAccount{"/v1/account/info"};
+/// Ends the session that makes the call.
+inline constexpr Endpoint<Done, Done> kSignOut{"/v1/account/sign-out"};
 
 inline constexpr Endpoint<PurchaseRequest, PurchaseReply> kPurchase{"/v1/catalog/purchase"};
 

@@ -144,6 +144,13 @@ void FabAuth::UnlinkSteamAccount(Completion<services::Done> onReply, OnFailed on
 void FabAuth::Logout()
 {
     completedSession.reset();
+    // The server ends the session too. The game is signed out at once, whether or not that call
+    // gets through, and the call keeps the token that it was sent with.
+    if (services::Backend().IsSignedIn()) {
+        Call(
+            services::endpoints::kSignOut, {}, [](const services::Done&) {},
+            [](const VornError&) {});
+    }
     services::Backend().ForgetSession();
 }
 
