@@ -4,6 +4,7 @@
 #include "vorn/core/records/chat/functions.h"
 #include "vorn/core/records/clan/functions.h"
 #include "vorn/core/records/friends/functions.h"
+#include "vorn/core/records/json/compressor.h"
 #include "vorn/core/records/matchmaking/functions.h"
 #include "vorn/core/records/notifications/functions.h"
 #include "vorn/core/records/profile/functions.h"
@@ -134,6 +135,7 @@ TEST_P(Social, APrivateChatCountsUnreadMessagesForItsOtherPlayer)
 
 TEST_P(Social, AnItemInAChatIsLockedUntilItIsClaimedOrTheMessageGoes)
 {
+    settings.chatMessagesPerMinute = 100;  // Bob stands for a busy chat.
     ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
     const std::string nitro = Buy(ada, "nitro_bottle", 150).InstanceID;
     const vorn::FunctionSendChatMessageRequest offer{
@@ -269,6 +271,75 @@ TEST_P(Social, EveryTextThatOthersReadPassesTheWordFilter)
     bob.Do(functions::SendNotificationToProfileMethod, {{}, ada.id, {"Shit", "You bastard"}});
     const auto note = ada.Do(functions::GetNotificationsMethod).Notifications.at(0);
     EXPECT_EQ(std::tuple(note.Title, note.Message), std::tuple("****", "You *******"));
+}
+
+TEST_P(Social, NamesHideNothingAndTheFilterSeesThroughWhatTextsHide)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const std::vector<std::string> disguised{
+        "A\u200Bda", "\u202EadA",     "Ad\u00ADa", "A\u2066da\u2069", "\u3164",    "Ada\u115F",
+        "Ada\uFE0F", "Ada\U000E0041", "Ada\uFEFF", "A\u2060da",       "A\u0085da", "\u2800"};
+    for (const std::string& name : disguised) {
+        SCOPED_TRACE(name);
+        const auto refusal =
+            ada.Refusal(functions::UpdateProfileDisplayNameMethod, {.DisplayName = name});
+        EXPECT_EQ(refusal.VornCode, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+        EXPECT_THAT(refusal.Message, HasSubstr("invisible"));
+        EXPECT_EQ(ada.Refused(functions::CreateClanMethod, {.DisplayName = name}),
+                  ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+    }
+    ada.Do(functions::UpdateProfileDisplayNameMethod, {.DisplayName = "Ａｄａ Ölçü"});
+    EXPECT_EQ(
+        ada.Refused(functions::UpdateProfileDisplayNameMethod, {.DisplayName = "Oh ＳＨＩＴ"}),
+        ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+
+    Say(ada, "sh\u200Bit happens, ｆｕｃｋ it, bull\u00ADshit\u200D");
+    EXPECT_THAT(Texts(bob, 1), ElementsAre("**** happens, **** it, ********"));
+
+    ada.Do(functions::SetProfilesDataMethod, {.Key = "Bio", .Value = "Drives like a twat"});
+    ada.Do(functions::SetProfilesMultiplyDataMethod,
+           {.Dictionary = {{"FavouriteCar", "Mustang"}, {"Notes", "shit"}}});
+    const auto bio = bob.Do(functions::GetProfilesDataMethod, {{ada.id}, {"Bio"}}).Data;
+    EXPECT_EQ(bio.at("Bio").Value, "Drives like a ****");
+    EXPECT_EQ(ada.Do(functions::GetProfilesDataMethod, {{}, {"Notes"}}).Data.at("Notes").Value,
+              "shit")
+        << "what only its owner reads is left alone";
+
+    vorn::ProfileNotificationTemplate note{"Hi", "Look"};
+    note.CustomData.text = R"({"Line":"wank\u200Ber","Count":3})";
+    bob.Do(functions::SendNotificationToProfileMethod, {{}, ada.id, note});
+    const auto sent = ada.Do(functions::GetNotificationsMethod).Notifications.at(0);
+    EXPECT_EQ(*vorn::Compressor::Decompress(sent.CustomRawData), R"({"Line":"******","Count":3})");
+}
+
+TEST_P(Social, AFloodOfMessagesIsRefusedWhileNormalTypingGoesThrough)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const std::string chat = std::min(ada.id, bob.id) + std::max(ada.id, bob.id);
+    const std::string text(250, 'x');
+    int accepted = 0;
+    std::string refusal;
+    for (int i = 0; i < 1000 && refusal.empty(); ++i) {
+        const auto sent =
+            ada.Try(functions::SendMessageToChatMethod, {.ChatID = chat, .MessageBody = text});
+        sent.error ? refusal = sent.error->Message : (++accepted, "");
+    }
+    EXPECT_EQ(accepted, settings.chatMessagesPerMinute);
+    EXPECT_THAT(refusal, HasSubstr("too fast"));
+    EXPECT_EQ(bob.Do(functions::GetDialogBadgeMethod).Count, accepted);
+    EXPECT_TRUE(
+        ada.Try(functions::SendMessageToChatMethod, {.ChatID = "en", .MessageBody = "hi"}).error)
+        << "the rate counts every chat together";
+
+    // Others who type at a person's pace are not held up by it, nor is the sender a minute later.
+    for (int minute = 0; minute < 3; ++minute) {
+        for (int i = 0; i < 5; ++i) {
+            Say(bob, "gg", chat);
+            Say(bob, "anyone racing?");
+        }
+        clock.Advance(1min);
+        Say(ada, "back", chat);
+    }
 }
 
 TEST_P(Social, WhereBadWordsAreNotMaskedTheyAreRefused)

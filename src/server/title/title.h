@@ -43,6 +43,13 @@ struct ProfileSettings {
     RECORD_FIELDS(publicDataKeys, rankAvatars)
 };
 
+/// Set from the server's settings, never from a file: see Settings.
+struct ChatLimits {
+    /// A person types a few a minute; a script pours hundreds into a chat.
+    static constexpr int kDefaultMessagesPerMinute = 20;
+    int messagesPerMinute = kDefaultMessagesPerMinute;  ///< From one player, to all chats together.
+};
+
 /// How often players may spin the prize wheel, for free.
 struct RouletteSettings {
     int spinsPerDay = 1;  ///< From midnight UTC.
@@ -59,6 +66,7 @@ struct Title {
     vorn::ProfileLevelTable levels;
     vorn::AvatarsTable avatars;
     vorn::ChatConfigData chat;
+    ChatLimits chatLimits;
     vorn::FriendsMetaData friends;
     vorn::ClanMetaData clans;
     vorn::ClanTaskData clanTasks;

@@ -21,6 +21,9 @@ protected:
         });
         room->OnNewMessage.Add(
             [&](const ChatMessage& message) { heard.push_back(message.GetMessageBody()); });
+        room->OnLoadFailed.Add([&](const std::optional<VornError>& error) {
+            heard.push_back(error ? "history failed" : "history failed without an error");
+        });
     }
 
     ChatMessage Say(const std::string& text)
@@ -64,13 +67,21 @@ TEST_F(Chat, PollingReportsEachNewMessageOnce)
     EXPECT_EQ(link->Sent(kPoll).size(), 5u);
 }
 
-TEST_F(Chat, NothingIsPolledWithoutAHistory)
+TEST_F(Chat, AFailedHistoryIsToldAndNothingIsPolled)
 {
     link->FailNext(kPoll);
     room->Load();
     Pass(2);
     EXPECT_EQ(link->Sent(kPoll).size(), 1u);
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("history failed"));
+
+    // The failure of a load that the view has dropped is no longer the chat's to tell.
+    link->FailNext(kPoll);
+    room->Load();
+    room->Dispose();
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("history failed"));
+    EXPECT_EQ(link->Sent(kPoll).size(), 2u);
 }
 
 TEST_F(Chat, RepliesOfAnEarlierLoadAreIgnored)
@@ -80,17 +91,21 @@ TEST_F(Chat, RepliesOfAnEarlierLoadAreIgnored)
     Settle();
     room->Dispose();
     ReleaseReplies();
-    EXPECT_THAT(heard, IsEmpty());
+    link->FailNext(kPoll);
+    room->Load();
+    room->Dispose();
+    Settle();
+    EXPECT_THAT(heard, IsEmpty()) << "nor a failure";
 
     room->SetUpdateIntervalMiliseconds(2000);
     room->Load();
     room->Load();
     Pass(2.5f);
     EXPECT_THAT(heard, ElementsAre("history of 0"));
-    EXPECT_EQ(link->Sent(kPoll).size(), 4u) << "three histories, and the poll of one loop";
+    EXPECT_EQ(link->Sent(kPoll).size(), 5u) << "four histories, and the poll of one loop";
     room->Dispose();
     Pass(3);
-    EXPECT_EQ(link->Sent(kPoll).size(), 4u);
+    EXPECT_EQ(link->Sent(kPoll).size(), 5u);
 }
 
 TEST_F(Chat, AListenerMayDestroyItsChat)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/rules/common/ids.h"
+#include "server/rules/common/player_text.h"
 #include "server/store/owner_data.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/common/lists.h"
@@ -28,9 +29,13 @@ void WriteData(const Call& call, std::string_view ownerID, const TextMap& entrie
         RequireValid(!key.empty() && key.size() <= kMaxKeyBytes, "A data key is empty or too long");
         Require(std::ranges::count(vorn::ProfileDataKeys::kReserved, key) == 0,
                 ErrorCode::NOT_ENOUGH_RIGHTS);
-        RequireValid(!IsPublic(call, key) || std::ssize(value) <= kMaxPublicValueBytes,
-                     "A public value is too long");
-        store::SaveData(call.sql, ownerID, key, value, call.now);
+        if (!IsPublic(call, key)) {
+            store::SaveData(call.sql, ownerID, key, value, call.now);
+            continue;
+        }
+        // Other players read it, so it is written as any text for them is.
+        RequireValid(std::ssize(value) <= kMaxPublicValueBytes, "A public value is too long");
+        store::SaveData(call.sql, ownerID, key, CheckedText(call.title.chat, value), call.now);
     }
     const store::DataUsage usage = store::DataUsageOf(call.sql, ownerID);
     const std::int64_t maxBytes = IsClanID(ownerID) ? kMaxClanDataBytes : kMaxProfileDataBytes;

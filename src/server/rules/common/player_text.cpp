@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "base/text.h"
 #include "server/rules/refusal.h"
@@ -11,11 +14,101 @@ namespace server {
 namespace {
 
 constexpr int kMaxNameLength = 32;
+constexpr char32_t kUnreadable = 0xFFFD;
+constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
+constexpr char32_t kFullWidthLast = 0xFF5E;
+constexpr char32_t kFullWidthOffset = 0xFEE0;
 
-bool IsInWord(char c)
+/// Characters that show nothing, or that change the order or the look of those around them, so
+/// that a text holding them can pass for another: the format characters, the C1 controls, the
+/// variation selectors and tags, and the fillers that are drawn blank. First and last of each run.
+constexpr std::pair<char32_t, char32_t> kHidden[] = {
+    {0x0080, 0x009F},    // C1 controls
+    {0x00AD, 0x00AD},    // soft hyphen
+    {0x034F, 0x034F},    // combining grapheme joiner
+    {0x0600, 0x0605},    // Arabic number signs
+    {0x061C, 0x061C},    // Arabic letter mark
+    {0x06DD, 0x06DD},    // Arabic end of ayah
+    {0x070F, 0x070F},    // Syriac abbreviation mark
+    {0x0890, 0x0891},    // Arabic pound and piastre marks above
+    {0x08E2, 0x08E2},    // Arabic disputed end of ayah
+    {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+    {0x17B4, 0x17B5},    // Khmer inherent vowels
+    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+    {0x200B, 0x200F},    // zero-width space, non-joiner and joiner; direction marks
+    {0x2028, 0x202E},    // line and paragraph separators; direction embeddings and overrides
+    {0x2060, 0x206F},    // word joiner, invisible operators, direction isolates
+    {0x2800, 0x2800},    // blank Braille pattern
+    {0x3164, 0x3164},    // Hangul filler
+    {0xFE00, 0xFE0F},    // variation selectors
+    {0xFEFF, 0xFEFF},    // zero-width no-break space
+    {0xFFA0, 0xFFA0},    // half-width Hangul filler
+    {0xFFF9, 0xFFFB},    // interlinear annotation
+    {0x110BD, 0x110BD},  // Kaithi number sign
+    {0x110CD, 0x110CD},  // Kaithi number sign above
+    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical symbol format controls
+    {0xE0000, 0xE007F},  // tags
+    {0xE0100, 0xE01EF},  // variation selectors supplement
+};
+
+bool IsHidden(char32_t code)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 || std::isalpha(byte);
+    return std::ranges::any_of(
+        kHidden, [code](const auto& run) { return run.first <= code && code <= run.second; });
+}
+
+struct Decoded {
+    char32_t code = kUnreadable;
+    std::size_t size = 1;  ///< In bytes.
+};
+
+/// The first character of a text that is not empty. A byte that is not valid UTF-8 reads as one
+/// unreadable character.
+Decoded DecodeFirst(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (size == 0 || size > text.size() || lead > 0xF4) return {};
+    char32_t code = lead & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return {};
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, size};
+}
+
+void AppendUtf8(std::string& text, char32_t code)
+{
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+/// A full-width letter reads as the letter.
+char32_t Folded(char32_t code)
+{
+    return kFullWidthFirst <= code && code <= kFullWidthLast ? code - kFullWidthOffset : code;
+}
+
+bool IsInWord(char32_t code)
+{
+    return code >= 0x80 || std::isalpha(static_cast<int>(code));
 }
 
 bool IsBadWord(const vorn::ChatConfigData& chat, std::string_view word)
@@ -26,6 +119,51 @@ bool IsBadWord(const vorn::ChatConfigData& chat, std::string_view word)
     });
 }
 
+/// A word at the start of a text, and how the filter reads it.
+struct Word {
+    std::size_t bytes = 0;
+    std::string reading;  ///< Hidden characters left out and full-width ones folded.
+    int shown = 0;        ///< Characters that are not hidden.
+};
+
+/// Hidden characters belong to the word they stand in, so they cannot split it.
+Word FirstWord(std::string_view text)
+{
+    Word word;
+    while (word.bytes < text.size()) {
+        const Decoded next = DecodeFirst(text.substr(word.bytes));
+        if (!IsHidden(next.code)) {
+            const char32_t read = Folded(next.code);
+            if (!IsInWord(read)) break;
+            AppendUtf8(word.reading, read);
+            ++word.shown;
+        }
+        word.bytes += next.size;
+    }
+    return word;
+}
+
+nlohmann::ordered_json CheckedTexts(const vorn::ChatConfigData& chat,
+                                    const nlohmann::ordered_json& value)
+{
+    if (value.is_string()) return CheckedText(chat, value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        auto checked = nlohmann::ordered_json::array();
+        for (const auto& element : value) {
+            checked.push_back(CheckedTexts(chat, element));
+        }
+        return checked;
+    }
+    if (value.is_object()) {
+        auto checked = nlohmann::ordered_json::object();
+        for (const auto& [key, member] : value.items()) {
+            checked[CheckedText(chat, key)] = CheckedTexts(chat, member);
+        }
+        return checked;
+    }
+    return value;
+}
+
 }  // namespace
 
 bool HasControlCharacter(std::string_view text)
@@ -33,20 +171,35 @@ bool HasControlCharacter(std::string_view text)
     return std::ranges::any_of(text, [](unsigned char byte) { return std::iscntrl(byte); });
 }
 
+bool HasHiddenCharacter(std::string_view text)
+{
+    while (!text.empty()) {
+        const Decoded next = DecodeFirst(text);
+        if (IsHidden(next.code)) return true;
+        text.remove_prefix(next.size);
+    }
+    return false;
+}
+
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
 {
     std::string result;
     while (!text.empty()) {
-        const auto length = std::ranges::find_if_not(text, IsInWord) - text.begin();
-        const std::string_view piece = text.substr(0, std::max<std::size_t>(length, 1));
-        text.remove_prefix(piece.size());
-        if (length == 0 || !IsBadWord(chat, piece)) {
-            result += piece;
+        const Word word = FirstWord(text);
+        if (word.bytes == 0) {
+            const std::size_t size = DecodeFirst(text).size;
+            result += text.substr(0, size);
+            text.remove_prefix(size);
             continue;
         }
-        for (int i = base::CharacterCount(piece); i > 0; --i) {
-            result += chat.GetCensorChar();
+        if (word.shown == 0 || !IsBadWord(chat, word.reading)) {
+            result += text.substr(0, word.bytes);
+        } else {
+            for (int i = word.shown; i > 0; --i) {
+                result += chat.GetCensorChar();
+            }
         }
+        text.remove_prefix(word.bytes);
     }
     return result;
 }
@@ -58,6 +211,8 @@ std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name)
         !name.empty() && base::CharacterCount(name) <= kMaxNameLength && !HasControlCharacter(name),
         ErrorCode::DISPLAY_NAME_NOT_AVAILABLE,
         fmt::format("A name has 1 to {} characters", kMaxNameLength));
+    Require(!HasHiddenCharacter(name), ErrorCode::DISPLAY_NAME_NOT_AVAILABLE,
+            "A name cannot hold invisible characters, nor ones that turn the writing around");
     Require(Censor(chat, name) == name, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
     return std::string(name);
 }
@@ -68,6 +223,14 @@ std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text)
     RequireValid(chat.AutomaticModeration || censored == text,
                  "This text has a word that is not allowed");
     return censored;
+}
+
+std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json)
+{
+    const auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+    RequireValid(!parsed.is_discarded(), "The data is not JSON");
+    const nlohmann::ordered_json checked = CheckedTexts(chat, parsed);
+    return checked == parsed ? std::string(json) : checked.dump();
 }
 
 }  // namespace server

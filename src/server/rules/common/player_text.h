@@ -10,7 +10,10 @@ struct ChatConfigData;
 namespace server {
 
 bool HasControlCharacter(std::string_view text);
-/// The text with each bad word masked. Only whole words count, in any case of their letters.
+/// Whether the text holds a character that shows nothing or turns the writing around.
+bool HasHiddenCharacter(std::string_view text);
+/// The text with each bad word masked. Only whole words count, in any case of their letters, and
+/// they are read with their hidden characters left out and their full-width letters folded.
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text);
 /// A player's or clan's name without the blanks around it; a refusal when it will not do, as when
 /// it has a bad word. Nothing that a request says turns the word filter off.
@@ -18,5 +21,7 @@ std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name)
 /// What others will read of a text that a player wrote: its bad words masked, or a refusal if it
 /// has any and the title masks none.
 std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text);
+/// The same for each text in JSON, its keys too; the JSON as it came when nothing is masked.
+std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json);
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "server/rules/accounts/throttle.h"
 #include "server/rules/call.h"
 #include "server/rules/clans/membership.h"
 #include "server/rules/common/ids.h"
@@ -130,6 +131,15 @@ std::int64_t Post(const Call& call, store::NewMessage message,
     return id;
 }
 
+/// A person types a few messages a minute; more is a script.
+void SpendMessage(const Call& call)
+{
+    const Throttle rate{"chat sender", call.title.chatLimits.messagesPerMinute,
+                        std::chrono::minutes(1),
+                        "You are sending messages too fast. Please wait a moment"};
+    SpendTry(call, rate, call.caller.id);
+}
+
 vorn::FunctionSendChatMessageResult Send(const Call& call,
                                          const vorn::FunctionSendChatMessageRequest& request)
 {
@@ -142,6 +152,7 @@ vorn::FunctionSendChatMessageResult Send(const Call& call,
     RequireNotBanned(call, chat.id);
     RequireValid(request.CustomData.size() <= kMaxCustomDataBytes,
                  "The message carries too much data");
+    SpendMessage(call);
 
     store::NewMessage message{.chatID = chat.id,
                               .visibility = chat.access,

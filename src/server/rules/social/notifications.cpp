@@ -89,7 +89,10 @@ vorn::FunctionSendNotificationResult Send(
                      base::CharacterCount(draft.Message) <= kMaxMessageLength &&
                      draft.CustomData.text.size() <= kMaxCustomDataBytes,
                  "The notification is too long");
-    VornNotification notification = VornNotification::FromProfileTemplate(draft);
+    vorn::ProfileNotificationTemplate checked = draft;
+    if (checked.CustomData != base::RawJson{})
+        checked.CustomData.text = CheckedJson(call.title.chat, checked.CustomData.text);
+    VornNotification notification = VornNotification::FromProfileTemplate(checked);
     notification.Title = CheckedText(call.title.chat, notification.Title);
     notification.Message = CheckedText(call.title.chat, notification.Message);
     const std::string receiverID = RequireAccount(call, request.ToProfileID).id;

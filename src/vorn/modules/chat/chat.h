@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     /// Raised once for each message that polling finds, the player's own too.
     base::Event<const ChatMessage&> OnNewMessage;
     base::Event<const ChatHistory&> OnGetHistory;
+    /// Raised when the history that Load asked for could not be read; nothing is polled then
+    /// until a later Load brings one.
+    base::Event<const std::optional<VornError>&> OnLoadFailed;
 
     virtual ~IChat() = default;
 

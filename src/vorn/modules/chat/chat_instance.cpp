@@ -35,9 +35,13 @@ void ChatInstance::GetChatHistory(Completion<VornGetMessagesFromChatResult> done
 {
     const auto onResult = [this, load = currentLoad.GetWatch(),
                            done](const VornGetMessagesFromChatResult& result) {
-        if (result.IsSuccess && load.Alive()) {
-            cacheMessages = std::make_shared<std::vector<ChatMessage>>(result.Messages);
-            OnGetHistory(cacheMessages);
+        if (load.Alive()) {
+            if (result.IsSuccess) {
+                cacheMessages = std::make_shared<std::vector<ChatMessage>>(result.Messages);
+                OnGetHistory(cacheMessages);
+            } else {
+                OnLoadFailed(result.Error);
+            }
         }
         done(result);
     };
