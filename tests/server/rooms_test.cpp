@@ -1,6 +1,8 @@
 #include <deque>
 
+#include "base/random.h"
 #include "server/fixture.h"
+#include "server/rooms/lobby.h"
 #include "services/backend/wire/rooms.h"
 #include "support/server/event_loop.h"
 
@@ -15,7 +17,8 @@ using rooms::Problem;
 
 class Client {
 public:
-    Client(support::EventLoop& loop) : socket(loop.OpenSocket(rooms::kPath)), loop(loop)
+    Client(support::EventLoop& loop, std::string_view from = {})
+        : socket(loop.OpenSocket(rooms::kPath, from)), loop(loop)
     {
         socket.onMessage = [this](std::string_view text) {
             heard.push_back(*base::FromJson<rooms::Notice>(text));
@@ -35,6 +38,23 @@ public:
         if (!(notice.*kind))
             throw std::runtime_error("unexpected " + base::ToJson(notice, rooms::kStyle));
         return *(notice.*kind);
+    }
+
+    /// The next notice of the given kind, passing over the others.
+    template <class Kind>
+    Kind Await(std::optional<Kind> rooms::Notice::*kind)
+    {
+        PassOver(kind);
+        return Next(kind);
+    }
+
+    /// How many notices come before the next one of the given kind, which it takes too.
+    template <class Kind>
+    int CountBefore(std::optional<Kind> rooms::Notice::*kind)
+    {
+        const int count = PassOver(kind);
+        Next(kind);
+        return count;
     }
 
     rooms::Joined Enter(const rooms::Entry& entry)
@@ -64,16 +84,29 @@ public:
     support::AsyncSocket& socket;
 
 private:
+    template <class Kind>
+    int PassOver(std::optional<Kind> rooms::Notice::*kind)
+    {
+        for (int count = 0;; ++count) {
+            if (!loop.RunUntil([this] { return !heard.empty() || !socket.isOpen; }) ||
+                heard.empty())
+                throw std::runtime_error("no notice came");
+            if ((heard.front().*kind).has_value()) return count;
+            heard.pop_front();
+        }
+    }
+
     support::EventLoop& loop;
     std::deque<rooms::Notice> heard;
 };
 
 class Rooms : public testing::Test {
 protected:
-    Client& Connect(const std::string& nickname, const std::string& version = "1")
+    Client& Connect(const std::string& nickname, const std::string& version = "1",
+                    std::string_view from = {})
     {
         if (!server) loop.emplace(server.emplace(settings).URL());
-        Client& client = clients.emplace_back(*loop);
+        Client& client = clients.emplace_back(*loop, from);
         client.Send({.Hello = rooms::Hello{"holeshot", version, "", nickname}});
         client.Next(&rooms::Notice::Ready);
         return client;
@@ -91,6 +124,7 @@ protected:
         return {master, guest};
     }
 
+    base::ManualClock clock;
     Settings settings{.listen = {.threads = 2}};
     std::optional<Server> server;
     std::optional<support::EventLoop> loop;
@@ -150,7 +184,194 @@ TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)
     }
     EXPECT_EQ(seated.size(), 20u);
     EXPECT_THAT(seated, testing::Each(testing::Pair(testing::Ne("Party#1"), 2)));
-    Connect("friend").Enter({EntryKind::Join, "Party#1"});
+    // Twenty rooms that had to be named anew have told this address that the id is taken, as
+    // twenty wrong ids would have: the friend comes from elsewhere.
+    Connect("friend", "1", "127.0.0.2").Enter({EntryKind::Join, "Party#1"});
+}
+
+TEST_F(Rooms, ARandomJoinTakesOnlyARoomOfTheSizeAndModeThatItWouldCreate)
+{
+    const auto options = [](int size, std::optional<std::string> mode) {
+        rooms::RoomOptions made{.Size = size};
+        if (mode) made.Properties.Texts["gm"] = *mode;
+        return made;
+    };
+    const rooms::RoomOptions quickRace = options(2, "QR");
+    Connect("stranger").Enter({EntryKind::Create, "not-a-race", options(8, std::nullopt)});
+    for (const auto& other : {options(2, std::nullopt), options(2, "XX"), options(8, "QR")}) {
+        EXPECT_TRUE(
+            Connect("other").Enter({EntryKind::JoinRandomOrCreate, "Party", other}).WasCreated);
+    }
+
+    const auto first = Connect("racer").Enter({EntryKind::JoinRandomOrCreate, "Race", quickRace});
+    EXPECT_TRUE(first.WasCreated);
+    const auto second = Connect("rival").Enter({EntryKind::JoinRandomOrCreate, "Other", quickRace});
+    EXPECT_EQ(std::tuple(second.Name, second.WasCreated), std::tuple(first.Name, false));
+    EXPECT_EQ(Connect("crowd")
+                  .Enter({EntryKind::JoinRandomOrCreate, "Crowd", options(8, std::nullopt)})
+                  .Name,
+              "not-a-race");
+}
+
+// The lobby draws from the random source of the thread that serves the join, here the test's.
+TEST(Lobby, RandomJoinsAreSpreadOverTheVacantRoomsOfTheirKind)
+{
+    rooms::RoomOptions quickRace{.Size = 2};
+    quickRace.Properties.Texts["gm"] = "QR";
+    Guest older, newer;
+    Lobby lobby;
+    lobby.Enter(older, {EntryKind::Create, "Older", quickRace});
+    lobby.Enter(newer, {EntryKind::Create, "Newer", quickRace});
+
+    base::SeedRandom(7);
+    std::map<std::string, int> seated;
+    for (int i = 0; i < 20; ++i) {
+        Guest seeker;
+        lobby.Enter(seeker, {EntryKind::JoinRandomOrCreate, "Seeker", quickRace});
+        ++seated[seeker.room->Name()];
+        lobby.Leave(seeker);
+    }
+    EXPECT_THAT(seated, testing::ElementsAre(testing::Pair("Newer", testing::Gt(0)),
+                                             testing::Pair("Older", testing::Gt(0))));
+    lobby.Leave(older);
+    lobby.Leave(newer);
+}
+
+TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
+{
+    Client& host = Connect("Racer#4242");
+    host.Enter({EntryKind::Create, "Party#1", {.Size = 8}});
+    const std::vector<std::pair<std::string, std::string>> shown{
+        {"Ada", "Ada"},  {"Oh SHIT", "Oh ****"}, {std::string(40, 'x'), ""},
+        {"Bob\x01", ""}, {"A\u200Bda", ""},      {"\u202EadA", ""},
+    };
+    for (const auto& [given, seen] : shown) {
+        const auto joined = Connect(given).Enter({EntryKind::Join, "Party#1"});
+        EXPECT_EQ(joined.Players.at(0).Nickname, "Racer#4242");
+        EXPECT_EQ(host.Next(&rooms::Notice::PlayerEntered).Nickname, seen) << given;
+    }
+
+    Client& ada = clients.at(1);
+    ada.Send({.ChangePlayer = {
+                  {.Nickname = std::string(40, 'x'), .Properties = {.Numbers = {{"Rn", 3}}}}}});
+    ada.Await(&rooms::Notice::Refused);
+    ada.Send({.ChangePlayer = {{.Nickname = "Bitch"}}});
+    const rooms::Player changed = host.Next(&rooms::Notice::PlayerChanged);
+    EXPECT_EQ(std::tuple(changed.Nickname, changed.Properties.Numbers.size()),
+              std::tuple("*****", 0u));
+}
+
+TEST_F(Rooms, TryingIdsIsSlowedAndThenRefusedWhileTheFriendStillGetsIn)
+{
+    Connect("host").Enter({EntryKind::Create, "Party#4242", {.IsVisible = false}});
+    Client& scanner = Connect("scanner");
+    const auto tryId = [&scanner](int id) {
+        return scanner.FailToEnter({EntryKind::Join, fmt::format("Party#{}", id)});
+    };
+
+    // A mistyped id, a taken one and a party that nobody came to are answered at once.
+    EXPECT_EQ(tryId(1000), Problem::NotFound);
+    EXPECT_EQ(scanner.FailToEnter({EntryKind::Create, "Party#4242"}), Problem::NameTaken);
+    scanner.Enter({EntryKind::Create, "Party#1001"});
+    scanner.Leave();
+    // Then each try waits for longer than the last, even one with the right id.
+    EXPECT_EQ(tryId(4242), Problem::NotAllowed);
+    clock.Advance(1s);
+    EXPECT_EQ(tryId(1002), Problem::NotFound);
+    clock.Advance(1s);
+    EXPECT_EQ(tryId(1003), Problem::NotAllowed);
+    clock.Advance(1s);
+    EXPECT_EQ(tryId(1003), Problem::NotFound);
+
+    // Fresh connections from the same address find few more ids in an hour.
+    std::vector<Client*> scanners;
+    for (int i = 0; i < 30; ++i) {
+        scanners.push_back(&Connect("scanner"));
+    }
+    int answered = 0;
+    for (int i = 0; i < 360; ++i) {
+        clock.Advance(10s);
+        const auto problem = scanners[i % scanners.size()]->FailToEnter(
+            {EntryKind::Join, fmt::format("Party#{}", 2000 + i)});
+        answered += problem == Problem::NotFound;
+    }
+    EXPECT_THAT(answered, testing::AllOf(testing::Ge(20), testing::Le(60)));
+    EXPECT_EQ(scanners[0]->FailToEnter({EntryKind::Join, "Party#4242"}), Problem::NotAllowed);
+
+    Client& friendElsewhere = Connect("friend", "1", "127.0.0.2");
+    EXPECT_EQ(friendElsewhere.Enter({EntryKind::Join, "Party#4242"}).Name, "Party#4242");
+}
+
+TEST_F(Rooms, ARandomJoinTellsNoMoreOfHiddenIdsThanAJoinByThem)
+{
+    Connect("host").Enter({EntryKind::Create, "Party#4242", {.IsVisible = false}});
+    Client& scanner = Connect("scanner");
+    // A size that nobody else asks for, so that each random join creates a room.
+    const auto roomFor = [&scanner](int id) {
+        const std::string name = fmt::format("Party#{}", id);
+        const std::string got =
+            scanner.Enter({EntryKind::JoinRandomOrCreate, name, {.Size = 7}}).Name;
+        scanner.Leave();
+        return got == name ? "as asked" : "derived";
+    };
+
+    EXPECT_STREQ(roomFor(1000), "as asked");
+    EXPECT_STREQ(roomFor(4242), "derived");  // A wrong id's worth: three go free.
+    EXPECT_STREQ(roomFor(4242), "derived");
+    EXPECT_STREQ(roomFor(4242), "derived");
+    // Past them, a taken id and a free one get the same answer, and a join by id has to wait.
+    EXPECT_STREQ(roomFor(4242), "derived");
+    EXPECT_STREQ(roomFor(1001), "derived");
+    EXPECT_EQ(scanner.FailToEnter({EntryKind::Join, "Party#4242"}), Problem::NotAllowed);
+}
+
+TEST_F(Rooms, OnePlayerCannotCrowdOutTheOthersCarOrReloadTheRaceAtWill)
+{
+    settings.rooms.burst = 1e9;
+    auto [master, guest] = Pair({.KeepsCache = true});
+    master.Send({.LoadScene = {{6}}});
+    master.Send(kSpawn);
+    for (int i = 0; i < 300; ++i) {
+        master.Send({.Call = {{1, CallName::ShiftGear, true}}});
+    }
+    master.Send({.Ping = 1});
+    master.Await(&rooms::Notice::Pong);
+    guest.Send({.Ping = 1});
+    guest.Await(&rooms::Notice::Pong);
+
+    guest.Send(kSpawn);
+    guest.Send({.Ping = 2});
+    EXPECT_EQ(guest.Next(&rooms::Notice::Pong), 2);
+    EXPECT_EQ(master.Next(&rooms::Notice::Spawn).Sender, 2);
+
+    master.Send({.LoadScene = {{7}}});
+    master.Send({.Ping = 3});
+    master.Next(&rooms::Notice::Refused);
+    clock.Advance(10s);
+    master.Send({.LoadScene = {{8}}});
+    EXPECT_EQ(guest.Await(&rooms::Notice::LoadScene).BuildIndex, 8);
+}
+
+TEST_F(Rooms, ThoseWhoHaveLeftKeepOneShareOfTheCacheBetweenThem)
+{
+    settings.rooms.burst = 1e9;
+    auto [master, guest] = Pair({.Size = 3, .KeepsCache = true});
+    master.Send({.LoadScene = {{6}}});
+    for (int visit = 0; visit < 5; ++visit) {
+        Client& visitor = Connect("visitor");
+        const int number = visitor.Enter({EntryKind::Join, room}).OwnNumber;
+        visitor.Send(kSpawn);
+        for (int i = 0; i < 40; ++i) {
+            visitor.Send({.Call = {{number, CallName::ShiftGear, true}}});
+        }
+        visitor.Send({.Leave = rooms::Nothing{}});
+        visitor.Await(&rooms::Notice::Left);
+    }
+
+    Client& late = Connect("late");
+    late.Enter({EntryKind::Join, room});
+    late.Send({.Ping = 1});
+    EXPECT_EQ(late.CountBefore(&rooms::Notice::Pong), 1 + 28);
 }
 
 TEST_F(Rooms, OnlyWhatThePlayerMaySendIsRelayed)
@@ -190,7 +411,8 @@ TEST_F(Rooms, OnlyTheMasterClosesOrHidesTheRoom)
         guest.Send({.ChangeRoom = change});
         guest.Next(&rooms::Notice::Refused);
     }
-    const auto found = Connect("seeker").Enter({EntryKind::JoinRandomOrCreate, "Elsewhere"});
+    const auto found =
+        Connect("seeker").Enter({EntryKind::JoinRandomOrCreate, "Elsewhere", {.Size = 4}});
     EXPECT_EQ(found.Name, room);
     master.Next(&rooms::Notice::PlayerEntered);
     guest.Next(&rooms::Notice::PlayerEntered);

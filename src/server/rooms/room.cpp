@@ -3,13 +3,24 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/clock.h"
 #include "base/json.h"
 #include "base/text.h"
 
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxCached = 256;
+using namespace std::chrono_literals;
+
+constexpr int kMaxCached = 256;
+/// What each player in a room may keep in its cache, and what those who have left may keep
+/// together: the scene and nine shares fit, so a player's spawn always finds room. A race needs
+/// four (the car and three buffered calls).
+constexpr int kCachedPerSender = (kMaxCached - 1) / (wire::kMaxPlayers + 1);
+/// The shortest time between two scene loads of one room. A race needs one load, and holds its
+/// scene far longer: the cars spawn, the intro plays, the countdown runs and the cars cover the
+/// strip. Each load lets every player spawn a car anew, which every other game then builds.
+constexpr base::TimeSpan kSceneLoadInterval = 10s;
 
 std::shared_ptr<const std::string> Encode(const wire::Notice& notice)
 {
@@ -86,8 +97,11 @@ void Room::Release(Guest& guest)
     const int number = guest.player.Number;
     guest.room = nullptr;
     std::erase_if(seats, [&](const Seat& seat) { return seat.guest == &guest; });
-    if (!options.KeepsCache)
+    if (options.KeepsCache) {
+        TrimLeaversCache();
+    } else {
         std::erase_if(cache, [number](const Cached& cached) { return cached.sender == number; });
+    }
     if (!IsEmpty()) TellOthers(guest, {.PlayerLeft = wire::Departure{number, MasterNumber()}});
 }
 
@@ -115,6 +129,10 @@ void Room::Relay(const Guest& sender, wire::SceneLoad load)
 {
     load.Sender = sender.player.Number;
     Allow(load.Sender == MasterNumber(), "Only the master loads a scene");
+    const base::DateTime now = base::UtcNow();
+    Allow(!sceneLoaded || now - *sceneLoaded >= kSceneLoadInterval,
+          "The room's scene was loaded only a moment ago");
+    sceneLoaded = now;
     for (Seat& seat : seats) {
         seat.hasSpawned = false;
     }
@@ -124,10 +142,12 @@ void Room::Relay(const Guest& sender, wire::SceneLoad load)
 void Room::Relay(const Guest& sender, wire::Spawn spawn)
 {
     Allow(IsSpawnable(spawn.Path), "Only a car can be spawned");
-    RequireRoomInCache();
-    Allow(!std::exchange(SeatOf(sender).hasSpawned, true), "You already have a car here");
+    Seat& seat = SeatOf(sender);
+    Allow(!seat.hasSpawned, "You already have a car here");
     spawn.Sender = sender.player.Number;
+    RequireCacheShare(spawn.Sender);
     cache.push_back({spawn.Sender, TellOthers(sender, {.Spawn = spawn})});
+    seat.hasSpawned = true;
 }
 
 void Room::Relay(const Guest& sender, wire::RemoteCall call)
@@ -135,7 +155,7 @@ void Room::Relay(const Guest& sender, wire::RemoteCall call)
     call.Sender = sender.player.Number;
     Allow(call.ObjectID == call.Sender && SeatOf(sender).hasSpawned, "That object is not yours");
     Allow(!base::EnumName(call.Name).empty(), "There is no such call");
-    if (call.IsBuffered) RequireRoomInCache();
+    if (call.IsBuffered) RequireCacheShare(call.Sender);
     auto text = TellOthers(sender, {.Call = call});
     if (call.IsBuffered) cache.push_back({call.Sender, std::move(text)});
 }
@@ -154,9 +174,27 @@ std::shared_ptr<const std::string> Room::TellOthers(const Guest& sender, const w
     return text;
 }
 
-void Room::RequireRoomInCache() const
+void Room::RequireCacheShare(int sender) const
 {
-    Allow(cache.size() < kMaxCached, "The room cannot buffer any more");
+    Allow(std::ranges::count(cache, sender, &Cached::sender) < kCachedPerSender,
+          "You cannot buffer any more in this room");
+}
+
+void Room::TrimLeaversCache()
+{
+    const auto isLeavers = [this](const Cached& cached) {
+        return cached.sender != 0 && !IsSeated(cached.sender);
+    };
+    for (auto excess = std::ranges::count_if(cache, isLeavers) - kCachedPerSender; excess > 0;
+         --excess) {
+        cache.erase(std::ranges::find_if(cache, isLeavers));
+    }
+}
+
+bool Room::IsSeated(int number) const
+{
+    return std::ranges::any_of(
+        seats, [number](const Seat& seat) { return seat.guest->player.Number == number; });
 }
 
 }  // namespace server

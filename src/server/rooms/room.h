@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "server/transport/socket.h"
 #include "services/backend/wire/rooms.h"
 
@@ -33,6 +35,8 @@ public:
 
     const std::string& Name() const { return name; }
     bool IsEmpty() const { return seats.empty(); }
+    /// Someone besides its first player has been in it.
+    bool HasHadGuests() const { return arrivals > 1; }
     bool TakesStrangers() const;
 
     void Admit(Guest& guest);
@@ -61,13 +65,18 @@ private:
     Seat& SeatOf(const Guest& guest);
     int MasterNumber() const { return seats.front().guest->player.Number; }
     std::shared_ptr<const std::string> TellOthers(const Guest& sender, const wire::Notice& notice);
-    void RequireRoomInCache() const;
+    /// The sender may keep one more notice for late joiners.
+    void RequireCacheShare(int sender) const;
+    /// Keeps the notices of those who have left within one share.
+    void TrimLeaversCache();
+    bool IsSeated(int number) const;
 
     std::string name;
     wire::RoomOptions options;
     std::vector<Seat> seats;  ///< In order of arrival; the first is the master's.
     std::vector<Cached> cache;
     int arrivals = 0;
+    std::optional<base::DateTime> sceneLoaded;
 };
 
 }  // namespace server

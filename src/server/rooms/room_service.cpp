@@ -1,11 +1,16 @@
 #include "server/rooms/room_service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
+#include "base/clock.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "server/rooms/lobby.h"
+#include "server/rules/common/player_text.h"
+#include "server/rules/refusal.h"
+#include "server/security/network_of.h"
 #include "server/security/untrusted_json.h"
 
 namespace server {
@@ -17,7 +22,22 @@ constexpr std::size_t kBytesPerCredit = 4 << 10;
 struct Venue {
     std::mutex mutex;
     std::map<std::string, Lobby> lobbies;
+    std::map<std::string, MissBudget> networks;  ///< By NetworkOf.
+    base::DateTime networksSwept;
 };
+
+/// What others read of a nickname: it passes the rules of players' names once its bad words are
+/// masked. A bad word is masked rather than refused because the game lets a player choose any
+/// name on the device, and takes it online as it stands.
+std::string CheckedNickname(const vorn::ChatConfigData& chat, std::string_view nickname)
+{
+    if (base::Trim(nickname).empty()) return {};
+    try {
+        return CheckedName(chat, Censor(chat, nickname));
+    } catch (const Refusal&) {
+        throw wire::Refusal{wire::Problem::NotAllowed, "This nickname is not allowed"};
+    }
+}
 
 /// Lets a client send at a steady rate, with some slack.
 class Allowance {
@@ -60,8 +80,14 @@ std::string Shortened(std::string_view name)
 /// Carries out the requests of one connection.
 class Client : public SocketListener {
 public:
-    Client(std::weak_ptr<Socket> socket, Venue& venue, const RoomLimits& limits)
-        : guest{std::move(socket)}, venue(venue), allowance(limits)
+    Client(std::weak_ptr<Socket> socket, std::string_view peer, Venue& venue,
+           const RoomLimits& limits, const ChatRules& chatRules)
+        : guest{std::move(socket)},
+          network(NetworkOf(peer)),
+          venue(venue),
+          limits(limits),
+          chatRules(chatRules),
+          allowance(limits)
     {
     }
 
@@ -69,6 +95,8 @@ public:
     {
         if (isExpelled) return;
         const auto request = allowance.Spend(text.size()) ? ReadRequest(text) : std::nullopt;
+        // The title may have to be read first, which must not hold up the other rooms.
+        if (request && !chat && (request->Hello || request->ChangePlayer)) chat = &chatRules();
         const std::scoped_lock lock(venue.mutex);
         if (!request || request->Hello.has_value() != guest.lobby.empty()) return Expel();
         try {
@@ -95,10 +123,7 @@ private:
         if (request.Ping) return guest.Send({.Pong = request.Ping});
         if (request.ChangePlayer) return ChangePlayer(*request.ChangePlayer);
         if (request.Leave) return Leave();
-        if (request.Enter) {
-            Allow(!guest.room, "You are already in a room");
-            return OwnLobby().Enter(guest, *request.Enter);
-        }
+        if (request.Enter) return Enter(*request.Enter);
 
         Allow(guest.room, "You are not in a room");
         if (request.ChangeRoom) OwnLobby().Change(guest, *request.ChangeRoom);
@@ -113,7 +138,12 @@ private:
         guest.lobby =
             base::ToJson(std::array{Shortened(hello.ApplicationID), Shortened(hello.Version)});
         guest.player.UserID = Shortened(hello.UserID);
-        guest.player.Nickname = Shortened(hello.Nickname);
+        // A greeting is never turned down, or the player could not race at all.
+        try {
+            guest.player.Nickname = CheckedNickname(*chat, hello.Nickname);
+        } catch (const wire::Refusal&) {
+            guest.player.Nickname.clear();
+        }
         guest.Send({.Ready = wire::Nothing{}});
     }
 
@@ -122,9 +152,52 @@ private:
         wire::Properties merged = guest.player.Properties;
         merged.Merge(change.Properties);
         Allow(BytesOf(merged) <= wire::kMaxPlayerPropertyBytes, "Your properties are too large");
+        if (change.Nickname) guest.player.Nickname = CheckedNickname(*chat, *change.Nickname);
         guest.player.Properties = std::move(merged);
-        if (change.Nickname) guest.player.Nickname = Shortened(*change.Nickname);
         if (guest.room) guest.room->ShowPlayer(guest);
+    }
+
+    void Enter(const wire::Entry& entry)
+    {
+        Allow(!guest.room, "You are already in a room");
+        const base::DateTime now = base::UtcNow();
+        const auto networkMisses = venue.networks.find(network);
+        const base::TimeSpan wait =
+            std::max(misses.Wait(limits.connectionMisses, now),
+                     networkMisses == venue.networks.end()
+                         ? base::TimeSpan{}
+                         : networkMisses->second.Wait(limits.addressMisses, now));
+        // A random join is never refused, but the room it creates could tell whether another
+        // holds the name it asked for: that counts as a wrong id, and while the guest has to wait
+        // its new room is given a derived name, taken or not, which tells nothing.
+        if (entry.Kind == wire::EntryKind::JoinRandomOrCreate) {
+            const bool mayTakeName = wait <= base::TimeSpan{};
+            if (OwnLobby().Enter(guest, entry, mayTakeName) && mayTakeName) Miss();
+            return;
+        }
+        Allow(wait <= base::TimeSpan{},
+              fmt::format("Too many wrong ids. Try again in {} s",
+                          static_cast<int>(std::ceil(base::TotalSeconds(wait)))));
+        try {
+            OwnLobby().Enter(guest, entry);
+        } catch (const wire::Refusal& refusal) {
+            if (refusal.Code == wire::Problem::NotFound || refusal.Code == wire::Problem::NameTaken)
+                Miss();
+            throw;
+        }
+        hasCreatedByName = entry.Kind == wire::EntryKind::Create;
+    }
+
+    void Miss()
+    {
+        const base::DateTime now = base::UtcNow();
+        misses.Miss(limits.connectionMisses, now);
+        venue.networks[network].Miss(limits.addressMisses, now);
+        if (now - venue.networksSwept < limits.addressMisses.window) return;
+        venue.networksSwept = now;
+        std::erase_if(venue.networks, [&](const auto& entry) {
+            return entry.second.IsClear(limits.addressMisses, now);
+        });
     }
 
     void Leave()
@@ -145,6 +218,7 @@ private:
     void Vacate()
     {
         if (!guest.room) return;
+        if (std::exchange(hasCreatedByName, false) && !guest.room->HasHadGuests()) Miss();
         OwnLobby().Leave(guest);
         CloseLobbyIfEmpty();
     }
@@ -157,32 +231,40 @@ private:
     }
 
     Guest guest;
+    std::string network;
     Venue& venue;
+    const RoomLimits& limits;
+    const ChatRules& chatRules;
+    const vorn::ChatConfigData* chat = nullptr;
     Allowance allowance;
+    MissBudget misses;
+    bool hasCreatedByName = false;  ///< It made the room that it is in, under a name it chose.
     bool isExpelled = false;
 };
 
 class RoomService : public SocketService {
 public:
-    explicit RoomService(const RoomLimits& limits) : limits(limits) {}
+    RoomService(const RoomLimits& limits, ChatRules chat) : limits(limits), chat(std::move(chat)) {}
 
     SocketLimits Limits() const override { return limits.socket; }
 
-    std::unique_ptr<SocketListener> OnOpened(std::weak_ptr<Socket> socket) override
+    std::unique_ptr<SocketListener> OnOpened(std::weak_ptr<Socket> socket,
+                                             std::string_view peer) override
     {
-        return std::make_unique<Client>(std::move(socket), venue, limits);
+        return std::make_unique<Client>(std::move(socket), peer, venue, limits, chat);
     }
 
 private:
     RoomLimits limits;
+    ChatRules chat;
     Venue venue;
 };
 
 }  // namespace
 
-std::unique_ptr<SocketService> MakeRoomService(const RoomLimits& limits)
+std::unique_ptr<SocketService> MakeRoomService(const RoomLimits& limits, ChatRules chat)
 {
-    return std::make_unique<RoomService>(limits);
+    return std::make_unique<RoomService>(limits, std::move(chat));
 }
 
 }  // namespace server

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "server/rooms/miss_budget.h"
 #include "server/transport/socket.h"
+
+namespace vorn {
+struct ChatConfigData;
+}
 
 namespace server {
 
@@ -13,9 +19,27 @@ struct RoomLimits {
     /// message counts as one more.
     double messagesPerSecond = 50;
     double burst = 200;
+    /// Misses are joins by a name that no room has, creations under a name that is taken, and
+    /// rooms created by name that the creator leaves without anyone else having come in: each
+    /// tells whether a hidden room has that name. These are for one connection.
+    MissLimits connectionMisses{.freeMisses = 3,
+                                .firstWait = std::chrono::seconds{1},
+                                .longestWait = std::chrono::minutes{1},
+                                .mostMisses = 10,
+                                .window = std::chrono::hours{1}};
+    /// For all connections from one network address together; IPv6 ones count by their /64.
+    MissLimits addressMisses{.freeMisses = 20,
+                             .firstWait = std::chrono::seconds{1},
+                             .longestWait = std::chrono::minutes{1},
+                             .mostMisses = 60,
+                             .window = std::chrono::hours{1}};
 };
 
+/// The word filter and its masking, which must outlive the service.
+using ChatRules = std::function<const vorn::ChatConfigData&()>;
+
 /// Realtime rooms, as services/backend/wire/rooms.h describes them. They live in this process.
-std::unique_ptr<SocketService> MakeRoomService(const RoomLimits& limits);
+/// Nicknames follow the rules of players' names, with bad words masked.
+std::unique_ptr<SocketService> MakeRoomService(const RoomLimits& limits, ChatRules chat);
 
 }  // namespace server
