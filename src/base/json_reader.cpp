@@ -152,4 +152,16 @@ Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& 
     }
 }
 
+bool HasTooManyValues(std::string_view json, int most)
+{
+    int commas = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '"') inText = !inText;
+        if (inText && json[i] == '\\') ++i;
+        if (!inText && json[i] == ',' && ++commas > most) return true;
+    }
+    return false;
+}
+
 }  // namespace base

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <set>
 
 #include "core/model/cars.h"
+#include "core/model/race_options.h"
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"
 #include "menu/bars/main_top_bar.h"
 #include "online/model/room_protocol.h"
 #include "online/online_tab_test.h"
+#include "online/race/multiplayer_rpc.h"
 #include "online/room_peer.h"
+#include "race/control/instantiate_car.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
 #include "support/screen_reader.h"
@@ -36,18 +40,32 @@ protected:
     static float& Coins() { return Player().CoinsAmonut(); }
     static int Fuel() { return Player().GetCars().GetCurrentCar().fuellAmount; }
 
+    /// The fuel and the wear of one race, which only a race that loads takes.
+    static void ExpectCarUsed(bool used)
+    {
+        const cars::BoughtCar& car = Player().GetCars().GetCurrentCar();
+        EXPECT_EQ(car.fuellAmount, used ? 90 : 100);
+        EXPECT_EQ(car.tires.damage == StockCar().tires.damage, !used);
+    }
+
     void OpenLobby() { Tap("Main_Multiplayer > quickRaceButton"); }
+
+    /// As another game's lobby does.
+    void PeerEnters(EntryKind kind)
+    {
+        peer->Enter(kind, "Party#1", CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, 2));
+    }
 
     void MeetAsMaster()
     {
         OpenLobby();
-        peer->Enter(EntryKind::JoinRandomOrCreate);
+        PeerEnters(EntryKind::JoinRandomOrCreate);
         RunFrames(2);
     }
 
     void MeetAsGuest()
     {
-        peer->Enter(EntryKind::Create);
+        PeerEnters(EntryKind::Create);
         OpenLobby();
         RunFrames(2);
     }
@@ -60,6 +78,44 @@ protected:
         RunFrames(2);
     }
 
+    /// The master's map, which the player's game follows once the race has been agreed.
+    void PeerLoadsTheRace()
+    {
+        peer->Send({.LoadScene = rooms::SceneLoad{kMap}});
+        RunUntil("the race scene", [] { return InRace(); });
+    }
+
+    /// What the game of a rival sends once the race scene is up: its car and the calls that come
+    /// with it.
+    void PeerSpawns(int number)
+    {
+        const cars::BoughtCar car = StockCar();
+        peer->Send({.Spawn = rooms::Spawn{
+                        .Path = fmt::format("Cars/Model/{}/{}", car.carClass, car.carName)}});
+        for (const auto name : {rooms::CallName::IncrementPlayerSpawned,
+                                rooms::CallName::SetOpponentVehicleController}) {
+            peer->Send({.Call = rooms::RemoteCall{number, name, true, number}});
+        }
+        RunFrames(2);
+    }
+
+    static bool IsShown(std::string_view target) { return !support::FindItems(target).empty(); }
+
+    static bool InRace()
+    {
+        if (engine::scenes::IsLoading()) return false;
+        return std::ranges::any_of(RoomScenes(), [](const auto& map) {
+            return map.second == engine::scenes::CurrentName();
+        });
+    }
+
+    static bool InHub()
+    {
+        return !engine::scenes::IsLoading() &&
+               engine::scenes::CurrentName() == core::SceneNames::MAIN_SCENE;
+    }
+
+    static constexpr int kMap = 6;
     std::optional<RoomPeer> peer;
 };
 
@@ -104,9 +160,10 @@ TEST_F(QuickRaceTest, BothTimersRunningOutStartOneRace)
     RunSeconds(21);
 
     EXPECT_EQ(Coins(), 700);
-    EXPECT_EQ(Fuel(), 90);
     EXPECT_EQ(peer->Take(&rooms::Notice::Event).size(), 1);
     EXPECT_THAT(support::FindItems("LeaveQuickRaceMpPopup"), testing::IsEmpty());
+    PeerLoadsTheRace();
+    EXPECT_EQ(Fuel(), 90);
 }
 
 TEST_F(QuickRaceTest, ShortCallCountsInFullButComesBackAsPaid)
@@ -135,13 +192,82 @@ TEST_F(QuickRaceTest, MasterWhoNeverLoadsIsLeftWithTheWholeStake)
     Tap("raceButton");
     RunSeconds(25);
     EXPECT_EQ(Coins(), 1000);
+    ExpectCarUsed(false);
     EXPECT_FALSE(Rooms().CurrentRoom());
     EXPECT_TRUE(support::PressPointOf("Main_Multiplayer > quickRaceButton"));
 }
 
+TEST_F(QuickRaceTest, MastersStartCostsTheCarNothingUntilTheRaceLoads)
+{
+    MeetAsGuest();
+    PeerSends(MultiplayerEventCode::StartRace);
+    EXPECT_TRUE(Shows(kStarting));
+    RunSeconds(10);
+    ExpectCarUsed(false);
+    PeerLoadsTheRace();
+    ExpectCarUsed(true);
+}
+
+// The rival keeps its connection and says nothing more: the race is called off as if it had left.
+TEST_F(QuickRaceTest, RivalWhoNeverStartsTheRaceHasItCalledOff)
+{
+    struct Case {
+        const char* name;
+        bool playerIsMaster;  ///< And so loads the map for both.
+    };
+    for (const Case& test :
+         {Case{"a master who never spawns", false}, Case{"a guest who never counts down", true}}) {
+        SCOPED_TRACE(test.name);
+        Coins() = 1000;
+        peer.emplace(PlayerProperties(StockCar(), 3));
+        if (test.playerIsMaster) {
+            MeetAsMaster();
+            const int number = peer->Take(&rooms::Notice::Joined).at(0).OwnNumber;
+            Tap("raceButton");
+            RunUntil("the race scene", [] { return InRace(); });
+            PeerSpawns(number);
+            RunUntil("the intro", [] { return !IsShown("WaitingForOpponents"); });
+        } else {
+            MeetAsGuest();
+            PeerSends(MultiplayerEventCode::RaisedBet);
+            Tap("raceButton");
+            PeerLoadsTheRace();
+        }
+        ExpectCarUsed(true);
+
+        // A slow side has its time.
+        RunSeconds(15);
+        EXPECT_TRUE(InRace());
+        RunUntil(
+            "the hub", [] { return InHub(); }, 60);
+        EXPECT_EQ(Coins(), 1000);
+        ExpectCarUsed(false);
+        EXPECT_FALSE(RaceBuilder::IsOnline());
+        Tap("onlineTab");
+    }
+}
+
+TEST_F(QuickRaceTest, RivalGetsOneCarHoweverOftenItSpawns)
+{
+    MeetAsGuest();
+    const int number = peer->Take(&rooms::Notice::Joined).at(0).OwnNumber;
+    PeerSends(MultiplayerEventCode::StartRace);
+    PeerLoadsTheRace();
+    // Each new load lets the rival spawn again on the service.
+    for (int i = 0; i < 4; ++i) {
+        PeerSpawns(number);
+        peer->Send({.LoadScene = rooms::SceneLoad{kMap}});
+    }
+    RunFrames(2);
+    const race::InstantiateCar& spawner = race::InstantiateCar::Required();
+    EXPECT_EQ(spawner.opponentSpawnpointTransform.GetComponentsInChildren<MultiplayerRPC>().size(),
+              1);
+    EXPECT_EQ(spawner.playerSpawned, 2);
+}
+
 TEST_F(QuickRaceTest, JoinThatIsAnsweredAfterGoingBackIsLeftForFree)
 {
-    peer->Enter(EntryKind::Create);
+    PeerEnters(EntryKind::Create);
     float lowest = Coins();
     Rooms().joinedRoom.Add([&] { lowest = Coins(); });
     Press("Main_Multiplayer > quickRaceButton");
@@ -152,6 +278,38 @@ TEST_F(QuickRaceTest, JoinThatIsAnsweredAfterGoingBackIsLeftForFree)
     EXPECT_EQ(peer->Take(&rooms::Notice::PlayerLeft).size(), 1);
     EXPECT_EQ(lowest, 1000);
     EXPECT_EQ(Coins(), 1000);
+}
+
+// A party's join is still on its way when the player opens the lobby. Whether it brings a hidden
+// room or a failure, the lobby searches once it is answered, and finds the rival who waits.
+TEST_F(QuickRaceTest, LobbyOpenedWhileAPartysJoinIsOnItsWaySearchesOnceItIsAnswered)
+{
+    rooms::RoomOptions hidden = CreateRoomOptions(kRoomSize);
+    hidden.IsVisible = false;
+    RoomPeer friendPeer(PlayerProperties(StockCar(), 3));
+    friendPeer.Enter(EntryKind::Create, "Party#5555", hidden);
+    PeerEnters(EntryKind::Create);
+
+    for (const char* party : {"Party#5555", "Party#0000"}) {
+        SCOPED_TRACE(party);
+        Tap("Main_Multiplayer > friendsButton");
+        Tap("joinTab");
+        Tap("idInputField");
+        Type(party);
+        Network().Hold("rooms");
+        Tap("joinButton");
+        TapKey("Escape");
+        OpenLobby();
+        Network().Restore();
+        RunSeconds(1);
+
+        EXPECT_EQ(Coins(), 900);
+        EXPECT_TRUE(Shows("Please wait for the opponent to place a bet..."));
+        EXPECT_EQ(peer->Take(&rooms::Notice::PlayerEntered).size(), 1);
+        menu::MainTopBar::Get().OnBackButtonClicked();
+        RunSeconds(1);
+        EXPECT_EQ(Coins(), 1000);
+    }
 }
 
 TEST_F(QuickRaceTest, FailedJoinSaysWhyAndLeadsBackToTheTab)
@@ -177,10 +335,10 @@ TEST_F(QuickRaceTest, PeerWithoutACarIsNoOpponent)
 
 TEST_F(QuickRaceTest, OpponentSeesTheCarAsItIsAtTheJoin)
 {
-    Player().GetCars().GetCurrentCar().year = 1234;
+    Player().GetCars().GetCurrentCar().carDesign.colorTrimOne = "#12AB34";
     MeetAsGuest();
     const auto entered = peer->Take(&rooms::Notice::PlayerEntered);
-    EXPECT_EQ(ReadRival(entered.at(0)).value().racer.racerCar.year, 1234);
+    EXPECT_EQ(ReadRival(entered.at(0)).value().racer.racerCar.carDesign.colorTrimOne, "#12AB34");
 }
 
 TEST_F(QuickRaceTest, AnotherTabHangsUpQuietlyAndASwipeBackAsksToConnect)
@@ -208,7 +366,6 @@ TEST(RoomProtocol, RivalIsChecked)
         [](auto& car) { car.carName = static_cast<cars::CarName>(9999); },
         [](auto& car) { car.equippedEngine = 7; },
         [](auto& car) { car.GetGearboxSwap().finalDrive = 0; },
-        [](auto& car) { car.points = INT_MAX; },
     };
     for (const auto& forge : forgeries) {
         cars::BoughtCar car = StockCar();

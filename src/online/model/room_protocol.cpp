@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "base/json.h"
+#include "base/json_reader.h"
+#include "base/log.h"
 #include "base/random.h"
-#include "cars/model/owned/car_validation.h"
+#include "cars/model/owned/rebuilt_car.h"
 #include "core/model/friction_type.h"
 #include "core/model/fuel_type.h"
 #include "core/model/scene_names.h"
@@ -31,6 +33,12 @@ int NumberWithin(const Properties& properties, const char* key, int least, int m
 {
     const auto found = properties.Numbers.find(key);
     return found == properties.Numbers.end() ? least : std::clamp(found->second, least, most);
+}
+
+std::nullopt_t Refused(std::string_view fault)
+{
+    base::log::Warning("A rival's car cannot be raced: {}", fault);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -91,9 +99,14 @@ std::optional<Rival> ReadRival(const services::rooms::Player& player)
 {
     const auto text = player.Properties.Texts.find(kCarKey);
     if (text == player.Properties.Texts.end()) return std::nullopt;
-    auto car = base::FromJson<cars::BoughtCar>(text->second);
-    if (!car || !cars::ValidateCar(*car) || !core::MakeUsable(*car)) return std::nullopt;
-    return Rival{{.racerName = player.Nickname, .racerCar = std::move(*car)},
+    if (base::HasTooManyValues(text->second)) return Refused("too many values");
+    const auto record = base::FromJson<cars::BoughtCar>(text->second);
+    if (!record) return Refused("no car");
+    // Only what the other game says was chosen is taken: the figures are this game's own.
+    auto car = cars::RebuildCar(*record);
+    if (!car) return Refused(car.Error());
+    if (!core::MakeUsable(*car)) return Refused("beyond repair");
+    return Rival{{.racerName = player.Nickname, .racerCar = *std::move(car)},
                  NumberWithin(player.Properties, kRankKey, 0, core::Profile::kLastRank)};
 }
 

@@ -40,7 +40,8 @@ struct Rival {
 };
 
 services::rooms::Properties PlayerProperties(const cars::BoughtCar& car, int rank);
-/// Nothing for a player without a car that can be raced.
+/// The car is built here from the model, parts, stages, tunes and paint that the player's record
+/// names, by this game's tables. Nothing for a player without a car that this game can build.
 std::optional<Rival> ReadRival(const services::rooms::Player& player);
 
 }  // namespace online

@@ -5,6 +5,7 @@
 #include "core/screens/ui_manager.h"
 #include "online/model/views.h"
 #include "online/party/create_friend_party.h"
+#include "online/social/load_failure.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/chat/chat_module.h"
 #include "vorn/ui/friends/friends_section.h"
@@ -33,6 +34,7 @@ void InviteFriends::OnEnable()
 void InviteFriends::Init()
 {
     CloseSection();
+    section->SetLoadErrorAction(&ShowLoadFailure);
     section->Self().SetActive(true);
     section->Display();
 }

@@ -11,6 +11,7 @@
 #include "online/model/views.h"
 #include "online/realtime/brask_network_manager.h"
 #include "online/realtime/room_race.h"
+#include "online/realtime/stake.h"
 #include "race/model/race_builder.h"
 #include "services/localization/localization.h"
 #include "services/rooms/room_client.h"
@@ -39,9 +40,9 @@ void PrepareRace(const race::Racer& opponent)
 /// Only once the race loads: a start that is called off costs nothing.
 void TakeEntry()
 {
-    modes::TakeWearAndFuel();
+    Stake::Required().TakeWearAndFuel();
     core::Player().UpdateJobs(menu::JobsType::RaceYourFriend);
-    core::Player().Save({"Cars", "Profile", "Jobs"});
+    core::Player().Save({"Profile", "Jobs"});
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ void GoBack()
 
 void PrepareRace(const race::Racer& opponent, const Betting& betting)
 {
-    modes::TakeWearAndFuel();
-    core::Player().Save({"Cars", "Profile"});
+    core::Player().Save({"Profile"});
     modes::ReportGameMode(core::AnalyticsParameterName::QuickRaceMultiplayer);
     PrepareRoomRace(opponent);
 
@@ -95,12 +94,34 @@ void MultiplayerQuickRaceScreen::Init()
     SetStage(Stage::Joining);
     Network().screen = online::views::QuickRaceMultiplayer;
     Network().PublishPlayer();
-    Rooms().JoinRandomOrCreateRoom(DrawQuickRaceName(),
-                                   CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize));
+    SendSearch();
+}
+
+void MultiplayerQuickRaceScreen::SendSearch()
+{
+    std::string name = DrawQuickRaceName();
+    auto options = CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize);
+    // A random join could seat the player beside the refused rival again. In a room of the
+    // player's own, the next searcher finds the player, and the rival costs the player no join.
+    searchSent = stage == Stage::Moving
+                     ? Rooms().CreateRoom(std::move(name), std::move(options))
+                     : Rooms().JoinRandomOrCreateRoom(std::move(name), std::move(options));
+}
+
+bool MultiplayerQuickRaceScreen::SeeksARoom() const
+{
+    return stage == Stage::Joining || stage == Stage::Moving;
+}
+
+void MultiplayerQuickRaceScreen::OnReadyQuickRace()
+{
+    if (SeeksARoom() && !searchSent) SendSearch();
 }
 
 void MultiplayerQuickRaceScreen::Hide()
 {
+    // The room that the player is moving to is left for free once it comes.
+    if (stage == Stage::Moving) Stake::Required().ReturnAll();
     SetStage(Stage::Closed);
     MainTopBar::Get().EnableShortcuts(true);
     for (const SubView view : base::EnumValues<SubView>()) {
@@ -133,10 +154,13 @@ void MultiplayerQuickRaceScreen::Abandon()
 void MultiplayerQuickRaceScreen::OnJoinedRoomQuickRace()
 {
     // A random join finds no hidden room: this one is a party's, whose view was left meanwhile.
-    if (stage != Stage::Joining || !Rooms().CurrentRoom()->options.IsVisible) {
+    // The search goes out once the room client is ready again.
+    if (!SeeksARoom() || !Rooms().CurrentRoom()->options.IsVisible) {
         return Rooms().LeaveRoom();
     }
-    Stake::Required().PayEntry(Betting::kEntryFee);
+    // Perhaps the seat that an earlier visit to the lobby asked for, which serves as well.
+    searchSent = true;
+    if (stage == Stage::Joining) Stake::Required().PayEntry(Betting::kEntryFee);
 
     const core::Profile& profile = core::Player().GetProfile();
     playerInfoHolder->SetData(profile.playerName, core::Player().GetCars().GetCurrentCar().carName,
@@ -146,20 +170,24 @@ void MultiplayerQuickRaceScreen::OnJoinedRoomQuickRace()
         ShowView(view, true);
     }
     Search();
-    for (const services::rooms::Player& other : Rooms().CurrentRoom()->others) {
+    // A copy: a refused rival's room is left, which ends the list.
+    const std::vector<services::rooms::Player> others = Rooms().CurrentRoom()->others;
+    for (const services::rooms::Player& other : others) {
         Meet(other, Stage::OpponentsTurn);
     }
 }
 
 void MultiplayerQuickRaceScreen::OnJoinRandomFailedQuickRace(std::string_view message)
 {
+    // The failure of an earlier entry: the lobby's own may go now.
+    if (SeeksARoom() && !searchSent) return SendSearch();
     core::ShowToast(message);
     Abandon();
 }
 
 void MultiplayerQuickRaceScreen::OnLeftRoomQuickRace()
 {
-    Stake::Required().ReturnAll();
+    if (stage != Stage::Moving) Stake::Required().ReturnAll();
 }
 
 void MultiplayerQuickRaceScreen::OnDisconnectedQuickRace()
@@ -196,12 +224,21 @@ void MultiplayerQuickRaceScreen::Search()
 
 void MultiplayerQuickRaceScreen::Meet(const services::rooms::Player& player, Stage firstTurn)
 {
+    if (stage != Stage::Searching) return;
     const std::optional<Rival> rival = ReadRival(player);
-    if (stage != Stage::Searching || !rival) return;
+    if (!rival) return Refuse();
     opponent = rival->racer;
     opponentInfoHolder->SetData(opponent.racerName, opponent.racerCar.carName, rival->rank);
     SetStage(firstTurn);
     CountBankFrom(0);
+}
+
+void MultiplayerQuickRaceScreen::Refuse()
+{
+    // The room would stay full: nobody else could come in.
+    SetStage(Stage::Moving);
+    searchSent = false;
+    Rooms().LeaveRoom();
 }
 
 void MultiplayerQuickRaceScreen::OnLeaveButtonClicked()
@@ -268,7 +305,9 @@ void MultiplayerQuickRaceScreen::StartRace()
     SetStage(Stage::Starting);
     PrepareRace(opponent, betting);
     MainTopBar::Get().UpdateTobBar();
-    loading = StartRoomRace(*this, {this, &MultiplayerQuickRaceScreen::Abandon});
+    // Only once the race loads: a master who never loads it costs nothing.
+    loading = StartRoomRace(*this, {this, &MultiplayerQuickRaceScreen::Abandon},
+                            {this, [] { Stake::Required().TakeWearAndFuel(); }});
 }
 
 void MultiplayerQuickRaceScreen::CancelStart()
@@ -311,7 +350,7 @@ void MultiplayerQuickRaceScreen::SetStage(Stage next)
     ShowView(SubView::IndicatorPlayer, isOwnTurn);
     ShowView(SubView::IndicatorOpponent, stage == Stage::OpponentsTurn);
     for (const ui::View& view : views) {
-        view.Set("searching", stage == Stage::Searching);
+        view.Set("searching", stage == Stage::Searching || stage == Stage::Moving);
     }
 }
 

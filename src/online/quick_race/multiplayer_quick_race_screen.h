@@ -42,9 +42,13 @@ public:
     void OnPlayerEnteredRoomQuickRace(const services::rooms::Player& player);
     void OnPlayerLeftRoomQuickRace();
     void OnDisconnectedQuickRace();
+    /// The room client can take an entry again.
+    void OnReadyQuickRace();
 
 private:
-    enum class Stage { Closed, Joining, Searching, OwnTurn, OpponentsTurn, Starting };
+    /// `Moving` is on the way from a refused rival's room to one of the player's own, with the
+    /// entry that was paid for the first.
+    enum class Stage { Closed, Joining, Moving, Searching, OwnTurn, OpponentsTurn, Starting };
 
     void OnEnable() override;
     void OnLeaveButtonClicked();
@@ -55,10 +59,16 @@ private:
     void OnStartRaceEvent(bool bet);
 
     bool IsBetting() const { return stage == Stage::OwnTurn || stage == Stage::OpponentsTurn; }
+    /// On the way into a room, whether or not the request has gone yet.
+    bool SeeksARoom() const;
+    /// Asks the room service for a seat, unless an earlier entry is still on its way.
+    void SendSearch();
     void Search();
     void Meet(const services::rooms::Player& player, Stage firstTurn);
+    /// Leaves a rival whose car the game cannot build, as one who left before the start.
+    void Refuse();
     void StartRace();
-    /// Takes back what StartRace set up, but for the fuel and the wear.
+    /// Takes back what StartRace set up.
     void CancelStart();
     /// Closes the screen with the whole stake returned, for what is no fault of the player's.
     void Abandon();
@@ -80,6 +90,7 @@ private:
     std::vector<ui::View> views;  ///< They animate while `searching` is set on them.
 
     Stage stage = Stage::Closed;
+    bool searchSent = false;  ///< While joining or moving: else it goes once the client is ready.
     Betting betting;
     race::Racer opponent;
     engine::RoutineHandle loading;

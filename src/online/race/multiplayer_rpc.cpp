@@ -1,5 +1,7 @@
 #include "online/race/multiplayer_rpc.h"
 
+#include <utility>
+
 #include "cars/scene/vehicle_controller.h"
 #include "race/control/instantiate_car.h"
 #include "race/control/race_controller.h"
@@ -62,7 +64,7 @@ void MultiplayerRPC::OnCalled(const services::rooms::RemoteCall& call)
     race::RaceController& race = race::RaceController::Required();
     switch (call.Name) {
         case CallName::IncrementPlayerSpawned:
-            ++race::InstantiateCar::Required().playerSpawned;
+            if (!std::exchange(counted, true)) ++race::InstantiateCar::Required().playerSpawned;
             return;
         case CallName::SetOpponentVehicleController:
             return race.SetMultiplayerOpponent(*Self().GetComponent<cars::VehicleController>());

@@ -27,6 +27,7 @@ private:
     bool IsMine() const;
 
     int objectID = 0;
+    bool counted = false;  ///< A car is counted once, however often its side says it has started.
 };
 
 }  // namespace online

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "base/log.h"
 #include "engine/scene/template.h"
 #include "online/race/multiplayer_rpc.h"
 #include "online/realtime/stake.h"
@@ -65,13 +68,24 @@ private:
 
     void OnSpawned(const rooms::Spawn& spawn)
     {
+        // One car for each rival, however often its game asks for more.
+        if (!spawnedSenders.insert(spawn.Sender).second) {
+            return base::log::Warning("Player {} has a car in this race already", spawn.Sender);
+        }
         const auto& place = race::InstantiateCar::Required().opponentSpawnpointTransform;
-        if (!MakeCar(spawn.Path, place, spawn.Sender)) OnOpponentGone();
+        if (!MakeCar(OpponentModelPath(), place, spawn.Sender)) OnOpponentGone();
+    }
+
+    /// The rival's game names a template, but the car is the one that this game built for it.
+    static std::string OpponentModelPath()
+    {
+        return race::InstantiateCar::ModelPath(race::RaceBuilder::opponent.value().racerCar);
     }
 
     static void OnOpponentGone() { race::RaceController::Required().HandlerOpponentLeft(); }
 
     engine::Ref<MultiplayerRPC> ownCar;
+    std::set<int> spawnedSenders;
 };
 
 REGISTER_COMPONENT(RealtimeRaceRoom);

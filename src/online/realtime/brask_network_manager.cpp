@@ -79,7 +79,10 @@ void BraskNetworkManager::OnEnable()
     const auto listen = [this](auto& event, auto handler) { event.Add({WhileEnabled(), handler}); };
 
     listen(client.connected, [] { base::log::Debug("Connected to the room service"); });
-    listen(client.connectedToMaster, [this] { OnConnectedToMaster(); });
+    listen(client.connectedToMaster, [this] {
+        OnConnectedToMaster();
+        if (auto* lobby = QuickRace()) lobby->OnReadyQuickRace();
+    });
     listen(client.disconnected, [this](rooms::DisconnectCause cause) { OnDisconnected(cause); });
     listen(client.eventReceived, [this](const rooms::Event& event) { OnEvent(event); });
 

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "base/ordered_map.h"
 #include "core/cards/top_bar.h"
+#include "core/model/cars.h"
 #include "core/model/views.h"
 #include "core/player/player_manager.h"
 #include "core/screens/ui_manager.h"
+#include "modes/model/race_setup/race_entry.h"
 
 namespace online {
 namespace {
@@ -47,6 +50,15 @@ void Stake::Bet(int amount)
     bets += TakeUpTo(amount);
 }
 
+void Stake::TakeWearAndFuel()
+{
+    core::Cars& cars = core::Player().GetCars();
+    carVIN = cars.equippedCar;
+    carBefore = cars.GetCurrentCar();
+    modes::TakeWearAndFuel();
+    core::Player().Save({"Cars"});
+}
+
 void Stake::ReturnBets()
 {
     PayAndSave(std::exchange(bets, 0));
@@ -55,6 +67,11 @@ void Stake::ReturnBets()
 void Stake::ReturnAll()
 {
     PayAndSave(std::exchange(entry, 0) + std::exchange(bets, 0));
+    if (!carBefore) return;
+    // Nothing else changes the car between the load and the green light.
+    if (cars::BoughtCar* car = base::Find(core::Player().GetCars().cars, carVIN)) *car = *carBefore;
+    carBefore.reset();
+    core::Player().Save({"Cars"});
 }
 
 void Stake::GiveUpBets(int compensation)
@@ -66,6 +83,7 @@ void Stake::GiveUpBets(int compensation)
 void Stake::Clear()
 {
     entry = bets = 0;
+    carBefore.reset();
 }
 
 }  // namespace online

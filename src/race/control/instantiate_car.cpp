@@ -9,11 +9,6 @@
 namespace race {
 namespace {
 
-std::string ModelPath(const cars::BoughtCar& car)
-{
-    return fmt::format("Cars/Model/{}/{}", car.carClass, car.carName);
-}
-
 std::string ModelSoundPath(const cars::BoughtCar& car)
 {
     return fmt::format("Cars/Sounds/{}_Sound", car.carName);
@@ -34,13 +29,18 @@ void AddSound(std::string_view path, const engine::Object& car)
 
 InstantiateCar::Vehicle Missing(const cars::BoughtCar& car)
 {
-    base::log::Error("Path-ul {} nu este bun", ModelPath(car));
+    base::log::Error("Path-ul {} nu este bun", InstantiateCar::ModelPath(car));
     return {};
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(InstantiateCar);
+
+std::string InstantiateCar::ModelPath(const cars::BoughtCar& car)
+{
+    return fmt::format("Cars/Model/{}/{}", car.carClass, car.carName);
+}
 
 InstantiateCar::Vehicle InstantiateCar::InstantiatePlayer() const
 {

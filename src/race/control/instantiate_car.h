@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/abstract_singleton.h"
 #include "engine/render/node.h"
 
@@ -17,6 +19,9 @@ class RaceRoom;
 class InstantiateCar : public core::AbstractSingleton<InstantiateCar> {
 public:
     using Vehicle = engine::Ref<cars::VehicleController>;
+
+    /// The template of a car's model.
+    static std::string ModelPath(const cars::BoughtCar& car);
 
     Vehicle InstantiatePlayer() const;
     Vehicle InstantiateOpponent() const;

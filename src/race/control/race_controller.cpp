@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/log.h"
 #include "cars/scene/vehicle_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/model/scene_names.h"
@@ -26,6 +27,8 @@ using cars::CarPerformanceType;
 
 constexpr float kOpponentStartNosSeconds = 1;
 constexpr float kOpponentLeftSeconds = 1;
+/// Online, the longest that a side waits for the other's part in the start (s).
+constexpr float kLongestWaitForRoomSeconds = 20;
 constexpr float kCarSoundsDelaySeconds = 0.6f;
 
 constexpr float kFieldOfView = 55;
@@ -72,6 +75,7 @@ void RaceController::OnUpdate()
     if (countDownRequested && !startCountRaceTimeStartingCountDown) {
         remoteInputs.FallBehind(engine::time::Delta());
     }
+    WatchStartLimit();
     ApplyRemoteInputs();
     WatchOpponentNos();
     MoveAudioListener();
@@ -331,6 +335,23 @@ void RaceController::StartCoundDownForMultiplayer()
     ClearStartLine();
     RaceUI::Required().Dashboard().ShowHideAccelerationButton(true);
     SiwtchToCountDown();
+}
+
+bool RaceController::WaitsForRoom() const
+{
+    if (!Room() || opponentLeft) return false;
+    if (currentState == &initializedRaceState) return true;
+    // The intro and the roll-in are this side's own; after them only the room can start the race.
+    return currentState == &cinematicRaceState && CanSwitchToWaithToCountDownState(false);
+}
+
+void RaceController::WatchStartLimit()
+{
+    if (!WaitsForRoom()) return;
+    waitedForRoom += engine::time::Delta();
+    if (waitedForRoom < kLongestWaitForRoomSeconds) return;
+    base::log::Info("The other side has not started the race in {} s", kLongestWaitForRoomSeconds);
+    HandlerOpponentLeft();
 }
 
 void RaceController::ReceiveRemoteInput(RecordType input)

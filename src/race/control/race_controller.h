@@ -106,6 +106,10 @@ private:
     void WatchOpponentNos();
     void PlayStopNosSound(bool play);
     void ChangeNosCamera();
+    /// Online: this side is ready, and the start waits for the other's calls.
+    bool WaitsForRoom() const;
+    /// A rival who keeps the room but never starts the race has it called off.
+    void WatchStartLimit();
     void ReceiveRemoteInput(RecordType input);
     void ApplyRemoteInputs();
     engine::Routine LoadWithDelay();
@@ -126,6 +130,7 @@ private:
     bool countDownRequested = false;  ///< By the room, perhaps before the intro here is over.
     RemoteInputs remoteInputs;
     bool opponentLeft = false;
+    float waitedForRoom = 0;  ///< Seconds of WaitsForRoom.
     bool winRace = false;
     bool finishRace = false;  ///< Nothing that the controller waits for is still on the strip.
     bool audioListenerFinish = false;

@@ -11,8 +11,7 @@ class ContainerDifferential : public TuneValueRow {
 public:
     void Refresh()
     {
-        SetData(minValue, maxValue,
-                core::Player().GetCars().GetDifferentialTune().GetValue(valueType));
+        SetData(OwnRange(), core::Player().GetCars().GetDifferentialTune().GetValue(valueType));
     }
 
 private:

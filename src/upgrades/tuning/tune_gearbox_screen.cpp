@@ -52,6 +52,7 @@ class TuneGearboxScreen : public TuneScreen {
 private:
     void OnBound() override
     {
+        finalDriveSlider.SetRange(cars::kFinalDriveRange.least, cars::kFinalDriveRange.most);
         finalDriveSlider.OnValueChanged().Add(
             {this, &TuneGearboxScreen::OnChangeFinalDriveSliderValue});
     }

@@ -38,7 +38,7 @@ public:
         slider.SetInteractable(!locked);
         // A force can be softened down to the stock part's, but only a reset raises it again.
         const auto stock = StockForce(valueType);
-        SetData(stock.value_or(minValue), stock ? value : maxValue, value);
+        SetData(stock ? cars::TuneRange{*stock, value} : OwnRange(), value);
     }
 
 private:

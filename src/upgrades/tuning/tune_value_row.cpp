@@ -14,10 +14,10 @@ void TuneValueRow::OnBound()
     slider.OnValueChanged().Add({this, &TuneValueRow::OnSliderValueChanged});
 }
 
-void TuneValueRow::SetData(float min, float max, float value)
+void TuneValueRow::SetData(cars::TuneRange range, float value)
 {
     GetUnitAndName();
-    slider.SetRange(min, max);
+    slider.SetRange(range.least, range.most);
     slider.SetValue(value);
     OnSliderValueChanged(slider.GetValue());
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cars/model/owned/tunes.h"
 #include "cars/model/types/value_type.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
@@ -13,13 +14,13 @@ namespace upgrades {
 class TuneValueRow : public engine::Component {
 protected:
     /// Ends as a move of the slider does, with the value brought into the range.
-    void SetData(float min, float max, float value);
+    void SetData(cars::TuneRange range, float value);
+    /// What the slider offers for the value, unless the car sets it.
+    cars::TuneRange OwnRange() const { return cars::TuneRangeOf(valueType).value(); }
     std::string NameAndValue(float value) const;
     virtual void OnSliderValueChanged(float value) = 0;
 
     cars::ValueType valueType{};
-    float minValue = 0;
-    float maxValue = 0;
     ui::Text dataText;
     ui::Slider slider;
     std::string valueName;
@@ -31,7 +32,7 @@ private:
 
     bool integerValue = false;
 
-    SCENE_FIELDS(valueType, minValue, maxValue, integerValue, dataText, slider)
+    SCENE_FIELDS(valueType, integerValue, dataText, slider)
 };
 
 }  // namespace upgrades

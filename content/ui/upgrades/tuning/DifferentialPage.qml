@@ -15,7 +15,7 @@ TunePage {
         spacing: 2
 
         Setting { valueType: "Stifness" }
-        Setting { valueType: "Slip_Torque"; maxValue: 5000; integerValue: true }
+        Setting { valueType: "Slip_Torque"; integerValue: true }
         Setting { valueType: "PowerRamp" }
         Setting { valueType: "CostRamp" }
     }

@@ -20,7 +20,7 @@ TunePage {
     TuneRow {
         id: finalDrive
         figure: slider.value.toFixed(2)
-        slider { from: 2; to: 6; value: 4; color: Theme.info }
+        slider { value: 4; color: Theme.info }
     }
     Repeater {
         id: containerGears

@@ -15,12 +15,12 @@ TunePage {
         width: parent.width
         spacing: 2
 
-        Setting { valueType: "Camber"; minValue: -10; maxValue: 10 }
-        Setting { valueType: "Toe_Angle"; minValue: -10; maxValue: 10 }
-        Setting { valueType: "Caster"; minValue: -10; maxValue: 10 }
-        Setting { valueType: "Rim_Offset"; maxValue: 0.05 }
+        Setting { valueType: "Camber" }
+        Setting { valueType: "Toe_Angle" }
+        Setting { valueType: "Caster" }
+        Setting { valueType: "Rim_Offset" }
         Setting { valueType: "AntiSquat" }
-        Setting { valueType: "Length"; minValue: 15; maxValue: 35 }
+        Setting { valueType: "Length" }
         // The forces take their ranges from the car.
         Setting { valueType: "Spring_Force"; integerValue: true }
         Setting { valueType: "Bump_Force"; integerValue: true }

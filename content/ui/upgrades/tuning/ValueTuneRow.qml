@@ -4,8 +4,6 @@ import Kit
 // The row of one suspension or differential value.
 TuneRow {
     property string valueType: "Camber"
-    property real minValue: 0
-    property real maxValue: 1
     property bool integerValue: false
 
     objectName: valueType

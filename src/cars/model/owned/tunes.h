@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/record.h"
@@ -14,6 +15,22 @@ inline constexpr int kFirstGearIndex = 2;
 /// Every forward gear of every gear set that is sold lies between these.
 inline constexpr float kLeastGearRatio = 0.3f;
 inline constexpr float kMostGearRatio = 6;
+
+/// The least and the most that a tuning slider offers.
+struct TuneRange {
+    float least = 0;
+    float most = 0;
+
+    /// False for a value that is not a number.
+    bool Holds(float value) const { return value >= least && value <= most; }
+};
+
+/// Of the final drive of a tuned gear set.
+inline constexpr TuneRange kFinalDriveRange{2, 6};
+
+/// Of a wheel angle, the spring travel, the anti-squat or a setting of the differential; none for
+/// the three forces of the springs, whose ranges come from the car.
+std::optional<TuneRange> TuneRangeOf(ValueType valueType);
 
 /// One gear set that a car owns.
 struct GearboxSwap {
