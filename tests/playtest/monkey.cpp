@@ -33,6 +33,8 @@ constexpr int kLongestHold = 40;
 /// While replies are held, one action in so many lets some of them through.
 constexpr int kActionsToARelease = 5;
 constexpr std::size_t kRowFaultsShown = 8;
+/// Once every reply is through, the answers that they lead to may take a few frames more.
+constexpr int kFramesToSettle = 30;
 
 /// What a hold keeps: "rooms" names the room service, and the empty part every backend reply.
 const std::vector<std::vector<std::string>> kHolds{{"rooms"}, {""}, {"rooms", ""}};
@@ -232,7 +234,7 @@ private:
         if (--holdLeft == 0) {
             network.Restore();
             Note("network restore");
-            return AfterRelease();
+            return AfterRelease(true);
         }
         if (findingTheHub || base::RandomInt(0, kActionsToARelease) != 0) return;
         const std::vector<std::string> held = network.HeldPaths();
@@ -250,18 +252,31 @@ private:
         AfterRelease();
     }
 
-    /// Once what was let through has landed, no row may show what its list does not hold, and
-    /// there must still be a way back to the hub.
-    void AfterRelease()
+    /// Once what was let through has landed, no row may show what its list does not hold, no list
+    /// may say that it is empty while it holds records, and there must still be a way back to the
+    /// hub. Once every reply is through, nothing may still wait for one.
+    void AfterRelease(bool allThrough = false)
     {
         driver.RunFrames(2);
         CheckThePlayer();
-        if (const auto faults = support::ShownRowFaults(driver); !faults.empty()) {
-            const auto shown = std::min(faults.size(), kRowFaultsShown);
-            Fail(fmt::format("a row does not show its list's record:\n  {}",
-                             fmt::join(faults.begin(), faults.begin() + shown, "\n  ")));
+        FailOn("a row does not show its list's record", support::ShownRowFaults(driver));
+        FailOn("a list shows its empty text over its records", support::EmptyListFaults());
+        if (allThrough) {
+            for (int frame = 0; frame < kFramesToSettle && !support::WaitingAreas().empty();
+                 ++frame) {
+                driver.RunFrames();
+            }
+            FailOn("a view waits although every reply is through", support::WaitingAreas());
         }
         if (!findingTheHub) FindTheHub();
+    }
+
+    void FailOn(std::string_view problem, const std::vector<std::string>& faults) const
+    {
+        if (faults.empty()) return;
+        const auto shown = std::min(faults.size(), kRowFaultsShown);
+        Fail(fmt::format("{}:\n  {}", problem,
+                         fmt::join(faults.begin(), faults.begin() + shown, "\n  ")));
     }
 
     static bool IsAtTheHub()

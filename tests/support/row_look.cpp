@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/ui/load_area.h"
 
 namespace support {
 namespace {
@@ -159,6 +160,39 @@ std::vector<std::string> ShownRowFaults(Driver& driver)
         return std::ranges::find(first, fault) == first.end();
     });
     return lasting;
+}
+
+std::vector<std::string> EmptyListFaults()
+{
+    std::vector<std::string> faults;
+    for (const auto& list : engine::FindComponents<vorn::PooledList>()) {
+        const engine::Object& view = list->Self();
+        if (!view.ActiveInHierarchy() || !view.Has("showsEmpty") || !view.Get<bool>("showsEmpty"))
+            continue;
+        if (const std::size_t count = list->RecordCount(); count > 0)
+            faults.push_back(fmt::format("{}: {} records", NameOf(view), count));
+    }
+    return faults;
+}
+
+namespace {
+
+void CollectWaiting(const engine::Object& item, std::vector<std::string>& waiting)
+{
+    if (!item.ActiveSelf()) return;
+    if (item.As<ui::LoadArea>().CanLoad() && item.As<ui::LoadArea>().IsWaiting())
+        waiting.push_back(NameOf(item));
+    for (const engine::Object& child : item.Children())
+        CollectWaiting(child, waiting);
+}
+
+}  // namespace
+
+std::vector<std::string> WaitingAreas()
+{
+    std::vector<std::string> waiting;
+    CollectWaiting(engine::StageRoot(), waiting);
+    return waiting;
 }
 
 }  // namespace support

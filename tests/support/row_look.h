@@ -60,4 +60,10 @@ std::vector<std::string> RecycledRowFaults(
 /// only what still differs when it looks a second time.
 std::vector<std::string> ShownRowFaults(Driver& driver);
 
+/// Each shown pooled list that shows its empty text while it holds records, as "LIST: N records".
+std::vector<std::string> EmptyListFaults();
+
+/// The shown places of content read from the server (ui::LoadArea) that still wait for an answer.
+std::vector<std::string> WaitingAreas();
+
 }  // namespace support

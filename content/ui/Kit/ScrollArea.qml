@@ -11,6 +11,12 @@ Flickable {
     property string emptyText
     property string emptyIcon: "inbox"
     property bool empty: false
+    // For a list read from the server (ui::LoadArea): "" until a window drives it, then
+    // "waiting", "shown", "empty" or "failed". Only an answer lets the empty text show.
+    property string loadState
+    readonly property bool answered: loadState === "" || loadState === "shown" || loadState === "empty"
+    // The empty text is up: a check compares it with the list's records.
+    readonly property bool showsEmpty: emptyText !== "" && visible && answered && empty
 
     clip: true
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
@@ -33,10 +39,20 @@ Flickable {
     Loader {
         parent: root
         anchors.fill: parent
-        active: root.emptyText !== "" && root.visible && root.empty
+        active: root.showsEmpty
         sourceComponent: Item {
             EmptyState { icon: root.emptyIcon; text: root.emptyText }
         }
+    }
+    LoadSign {
+        parent: root
+        load: root.loadState
+    }
+    Binding {
+        // Waiting or failed, the content and the controls in it are out of reach.
+        target: root.contentItem
+        property: "visible"
+        value: root.answered
     }
     // A mouse has only an upright wheel.
     WheelHandler {

@@ -170,7 +170,7 @@ TEST_F(ClanWindow, FoundingAClanWantsANameAndAMottoAndLeadsBackToIt)
     TapAndWait("foundClan");
     EXPECT_TRUE(Shows("Congratulations! You have successfully created a clan"));
     Tap("OK");
-    RunFrames(2);
+    Settle();  // The general screen reads the player's clan again.
     EXPECT_TRUE(Shows("Dawn Patrol"));
     ASSERT_TRUE(profile.ClanEntity());
     EXPECT_EQ(profile.ClanEntity()->Visibility, ClanVisibility::BY_REQUEST);
@@ -303,7 +303,7 @@ TEST_F(ClanWindow, AnInvitationIsDeclinedOrTakenUp)
     TapAndWait("acceptInvitation");
     EXPECT_TRUE(Shows("You have successfully join the clan"));
     Tap("OK");
-    RunFrames(2);
+    Settle();
     EXPECT_EQ(profile.ClanID(), clanID);
     EXPECT_TRUE(Shows("Your clan"));
     TapAndWait("clanInvitations");

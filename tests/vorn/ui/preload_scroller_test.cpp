@@ -324,5 +324,65 @@ TEST_F(PreloadScrollerTest, APoolTooSmallForItsViewGrowsToTheViewAndARowBeyondEa
     EXPECT_THAT(Shown(), testing::ElementsAre(0, 1, 2, 3, 4));
 }
 
+/// A list read from the server, with what stands in its rows' place.
+class LoadingListTest : public PreloadScrollerTest {
+protected:
+    void SetUp() override
+    {
+        PreloadScrollerTest::SetUp();
+        list->Self().Set("emptyText", std::string("Nothing here"));
+    }
+
+    bool ShowsEmpty() const { return list->Self().Get<bool>("showsEmpty"); }
+    bool Shows(const char* sign) const { return list->Self().Find(sign).ActiveInHierarchy(); }
+    ui::LoadArea Area() const { return list->Area(); }
+};
+
+TEST_F(LoadingListTest, SaysThatItIsEmptyOnlyOnceAnAnswerSaysSo)
+{
+    EXPECT_TRUE(ShowsEmpty()) << "a list that no window drives keeps its empty text";
+
+    Area().Loading();
+    EXPECT_FALSE(ShowsEmpty());
+    EXPECT_TRUE(Shows("loadingSign"));
+    EXPECT_FALSE(Shows("loadFailedLine"));
+
+    list->Spawn(row, {});
+    EXPECT_EQ(Area().State(), ui::LoadState::Empty);
+    EXPECT_TRUE(ShowsEmpty());
+    EXPECT_FALSE(Shows("loadingSign"));
+
+    Area().Loading();
+    list->Spawn(row, Numbers(0, 3));
+    RunFrames();  // The rows are laid out before the frame is drawn.
+    EXPECT_EQ(Area().State(), ui::LoadState::Shown);
+    EXPECT_FALSE(ShowsEmpty());
+    EXPECT_TRUE(list->PoolItems().front().ActiveInHierarchy());
+
+    Area().Failed();
+    EXPECT_FALSE(ShowsEmpty());
+    EXPECT_TRUE(Shows("loadFailedLine"));
+    EXPECT_FALSE(list->PoolItems().front().ActiveInHierarchy()) << "the rows are out of reach";
+}
+
+TEST_F(LoadingListTest, TheAnswerToAnOvertakenReadSetsNothing)
+{
+    base::RequestScope requests;
+    const auto answer = [&](std::vector<int> items) { list->Spawn(row, std::move(items)); };
+    const auto first = Area().Read(requests, answer);
+    const auto second = Area().Read(requests, answer);
+
+    first(std::vector<int>{});
+    EXPECT_TRUE(Area().IsWaiting()) << "the first tab's empty answer reached the second tab";
+    EXPECT_FALSE(ShowsEmpty());
+    second(Numbers(0, 2));
+    EXPECT_EQ(Area().State(), ui::LoadState::Shown);
+
+    const auto closed = Area().Read(requests, answer);
+    requests.Drop();
+    closed(std::vector<int>{});
+    EXPECT_TRUE(Area().IsWaiting());
+}
+
 }  // namespace
 }  // namespace vorn

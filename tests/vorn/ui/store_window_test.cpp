@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/template.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "support/backend_fixture.h"
 #include "support/row_look.h"
@@ -212,15 +213,18 @@ TEST_F(StoreWindows, AStoreReadPerTitleShowsTheTabChosenLastWhicheverAnswerComes
 {
     SUCCEEDS(profile.AddExpirienceToProfile(250, done));
     const engine::Object window = Open("StoreScenes/PerTitle");
+    const auto items = window.Find("contentScroller").As<ui::LoadArea>();
     link->HoldNext("GetStoreByID");
     Tap("Workshop");
     Settle();
+    EXPECT_EQ(items.State(), ui::LoadState::Waiting) << "the street's items stand for the workshop";
     Tap("Street market");
     Settle();
     link->ReleaseReplies();
     Settle();
     EXPECT_EQ(Describe(ShownRows(window).at(0)).name, "Street tyres");
     EXPECT_THAT(ShownRows(window), SizeIs(6));
+    EXPECT_EQ(items.State(), ui::LoadState::Shown);
 }
 
 TEST_F(StoreWindows, APurchaseLandsOnTheItemBoughtWhicheverStoreTheListShowsWhenItsAnswerComes)

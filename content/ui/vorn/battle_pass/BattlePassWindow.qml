@@ -30,15 +30,11 @@ PackagePopup {
         TabButton { id: tasksTab; Script.type: "BraskButton, BattlePassTab"; property string tabType: "TASKS"; text: qsTr("Tasks"); icon: "clipboard-check"; checkable: true; group: parent }
         TabButton { id: ticketsTab; Script.type: "BraskButton, BattlePassTab"; property string tabType: "TICKETS"; text: qsTr("Tickets"); icon: "ticket"; checkable: true; group: parent }
     }
-    Item {
+    LoadArea {
+        id: sections
         width: parent.width
         height: 446
 
-        Spinner {
-            anchors.centerIn: parent
-            width: 64; height: 64
-            visible: !levels.visible && !bank.visible && !tasks.visible && !tickets.visible
-        }
         LevelTree { id: levels; anchors.fill: parent; visible: false }
         BankDrawer { id: bank; anchors.fill: parent; visible: false }
         TasksDrawer { id: tasks; anchors.fill: parent; visible: false }

@@ -19,71 +19,76 @@ ClanPage {
     readonly property Item avatar: crest
     readonly property Item isOpen: openToggle
     readonly property Item avatarSelector: editor
+    readonly property Item infoArea: infoLoad
 
     visible: false
     title: qsTr("Clan settings")
 
-    Spinner { anchors.centerIn: parent; visible: !info.visible && !editPanel.visible }
-
-    Item {
-        id: info
+    // The clan as the backend has it, read each time the screen opens.
+    LoadArea {
+        id: infoLoad
         anchors.fill: parent
-        visible: false
 
-        Panel {
-            id: crestPanel
-            width: 300; height: parent.height
+        Item {
+            id: info
+            anchors.fill: parent
+            visible: false
 
-            ClanAvatar { id: crest; anchors.horizontalCenter: parent.horizontalCenter; y: 28; width: 200; height: 200 }
-            SecondaryButton {
-                objectName: "editCrest"
-                anchors { horizontalCenter: parent.horizontalCenter; top: crest.bottom; topMargin: 20 }
-                icon: "palette"
-                text: qsTr("Change crest")
-                onClicked: Script.call("EditAvatarHandler")
+            Panel {
+                id: crestPanel
+                width: 300; height: parent.height
+
+                ClanAvatar { id: crest; anchors.horizontalCenter: parent.horizontalCenter; y: 28; width: 200; height: 200 }
+                SecondaryButton {
+                    objectName: "editCrest"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: crest.bottom; topMargin: 20 }
+                    icon: "palette"
+                    text: qsTr("Change crest")
+                    onClicked: Script.call("EditAvatarHandler")
+                }
+                Column {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+                    spacing: 8
+
+                    Row {
+                        spacing: 10
+                        Caption { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Level"); color: Theme.steel }
+                        Figure { id: levelLabel; objectName: "clanLevel"; font.pixelSize: 44 }
+                    }
+                    ProgressBar { id: expBar; width: parent.width; height: 12 }
+                    Caption { id: expLabel; color: Theme.softText }
+                }
             }
             Column {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
-                spacing: 8
+                anchors { left: crestPanel.right; leftMargin: 2 * Theme.gap; right: parent.right; top: parent.top }
+                spacing: 18
 
-                Row {
-                    spacing: 10
-                    Caption { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Level"); color: Theme.steel }
-                    Figure { id: levelLabel; objectName: "clanLevel"; font.pixelSize: 44 }
+                Section {
+                    width: parent.width
+                    title: qsTr("Name")
+
+                    Item {
+                        width: parent.width; height: 56
+                        Heading { id: nameLabel; objectName: "clanNameLabel"; width: parent.width - 80; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 36 }
+                        IconButton { objectName: "renameClan"; anchors.right: parent.right; icon: "pencil"; onClicked: Script.call("EditDisplayNameHandler") }
+                    }
                 }
-                ProgressBar { id: expBar; width: parent.width; height: 12 }
-                Caption { id: expLabel; color: Theme.softText }
-            }
-        }
-        Column {
-            anchors { left: crestPanel.right; leftMargin: 2 * Theme.gap; right: parent.right; top: parent.top }
-            spacing: 18
+                Section {
+                    width: parent.width
+                    title: qsTr("Motto")
 
-            Section {
-                width: parent.width
-                title: qsTr("Name")
-
-                Item {
-                    width: parent.width; height: 56
-                    Heading { id: nameLabel; objectName: "clanNameLabel"; width: parent.width - 80; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 36 }
-                    IconButton { objectName: "renameClan"; anchors.right: parent.right; icon: "pencil"; onClicked: Script.call("EditDisplayNameHandler") }
+                    Item {
+                        width: parent.width; height: 76
+                        Paragraph { id: descriptionLabel; width: parent.width - 80; maximumLineCount: 3; elide: Text.ElideRight }
+                        IconButton { objectName: "editMotto"; anchors.right: parent.right; icon: "pencil"; onClicked: Script.call("EditDescriptionHandler") }
+                    }
                 }
-            }
-            Section {
-                width: parent.width
-                title: qsTr("Motto")
+                Section {
+                    width: parent.width
 
-                Item {
-                    width: parent.width; height: 76
-                    Paragraph { id: descriptionLabel; width: parent.width - 80; maximumLineCount: 3; elide: Text.ElideRight }
-                    IconButton { objectName: "editMotto"; anchors.right: parent.right; icon: "pencil"; onClicked: Script.call("EditDescriptionHandler") }
+                    ValueRow { id: membersLabel; icon: "account-multiple"; label: qsTr("Members") }
+                    Toggle { id: openToggle; objectName: "clanOpen"; text: checked ? qsTr("Anyone may join") : qsTr("Racers ask to join") }
                 }
-            }
-            Section {
-                width: parent.width
-
-                ValueRow { id: membersLabel; icon: "account-multiple"; label: qsTr("Members") }
-                Toggle { id: openToggle; objectName: "clanOpen"; text: checked ? qsTr("Anyone may join") : qsTr("Racers ask to join") }
             }
         }
     }

@@ -6,8 +6,6 @@ import vorn.popups
 PackagePopup {
     Script.type: "MatchmakingWindow"
 
-    property bool loading: true
-
     closeOperation: "OnClose"
     title: qsTr("Matchmaking")
     frameWidth: 760
@@ -30,11 +28,7 @@ PackagePopup {
             anchors.fill: parent
             spacing: 10
             emptyIcon: "sword"
-            emptyText: loading ? "" : qsTr("No queue is open right now.")
-        }
-        Spinner {
-            anchors.centerIn: parent
-            visible: loading
+            emptyText: qsTr("No queue is open right now.")
         }
     }
 }

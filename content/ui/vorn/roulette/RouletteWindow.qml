@@ -8,7 +8,6 @@ PackagePopup {
 
     property int animationCircleCount: 3
     property real animationSpeed: 3200
-    property bool loading: true
 
     closeOperation: "OnCloseWindow"
     title: qsTr("Roulette")
@@ -59,7 +58,7 @@ PackagePopup {
                 spacing: 14
                 padding: 0
                 emptyIcon: "dice-5"
-                emptyText: loading ? "" : qsTr("The wheel has no prizes today.")
+                emptyText: qsTr("The wheel has no prizes today.")
             }
         }
         // The far ends fade into the well, so the strip seems to run on.
@@ -103,10 +102,6 @@ PackagePopup {
             name: "menu-up"
             size: 44
             color: Theme.accent
-        }
-        Spinner {
-            anchors.centerIn: parent
-            visible: loading
         }
     }
 }

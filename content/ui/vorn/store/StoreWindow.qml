@@ -64,32 +64,40 @@ Page {
         emptyText: qsTr("Nothing is on sale here yet.")
         emptyIcon: "store"
     }
-    Column {
+    LoadArea {
         id: offers
+        Script.type: "SpecialOfferFrameLoader"
 
-        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        readonly property Item root: offerFrames
+
+        // As tall as the banners, so that its waiting sign stands where they will.
+        anchors { right: parent.right; top: parent.top }
         width: parent.narrow ? 270 : 320
-        spacing: Theme.gap
+        height: Math.min(parent.height, Math.max(180, banners.height))
 
-        Caption { text: qsTr("Special offers"); visible: offerFrames.shown }
         Column {
-            id: offerFrames
-            Script.type: "SpecialOfferFrameLoader"
-
-            readonly property Item root: offerFrames
-            readonly property bool shown: {
-                for (let i = 0; i < children.length; ++i) if (children[i].visible) return true
-                return false
-            }
-
+            id: banners
             width: parent.width
             spacing: Theme.gap
-        }
-        Paragraph {
-            visible: !offerFrames.shown
-            text: qsTr("No special offers right now. Look in again tomorrow.")
-            color: Theme.steel
-            font.pixelSize: 16
+
+            Caption { text: qsTr("Special offers"); visible: offerFrames.shown }
+            Column {
+                id: offerFrames
+
+                readonly property bool shown: {
+                    for (let i = 0; i < children.length; ++i) if (children[i].visible) return true
+                    return false
+                }
+
+                width: parent.width
+                spacing: Theme.gap
+            }
+            Paragraph {
+                visible: !offerFrames.shown
+                text: qsTr("No special offers right now. Look in again tomorrow.")
+                color: Theme.steel
+                font.pixelSize: 16
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/screens/ui_manager.h"
 #include "online/model/views.h"
 #include "online/social/chat/stickers_popup.h"
+#include "online/social/load_failure.h"
 #include "services/localization/localization.h"
 #include "vorn/core/records/common/error.h"
 
@@ -27,6 +28,12 @@ void BraskChatView::OnSendFailed(const vorn::VornError& error)
 {
     core::AudioManager::Required().PlaySFX(core::SFXType::Error);
     core::ShowToast(error.Message);
+}
+
+void BraskChatView::OnLoadFailed(const ui::LoadArea& list,
+                                 const std::optional<vorn::VornError>& error)
+{
+    ShowLoadFailure(list, error);
 }
 
 void BraskChatView::OpenStickerUI()

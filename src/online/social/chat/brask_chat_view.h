@@ -5,7 +5,7 @@
 namespace online {
 
 /// The package's chat view as the game's screens show it: speech bubbles, the game's sticker
-/// picker, and a failed send told by the toast.
+/// picker, and a failed send or load told by the toast.
 class BraskChatView : public vorn::ChatView {
 public:
     void OpenStickerUI() override;
@@ -13,6 +13,8 @@ public:
 private:
     void OnEnable() override;
     void OnSendFailed(const vorn::VornError& error) override;
+    void OnLoadFailed(const ui::LoadArea& list,
+                      const std::optional<vorn::VornError>& error) override;
     void OnSent() override;
 };
 

@@ -1,8 +1,8 @@
 #include "core/audio/audio_manager.h"
-#include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/text.h"
 #include "online/social/chat/brask_chat_view.h"
+#include "online/social/load_failure.h"
 #include "vorn/core/text/chat_utils.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/chat/chat_module.h"
@@ -124,12 +124,13 @@ void SocialPrivate::Init()
     chatView->Dispose();
     chatView->Self().SetActive(false);
     // Only the newest list is drawn, and none once the screen has gone.
-    Chats().GetProfileDialogList(Requests().Next(this, &SocialPrivate::OnGetDialogList));
+    Chats().GetProfileDialogList(
+        dialogScroller->Area().Read(Requests(), this, &SocialPrivate::OnGetDialogList));
 }
 
 void SocialPrivate::OnGetDialogList(const vorn::VornGetDialogListResult& result)
 {
-    if (!result.IsSuccess) return core::ShowToast(result.Error->Message);
+    if (!result.IsSuccess) return ShowLoadFailure(dialogScroller->Area(), result.Error);
     DrawDialogList(result.DialogList);
 }
 

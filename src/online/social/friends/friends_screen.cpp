@@ -4,6 +4,7 @@
 #include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "engine/ui/value_controls.h"
+#include "online/social/load_failure.h"
 #include "services/localization/localization.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/friends/friends_module.h"
@@ -48,6 +49,9 @@ void FriendsScreen::Init()
     userIDInputfield.Set("placeholder", services::Localize("Add friend profile ID..."));
     for (int i = 0; i < std::ssize(topButtons); ++i) {
         topButtons[i]->SetOnClick(i, {this, &FriendsScreen::OnTopButtonClicked});
+    }
+    for (const auto& view : views) {
+        view->SetLoadErrorAction(&ShowLoadFailure);
     }
     OnTopButtonClicked(0);
 }

@@ -4,10 +4,10 @@
 #include "base/clock.h"
 #include "core/buttons/group_buttons_selector.h"
 #include "core/model/timer_type.h"
-#include "core/popups/in_game_notification.h"
 #include "core/screens/view_componenet.h"
 #include "core/widgets/timer.h"
 #include "engine/ui/text.h"
+#include "online/social/load_failure.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/leaderboard/leaderboard_module.h"
 #include "vorn/modules/profile/profile_module.h"
@@ -71,9 +71,10 @@ void BraskLeaderboardWindow::LoadLeaderboard(bool friends, bool around,
     request.StatisticName = leaderboardName;
     request.MaxCount = kMaxCount;
     auto& leaderboard = vorn::VornModule::Get<vorn::VornLeaderboardModule>();
-    // Only the newest board's reply may fill the list: another tab's may come later.
+    // Only the newest board's reply may fill the list: another tab's may come later. The list
+    // waits for it, so it tells of no empty board before the server has.
     const vorn::Completion<vorn::VornGetLeaderboardResult> done =
-        Requests().Next(this, &BraskLeaderboardWindow::OnGetLeaderboard);
+        profileScroller->Area().Read(Requests(), this, &BraskLeaderboardWindow::OnGetLeaderboard);
     if (friends) return leaderboard.GetFriendsLeadearboard(request, done);
     if (around) return leaderboard.GetLeadearboardAround(request, done);
     leaderboard.GetLeadearboard(request, done);
@@ -81,7 +82,7 @@ void BraskLeaderboardWindow::LoadLeaderboard(bool friends, bool around,
 
 void BraskLeaderboardWindow::OnGetLeaderboard(const vorn::VornGetLeaderboardResult& result)
 {
-    if (!result.IsSuccess) return core::ShowToast(result.Error->Message);
+    if (!result.IsSuccess) return ShowLoadFailure(profileScroller->Area(), result.Error);
     if (result.NextReset) {
         timer->SetTimer(base::TotalSeconds(*result.NextReset - base::UtcNow()),
                         core::TimerType::None);

@@ -99,9 +99,10 @@ void AchievementsWindow::OnEnable()
 void AchievementsWindow::GetAchievements(TasksState tab)
 {
     scroller->HideAll();
-    // Only the tab chosen last is drawn.
+    // Only the tab chosen last is drawn; the list waits for it rather than show the tab before
+    // or say that the tab is empty.
     const Completion<VornGetAchievementsTableResult> done =
-        Requests().Next(this, &AchievementsWindow::OnGetAchievements);
+        scroller->Area().Read(Requests(), this, &AchievementsWindow::OnGetAchievements);
     switch (tab) {
         case TasksState::ALL:
             return Achievements->GetAchievementsTable(done);
@@ -115,7 +116,7 @@ void AchievementsWindow::GetAchievements(TasksState tab)
 void AchievementsWindow::OnGetAchievements(const VornGetAchievementsTableResult& result)
 {
     if (!result.IsSuccess) {
-        PopupViewer().ShowFabError(*result.Error);
+        PopupViewer().ShowLoadError(scroller->Area(), result.Error);
         return CloseWindow();
     }
     scroller->Spawn(

@@ -3,6 +3,7 @@
 #include "vorn/progression/battle_pass/battle_pass_module.h"
 #include "vorn/ui/battle_pass/level_tree.h"
 #include "vorn/ui/battle_pass/pass_tabs.h"
+#include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
 
@@ -85,17 +86,26 @@ void BattlePassWindow::OnBound()
 void BattlePassWindow::Load(const std::string& id)
 {
     battlePassID = id;
-    // Only the pass asked for last is drawn.
+    // Only the pass asked for last is drawn. A window that is already loaded keeps showing its
+    // section until the answer comes; a new one waits for it in the sections' place.
+    if (isLoaded) {
+        return BattlePass->GetBattlePassFullInformation(
+            id, Requests().Next(this, &BattlePassWindow::OnGetBattlePassInfo));
+    }
     BattlePass->GetBattlePassFullInformation(
-        id, Requests().Next(this, &BattlePassWindow::OnGetBattlePassInfo));
-    if (isLoaded) return;
+        id, sections.Read(Requests(), this, &BattlePassWindow::OnGetBattlePassInfo));
     tabListener->HideAll();
     EnableTitle(NONE);
 }
 
 void BattlePassWindow::OnGetBattlePassInfo(const VornGetBattlePassFullInformationResult& result)
 {
-    if (!result.IsSuccess) return;
+    // A failed reload leaves the pass as it was drawn; a first load tells why nothing shows.
+    if (!result.IsSuccess) {
+        if (!isLoaded) PopupViewer().ShowLoadError(sections, result.Error);
+        return;
+    }
+    sections.Shown();
     isLoaded = true;
     PassInstance = result.Instance;
     const BattlePassUserInfo& state = result.ProfileState;

@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
+#include "engine/ui/load_area.h"
 #include "vorn/core/records/battle_pass/battle_pass.h"
 #include "vorn/core/records/battle_pass/results.h"
 #include "vorn/ui/tabs/base_tab.h"
@@ -91,12 +92,13 @@ private:
     engine::Ref<BattlePassBankDrawer> bankDrawer;
     engine::Ref<BattlePassTaskDrawer> tasksDrawer;
     engine::Ref<BattlePassTicketsDrawer> ticketsDrawer;
+    ui::LoadArea sections;  ///< The place of the four sections, which waits for the first load.
     std::string battlePassID;
     IBattlePass* BattlePass = nullptr;
     bool isLoaded = false;
     std::optional<BattlePassInstance> PassInstance;
 
-    SCENE_FIELDS(tabListener, levelDrawer, bankDrawer, tasksDrawer, ticketsDrawer)
+    SCENE_FIELDS(tabListener, levelDrawer, bankDrawer, tasksDrawer, ticketsDrawer, sections)
     SCENE_OPERATIONS(CloseWindow)
 };
 

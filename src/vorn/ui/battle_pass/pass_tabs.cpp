@@ -81,8 +81,9 @@ void BattlePassTaskDrawer::OnBound()
 void BattlePassTaskDrawer::OnEnable()
 {
     if (battlePassID.empty()) return;
+    // The list waits for the tasks in its place, rather than say that there are none.
     BattlePass->GetBattlePassTasksForProfile(
-        battlePassID, {WhileEnabled(), [this](const auto& result) { OnGetTasks(result); }});
+        battlePassID, scroller->Area().Read(Requests(), this, &BattlePassTaskDrawer::OnGetTasks));
     notificationLabel.SetLiteral("");
     resetDateLabel.SetLiteral("");
     scroller->HideAll();
@@ -95,9 +96,12 @@ void BattlePassTaskDrawer::OnGetTasks(const VornGetTasksForProfileResult& result
         DisplayResetDate();
         return DisplayTasks(result.Tasks);
     }
-    if (result.Error->VornCode == ErrorCode::TASKS_NOT_AVAILABLE)
-        return notificationLabel.SetLiteral(NotAvailableText);
-    PopupViewer().ShowFabError(*result.Error);
+    // The tab's own text says why there are no tasks.
+    if (result.Error && result.Error->VornCode == ErrorCode::TASKS_NOT_AVAILABLE) {
+        notificationLabel.SetLiteral(NotAvailableText);
+        return scroller->Area().Empty();
+    }
+    PopupViewer().ShowLoadError(scroller->Area(), result.Error);
 }
 
 void BattlePassTaskDrawer::DisplayTasks(const std::vector<VornProfileTask>& tasks)

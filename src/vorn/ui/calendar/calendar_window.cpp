@@ -125,12 +125,16 @@ void CalendarWindow::OnEnable()
 
 void CalendarWindow::LoadAllCalendars()
 {
-    Calendar->GetAllAvailableCalendars(Requests().Next(this, &CalendarWindow::OnGetCalendar));
+    // The window waits for the calendars, rather than say that none is running.
+    Calendar->GetAllAvailableCalendars(
+        calendars.Read(Requests(), this, &CalendarWindow::OnGetCalendar));
 }
 
 void CalendarWindow::OnGetCalendar(const VornGetAllCalendarsResult& result)
 {
-    if (!result.IsSuccess) return PopupViewer().ShowStackError(*result.Error);
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(calendars, result.Error);
+    // The tabs say so themselves when there is no calendar.
+    calendars.Shown();
     DrawTitles(result.Instances);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/calendar/calendar.h"
 #include "vorn/core/records/calendar/results.h"
@@ -121,13 +122,14 @@ private:
     engine::Ref<CalendarTitleScroller> titleScroller;
     ui::ToggleGroup titleGroup;
     ui::ToggleGroup positionGroup;
+    ui::LoadArea calendars;  ///< The place of the tabs and the days.
     ICalendar* Calendar = nullptr;
     std::optional<CalendarInstance> currentCalendar;
     std::optional<CalendarPosition> currentPosition;
     engine::Ref<CalendarTitle> currentTitle;
 
     SCENE_FIELDS(displayName, description, icon, collectBtn, purchaseBtn, positionScroller,
-                 titleScroller, titleGroup, positionGroup)
+                 titleScroller, titleGroup, positionGroup, calendars)
     SCENE_OPERATIONS(OnCollectClick, CloseWindow)
 };
 

@@ -46,8 +46,14 @@ void ChatView::Init(std::shared_ptr<IChat> bound)
     isInited = true;
     chat->OnNewMessage.Add({this, &ChatView::OnNewMessageAdded});
     chat->OnGetHistory.Add({this, &ChatView::OnGetMessages});
+    chat->OnLoadFailed.Add({this, [this](const std::optional<VornError>& error) {
+                                OnLoadFailed(scroller->Area(), error);
+                            }});
     chat->SetUpdateIntervalMiliseconds(upateIntervalMiliseconds);
     chat->SetMaxMessagesCount(maxMessagesToLoad);
+    // The rows of a chat bound before are hidden, but the list still holds its messages: it waits
+    // for this chat's history rather than show its empty text over them.
+    scroller->Area().Loading();
     chat->Load();
     ShowTag(false);
 }
@@ -59,6 +65,7 @@ void ChatView::Dispose()
     if (!chat) return;
     chat->OnNewMessage.RemoveAllOf(this);
     chat->OnGetHistory.RemoveAllOf(this);
+    chat->OnLoadFailed.RemoveAllOf(this);
     chat->Dispose();
     chat.reset();
 }
@@ -127,6 +134,11 @@ void ChatView::SendItem(const VornInventoryItem& item)
 void ChatView::OnSendFailed(const VornError& error)
 {
     PopupViewer().ShowFabError(error);
+}
+
+void ChatView::OnLoadFailed(const ui::LoadArea& list, const std::optional<VornError>& error)
+{
+    PopupViewer().ShowLoadError(list, error);
 }
 
 void ChatView::TagProfile(const ChatMember& member)

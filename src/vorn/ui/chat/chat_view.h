@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/callback.h"
@@ -12,6 +13,10 @@
 #include "engine/ui/value_controls.h"
 #include "vorn/core/records/chat/results.h"
 #include "vorn/modules/chat/chat.h"
+
+namespace ui {
+class LoadArea;
+}
 
 namespace vorn {
 
@@ -77,6 +82,9 @@ protected:
     void SendSticker(const ChatSticker& sticker);
     void SendItem(const VornInventoryItem& item);
     virtual void OnSendFailed(const VornError& error);
+    /// The bound chat's history could not be read: the package's windows tell it in the error
+    /// popup and mark the list failed.
+    virtual void OnLoadFailed(const ui::LoadArea& list, const std::optional<VornError>& error);
     virtual void OnSent() {}
 
     IChat* Chat() const { return chat.get(); }

@@ -5,6 +5,7 @@
 #include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/clan/clan_avatar_drawer.h"
 #include "vorn/ui/clan/clan_replies.h"
+#include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
 
@@ -20,6 +21,30 @@ void ClanMetaIcon::Init(const ClanEntity& clanEntity)
 void ClanGeneral::OnBound()
 {
     Clan = &VornModule::Get<VornClanModule>();
+    Profile = &VornModule::Get<VornProfileModule>();
+}
+
+void ClanGeneral::Refresh()
+{
+    Clan->GetClanOfProfile(Profile->ProfileID(), VornClanConstraints::Default(),
+                           card.Read(Requests(), this, &ClanGeneral::OnOwnClan));
+}
+
+void ClanGeneral::OnOwnClan(const VornGetClanEntityResult& result)
+{
+    // The backend tells a player outside any clan by this error: that is an answer, not a fault.
+    const bool outside =
+        !result.IsSuccess && result.Error && result.Error->VornCode == ErrorCode::CLAN_NOT_FOUND;
+    if (!result.IsSuccess && !outside) return PopupViewer().ShowLoadError(card, result.Error);
+    const std::optional<ClanEntity> clan = outside ? std::nullopt : result.ClanEntity;
+    const std::string clanID = clan ? clan->ClanID : std::string();
+    auto& clans = VornModule::Get<VornClanModule>();
+    // The role is the backend's to check; a clan other than the one known keeps none here.
+    const std::string roleID = clanID == clans.CurrentClanID() ? clans.CurrentRoleID() : "";
+    clans.ParseClanInfo(clanID, roleID, clan);
+    VornModule::Get<VornProfileModule>().ParseClanInfo(clanID, clan);
+    card.Answered(!clan);
+    Load(clan.has_value());
 }
 
 void ClanGeneral::Load(bool existInClan)
@@ -29,7 +54,6 @@ void ClanGeneral::Load(bool existInClan)
         button.SetActive(existInClan);
     }
     createIcon.SetActive(!existInClan);
-    Profile = &VornModule::Get<VornProfileModule>();
     if (existInClan && Profile->ClanEntity()) {
         clanMeta.GetComponent<ClanMetaIcon>()->Init(*Profile->ClanEntity());
     }
@@ -40,8 +64,11 @@ void ClanGeneral::LeaveClanHandler()
     PopupViewer().ShowYesNoPopup({"Warning",
                                   "Are you sure you want to leave the clan?",
                                   {this, [this] {
-                                       Clan->LeaveClan(ShowingErrors<VornBaseResult>(
-                                           this, [this](const auto&) { Load(false); }));
+                                       Clan->LeaveClan(
+                                           ShowingErrors<VornBaseResult>(this, [this](const auto&) {
+                                               card.Empty();
+                                               Load(false);
+                                           }));
                                    }}});
 }
 
@@ -50,8 +77,11 @@ void ClanGeneral::DisbandClanHandler()
     PopupViewer().ShowYesNoPopup({"Warning",
                                   "Are you sure you want to disband the clan?",
                                   {this, [this] {
-                                       Clan->DisbandClan(ShowingErrors<VornBaseResult>(
-                                           this, [this](const auto&) { Load(false); }));
+                                       Clan->DisbandClan(
+                                           ShowingErrors<VornBaseResult>(this, [this](const auto&) {
+                                               card.Empty();
+                                               Load(false);
+                                           }));
                                    }}});
 }
 

@@ -3,8 +3,10 @@
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/clan/clan_entity.h"
+#include "vorn/core/records/clan/results.h"
 #include "vorn/ui/clan/clan_screen.h"
 
 namespace vorn {
@@ -34,6 +36,9 @@ class ClanGeneral : public engine::Component {
 public:
     base::Event<ClanScreen> OnLoadScreen;
 
+    /// Reads which clan the player is in, waiting meanwhile, then shows the screen for it. What
+    /// was known at sign-in may be out of date: the player may have joined or left elsewhere.
+    void Refresh();
     void Load(bool existInClan);
 
     void ShowCreateClan() { OnLoadScreen(ClanScreen::CREATE_CLAN); }
@@ -50,6 +55,7 @@ public:
 
 private:
     void OnBound() override;
+    void OnOwnClan(const VornGetClanEntityResult& result);
 
     engine::Object leaveIcon;
     engine::Object createIcon;
@@ -60,11 +66,12 @@ private:
     engine::Object chat;
     engine::Object inventory;
     engine::Object tasks;
+    ui::LoadArea card;
     IClan* Clan = nullptr;
     IProfile* Profile = nullptr;
 
     SCENE_FIELDS(leaveIcon, createIcon, requestsIcon, clanMeta, members, disband, chat, inventory,
-                 tasks)
+                 tasks, card)
     SCENE_OPERATIONS(ShowCreateClan, ShowSearchClan, ShowInvations, ShowRequests, ShowClanMeta,
                      ShowClanMembers, ShowChat, ShowInventory, ShowTasks, LeaveClanHandler,
                      DisbandClanHandler)

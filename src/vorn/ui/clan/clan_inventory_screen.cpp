@@ -19,8 +19,16 @@ void ClanItemList::OnBound()
     ClanEconomy = &VornModule::Get<VornClanModule>();
 }
 
+void ClanItemList::Load(bool afresh)
+{
+    LoadInventory(afresh ? scroller->Area().Read(Requests(), this, &ClanItemList::Display)
+                         : Requests().Next(this, &ClanItemList::Display));
+}
+
 void ClanItemList::Display(const VornGetInventoryResult& result)
 {
+    if (!result.IsSuccess && scroller->Area().IsWaiting())
+        return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
     const std::vector<VornInventoryItem> items = result.NonEquippedItems();
     scroller->HideAll();
@@ -48,11 +56,9 @@ void ClanInventoryDrawer::OnBound()
     Profile = &VornModule::Get<VornProfileModule>();
 }
 
-void ClanInventoryDrawer::LoadInventory()
+void ClanInventoryDrawer::LoadInventory(Completion<VornGetInventoryResult> done)
 {
-    // Only the newest load fills the list, whichever answer comes last.
-    ClanEconomy->GetClanInventory(Profile->ClanID(),
-                                  Requests().Next(this, &ClanInventoryDrawer::Display));
+    ClanEconomy->GetClanInventory(Profile->ClanID(), std::move(done));
 }
 
 void ClanInventoryDrawer::Transfer(const std::string& instanceID,
@@ -67,9 +73,9 @@ void ProfileInventoryInsideClan::OnBound()
     VornInventory = &VornModule::Get<VornInventoryModule>();
 }
 
-void ProfileInventoryInsideClan::LoadInventory()
+void ProfileInventoryInsideClan::LoadInventory(Completion<VornGetInventoryResult> done)
 {
-    VornInventory->GetInventory(Requests().Next(this, &ProfileInventoryInsideClan::Display));
+    VornInventory->GetInventory(std::move(done));
 }
 
 void ProfileInventoryInsideClan::Transfer(const std::string& instanceID,
@@ -87,13 +93,14 @@ void ClanInventoryScreen::OnCreate()
 void ClanInventoryScreen::Show()
 {
     IClanScreen::Show();
-    UpdateRequest();
+    profileInventory->Load(true);
+    clanInventory->Load(true);
 }
 
 void ClanInventoryScreen::UpdateRequest()
 {
-    profileInventory->LoadInventory();
-    clanInventory->LoadInventory();
+    profileInventory->Load(false);
+    clanInventory->Load(false);
 }
 
 }  // namespace vorn

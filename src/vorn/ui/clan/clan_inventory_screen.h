@@ -21,10 +21,13 @@ public:
     /// Runs after a successful transfer.
     base::Callback<> UpdateRequest;
 
-    virtual void LoadInventory() = 0;
+    /// Reads the items again. Afresh, the list waits for them; else, after a transfer, it keeps
+    /// showing the items that it had until the answer comes. Only the newest read fills it.
+    void Load(bool afresh);
 
 protected:
     void OnBound() override;
+    virtual void LoadInventory(Completion<VornGetInventoryResult> done) = 0;
     /// Shows the items, or the error.
     void Display(const VornGetInventoryResult& result);
     virtual const char* TransferQuestion() const = 0;
@@ -45,7 +48,7 @@ private:
 /// The clan's items; a tap takes one into the player's inventory.
 class ClanInventoryDrawer : public ClanItemList {
 public:
-    void LoadInventory() override;
+    void LoadInventory(Completion<VornGetInventoryResult> done) override;
 
 private:
     void OnBound() override;
@@ -62,7 +65,7 @@ private:
 /// The player's items; a tap puts one into the clan's storage.
 class ProfileInventoryInsideClan : public ClanItemList {
 public:
-    void LoadInventory() override;
+    void LoadInventory(Completion<VornGetInventoryResult> done) override;
 
 private:
     void OnBound() override;

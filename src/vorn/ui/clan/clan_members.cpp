@@ -76,8 +76,9 @@ void ClanMembers::Show()
     scroller->HideAll();
     VornClan->GetClanMemberships(
         ClanID(), VornProfileConstraints::Default(),
-        Requests().Next([this](const VornGetClanMembersResult& result) {
-            if (!result.IsSuccess) return;
+        scroller->Area().Read(Requests(), [this](const VornGetClanMembersResult& result) {
+            if (!result.IsSuccess)
+                return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
             std::vector<ClanMemberUIRequest> rows;
             for (const vorn::ClanMember& member : result.Members)
                 rows.push_back({member, result.AvailableRoles});

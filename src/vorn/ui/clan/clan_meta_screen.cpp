@@ -36,10 +36,12 @@ void ClanMetaScreen::Show()
     // Only the newest load is drawn, and none once the screen has gone.
     Clan->GetClanFullInformation(
         Profile->ClanID(),
-        Requests().Next(ShowingErrors<VornGetClanFullInfoResult>(this, [this](const auto& result) {
+        infoArea.Read(Requests(), [this](const VornGetClanFullInfoResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowLoadError(infoArea, result.Error);
+            infoArea.Shown();
             infoPanel.SetActive(true);
             Display(result.Info);
-        })));
+        }));
 }
 
 void ClanMetaScreen::Display(const ClanFullInfo& info)

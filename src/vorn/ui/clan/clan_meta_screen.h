@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "engine/ui/value_controls.h"
 #include "vorn/core/records/clan/clan_details.h"
@@ -31,6 +32,7 @@ private:
 
     engine::Object infoPanel;
     engine::Object editAvatarPanel;
+    ui::LoadArea infoArea;
     ui::Text displayName;
     ui::Text members;
     ui::Text description;
@@ -45,7 +47,7 @@ private:
     ClanFullInfo ClanInfo;
 
     SCENE_FIELDS(infoPanel, editAvatarPanel, displayName, members, description, level, expirience,
-                 expSlider, avatar, isOpen, avatarSelector)
+                 expSlider, avatar, isOpen, avatarSelector, infoArea)
     SCENE_OPERATIONS(EditDisplayNameHandler, EditDescriptionHandler, EditAvatarHandler,
                      SaveAvatarHandler, CancelAvatarHandler)
 };

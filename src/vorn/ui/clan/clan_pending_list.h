@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/ui/load_area.h"
 #include "vorn/core/completion.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/core/vorn_module.h"
@@ -24,18 +25,18 @@ protected:
     virtual void DrawRow(Row& row, const Record& record) { row.Display(record); }
 
     /// Ends a load: the result's `records`, each in a row of the clan template `rowTemplate`, or
-    /// the error popup. An earlier load's answer is dropped.
+    /// the error popup and the list's failed line. An earlier load's answer is dropped.
     template <class Result>
     Completion<Result> ShowingList(std::vector<Record> Result::*records,
                                    TemplatePath ClanTemplates::*rowTemplate)
     {
-        return Requests().Next(
-            ShowingErrors<Result>(this, [this, records, rowTemplate](const Result& result) {
-                Records = result.*records;
-                scroller->SpawnItems(
-                    engine::Template::Load(VornScriptable::Get<ClanTemplates>().*rowTemplate),
-                    static_cast<int>(Records.size()));
-            }));
+        return Area().Read(Requests(), [this, records, rowTemplate](const Result& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowLoadError(Area(), result.Error);
+            Records = result.*records;
+            scroller->SpawnItems(
+                engine::Template::Load(VornScriptable::Get<ClanTemplates>().*rowTemplate),
+                static_cast<int>(Records.size()));
+        });
     }
 
     IClan* VornClan = nullptr;
@@ -51,6 +52,7 @@ private:
         scroller->Clear();
         Load();
     }
+    ui::LoadArea Area() const { return scroller->Self().As<ui::LoadArea>(); }
     void DrawRowAt(const engine::Object& row, int index)
     {
         DrawRow(*row.GetComponent<Row>(), Records.at(index));

@@ -1,7 +1,5 @@
 #include "vorn/ui/clan/clan_screen_loader.h"
 
-#include "vorn/core/vorn_module.h"
-#include "vorn/modules/profile/profile_module.h"
 #include "vorn/ui/clan/clan_general.h"
 
 namespace vorn {
@@ -11,7 +9,6 @@ REGISTER_COMPONENT(ClanScreenLoader);
 
 void ClanScreenLoader::OnCreate()
 {
-    Profile = &VornModule::Get<VornProfileModule>();
     Screens = {{ClanScreen::CREATE_CLAN, createScreen},
                {ClanScreen::SEARCH_CLAN, searchScreen},
                {ClanScreen::INVATIONS, invitationsScreen},
@@ -37,7 +34,7 @@ void ClanScreenLoader::StartScreen()
     for (const auto& [type, screen] : Screens)
         screen->Hide();
     generalScreen->Self().SetActive(true);
-    generalScreen->Load(Profile->ExistInClan());
+    generalScreen->Refresh();
 }
 
 void ClanScreenLoader::LoadScreen(ClanScreen screen)

@@ -8,10 +8,10 @@
 namespace vorn {
 
 class ClanGeneral;
-class IProfile;
 
 /// The clan window: the general screen, or one of the sub-screens that it opens. It starts on the
-/// general screen each time it is shown, and every sub-screen's back action returns there.
+/// general screen each time it is shown, and every sub-screen's back action returns there; the
+/// general screen then reads the player's clan again.
 class ClanScreenLoader : public engine::Component {
 private:
     void OnCreate() override;
@@ -32,7 +32,6 @@ private:
     engine::Ref<IClanScreen> inventoryScreen;
     engine::Ref<IClanScreen> tasksScreen;
     std::map<ClanScreen, engine::Ref<IClanScreen>> Screens;
-    IProfile* Profile = nullptr;
 
     SCENE_FIELDS(generalScreen, createScreen, searchScreen, invitationsScreen, requestsScreen,
                  metaScreen, membersScreen, chatScreen, inventoryScreen, tasksScreen)

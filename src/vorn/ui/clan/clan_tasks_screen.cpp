@@ -49,12 +49,12 @@ void ClanTasksScreen::Show()
 {
     IClanScreen::Show();
     resetDateTitle.SetLiteral("");
-    TaskModule->GetTasksForClan(Requests().Next(this, &ClanTasksScreen::OnTasks));
+    TaskModule->GetTasksForClan(scroller->Area().Read(Requests(), this, &ClanTasksScreen::OnTasks));
 }
 
 void ClanTasksScreen::OnTasks(const VornGetTasksForClanResult& result)
 {
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     scroller->HideAll();
     ResetDate = result.ResetDate;
     scroller->Spawn(engine::Template::Load(VornScriptable::Get<ClanTemplates>().ClanTask),
@@ -74,7 +74,13 @@ void ClanTasksScreen::DisplayResetDate()
 
 void ClanTasksScreen::ResetTasksHandler()
 {
-    TaskModule->ResetTasksForClan(Requests().Next(this, &ClanTasksScreen::OnTasks));
+    // A failed reset leaves the tasks shown as they were; it stands for the first read only when
+    // it overtook that read's answer.
+    TaskModule->ResetTasksForClan(Requests().Next([this](const VornGetTasksForClanResult& result) {
+        if (!result.IsSuccess && !scroller->Area().IsWaiting())
+            return PopupViewer().ShowFabError(*result.Error);
+        OnTasks(result);
+    }));
 }
 
 void ClanTasksScreen::AddPoint(const std::string& taskID)

@@ -71,14 +71,14 @@ void EventsWindow::OnEnable()
 
 void EventsWindow::GetEventsList()
 {
-    Events->GetEvents(
-        {activeOnly, byCategory},
-        {WhileEnabled(), [this](const VornGetEventsResult& result) { OnGetEvents(result); }});
+    // The list waits for the events in its place, rather than say that none is on.
+    Events->GetEvents({activeOnly, byCategory},
+                      scroller->Area().Read(Requests(), this, &EventsWindow::OnGetEvents));
 }
 
 void EventsWindow::OnGetEvents(const VornGetEventsResult& result)
 {
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     DisplayEvents(result.Events);
 }
 

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "vorn/core/vorn_module.h"
 #include "vorn/modules/friends/friends_module.h"
+#include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
 
@@ -25,31 +26,34 @@ IFriends& Friends()
 
 void FriendsSection::Spawn(const VornGetFriendsResult& result)
 {
+    if (!result.IsSuccess) {
+        if (loadErrorAction) return loadErrorAction(scroller->Area(), result.Error);
+        return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
+    }
     scroller->Spawn(rowTemplate, result.Friends);
 }
 
 void FriendsView::OnEnable()
 {
-    Friends().OnFriendDeclined.Add({WhileEnabled(), [this](const std::string&) { Display(); }});
+    Friends().OnFriendDeclined.Add({WhileEnabled(), [this](const std::string&) { Load(true); }});
 }
 
-void FriendsView::Display()
+void FriendsView::Load(bool refresh)
 {
     // A reload outruns the load before it, whose answer is then too old to show.
-    Friends().GetFriends(std::nullopt, Requests().Next(this, &FriendsView::OnFriendsGet));
+    Friends().GetFriends(std::nullopt, Read(refresh, this, &FriendsView::OnFriendsGet));
 }
 
 void FriendsView::OnFriendsGet(const VornGetFriendsResult& result)
 {
     if (!result.IsSuccess) {
-        return base::log::Info("{}", result.Error ? result.Error->Message : std::string());
+        base::log::Info("{}", result.Error ? result.Error->Message : std::string());
     }
     Spawn(result);
 }
 
 void OnlineFriendsView::OnFriendsGet(const VornGetFriendsResult& result)
 {
-    if (!result.IsSuccess) return;
     VornGetFriendsResult online = result;
     std::erase_if(online.Friends, [](const ProfileEntity& friend_) { return !friend_.IsOnline(); });
     Spawn(online);
@@ -57,17 +61,15 @@ void OnlineFriendsView::OnFriendsGet(const VornGetFriendsResult& result)
 
 void RequestedView::OnEnable()
 {
-    const auto reload = [this](const std::string&) { Display(); };
+    const auto reload = [this](const std::string&) { Load(true); };
     Friends().OnFriendDeclined.Add({WhileEnabled(), reload});
     Friends().OnFriendAccepted.Add({WhileEnabled(), reload});
 }
 
-void RequestedView::Display()
+void RequestedView::Load(bool refresh)
 {
-    Friends().GetRequestedFriends(std::nullopt,
-                                  Requests().Next([this](const VornGetFriendsResult& result) {
-                                      if (result.IsSuccess) Spawn(result);
-                                  }));
+    Friends().GetRequestedFriends(
+        std::nullopt, Read(refresh, [this](const VornGetFriendsResult& result) { Spawn(result); }));
 }
 
 }  // namespace vorn

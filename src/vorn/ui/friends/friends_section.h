@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/callback.h"
@@ -22,6 +23,8 @@ class FriendsListScroller : public PreloadScroller<ProfileEntity> {
 /// it shows it, reloads it and clears it through Display, Clean and Hide.
 class FriendsSection : public engine::Component {
 public:
+    using LoadErrorAction = base::Callback<const ui::LoadArea&, const std::optional<VornError>&>;
+
     virtual FriendsTabTitle TabTitle() const = 0;
     /// Asks for the list afresh and shows it.
     virtual void Display() = 0;
@@ -32,8 +35,20 @@ public:
     {
         SelectChatAction = std::move(action);
     }
+    /// How a failed read is told, in place of the error popup: a screen of the game tells it in
+    /// its own way and marks the list failed.
+    void SetLoadErrorAction(LoadErrorAction action) { loadErrorAction = std::move(action); }
 
 protected:
+    /// The handler for the answer of a new read. The list waits for it in the place of its rows,
+    /// unless `refresh`: a reload after an event keeps showing the list until the answer comes.
+    template <class... Handler>
+    auto Read(bool refresh, Handler&&... handler)
+    {
+        if (!refresh) scroller->Area().Loading();
+        return Requests().Next(std::forward<Handler>(handler)...);
+    }
+    /// Shows the friends that an answer brought, or its error with the failed line.
     void Spawn(const VornGetFriendsResult& result);
 
     engine::Template rowTemplate;
@@ -41,6 +56,8 @@ protected:
     base::Callback<const std::string&> SelectChatAction;
 
 private:
+    LoadErrorAction loadErrorAction;
+
     SCENE_FIELDS(rowTemplate, scroller)
 };
 
@@ -48,11 +65,14 @@ private:
 class FriendsView : public FriendsSection {
 public:
     FriendsTabTitle TabTitle() const override { return FriendsTabTitle::FRIENDS; }
-    void Display() override;
+    void Display() override { Load(false); }
 
 protected:
     void OnEnable() override;
     virtual void OnFriendsGet(const VornGetFriendsResult& result);
+
+private:
+    void Load(bool refresh);
 };
 
 /// The friends who are online now.
@@ -68,10 +88,11 @@ private:
 class RequestedView : public FriendsSection {
 public:
     FriendsTabTitle TabTitle() const override { return FriendsTabTitle::REQUESTED; }
-    void Display() override;
+    void Display() override { Load(false); }
 
 private:
     void OnEnable() override;
+    void Load(bool refresh);
 };
 
 }  // namespace vorn

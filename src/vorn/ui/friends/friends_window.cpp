@@ -101,13 +101,15 @@ void SharedFriendUI::Display(const ProfileEntity& profile)
 void SharedFriendsLoader::LoadFriends(const std::string& profileID)
 {
     scroller->HideAll();
+    // The list still holds the friends shared with the player shown before.
     Friends().GetSharedFriendsWithProfile(
-        profileID, std::nullopt, Requests().Next(this, &SharedFriendsLoader::OnFriendsGet));
+        profileID, std::nullopt,
+        scroller->Area().Read(Requests(), this, &SharedFriendsLoader::OnFriendsGet));
 }
 
 void SharedFriendsLoader::OnFriendsGet(const VornGetFriendsResult& result)
 {
-    if (!result.IsSuccess) return;
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     scroller->Spawn(engine::Template::Find(VornScriptable::Get<FriendsTemplates>().SharedFriendUI),
                     result.Friends);
 }

@@ -11,6 +11,7 @@
 #include "vorn/economy/inventory/inventory_module.h"
 #include "vorn/economy/items/items_module.h"
 #include "vorn/ui/inventory/item_info.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/widgets/simple_icon.h"
 #include "vorn/ui/windows/ui_view.h"
 
@@ -186,7 +187,12 @@ void Inventory::OnCategorySelected(const std::string& category)
 
 void Inventory::Read(bool clearFirst)
 {
-    if (clearFirst) itemsScroller->Clear();
+    // A new category waits for its own items in the grid's place; an equip or unequip keeps the
+    // grid as it is until the items come.
+    if (clearFirst) {
+        itemsScroller->Clear();
+        ItemsArea().Loading();
+    }
     // Only the category chosen last fills the grid, whichever answer comes last.
     Completion<VornGetInventoryResult> done = Requests().Next(this, &Inventory::OnGetInventory);
     if (CurrentCategory == kAllCategories) {
@@ -198,7 +204,7 @@ void Inventory::Read(bool clearFirst)
 
 void Inventory::OnGetInventory(const VornGetInventoryResult& result)
 {
-    if (!result.IsSuccess) return;
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(ItemsArea(), result.Error);
     CurrentItems = result.NonEquippedItems();
     itemsScroller->SpawnItems(engine::Template::Load(Templates->InventorySlot),
                               static_cast<int>(CurrentItems.size()));
@@ -222,15 +228,17 @@ void Equipments::OnEnable()
                                     DrawSlot(row, CurrentItems[index], SlotCache);
                                 }});
     FollowInventory(*this, *VornInventory, *Crafting, CurrentItems, SlotCache,
-                    [this] { Display(); });
-    Display();
+                    [this] { Display(true); });
+    Display(false);
 }
 
-void Equipments::Display()
+void Equipments::Display(bool refresh)
 {
+    const auto area = itemsScroller->Self().As<ui::LoadArea>();
+    if (!refresh) area.Loading();
     // The answer to the newest read wins: each equip or unequip asks again.
-    VornInventory->GetInventory(Requests().Next([this](const VornGetInventoryResult& result) {
-        if (!result.IsSuccess) return;
+    VornInventory->GetInventory(Requests().Next([this, area](const VornGetInventoryResult& result) {
+        if (!result.IsSuccess) return PopupViewer().ShowLoadError(area, result.Error);
         CurrentItems = result.EquippedItems();
         itemsScroller->SpawnItems(engine::Template::Load(Templates->InventorySlot),
                                   static_cast<int>(CurrentItems.size()));

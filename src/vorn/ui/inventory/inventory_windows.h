@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/inventory/results.h"
 #include "vorn/ui/scroll/base_scroller.h"
@@ -87,6 +88,7 @@ private:
     void OnCategorySpawned(const engine::Object& row, int index);
     void OnCategorySelected(const std::string& category);
     void Read(bool clearFirst);
+    ui::LoadArea ItemsArea() const { return itemsScroller->Self().As<ui::LoadArea>(); }
     void OnGetInventory(const VornGetInventoryResult& result);
     void OnItemSpawn(const engine::Object& row, int index);
 
@@ -115,7 +117,8 @@ public:
 private:
     void OnBound() override;
     void OnEnable() override;
-    void Display();
+    /// Reads the equipped items; the grid waits for them unless this only refreshes it.
+    void Display(bool refresh);
 
     engine::Ref<BaseScroller> itemsScroller;
     std::vector<VornInventoryItem> CurrentItems;

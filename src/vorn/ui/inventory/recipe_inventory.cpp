@@ -7,6 +7,7 @@
 #include "engine/ui/pointer.h"
 #include "vorn/core/config/window_templates.h"
 #include "vorn/economy/inventory/inventory_module.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/windows/ui_view.h"
 
 namespace vorn {
@@ -110,11 +111,14 @@ void RecipeInventory::OnEnable()
         {WhileEnabled(), [this](const ItemUsesCountChange& change) {
              ChangeShownUses(CurrentItems, SlotCache, change);
          }});
-    VornInventory->GetInventory(Requests().Next([this](const VornGetInventoryResult& result) {
-        if (!result.IsSuccess) return;
-        CurrentItems = result.RecipeItems();
-        DrawItems();
-    }));
+    // The list waits for the recipes in its place, rather than say that the player has none.
+    const auto area = itemsScroller->Self().As<ui::LoadArea>();
+    VornInventory->GetInventory(
+        area.Read(Requests(), [this, area](const VornGetInventoryResult& result) {
+            if (!result.IsSuccess) return PopupViewer().ShowLoadError(area, result.Error);
+            CurrentItems = result.RecipeItems();
+            DrawItems();
+        }));
 }
 
 void RecipeInventory::DrawItems()

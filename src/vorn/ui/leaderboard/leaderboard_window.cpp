@@ -119,12 +119,11 @@ void LeaderboardWindow::ResetTimer()
 {
     resetDate.reset();
     timerContainer.SetActive(false);
+    versionTitle.SetText("");  // The board's version shows with the answer of the tab chosen.
 }
 
 void LeaderboardWindow::LoadTab(const LeaderboardTab& tab)
 {
-    // Only the chosen tab's reply may fill the window, whichever tab's reply comes last.
-    Requests().Renew();
     ResetTimer();
     profileScroller->HideAll();
     clanScroller->HideAll();
@@ -136,8 +135,9 @@ void LeaderboardWindow::LoadTab(const LeaderboardTab& tab)
         VornGetClanLeaderboardRequest request;
         request.StatisticName = tab.StatisticName();
         request.MaxCount = tab.MaxCount();
+        // Only the chosen tab's reply may fill the window, whichever tab's reply comes last.
         const Completion<VornGetClanLeaderboardResult> done =
-            Requests().Next(this, &LeaderboardWindow::OnGetClanLeaderboard);
+            clanScroller->Area().Read(Requests(), this, &LeaderboardWindow::OnGetClanLeaderboard);
         if (tab.TabView() == LeaderboardView::AROUND && Profile().ExistInClan()) {
             return Leaderboard().GetLeaderboardAroundClan(Profile().ClanID(), request, done);
         }
@@ -147,7 +147,7 @@ void LeaderboardWindow::LoadTab(const LeaderboardTab& tab)
     request.StatisticName = tab.StatisticName();
     request.MaxCount = tab.MaxCount();
     const Completion<VornGetLeaderboardResult> done =
-        Requests().Next(this, &LeaderboardWindow::OnGetLeaderboard);
+        profileScroller->Area().Read(Requests(), this, &LeaderboardWindow::OnGetLeaderboard);
     if (tab.TabType() == LeaderboardTabType::FRIENDS) {
         return Leaderboard().GetFriendsLeadearboard(request, done);
     }
@@ -167,7 +167,8 @@ void LeaderboardWindow::ShowBoard(int version, const std::optional<base::DateTim
 
 void LeaderboardWindow::OnGetLeaderboard(const VornGetLeaderboardResult& result)
 {
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    if (!result.IsSuccess)
+        return PopupViewer().ShowLoadError(profileScroller->Area(), result.Error);
     ShowBoard(result.Version, result.NextReset);
     profileScroller->Spawn(engine::Template::Find(Templates().LeaderboardUser),
                            LeaderboardRows(result));
@@ -175,7 +176,7 @@ void LeaderboardWindow::OnGetLeaderboard(const VornGetLeaderboardResult& result)
 
 void LeaderboardWindow::OnGetClanLeaderboard(const VornGetClanLeaderboardResult& result)
 {
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(clanScroller->Area(), result.Error);
     ShowBoard(result.Version, result.NextReset);
     clanScroller->Spawn(engine::Template::Find(Templates().LeaderboardClan),
                         ClanLeaderboardRows(result));

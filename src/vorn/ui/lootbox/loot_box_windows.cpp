@@ -62,6 +62,8 @@ void LootBoxWindow::OnEnable()
     // An opening that was under way when the window closed is answered to nobody.
     openBtn.SetInteractable(true);
     scroller->Clear();
+    // The list waits for the boxes in its place, rather than say that the player has none.
+    Area().Loading();
     GetLootBoxes();
 }
 
@@ -69,12 +71,13 @@ void LootBoxWindow::GetLootBoxes()
 {
     openBtn.SetActive(false);
     SelectedBox.reset();
+    // After an opening the boxes left stay up until the list comes again.
     VornInventory->GetLootboxes(Requests().Next(this, &LootBoxWindow::OnLootBoxGetted));
 }
 
 void LootBoxWindow::OnLootBoxGetted(const VornGetLootboxesResult& result)
 {
-    if (!result.IsSuccess) return;
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(Area(), result.Error);
     for (const ui::Toggle& toggle : group.Toggles())
         toggle.SetOnWithoutNotify(false);
     CurrentBoxes = result.Lootboxes;

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/inventory/results.h"
 #include "vorn/ui/badges/base_badge.h"
@@ -60,6 +61,7 @@ private:
     void OnItemSpawn(const engine::Object& row, int index);
     void OnBoxSelected(const VornInventoryItem& box);
     void OnOpenLootBox(const VornOpenLootboxResult& result);
+    ui::LoadArea Area() const { return scroller->Self().As<ui::LoadArea>(); }
 
     ui::Button openBtn;
     engine::Ref<BaseScroller> scroller;

@@ -33,13 +33,14 @@ void MatchmakingWindow::OnBound()
 void MatchmakingWindow::OnEnable()
 {
     scroller->HideAll();
-    Self().Set("loading", true);
     Matchmaking->GetMatchmakingQueuesList(
-        {WhileEnabled(), [this](const VornGetMatchmakingListResult& result) {
-             Self().Set("loading", false);
-             if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-             scroller->Spawn(engine::Template::Load(Templates->MatchmakingQueue), result.Queues);
-         }});
+        scroller->Area().Read(Requests(), this, &MatchmakingWindow::OnQueues));
+}
+
+void MatchmakingWindow::OnQueues(const VornGetMatchmakingListResult& result)
+{
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
+    scroller->Spawn(engine::Template::Load(Templates->MatchmakingQueue), result.Queues);
 }
 
 VornFindMatchRequest MatchmakingQueue::SearchRequest(const VornMatchmakingQueue& queue)

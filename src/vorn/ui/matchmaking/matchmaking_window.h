@@ -26,6 +26,7 @@ public:
 private:
     void OnBound() override;
     void OnEnable() override;
+    void OnQueues(const VornGetMatchmakingListResult& result);
 
     engine::Ref<MatchmakingScroller> scroller;
     IMatchmaking* Matchmaking = nullptr;

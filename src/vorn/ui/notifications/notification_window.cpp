@@ -285,18 +285,23 @@ void NotificationWindow::ShowTab(NotificationMenu tab)
         const VornGetNotificationsRequest request{.Request = query,
                                                   .SpecificCategory = specificCategory};
         return Notifications().GetNotificationList(
-            request, Requests().Next([this](const VornGetNotificationsResult& result) {
-                if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-                ClearContent();
-                DrawNotifications(result.Notifications);
-            }));
+            request, notificationScroller->Area().Read(
+                         Requests(), [this](const VornGetNotificationsResult& result) {
+                             if (!result.IsSuccess)
+                                 return PopupViewer().ShowLoadError(notificationScroller->Area(),
+                                                                    result.Error);
+                             ClearContent();
+                             DrawNotifications(result.Notifications);
+                         }));
     }
     notificationDrawer->Self().SetActive(false);
-    Chat().GetProfileDialogList(Requests().Next([this](const VornGetDialogListResult& result) {
-        if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
-        ClearContent();
-        DrawDialogs(result.DialogList);
-    }));
+    Chat().GetProfileDialogList(
+        dialogScroller->Area().Read(Requests(), [this](const VornGetDialogListResult& result) {
+            if (!result.IsSuccess)
+                return PopupViewer().ShowLoadError(dialogScroller->Area(), result.Error);
+            ClearContent();
+            DrawDialogs(result.DialogList);
+        }));
 }
 
 void NotificationWindow::DrawNotifications(const std::vector<VornNotification>& notifications)

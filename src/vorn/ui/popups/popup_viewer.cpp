@@ -66,6 +66,13 @@ void PopupViewer::ShowFabError(const VornError& error) const
     UIView::ShowWindow<SimplePopup>(Templates().SimplePopup)->SetupError(error.Message);
 }
 
+void PopupViewer::ShowLoadError(const ui::LoadArea& area,
+                                const std::optional<VornError>& error) const
+{
+    area.Failed();
+    if (error) ShowFabError(*error);
+}
+
 void PopupViewer::ShowLoadingPopup() const
 {
     UIView::ShowWindow(Templates().LoadingPopup);

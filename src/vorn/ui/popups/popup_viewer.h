@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/callback.h"
+#include "engine/ui/load_area.h"
 #include "vorn/ui/popups/popup_requests.h"
 
 namespace vorn {
@@ -25,6 +27,9 @@ public:
     /// A backend call failed: "Error" over the error's message, as plain text.
     void ShowFabError(const VornError& error) const;
     void ShowStackError(const VornError& error) const { ShowFabError(error); }
+    /// A read for `area` failed: the error as ShowFabError tells it, and behind it, in the
+    /// content's place, the line that it could not be loaded.
+    void ShowLoadError(const ui::LoadArea& area, const std::optional<VornError>& error) const;
     /// Covers the windows with a spinner until HideLoadingPopup, which the caller makes in its
     /// completion callback, on success and on failure alike.
     void ShowLoadingPopup() const;

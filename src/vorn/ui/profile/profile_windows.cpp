@@ -115,9 +115,10 @@ void AvatarStateDrawer::PurchaseClick()
 
 void AvatarSelector::OnEnable()
 {
-    Profile().GetProfileAvatarTableWithStates(
-        Requests().Next([this](const VornGetProfileAvatarTableWithStatesResult& result) {
-            if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    Profile().GetProfileAvatarTableWithStates(scroller->Area().Read(
+        Requests(), [this](const VornGetProfileAvatarTableWithStatesResult& result) {
+            if (!result.IsSuccess)
+                return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
             Display(result.TableWithStates);
         }));
 }
@@ -125,7 +126,6 @@ void AvatarSelector::OnEnable()
 void AvatarSelector::Display(const AvatarsTableWithStates& table)
 {
     scroller->HideAll();
-    if (table.AvatarStates.empty()) return;
     const engine::Template row =
         engine::Template::Load(VornScriptable::Get<ProfileTemplates>().AvatarState);
     for (const engine::Object& drawn : scroller->Spawn(row, table.AvatarStates)) {

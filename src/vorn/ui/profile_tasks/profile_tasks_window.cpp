@@ -78,14 +78,15 @@ void ProfileTasksWindow::OnDisable()
 
 void ProfileTasksWindow::LoadAndShowDailyTasks()
 {
-    DailyTasks->GetTasksForProfile(tasksPoolID,
-                                   Requests().Next(this, &ProfileTasksWindow::OnGetDailyTasks));
+    // The list waits for the tasks in its place, rather than say that there are none.
+    DailyTasks->GetTasksForProfile(
+        tasksPoolID, scroller->Area().Read(Requests(), this, &ProfileTasksWindow::OnGetDailyTasks));
 }
 
 void ProfileTasksWindow::OnGetDailyTasks(const VornGetTasksForProfileResult& result)
 {
     if (!result.IsSuccess) {
-        PopupViewer().ShowFabError(*result.Error);
+        PopupViewer().ShowLoadError(scroller->Area(), result.Error);
         return CloseWindow();
     }
     ResetDate = result.ResetDate;
@@ -106,15 +107,16 @@ void ProfileTasksWindow::DisplayResetDate()
 void ProfileTasksWindow::ResetTasks()
 {
     scroller->HideAll();
-    // The fresh set overtakes a load still on its way.
-    DailyTasks->ResetAndGetNewTasks(tasksPoolID,
-                                    Requests().Next(this, &ProfileTasksWindow::OnNewTasks));
+    // The fresh set overtakes a load still on its way, and the list waits for it.
+    DailyTasks->ResetAndGetNewTasks(
+        tasksPoolID, scroller->Area().Read(Requests(), this, &ProfileTasksWindow::OnNewTasks));
 }
 
 void ProfileTasksWindow::OnNewTasks(const VornGetTasksForProfileResult& result)
 {
-    // A refused draw leaves the list empty until the window is shown again.
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    // A refused draw leaves the list hidden until the window is shown again: not empty, for the
+    // tasks before it may still be there.
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     ResetDate = result.ResetDate;
     DisplayTasks(result.Tasks);
 }

@@ -79,12 +79,11 @@ void RouletteWindow::OnEnable()
 
 void RouletteWindow::LoadTable()
 {
-    Self().Set("loading", true);
     scroller->HideAll();
     spinButton.SetInteractable(false);
     ClearHighlights();
-    Roulette->GetRouletteTable(
-        {WhileEnabled(), [this](const VornGetRouletteTableResult& result) { OnTable(result); }});
+    // The strip waits for the prizes in its place, rather than say that the wheel has none.
+    Roulette->GetRouletteTable(scroller->Area().Read(Requests(), this, &RouletteWindow::OnTable));
 }
 
 void RouletteWindow::ClearHighlights() const
@@ -96,10 +95,9 @@ void RouletteWindow::ClearHighlights() const
 
 void RouletteWindow::OnTable(const VornGetRouletteTableResult& result)
 {
-    Self().Set("loading", false);
     // An empty wheel has nothing to land on.
     spinButton.SetInteractable(result.IsSuccess && !result.Table.Positions.empty());
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     ItemsCount = static_cast<int>(result.Table.Positions.size());
     Strip strip = BuildStrip(result.Table.Positions, minPoolCount, animationCircleCount);
     scroller->SetPoolCount(strip.PoolCount);

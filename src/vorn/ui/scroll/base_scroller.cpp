@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/load_area.h"
 #include "engine/ui/scroll_view.h"
 
 namespace vorn {
@@ -19,6 +20,7 @@ engine::Object BaseScroller::Root() const
 void BaseScroller::SpawnItems(const engine::Template& rowTemplate, int count)
 {
     itemTemplate = rowTemplate;
+    Self().As<ui::LoadArea>().Answered(count == 0);
     Clear();
     Resize(count);
 }

@@ -16,7 +16,8 @@ public:
     /// Raised for every row that Resize shows, with its index.
     base::Event<const engine::Object&, int> OnSpawn;
 
-    /// Hides the rows there are and shows `count` rows, made from `itemTemplate` where needed.
+    /// Hides the rows there are and shows `count` rows, made from `itemTemplate` where needed. It
+    /// is an answer: a ScrollView that waited for it shows the rows, or its empty text.
     void SpawnItems(const engine::Template& itemTemplate, int count);
     void Clear();
     /// Shows the first `newCount` rows, making those that are missing. Rows past them keep their

@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/scroll_view.h"
 
 namespace vorn {
@@ -35,10 +36,17 @@ public:
     /// the list gives the pooled row `row`. None when the list gives that row no record.
     virtual engine::Object DrawAnew(const engine::Object& row,
                                     const engine::Object& parent) const = 0;
+    /// How many records the list holds, shown in its rows or not.
+    virtual std::size_t RecordCount() const = 0;
+
+    /// The list's ScrollView as the place of content read from the server. Spawn marks it
+    /// answered; the window marks it waiting (LoadArea::Read) and failed.
+    ui::LoadArea Area() const { return Self().As<ui::LoadArea>(); }
 };
 
 /// A list of any length drawn by a fixed pool of rows. The rows are made at the first Spawn; while
-/// the list glides, the row that leaves one end moves to the other and shows the next item.
+/// the list glides, the row that leaves one end moves to the other and shows the next item. Spawn
+/// is an answer: the list shows its rows, or its empty text when there are none.
 ///
 /// It lives on the list's ScrollView. Each kind of list derives a small class that names its row
 /// type and how far from an end it starts to recycle.
@@ -60,6 +68,8 @@ public:
     {
         list = std::move(items);
         uiTemplate = rowTemplate;
+        // Before the rows draw: a row that is out of sight does not load its pictures.
+        Area().Answered(list.empty());
         Init();
         ResetSroll();
         const int shown = NeedToExtend() ? poolCount : static_cast<int>(list.size());
@@ -185,6 +195,7 @@ public:
     int PoolIndex() const { return poolIndex; }
     const std::vector<T>& Items() const { return list; }
     const std::vector<engine::Object>& PoolItems() const override { return poolItems; }
+    std::size_t RecordCount() const override { return list.size(); }
     bool NeedToExtend() const { return static_cast<int>(list.size()) > poolCount; }
     ui::ScrollView Scroll() const { return Self().template As<ui::ScrollView>(); }
 

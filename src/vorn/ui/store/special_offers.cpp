@@ -61,9 +61,7 @@ void SpecialOfferFrameLoader::OnEnable()
 void SpecialOfferFrameLoader::LoadAllFrames()
 {
     HideAllFrames();
-    store->GetSpecialOffers({WhileEnabled(), [this](const VornGetSpecialOffersResult& result) {
-                                 OnGetOffers(result);
-                             }});
+    store->GetSpecialOffers(Area().Read(Requests(), this, &SpecialOfferFrameLoader::OnGetOffers));
 }
 
 void SpecialOfferFrameLoader::HideAllFrames() const
@@ -74,8 +72,11 @@ void SpecialOfferFrameLoader::HideAllFrames() const
 
 void SpecialOfferFrameLoader::OnGetOffers(const VornGetSpecialOffersResult& result)
 {
-    // The banners are extras: without them the window works as before.
-    if (result.IsSuccess) DrawOffers(result.Offers);
+    // The banners are extras: without them the window works as before, so a failed read tells
+    // no error, only that the offers could not be loaded.
+    if (!result.IsSuccess) return Area().Failed();
+    DrawOffers(result.Offers);
+    Area().Answered(result.Offers.empty());
 }
 
 void SpecialOfferFrameLoader::DrawOffers(const std::vector<VornSpecialOffer>& offers)

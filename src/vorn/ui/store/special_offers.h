@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/store/results.h"
 #include "vorn/ui/store/store_window.h"
@@ -56,6 +57,8 @@ private:
     void OnEnable() override;
     void OnGetOffers(const VornGetSpecialOffersResult& result);
     void OnPurchaseItem(const VornPurchaseStoreItemResult& result) const;
+    /// Where the banners are placed in a LoadArea, it waits for the offers; elsewhere nothing.
+    ui::LoadArea Area() const { return Self().As<ui::LoadArea>(); }
 
     engine::Object root;
     IStore* store = nullptr;

@@ -228,22 +228,20 @@ void StoreWindow::OnEnable()
     store->OnItemPurchased.Add({WhileEnabled(), [this](const VornPurchaseStoreItemResult& result) {
                                     OnItemPurchased(result);
                                 }});
+    // The items' place waits for the stores, rather than say that nothing is on sale.
+    const ui::LoadArea items = contentScroller->Area();
     if (loadType == StoreLoad::LOAD_PER_TITLE) {
-        store->GetStoreTitles(Requests().Next([this](const VornGetStoreTitlesResult& result) {
-            if (!result.IsSuccess) {
-                PopupViewer().ShowFabError(*result.Error);
-                return;
-            }
-            DrawTitles(result.StoreTitles, {});
-        }));
+        store->GetStoreTitles(
+            items.Read(Requests(), [this](const VornGetStoreTitlesResult& result) {
+                if (!result.IsSuccess)
+                    return PopupViewer().ShowLoadError(contentScroller->Area(), result.Error);
+                DrawTitles(result.StoreTitles, {});
+            }));
         return;
     }
-    store->GetStores(Requests().Next([this](const VornGetStoresResult& result) {
-        if (!result.IsSuccess) {
-            PopupViewer().ShowFabError(*result.Error);
-            return;
-        }
-        if (result.Stores.empty()) return;
+    store->GetStores(items.Read(Requests(), [this](const VornGetStoresResult& result) {
+        if (!result.IsSuccess)
+            return PopupViewer().ShowLoadError(contentScroller->Area(), result.Error);
         std::vector<VornStoreTitle> titles(result.Stores.begin(), result.Stores.end());
         DrawTitles(titles, result.Stores);
     }));
@@ -253,7 +251,8 @@ void StoreWindow::DrawTitles(const std::vector<VornStoreTitle>& titles,
                              const std::vector<VornStore>& stores)
 {
     loadedStores = stores;
-    if (titles.empty()) return;
+    // No store at all: the answer says that nothing is on sale.
+    if (titles.empty()) return contentScroller->Area().Empty();
     const auto& rows = titleScroller->Spawn(engine::Template::Load(templates->StoreTitle), titles);
     for (const engine::Object& row : rows) {
         const auto title = row.GetComponent<StoreTitle>();
@@ -273,20 +272,22 @@ void StoreWindow::OnSelectTitle(const VornStoreTitle& title)
         }
         return DrawItems({});
     }
-    // Only the tab chosen last may fill the list, whichever store's answer comes last.
-    store->GetStoreByID(title.ID, Requests().Next([this](const VornGetStoreResult& result) {
-        if (!result.IsSuccess) {
-            PopupViewer().ShowFabError(*result.Error);
-            return;
-        }
-        DrawItems(result.Store.Items);
-    }));
+    // Only the tab chosen last may fill the list, whichever store's answer comes last; the list
+    // waits for it in the place of the store shown before.
+    contentScroller->HideAll();
+    store->GetStoreByID(
+        title.ID,
+        contentScroller->Area().Read(Requests(), [this](const VornGetStoreResult& result) {
+            if (!result.IsSuccess)
+                return PopupViewer().ShowLoadError(contentScroller->Area(), result.Error);
+            DrawItems(result.Store.Items);
+        }));
 }
 
 void StoreWindow::DrawItems(const std::vector<VornStoreItem>& items)
 {
     contentScroller->HideAll();
-    if (!items.empty()) contentScroller->Spawn(engine::Template::Load(templates->StoreItem), items);
+    contentScroller->Spawn(engine::Template::Load(templates->StoreItem), items);
 }
 
 void StoreWindow::OnItemPurchased(const VornPurchaseStoreItemResult& result)
