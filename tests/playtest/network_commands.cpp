@@ -14,6 +14,11 @@ const Command fail("network fail", "[PART_OF_PATH]", [](Play& play, const Argume
     play.driver.Network().Fail(PathPart(words));
 });
 
+/// The next such request is answered with this body instead of reaching the server.
+const Command answer("network answer", "PART_OF_PATH JSON", [](Play& play, const Arguments& words) {
+    play.driver.Network().Answer(words.Text(0), words.Rest(1));
+});
+
 const Command hold("network hold", "[PART_OF_PATH]", [](Play& play, const Arguments& words) {
     play.driver.Network().Hold(PathPart(words));
 });

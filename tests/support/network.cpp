@@ -41,6 +41,9 @@ public:
               std::function<void(services::TransportOutcome)> done) override
     {
         const std::string path = network.sentPaths.emplace_back(request.path);
+        if (auto body = network.TakeAnswer(path)) {
+            return done(services::BackendResponse{.body = std::move(*body)});
+        }
         if (Picks(network.failing, path)) {
             return done(services::BackendError{services::BackendCode::kUnreachable,
                                                services::kUnreachableMessage});
@@ -69,6 +72,16 @@ void Network::Settle() const
     while (underWay > 0) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+std::optional<std::string> Network::TakeAnswer(std::string_view path)
+{
+    const auto answer = std::ranges::find_if(
+        answers, [&](const GivenAnswer& each) { return Picks(each.pathPart, path); });
+    if (answer == answers.end()) return std::nullopt;
+    std::string body = std::move(answer->body);
+    answers.erase(answer);
+    return body;
 }
 
 void Network::Restore()

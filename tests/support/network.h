@@ -24,6 +24,12 @@ public:
 
     /// From now on these never reach the server.
     void Fail(std::string_view pathPart = {}) { failing = pathPart; }
+    /// The next such request never reaches the server, and this body is its reply: for answers
+    /// that the game's own server does not give, such as a title without a feature's records.
+    void Answer(std::string_view pathPart, std::string body)
+    {
+        answers.push_back({std::string(pathPart), std::move(body)});
+    }
     /// From now on the server acts on these too, but its replies are kept from the game.
     void Hold(std::string_view pathPart = {}) { holding.emplace_back(pathPart); }
     /// Ends both faults and lets the held replies through.
@@ -50,6 +56,15 @@ private:
 
     std::optional<std::string> failing;
     std::vector<std::string> holding;
+    struct GivenAnswer {
+        std::string pathPart;
+        std::string body;
+    };
+
+    /// Takes the body given for this request, if any.
+    std::optional<std::string> TakeAnswer(std::string_view path);
+
+    std::vector<GivenAnswer> answers;
     bool roomMessagesReleased = false;
     struct HeldReply {
         std::string path;

@@ -72,7 +72,8 @@ Item {
             PrimaryButton {
                 id: sendButton
                 icon: "send"; text: qsTr("Send"); width: 150
-                interactable: messageInput.text.trim().length > 0
+                // Off while the field is, and for an empty text.
+                interactable: messageInput.interactable && messageInput.text.trim().length > 0
             }
         }
     }

@@ -26,16 +26,23 @@ PackagePopup {
     ToggleGroup { id: titleToggles }
     ToggleGroup { id: dayToggles }
 
-    // The calendars' place: it waits for them, or says that they could not be loaded.
+    // The calendars' place: it waits for them, says that none is running, or that they could not
+    // be loaded.
     LoadArea {
         id: calendars
         width: parent.width
         height: Math.max(280, calendarParts.height)
 
+        EmptyState {
+            visible: calendars.loadState === "empty"
+            icon: "calendar-remove"
+            text: qsTr("No reward calendars are running right now.")
+        }
         Column {
             id: calendarParts
             width: parent.width
             spacing: root.spacing
+            visible: calendars.loadState !== "empty"
 
             ScrollView {
                 id: titles
@@ -49,8 +56,6 @@ PackagePopup {
                 horizontal: true
                 spacing: 10
                 clip: true
-                emptyIcon: "calendar-remove"
-                emptyText: qsTr("No reward calendars are running right now.")
             }
             Item {
                 width: parent.width
@@ -110,7 +115,7 @@ PackagePopup {
                 spacing: 10
                 clip: true
                 emptyIcon: "calendar-blank"
-                emptyText: titles.empty ? "" : qsTr("This calendar has no days.")
+                emptyText: qsTr("This calendar has no days.")
             }
         }
     }

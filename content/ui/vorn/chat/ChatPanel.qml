@@ -48,6 +48,7 @@ Panel {
             anchors.verticalCenter: parent.verticalCenter
             icon: "send"
             text: qsTr("Send")
+            interactable: input.interactable  // Off while the room cannot be written to.
         }
     }
 }

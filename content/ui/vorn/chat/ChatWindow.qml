@@ -113,7 +113,8 @@ PackagePopup {
                 width: 160
                 icon: "send"
                 text: qsTr("Send")
-                interactable: input.text.trim().length > 0
+                // Off while the field is, and for an empty text.
+                interactable: input.interactable && input.text.trim().length > 0
             }
         }
     }

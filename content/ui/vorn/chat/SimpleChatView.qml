@@ -57,6 +57,7 @@ PackagePopup {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "send"
                 text: qsTr("Send")
+                interactable: input.interactable  // Off while the chat cannot be written to.
             }
         }
     }

@@ -180,7 +180,7 @@ PackagePopup {
                 emptyIcon: "message-text-outline"
             }
             Input { id: chatInput; x: 16; y: parent.height - 68; width: parent.width - 32 - 62 - Theme.gap; maximumLength: 300; icon: "message"; placeholder: qsTr("Write a message") }
-            IconButton { id: chatSend; anchors { right: parent.right; bottom: parent.bottom; margins: 16 } icon: "send" }
+            IconButton { id: chatSend; anchors { right: parent.right; bottom: parent.bottom; margins: 16 } icon: "send"; interactable: chatInput.interactable }
         }
     }
 }

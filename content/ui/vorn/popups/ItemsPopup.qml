@@ -5,8 +5,6 @@ import Kit
 PackagePopup {
     Script.type: "SelectItemPopup"
 
-    property bool loading: false
-
     closeOperation: "ClosePicker"
     title: qsTr("Send an item")
     frameWidth: 700
@@ -27,8 +25,7 @@ PackagePopup {
             lanes: 5
             spacing: 12
             emptyIcon: "package-variant"
-            emptyText: loading ? "" : qsTr("You have no spare items to send.")
+            emptyText: qsTr("You have no spare items to send.")
         }
-        Spinner { anchors.centerIn: parent; visible: loading }
     }
 }

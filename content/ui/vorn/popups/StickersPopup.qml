@@ -5,8 +5,6 @@ import Kit
 PackagePopup {
     Script.type: "SelectStickerPopup"
 
-    property bool loading: false
-
     closeOperation: "ClosePicker"
     title: qsTr("Stickers")
     frameWidth: 700
@@ -27,8 +25,7 @@ PackagePopup {
             lanes: 5
             spacing: 12
             emptyIcon: "sticker"
-            emptyText: loading ? "" : qsTr("No stickers to send yet.")
+            emptyText: qsTr("No stickers to send yet.")
         }
-        Spinner { anchors.centerIn: parent; visible: loading }
     }
 }

@@ -13,6 +13,12 @@ namespace online {
 
 REGISTER_COMPONENT(BraskChatView);
 
+void BraskChatView::OnCreate()
+{
+    vorn::ChatView::OnCreate();
+    SetLoadErrorAction(&ShowLoadFailure);
+}
+
 void BraskChatView::OnEnable()
 {
     vorn::ChatView::OnEnable();
@@ -28,12 +34,6 @@ void BraskChatView::OnSendFailed(const vorn::VornError& error)
 {
     core::AudioManager::Required().PlaySFX(core::SFXType::Error);
     core::ShowToast(error.Message);
-}
-
-void BraskChatView::OnLoadFailed(const ui::LoadArea& list,
-                                 const std::optional<vorn::VornError>& error)
-{
-    ShowLoadFailure(list, error);
 }
 
 void BraskChatView::OpenStickerUI()

@@ -11,10 +11,9 @@ public:
     void OpenStickerUI() override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnSendFailed(const vorn::VornError& error) override;
-    void OnLoadFailed(const ui::LoadArea& list,
-                      const std::optional<vorn::VornError>& error) override;
     void OnSent() override;
 };
 

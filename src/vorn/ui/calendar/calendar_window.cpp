@@ -133,8 +133,8 @@ void CalendarWindow::LoadAllCalendars()
 void CalendarWindow::OnGetCalendar(const VornGetAllCalendarsResult& result)
 {
     if (!result.IsSuccess) return PopupViewer().ShowLoadError(calendars, result.Error);
-    // The tabs say so themselves when there is no calendar.
-    calendars.Shown();
+    // With no calendar, the window says so in the place of the tabs and the days.
+    calendars.Answered(result.Instances.empty());
     DrawTitles(result.Instances);
 }
 

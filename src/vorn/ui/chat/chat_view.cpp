@@ -46,14 +46,13 @@ void ChatView::Init(std::shared_ptr<IChat> bound)
     isInited = true;
     chat->OnNewMessage.Add({this, &ChatView::OnNewMessageAdded});
     chat->OnGetHistory.Add({this, &ChatView::OnGetMessages});
-    chat->OnLoadFailed.Add({this, [this](const std::optional<VornError>& error) {
-                                OnLoadFailed(scroller->Area(), error);
-                            }});
+    chat->OnLoadFailed.Add({this, &ChatView::OnLoadFailed});
     chat->SetUpdateIntervalMiliseconds(upateIntervalMiliseconds);
     chat->SetMaxMessagesCount(maxMessagesToLoad);
     // The rows of a chat bound before are hidden, but the list still holds its messages: it waits
     // for this chat's history rather than show its empty text over them.
     scroller->Area().Loading();
+    AllowWriting(false);
     chat->Load();
     ShowTag(false);
 }
@@ -74,6 +73,8 @@ void ChatView::OnGetMessages(const ChatHistory& messages)
 {
     if (!chat || !messages) return;
     scroller->Spawn(messageTemplate, *messages);
+    // An empty history is a room that one can write to.
+    AllowWriting(true);
     for (const engine::Object& row : scroller->PoolItems()) {
         auto* tagged =
             dynamic_cast<ITagAction*>(row.GetComponent<IScrollableItem<ChatMessage>>().Get());
@@ -90,7 +91,7 @@ void ChatView::OnNewMessageAdded(const ChatMessage& message)
 void ChatView::SendMessage()
 {
     const std::string text = messageInput.GetText();
-    if (!chat || base::Trim(text).empty()) return;
+    if (!chat || !messageInput.IsInteractable() || base::Trim(text).empty()) return;
     messageInput.SetText("");
     VornSendTextMessageRequest request;
     request.MessageBody = text;
@@ -136,9 +137,18 @@ void ChatView::OnSendFailed(const VornError& error)
     PopupViewer().ShowFabError(error);
 }
 
-void ChatView::OnLoadFailed(const ui::LoadArea& list, const std::optional<VornError>& error)
+void ChatView::OnLoadFailed(const std::optional<VornError>& error)
 {
-    PopupViewer().ShowLoadError(list, error);
+    AllowWriting(false);
+    PopupViewer().ShowLoadError(loadErrorAction, scroller->Area(), error);
+}
+
+void ChatView::AllowWriting(bool allowed) const
+{
+    // The send button follows the field in the layout, which also keeps it off for an empty text.
+    messageInput.SetInteractable(allowed);
+    if (stickerButton) stickerButton.SetInteractable(allowed);
+    if (itemButton) itemButton.SetInteractable(allowed);
 }
 
 void ChatView::TagProfile(const ChatMember& member)

@@ -13,10 +13,7 @@
 #include "engine/ui/value_controls.h"
 #include "vorn/core/records/chat/results.h"
 #include "vorn/modules/chat/chat.h"
-
-namespace ui {
-class LoadArea;
-}
+#include "vorn/ui/popups/popup_viewer.h"
 
 namespace vorn {
 
@@ -53,7 +50,9 @@ private:
 };
 
 /// The messages of one chat, with the field that writes to it. It is bound to one chat at a time,
-/// from Init until it is hidden or disposed of; unbinding stops the chat's polling.
+/// from Init until it is hidden or disposed of; unbinding stops the chat's polling. The field and
+/// the buttons that send are off until the chat's history has come, and stay off when it could
+/// not be read: a room is written to only once it shows what was said in it.
 ///
 /// Its rows are the template that its layout gives, or else those of the chat template set for
 /// its display mode.
@@ -71,6 +70,8 @@ public:
     void OpenItemUI();
     void TagProfile(const ChatMember& member);
     void RemoveTag();
+    /// How a history that could not be read is told, in place of the error popup.
+    void SetLoadErrorAction(LoadErrorAction action) { loadErrorAction = std::move(action); }
 
     ChatDisplayMode DisplayMode() const { return displayMode; }
 
@@ -82,9 +83,6 @@ protected:
     void SendSticker(const ChatSticker& sticker);
     void SendItem(const VornInventoryItem& item);
     virtual void OnSendFailed(const VornError& error);
-    /// The bound chat's history could not be read: the package's windows tell it in the error
-    /// popup and mark the list failed.
-    virtual void OnLoadFailed(const ui::LoadArea& list, const std::optional<VornError>& error);
     virtual void OnSent() {}
 
     IChat* Chat() const { return chat.get(); }
@@ -93,6 +91,9 @@ protected:
 private:
     void OnGetMessages(const ChatHistory& messages);
     void OnNewMessageAdded(const ChatMessage& message);
+    void OnLoadFailed(const std::optional<VornError>& error);
+    /// Switches the field and the buttons that send to the chat on or off.
+    void AllowWriting(bool allowed) const;
     void ShowTag(bool show);
 
     ui::Input messageInput;
@@ -111,6 +112,7 @@ private:
 
     std::shared_ptr<IChat> chat;
     const IProfile* profile = nullptr;
+    LoadErrorAction loadErrorAction;
     bool isInited = false;
 
     SCENE_FIELDS(messageInput, sendButton, scroller)

@@ -49,7 +49,6 @@ void SelectPopup<T, Scroller>::Show(base::Callback<const T&> onSelect)
     SelectedItem.reset();
     sendButton.SetActive(false);
     scroller->HideAll();
-    Self().Set("loading", true);
     Load();
 }
 
@@ -57,8 +56,7 @@ template <class T, class Scroller>
 void SelectPopup<T, Scroller>::Loaded(const VornBaseResult& result, const std::vector<T>& records,
                                       const TemplatePath& row)
 {
-    Self().Set("loading", false);
-    if (!result.IsSuccess) return PopupViewer().ShowFabError(*result.Error);
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
     scroller->SetPoolCount(static_cast<int>(records.size()));
     for (const engine::Object& spawned : scroller->Spawn(engine::Template::Load(row), records)) {
         if (const auto drawer = spawned.GetComponent<PickerRow<T>>())
@@ -89,9 +87,9 @@ void SelectStickerPopup::OnBound()
 
 void SelectStickerPopup::Load()
 {
-    Chat->GetStickersPack({WhileEnabled(), [this](const VornGetStickersResult& result) {
-                               Loaded(result, result.Stickers, Templates->StickerSlot);
-                           }});
+    Chat->GetStickersPack(Read([this](const VornGetStickersResult& result) {
+        Loaded(result, result.Stickers, Templates->StickerSlot);
+    }));
 }
 
 void SelectItemPopup::OnBound()
@@ -102,9 +100,9 @@ void SelectItemPopup::OnBound()
 
 void SelectItemPopup::Load()
 {
-    VornInventory->GetInventory({WhileEnabled(), [this](const VornGetInventoryResult& result) {
-                                     Loaded(result, result.NonEquippedItems(), Templates->ItemSlot);
-                                 }});
+    VornInventory->GetInventory(Read([this](const VornGetInventoryResult& result) {
+        Loaded(result, result.NonEquippedItems(), Templates->ItemSlot);
+    }));
 }
 
 template class PickerRow<ChatSticker>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/callback.h"
@@ -50,7 +51,8 @@ class SimpleItemScroller : public PreloadScroller<VornInventoryItem> {
 };
 
 /// A picker popup: it loads its records, offers one row for each, and hands the pick to the action
-/// that it was shown with when the player sends it.
+/// that it was shown with when the player sends it. Its list waits for the records, says that
+/// there are none only once the answer has, and that they could not be loaded when the read fails.
 template <class T, class Scroller>
 class SelectPopup : public engine::Component {
 public:
@@ -60,7 +62,15 @@ public:
     const std::optional<T>& Selected() const { return SelectedItem; }
 
 protected:
+    /// Reads the records, answering the handler that Read gives.
     virtual void Load() = 0;
+    /// The handler of the read that Show begins; the list waits for it. An answer that comes
+    /// after the picker closed, or after it was shown again, is dropped.
+    template <class Handler>
+    auto Read(Handler&& handler)
+    {
+        return scroller->Area().Read(Requests(), std::forward<Handler>(handler));
+    }
     /// Shows the loaded records with rows of the template, or the load's error.
     void Loaded(const VornBaseResult& result, const std::vector<T>& records,
                 const TemplatePath& row);

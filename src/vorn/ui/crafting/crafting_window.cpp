@@ -80,6 +80,8 @@ void CraftingWindow::LoadRecipe(const VornInventoryItem& recipe) const
 {
     dependencyDrawer->Self().SetActive(true);
     dragAndDropNotification.SetActive(false);
+    // Nothing can be crafted before the server has said what the recipe takes.
+    craftButton.SetInteractable(false);
     dependencyDrawer->Load(recipe.ItemID, false);
 }
 

@@ -60,9 +60,11 @@ void RecipeDependencyDrawer::Load(const std::string& recipeItemID, bool fromCach
 {
     targetContainer.SetActive(false);
     dependencyContainer.SetActive(false);
+    // The waiting sign takes the place of the made item's row.
+    if (resize) Self().Set("height", Height(targetContainer));
     // Only the recipe loaded last is drawn, and nothing once the panel is off.
     const Completion<VornGetRecipeDependencyStateResult> done =
-        Requests().Next(this, &RecipeDependencyDrawer::OnGetDependencyState);
+        Area().Read(Requests(), this, &RecipeDependencyDrawer::OnGetDependencyState);
     if (fromCache) {
         crafting->GetRecipeDependencyStateFromCache(recipeItemID, done);
     } else {
@@ -72,10 +74,8 @@ void RecipeDependencyDrawer::Load(const std::string& recipeItemID, bool fromCach
 
 void RecipeDependencyDrawer::OnGetDependencyState(const VornGetRecipeDependencyStateResult& result)
 {
-    if (!result.IsSuccess) {
-        PopupViewer().ShowFabError(*result.Error);
-        return;
-    }
+    if (!result.IsSuccess) return PopupViewer().ShowLoadError(Area(), result.Error);
+    Area().Shown();
     DrawRecipe(result.ItemIDToCraft, result.DependencyState);
     OnGetDependency(result.DependencyState);
 }

@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "engine/ui/load_area.h"
 #include "engine/ui/text.h"
 #include "vorn/core/records/crafting/craft_state.h"
 #include "vorn/core/records/crafting/results.h"
@@ -49,13 +50,15 @@ private:
     SCENE_FIELDS(scroller)
 };
 
-/// What a recipe makes, and what it needs against what the player has.
+/// What a recipe makes, and what it needs against what the player has. The panel is the place
+/// of its content: it waits for what a recipe takes, or says that it could not be read.
 class RecipeDependencyDrawer : public engine::Component {
 public:
     /// Raised once for each read that succeeded, after the panel is drawn.
     base::Event<const CraftStateContainer&> OnGetDependency;
 
-    /// `fromCache` counts from the caches at once instead of asking the server.
+    /// `fromCache` counts from the caches at once instead of asking the server. The panel waits
+    /// for the answer either way.
     void Load(const std::string& recipeItemID, bool fromCache);
     void DrawRecipe(const std::string& itemID, const CraftStateContainer& state) const;
     void CalculateSize() const;
@@ -63,6 +66,7 @@ public:
 private:
     void OnCreate() override;
     void OnGetDependencyState(const VornGetRecipeDependencyStateResult& result);
+    ui::LoadArea Area() const { return Self().As<ui::LoadArea>(); }
 
     engine::Object targetContainer;
     engine::Object dependencyContainer;

@@ -26,10 +26,8 @@ IFriends& Friends()
 
 void FriendsSection::Spawn(const VornGetFriendsResult& result)
 {
-    if (!result.IsSuccess) {
-        if (loadErrorAction) return loadErrorAction(scroller->Area(), result.Error);
-        return PopupViewer().ShowLoadError(scroller->Area(), result.Error);
-    }
+    if (!result.IsSuccess)
+        return PopupViewer().ShowLoadError(loadErrorAction, scroller->Area(), result.Error);
     scroller->Spawn(rowTemplate, result.Friends);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "vorn/core/records/friends/results.h"
+#include "vorn/ui/popups/popup_viewer.h"
 #include "vorn/ui/scroll/preload_scroller.h"
 
 namespace vorn {
@@ -23,8 +24,6 @@ class FriendsListScroller : public PreloadScroller<ProfileEntity> {
 /// it shows it, reloads it and clears it through Display, Clean and Hide.
 class FriendsSection : public engine::Component {
 public:
-    using LoadErrorAction = base::Callback<const ui::LoadArea&, const std::optional<VornError>&>;
-
     virtual FriendsTabTitle TabTitle() const = 0;
     /// Asks for the list afresh and shows it.
     virtual void Display() = 0;

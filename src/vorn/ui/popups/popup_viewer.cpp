@@ -73,6 +73,13 @@ void PopupViewer::ShowLoadError(const ui::LoadArea& area,
     if (error) ShowFabError(*error);
 }
 
+void PopupViewer::ShowLoadError(const LoadErrorAction& told, const ui::LoadArea& area,
+                                const std::optional<VornError>& error) const
+{
+    if (told) return told(area, error);
+    ShowLoadError(area, error);
+}
+
 void PopupViewer::ShowLoadingPopup() const
 {
     UIView::ShowWindow(Templates().LoadingPopup);

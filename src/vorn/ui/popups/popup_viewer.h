@@ -15,6 +15,11 @@ struct RewardObject;
 struct VornError;
 struct VornInventoryItem;
 
+/// How a view of the package tells that a read for its content failed. Unset, it is
+/// PopupViewer::ShowLoadError; a screen of the game that embeds the view gives its own way
+/// (online::ShowLoadFailure, the toast), which marks the area failed as well.
+using LoadErrorAction = base::Callback<const ui::LoadArea&, const std::optional<VornError>&>;
+
 /// The one way to show a popup of the package, also from the game's own online screens. It holds
 /// nothing: make one where it is needed. Each popup is a single window, so a second request for
 /// the same popup takes over the one on screen.
@@ -30,6 +35,9 @@ public:
     /// A read for `area` failed: the error as ShowFabError tells it, and behind it, in the
     /// content's place, the line that it could not be loaded.
     void ShowLoadError(const ui::LoadArea& area, const std::optional<VornError>& error) const;
+    /// The same, or `told` where a screen of the game gave one.
+    void ShowLoadError(const LoadErrorAction& told, const ui::LoadArea& area,
+                       const std::optional<VornError>& error) const;
     /// Covers the windows with a spinner until HideLoadingPopup, which the caller makes in its
     /// completion callback, on success and on failure alike.
     void ShowLoadingPopup() const;
