@@ -12,6 +12,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/host/display.h"
 #include "engine/storage/storage.h"
+#include "online/model/held_stake.h"
 #include "plain_car.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -168,6 +169,56 @@ TEST_F(SavedPlayer, APlayerIsToldOnceWhenProgressIsLostToDamage)
         game->RunSeconds(3);
         ShowScreens();
         EXPECT_FALSE(game->Shows(kNotice));
+    }
+}
+
+// An online race's stake that a closed game left in its save.
+TEST_F(SavedPlayer, AStakeLeftInTheSaveIsReturnedOnceAtTheNextStart)
+{
+    cars::BoughtCar raced = PlainCar();
+    raced.fuellAmount -= 10;
+    raced.tires.damage -= 20;
+    raced.GetEngine().damage -= 50;
+    online::CarBeforeRace before = online::CarBeforeRace::Of(PlainCar());
+    before.VIN = "A";
+    const std::string raceCars = R"("Cars":)" + base::ToJson(Cars{"A", {{"A", raced}}}) +
+                                 R"(,"Profile":{"tutorialComplete":true,"coinsAmount":700})";
+    const std::string stake =
+        base::ToJson(online::HeldStake{.entry = 100, .bets = 200, .car = before});
+    std::string elsewhere = stake;
+    elsewhere.replace(elsewhere.find(R"("A")"), 3, R"("Z")");
+    struct Case {
+        const char* name;
+        std::string stake;
+        std::string previousStake;
+        float coins;
+        bool carBack;
+    };
+    const Case cases[] = {
+        {"a stake", stake, "", 1000, true},
+        {"a stake whose car has gone", elsewhere, "", 1000, false},
+        {"no stake, where the previous file had one", "null", stake, 700, false},
+        {"an unreadable stake, where the previous file had one", R"(["A"])", stake, 700, false},
+        {"more than a race can take", R"({"entry":1e30,"bets":-5})", "", 800, false},
+    };
+    for (const auto& [name, saved, previous, coins, carBack] : cases) {
+        SCOPED_TRACE(name);
+        game.reset();
+        std::filesystem::remove_all(folder.Path() / "damaged");
+        std::ofstream(folder.Path() / "save.previous.json")
+            << "{" << raceCars << R"(,"Stake":)" << (previous.empty() ? "null" : previous) << "}";
+        StartWith("{" + raceCars + R"(,"Stake":)" + saved + "}");
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(Player().CoinsAmonut(), coins);
+            const cars::BoughtCar& car = Player().GetCars().GetCar("A");
+            EXPECT_EQ(car.fuellAmount, carBack ? 100 : 90);
+            EXPECT_EQ(car.tires.damage, carBack ? PlainCar().tires.damage : raced.tires.damage);
+            EXPECT_EQ(car.GetEngine().damage,
+                      carBack ? PlainCar().GetEngine().damage : raced.GetEngine().damage);
+            EXPECT_FALSE(Player().GetSavedGame().stake);
+            Start();
+        }
+        EXPECT_EQ(Exists("damaged/save.Stake.1.json"), saved.starts_with("["));
     }
 }
 

@@ -78,6 +78,9 @@ TEST(SavedGame, EditedValuesAreBroughtIntoRange)
         {"DailyBattle", R"({"car":98,"carType":13,"finishDate":"5"})", R"("car":98,"carType":6)"},
         {"Jobs", R"([{"type":29,"level":2},{"type":77}])", R"({"type":28,"level":1,)"},
         {"Jobs", R"([{"type":29,"level":2},{"type":77}])", R"({"type":29,"level":2,)"},
+        {"Stake", R"({"bets":1e12,"car":{"fuellAmount":900,"tires":-3}})",
+         R"("bets":402653184,"car":{"VIN":"","fuellAmount":100,"engine":0,"gearbox":0,"tires":0})"},
+        {"Stake", R"({"entry":0,"bets":-1})", "null"},
     };
     for (const auto& [section, edited, expected] : cases) {
         SavedGame game;

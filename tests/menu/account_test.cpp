@@ -1,3 +1,4 @@
+#include "core/player/saved_game.h"
 #include "engine/scene/scenes.h"
 #include "hub_fixture.h"
 #include "menu/model/save_choice.h"
@@ -107,6 +108,18 @@ TEST_F(AccountScreens, ACopyReplacesAllOfItsSectionsOrNone)
     EXPECT_TRUE(Shows("Error when loading data from the server!"));
     EXPECT_EQ(profile.coinsAmount, 2000);
     EXPECT_EQ(player.GetCars().Count(), 1);
+}
+
+// Carried to another device, or cleared by a copy from one, a stake could be returned twice.
+TEST_F(AccountScreens, AStakeStaysOnItsDevice)
+{
+    const core::SavedGame withoutStake = player.GetSavedGame();
+    player.GetSavedGame().stake = online::HeldStake{.entry = 100};
+    CloudCopy copy = MakeCloudCopy(player.GetSavedGame());
+    EXPECT_EQ(copy, MakeCloudCopy(withoutStake));
+    EXPECT_EQ(WithCloudCopy(player.GetSavedGame(), copy)->stake->entry, 100);
+    copy.emplace("Stake", *player.GetSavedGame().SectionJson("Stake"));
+    EXPECT_FALSE(WithCloudCopy(withoutStake, copy)->stake);
 }
 
 TEST_F(AccountScreens, TheProfileFollowsTheSignInAndSendsOnlyANewName)

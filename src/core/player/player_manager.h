@@ -79,7 +79,8 @@ public:
     float& BraskCoinsAmonut() { return GetProfile().braskCoinsAmount; }
 
     /// Writes these sections in one step: any of "Profile", "Cars", "Jobs", "RaceSeries", "Ladder",
-    /// "Career", "DailyBattle" and "SpecialEvents". Other keys are ignored; a failure is logged.
+    /// "Career", "DailyBattle", "SpecialEvents" and "Stake". Other keys are ignored; a failure is
+    /// logged.
     void Save(std::initializer_list<std::string_view> keys);
     void SaveAll();
     void SaveRate();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/text.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/values/value_fields.h"
 #include "modes/model/career/career_opponent_names.h"
+#include "online/model/betting.h"
 
 namespace core {
 namespace {
@@ -24,9 +26,15 @@ void Clamp(int& value, int lowest, int highest = kLargestCount)
     value = std::clamp(value, lowest, highest);
 }
 
+/// NaN counts as nothing.
+void ClampAmount(float& amount, float highest)
+{
+    amount = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, highest);
+}
+
 void RepairBalance(float& balance)
 {
-    balance = std::isnan(balance) ? 0 : std::clamp(balance, 0.0f, kLargestBalance);
+    ClampAmount(balance, kLargestBalance);
 }
 
 template <std::size_t Size>
@@ -235,6 +243,21 @@ void Repair(std::vector<menu::JobsDataPlayer>& jobs)
         Clamp(job.level, 1);
     }
     jobs = std::move(all);
+}
+
+void Repair(std::optional<online::HeldStake>& stake)
+{
+    if (!stake) return;
+    ClampAmount(stake->entry, online::Betting::kEntryFee);
+    ClampAmount(stake->bets, online::Betting::kMostBets);
+    if (std::optional<online::CarBeforeRace>& car = stake->car) {
+        Clamp(car->fuellAmount, 0, cars::kFullTank);
+        // Each part is held to its durability when it is put back.
+        for (float* condition : {&car->engine, &car->gearbox, &car->tires}) {
+            ClampAmount(*condition, std::numeric_limits<float>::max());
+        }
+    }
+    if (stake->IsEmpty()) stake.reset();
 }
 
 }  // namespace core

@@ -19,6 +19,8 @@ void Repair(std::optional<modes::SpecialEventsData>& event);
 void Repair(modes::CareerData& career);
 void Repair(modes::DailyBattleData& battle);
 void Repair(std::vector<menu::JobsDataPlayer>& jobs);
+/// No more than a quick race's entry and the most that its bets can come to; an empty one is none.
+void Repair(std::optional<online::HeldStake>& stake);
 
 inline void Repair(menu::RateData&) {}
 

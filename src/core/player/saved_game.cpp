@@ -30,6 +30,7 @@ void WithSection(Game& game, std::string_view key, Visit visit)
     if (key == "DailyBattle") visit(game.dailyBattle);
     if (key == "Jobs") visit(game.jobsDatas);
     if (key == SavedGame::kRateSection) visit(game.rateData);
+    if (key == SavedGame::kStakeSection) visit(game.stake);
 }
 
 bool LoadSection(SavedGame& game, std::string_view key, engine::SaveFile& file)
@@ -44,6 +45,22 @@ bool LoadSection(SavedGame& game, std::string_view key, engine::SaveFile& file)
         file.SetAside(key);
     }
     return found;
+}
+
+/// A stake that cannot be read is set aside and not returned. The previous file's is never taken
+/// in its place: it may be one that has been returned, or raced for, since.
+void LoadStake(SavedGame& game, engine::SaveFile& file)
+{
+    bool readable = true;
+    file.Read(SavedGame::kStakeSection, [&](std::string_view json) {
+        readable =
+            game.ReadSection(SavedGame::kStakeSection, json) != SavedGame::Reading::Unreadable;
+        return true;
+    });
+    if (readable) return;
+    base::log::Warning("The section \"{}\" cannot be read and is set aside",
+                       SavedGame::kStakeSection);
+    file.SetAside(SavedGame::kStakeSection);
 }
 
 /// True if that set progress aside.
@@ -82,6 +99,10 @@ SavedGame SavedGame::Load(engine::SaveFile& file, bool* lostProgress)
             setAside = RestartTutorial(game, file);
     }
     LoadSection(game, kRateSection, file);
+    LoadStake(game, file);
+    // Online races come after the tutorial: a stake beside a profile that gave way to a new one was
+    // taken from a balance that is gone.
+    if (!game.profile.tutorialComplete) game.stake.reset();
     if (lostProgress) *lostProgress = setAside || file.LostData();
     return game;
 }
@@ -91,6 +112,9 @@ void SavedGame::Store(std::span<const std::string_view> keys, engine::SaveFile& 
     engine::Sections changed;
     for (const std::string_view key : kPlayerSections) {
         if (std::ranges::count(keys, key) > 0) changed.emplace(key, *SectionJson(key));
+    }
+    if (std::ranges::count(keys, kStakeSection) > 0) {
+        changed.emplace(kStakeSection, *SectionJson(kStakeSection));
     }
     if (!changed.empty()) file.Write(std::move(changed));
 }
@@ -114,7 +138,10 @@ std::optional<std::string> SavedGame::SectionJson(std::string_view key) const
 SavedGame::Reading SavedGame::ReadSection(std::string_view key, std::string_view json,
                                           BadValue badValue)
 {
-    if (base::Trim(json) == "null" && key != "SpecialEvents") return Reading::Unreadable;
+    // Of the records that may be absent, null says so.
+    if (base::Trim(json) == "null" && key != "SpecialEvents" && key != kStakeSection) {
+        return Reading::Unreadable;
+    }
 
     Reading reading = Reading::Unreadable;
     WithSection(*this, key, [&]<class Record>(Record& record) {

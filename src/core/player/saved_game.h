@@ -16,6 +16,7 @@
 #include "modes/model/ladder/ladder_data.h"
 #include "modes/model/race_series/race_series_data.h"
 #include "modes/model/special_events/special_events_data.h"
+#include "online/model/held_stake.h"
 
 namespace engine {
 class SaveFile;
@@ -24,12 +25,15 @@ class SaveFile;
 namespace core {
 
 /// Everything that the game remembers of a player. Each record is one section of the local save
-/// and, but for "Rate", of the cloud copy. A default one is a new player's.
+/// and, but for "Rate" and "Stake", of the cloud copy. A default one is a new player's.
 struct SavedGame {
     static constexpr std::array<std::string_view, 8> kPlayerSections = {
         "Cars",          "Profile", "RaceSeries",  "Ladder",
         "SpecialEvents", "Career",  "DailyBattle", "Jobs"};
     static constexpr std::string_view kRateSection = "Rate";
+    /// Of this device alone: a cloud copy that is sent or taken neither carries nor clears it, so
+    /// a stake is never returned on two devices.
+    static constexpr std::string_view kStakeSection = "Stake";
 
     enum class Reading {
         Unreadable,  ///< The record is unchanged.
@@ -54,6 +58,8 @@ struct SavedGame {
     modes::DailyBattleData dailyBattle;
     std::vector<menu::JobsDataPlayer> jobsDatas = FreshJobs();  ///< By `JobsType`.
     menu::RateData rateData;
+    /// What an online race holds until its green light; null otherwise.
+    std::optional<online::HeldStake> stake;
 
     static std::vector<menu::JobsDataPlayer> FreshJobs();
 
@@ -62,7 +68,8 @@ struct SavedGame {
     /// something stored had to give way to a default because neither copy of it could be read.
     static SavedGame Load(engine::SaveFile& file, bool* lostProgress = nullptr);
 
-    /// Writes, in one step, those of the keys that are among `kPlayerSections`.
+    /// Writes, in one step, those of the keys that are among `kPlayerSections` or are
+    /// `kStakeSection`.
     void Store(std::span<const std::string_view> keys, engine::SaveFile& file) const;
 
     /// Nothing for a key that names no section.

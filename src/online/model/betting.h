@@ -9,6 +9,9 @@ struct Betting {
     static constexpr int kOpeningBet = 200;
     /// Keeps the bank within what a race can pay.
     static constexpr int kHighestBet = 1 << 27;
+    /// Beyond what one player's raises and call can add up to: the raises double up to the highest,
+    /// so all of them come to less than twice that, and a call is half the bet after the last.
+    static constexpr int kMostBets = 3 * kHighestBet;
     static constexpr int kLosersShareDivisor = 10;
 
     int bankAmount = 2 * kEntryFee;

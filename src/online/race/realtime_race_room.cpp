@@ -39,6 +39,7 @@ public:
     void SendNosRPC() override { ownCar->SendNosRPC(); }
 
     void OnRaceCalledOff() override { Stake::Required().ReturnAll(); }
+    void OnGreenLight() override { Stake::Required().Clear(); }
 
 private:
     static engine::Ref<MultiplayerRPC> MakeCar(std::string_view path, const engine::Object& parent,
@@ -54,6 +55,7 @@ private:
     void OnRegistered() override
     {
         if (!race::RaceBuilder::IsOnline()) return;
+        online = true;
         // Each side goes home by itself.
         Rooms().syncsScenes = false;
         Rooms().spawned.Add({this, &RealtimeRaceRoom::OnSpawned});
@@ -61,9 +63,11 @@ private:
         Rooms().disconnected.Add({this, [](rooms::DisconnectCause) { OnOpponentGone(); }});
     }
 
+    /// Past the green light the stake is spent already.
     void OnDestroy() override
     {
-        if (Stake* stake = Stake::Instance()) stake->Clear();
+        Stake* stake = Stake::Instance();
+        if (online && stake) stake->EndUnrunRace();
     }
 
     void OnSpawned(const rooms::Spawn& spawn)
@@ -86,6 +90,7 @@ private:
 
     engine::Ref<MultiplayerRPC> ownCar;
     std::set<int> spawnedSenders;
+    bool online = false;
 };
 
 REGISTER_COMPONENT(RealtimeRaceRoom);

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "cars/model/owned/bought_car.h"
 #include "core/abstract_singleton.h"
+#include "engine/time/routine.h"
+#include "online/model/held_stake.h"
 
 namespace online {
 
 /// What the player has put into an online race, from the lobby to the green light: Zeda Rezaz, and
 /// the race's wear and fuel once it loads. Whatever it gives back it forgets, so nothing is
-/// returned twice. All but `Bet` save the profile, and those that touch the car save the cars.
+/// returned twice. Each change is saved with what it changed: the local save holds the stake
+/// until the green light, and the game's next start returns one that a closed game left there.
 class Stake : public core::AbstractSingleton<Stake> {
 public:
     void PayEntry(int fee);
@@ -26,13 +25,16 @@ public:
     void GiveUpBets(int compensation = 0);
     /// The race has been run for it.
     void Clear();
+    /// The race has gone before its green light, and nothing was raced for.
+    void EndUnrunRace();
 
 private:
-    float entry = 0;
-    float bets = 0;
-    std::string carVIN;
-    /// As it was before the race took its wear and fuel.
-    std::optional<cars::BoughtCar> carBefore;
+    void OnStart() override;
+    /// Makes the player's records hold the stake, for the next save.
+    void Record();
+    engine::Routine TellReturned();
+
+    HeldStake held;
 };
 
 }  // namespace online

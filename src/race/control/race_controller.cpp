@@ -88,6 +88,12 @@ void RaceController::SwitchState(RaceBaseState& state)
     state.EnterState(*this);
 }
 
+void RaceController::SwitchToRaceRun()
+{
+    SwitchState(raceRunState);
+    if (RaceRoom* room = Room()) room->OnGreenLight();
+}
+
 void RaceController::SwitchToCinematic()
 {
     GetDistanceToStart();

@@ -29,7 +29,8 @@ public:
     void SwitchToCinematic();
     void SwitchToWaitForCountDown() { SwitchState(waitForCountDownState); }
     void SiwtchToCountDown() { SwitchState(countDownState); }
-    void SwitchToRaceRun() { SwitchState(raceRunState); }
+    /// The green light.
+    void SwitchToRaceRun();
     bool IsRunning() const { return currentState == &raceRunState; }
 
     // The intro.

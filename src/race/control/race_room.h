@@ -30,6 +30,8 @@ public:
 
     /// The race will not begin after all.
     virtual void OnRaceCalledOff() {}
+    /// The green light: from here the race is run to its end, whoever leaves.
+    virtual void OnGreenLight() {}
 };
 
 }  // namespace race
