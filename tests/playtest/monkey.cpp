@@ -11,9 +11,11 @@
 #include "base/text.h"
 #include "core/player/player_manager.h"
 #include "core/player/saved_game.h"
+#include "core/screens/ui_manager.h"
 #include "engine/host/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "menu/model/views.h"
 #include "playtest/command.h"
 #include "support/row_look.h"
 #include "support/screen_reader.h"
@@ -170,11 +172,14 @@ public:
     }
 
     /// Fails on what a restart now would lose. The settings and the popups seen are saved when
-    /// their screen closes, and a tutorial is never resumed.
+    /// their screen closes, and a tutorial is never resumed. A loot box that is being opened
+    /// leaves the save, and counts towards the quests, with its prizes when they are claimed: a
+    /// restart before gives it back.
     void CheckTheSave() const
     {
         const core::SavedGame& game = core::Player().GetSavedGame();
         if (!game.profile.tutorialComplete) return;
+        const bool opensABox = OpensALootBox();
         const core::SavedGame stored = core::SavedGame::Load(engine::LocalSave());
         for (const std::string_view key : core::SavedGame::kPlayerSections) {
             const auto held = nlohmann::json::parse(*game.SectionJson(key));
@@ -183,11 +188,21 @@ public:
                 const auto path = change["path"].get<std::string>();
                 const bool savedOnClosing = key == "Profile" && (path.starts_with("/settings/") ||
                                                                  path.starts_with("/firstTime/"));
-                if (!savedOnClosing) {
+                const bool savedOnClaim =
+                    opensABox && (key == "Jobs" ||
+                                  (key == "Profile" && path.starts_with("/inventory/lootBoxes/")));
+                if (!savedOnClosing && !savedOnClaim) {
                     Fail(fmt::format("the save is behind the game in {}: {}", key, change.dump()));
                 }
             }
         }
+    }
+
+    static bool OpensALootBox()
+    {
+        const core::UIManager* views = core::UIManager::Instance();
+        return views && views->HasView(menu::views::OpenLootBoxPopup) &&
+               views->GetView(menu::views::OpenLootBoxPopup)->IsActive();
     }
 
     [[noreturn]] void Fail(const std::string& problem) const
