@@ -144,6 +144,44 @@ TEST_F(QuickRaceTest, LeavingPaysOnce)
     EXPECT_TRUE(Shows(kSearching));
 }
 
+// A rival who keeps the connection but makes no move counts, once its turn and some seconds for the
+// network have passed, as one who left during the betting; the player looks for another rival.
+TEST_F(QuickRaceTest, RivalWhoStallsTheBettingIsLeftWithHalfTheBank)
+{
+    struct Case {
+        const char* name;
+        bool playerIsMaster;  ///< And so moves first.
+        float coinsWhileSearching;
+    };
+    for (const Case& test : {Case{"after the player's raise", true, 1000 - 100 - 200 + 400 / 2},
+                             Case{"on the rival's first turn", false, 1000 - 100 + 200 / 2}}) {
+        SCOPED_TRACE(test.name);
+        Coins() = 1000;
+        peer.emplace(PlayerProperties(StockCar(), 3));
+        if (test.playerIsMaster) {
+            MeetAsMaster();
+            Tap("Raise 200");
+        } else {
+            MeetAsGuest();
+        }
+        const std::string rivalsRoom = Rooms().CurrentRoom()->name;
+        // The rival's own turn is as long as the player's.
+        RunSeconds(20);
+        EXPECT_TRUE(Shows("Please wait for the opponent to place a bet..."));
+
+        RunSeconds(5);
+        EXPECT_TRUE(Shows(kSearching));
+        EXPECT_EQ(Coins(), test.coinsWhileSearching);
+        ASSERT_TRUE(Rooms().CurrentRoom());
+        EXPECT_NE(Rooms().CurrentRoom()->name, rivalsRoom);
+        EXPECT_EQ(peer->Take(&rooms::Notice::PlayerLeft).size(), 1);
+        // The stall was paid for once; going back returns the entry alone.
+        TapKey("Escape");
+        RunSeconds(1);
+        EXPECT_EQ(Coins(), test.coinsWhileSearching + 100);
+    }
+}
+
 TEST_F(QuickRaceTest, MasterCannotLoadARaceThatWasNotAgreed)
 {
     MeetAsGuest();
