@@ -6,12 +6,14 @@
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "menu/bars/main_top_bar.h"
 #include "online/model/room_protocol.h"
 #include "online/online_tab_test.h"
 #include "online/race/multiplayer_rpc.h"
 #include "online/room_peer.h"
 #include "race/control/instantiate_car.h"
+#include "race/control/race_controller.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
 #include "support/screen_reader.h"
@@ -258,13 +260,20 @@ TEST_F(QuickRaceTest, RivalWhoNeverStartsTheRaceHasItCalledOff)
         SCOPED_TRACE(test.name);
         Coins() = 1000;
         peer.emplace(PlayerProperties(StockCar(), 3));
+        // Of the race's own time, that in which only the rival could move the start on (s).
+        double waited = 0;
         if (test.playerIsMaster) {
             MeetAsMaster();
             const int number = peer->Take(&rooms::Notice::Joined).at(0).OwnNumber;
             Tap("raceButton");
             RunUntil("the race scene", [] { return InRace(); });
+            const double loaded = engine::time::Now();
             PeerSpawns(number);
             RunUntil("the intro", [] { return !IsShown("WaitingForOpponents"); });
+            waited = engine::time::Now() - loaded;
+            RunUntil("the player's car at the line", [] {
+                return race::RaceController::Required().CanSwitchToWaithToCountDownState(false);
+            });
         } else {
             MeetAsGuest();
             PeerSends(MultiplayerEventCode::RaisedBet);
@@ -273,11 +282,13 @@ TEST_F(QuickRaceTest, RivalWhoNeverStartsTheRaceHasItCalledOff)
         }
         ExpectCarUsed(true);
 
-        // A slow side has its time.
-        RunSeconds(15);
-        EXPECT_TRUE(InRace());
+        // A slow side has its time, and no more.
+        const double waitFrom = engine::time::Now();
         RunUntil(
-            "the hub", [] { return InHub(); }, 60);
+            "the call-off", [] { return IsShown("OpponentLeft"); }, 60);
+        waited += engine::time::Now() - waitFrom;
+        EXPECT_NEAR(waited, 20, 0.5);
+        RunUntil("the hub", [] { return InHub(); });
         EXPECT_EQ(Coins(), 1000);
         ExpectCarUsed(false);
         EXPECT_FALSE(RaceBuilder::IsOnline());
