@@ -44,13 +44,14 @@ std::optional<BoughtCar> Received(const BoughtCar& car)
     return rival ? std::optional(rival->racer.racerCar) : std::nullopt;
 }
 
-/// A quarter mile with the nitro, as the opponent of an online race is driven.
+/// A quarter mile with the nitro, as both games of an online race drive the car of one of its
+/// players: on its own tune, and with the shifts of its owner.
 std::uint64_t RaceHash(const BoughtCar& car)
 {
     vehicle::Driver driver = vehicle::Driver::Opponent(0.2f);
     driver.nitroTime = 2;
     const auto slip =
-        vehicle::RunStrip(cars::RaceSettings(cars::LoadCarDefinition(car.carName), car, false),
+        vehicle::RunStrip(cars::RaceSettings(cars::LoadCarDefinition(car.carName), car, true),
                           driver, {.finish = vehicle::Mark::QuarterMile});
     EXPECT_TRUE(slip) << slip.Error();
     return slip ? slip->stateHash : 0;
