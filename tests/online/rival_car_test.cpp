@@ -319,6 +319,28 @@ TEST_F(RivalInAQuickRace, RivalsPlateHasItsBadWordsMasked)
     EXPECT_EQ(rival->racer.racerCar.carDesign.plateNumber, "**** YOU");
 }
 
+// The lobby and the race draw the nickname that the room service has held to the rules of names,
+// and no name that a player puts into its own properties.
+TEST_F(RivalInAQuickRace, RivalsNameIsDrawnAsTheRoomServiceChecksIt)
+{
+    const std::pair<std::string, std::vector<std::string>> names[] = {
+        {"Oh shit", {"Oh ****", "Sonic M5O", "Their turn"}},
+        {"FUCK\u202EUOY", {"Sonic M5O", "Their turn"}},
+    };
+    for (const auto& [sent, card] : names) {
+        SCOPED_TRACE(sent);
+        peer.emplace(PlayerProperties(StockCar(), 3), sent);
+        peer->Enter(rooms::EntryKind::Create, "Party#1",
+                    CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, 2));
+        Tap("Main_Multiplayer > quickRaceButton");
+        RunFrames(2);
+        EXPECT_EQ(support::TextsIn(support::FindItems("QuickRaceMultiplayer > Opponent").at(0)),
+                  card);
+        TapKey("Escape");
+        RunSeconds(1);
+    }
+}
+
 TEST_F(RivalInAQuickRace, RivalRacesTheCarThatThisGameBuildsForIt)
 {
     BoughtCar forged = StockCar();
