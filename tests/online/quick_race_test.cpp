@@ -140,8 +140,17 @@ TEST_F(QuickRaceTest, PeerMovesOnlyOnItsTurn)
 TEST_F(QuickRaceTest, LeavingPaysOnce)
 {
     MeetAsGuest();
+    const std::string rivalsRoom = Rooms().CurrentRoom()->name;
     PeerSends(MultiplayerEventCode::LeaveQuickRace, 3);
     PeerSends(MultiplayerEventCode::RaisedBet);
+    EXPECT_EQ(Coins(), 900 + 100);
+    EXPECT_TRUE(Shows(kSearching));
+
+    // A rival who says that it leaves but keeps its seat, so that nobody else can come in, is left.
+    RunSeconds(5);
+    ASSERT_TRUE(Rooms().CurrentRoom());
+    EXPECT_NE(Rooms().CurrentRoom()->name, rivalsRoom);
+    EXPECT_EQ(peer->Take(&rooms::Notice::PlayerLeft).size(), 1);
     EXPECT_EQ(Coins(), 900 + 100);
     EXPECT_TRUE(Shows(kSearching));
 }

@@ -34,7 +34,8 @@ namespace {
 using SubView = MultiplayerQuickRaceScreen::Views;
 
 constexpr float kTurnSeconds = 20;
-/// What the rival's move may take to arrive once its turn is over (s).
+/// What the rival's move may take to arrive once its turn is over, or its going once it has said
+/// that it leaves (s).
 constexpr float kMoveTravelSeconds = 3;
 
 constexpr int kLeaveButton = 0;
@@ -296,6 +297,13 @@ void MultiplayerQuickRaceScreen::OnLeaveEvent()
     if (!IsBetting()) return;
     Stake::Required().GiveUpBets(betting.Forfeit());
     Search();
+    rivalsTurn = StartRoutine(
+        engine::CallAfter(kMoveTravelSeconds, {this, &MultiplayerQuickRaceScreen::OnRivalStayed}));
+}
+
+void MultiplayerQuickRaceScreen::OnRivalStayed()
+{
+    if (stage == Stage::Searching && !Rooms().CurrentRoom()->others.empty()) LeaveRival();
 }
 
 void MultiplayerQuickRaceScreen::OnRaceButtonClicked()

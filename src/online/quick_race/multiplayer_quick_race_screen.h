@@ -69,6 +69,8 @@ private:
     void Refuse();
     /// A rival whose turn is over and who has not moved counts as one who left.
     void OnRivalStalled();
+    /// One who said that it left but keeps its seat is left in turn.
+    void OnRivalStayed();
     /// For a room of the player's own, with the entry that was paid for this one: the rival keeps
     /// its seat here, so nobody else could come in.
     void LeaveRival();
@@ -101,7 +103,7 @@ private:
     Betting betting;
     race::Racer opponent;
     engine::RoutineHandle loading;
-    engine::RoutineHandle rivalsTurn;  ///< Ends it, should the rival not.
+    engine::RoutineHandle rivalsTurn;  ///< Ends it, or the rival's stay, should the rival not.
 
     SCENE_FIELDS(infoText, raisedText, raceText, bankTextCount, playerInfoHolder,
                  opponentInfoHolder, raycastLoading, timer, bottomButtons, views)
