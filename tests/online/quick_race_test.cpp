@@ -6,12 +6,14 @@
 #include "core/model/scene_names.h"
 #include "core/player/player_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "menu/bars/main_top_bar.h"
 #include "online/model/room_protocol.h"
 #include "online/online_tab_test.h"
 #include "online/race/multiplayer_rpc.h"
 #include "online/room_peer.h"
 #include "race/control/instantiate_car.h"
+#include "race/control/race_controller.h"
 #include "race/model/race_builder.h"
 #include "support/game_test.h"
 #include "support/screen_reader.h"
@@ -138,10 +140,57 @@ TEST_F(QuickRaceTest, PeerMovesOnlyOnItsTurn)
 TEST_F(QuickRaceTest, LeavingPaysOnce)
 {
     MeetAsGuest();
+    const std::string rivalsRoom = Rooms().CurrentRoom()->name;
     PeerSends(MultiplayerEventCode::LeaveQuickRace, 3);
     PeerSends(MultiplayerEventCode::RaisedBet);
     EXPECT_EQ(Coins(), 900 + 100);
     EXPECT_TRUE(Shows(kSearching));
+
+    // A rival who says that it leaves but keeps its seat, so that nobody else can come in, is left.
+    RunSeconds(5);
+    ASSERT_TRUE(Rooms().CurrentRoom());
+    EXPECT_NE(Rooms().CurrentRoom()->name, rivalsRoom);
+    EXPECT_EQ(peer->Take(&rooms::Notice::PlayerLeft).size(), 1);
+    EXPECT_EQ(Coins(), 900 + 100);
+    EXPECT_TRUE(Shows(kSearching));
+}
+
+// A rival who keeps the connection but makes no move counts, once its turn and some seconds for the
+// network have passed, as one who left during the betting; the player looks for another rival.
+TEST_F(QuickRaceTest, RivalWhoStallsTheBettingIsLeftWithHalfTheBank)
+{
+    struct Case {
+        const char* name;
+        bool playerIsMaster;  ///< And so moves first.
+        float coinsWhileSearching;
+    };
+    for (const Case& test : {Case{"after the player's raise", true, 1000 - 100 - 200 + 400 / 2},
+                             Case{"on the rival's first turn", false, 1000 - 100 + 200 / 2}}) {
+        SCOPED_TRACE(test.name);
+        Coins() = 1000;
+        peer.emplace(PlayerProperties(StockCar(), 3));
+        if (test.playerIsMaster) {
+            MeetAsMaster();
+            Tap("Raise 200");
+        } else {
+            MeetAsGuest();
+        }
+        const std::string rivalsRoom = Rooms().CurrentRoom()->name;
+        // The rival's own turn is as long as the player's.
+        RunSeconds(20);
+        EXPECT_TRUE(Shows("Please wait for the opponent to place a bet..."));
+
+        RunSeconds(5);
+        EXPECT_TRUE(Shows(kSearching));
+        EXPECT_EQ(Coins(), test.coinsWhileSearching);
+        ASSERT_TRUE(Rooms().CurrentRoom());
+        EXPECT_NE(Rooms().CurrentRoom()->name, rivalsRoom);
+        EXPECT_EQ(peer->Take(&rooms::Notice::PlayerLeft).size(), 1);
+        // The stall was paid for once; going back returns the entry alone.
+        TapKey("Escape");
+        RunSeconds(1);
+        EXPECT_EQ(Coins(), test.coinsWhileSearching + 100);
+    }
 }
 
 TEST_F(QuickRaceTest, MasterCannotLoadARaceThatWasNotAgreed)
@@ -220,13 +269,20 @@ TEST_F(QuickRaceTest, RivalWhoNeverStartsTheRaceHasItCalledOff)
         SCOPED_TRACE(test.name);
         Coins() = 1000;
         peer.emplace(PlayerProperties(StockCar(), 3));
+        // Of the race's own time, that in which only the rival could move the start on (s).
+        double waited = 0;
         if (test.playerIsMaster) {
             MeetAsMaster();
             const int number = peer->Take(&rooms::Notice::Joined).at(0).OwnNumber;
             Tap("raceButton");
             RunUntil("the race scene", [] { return InRace(); });
+            const double loaded = engine::time::Now();
             PeerSpawns(number);
             RunUntil("the intro", [] { return !IsShown("WaitingForOpponents"); });
+            waited = engine::time::Now() - loaded;
+            RunUntil("the player's car at the line", [] {
+                return race::RaceController::Required().CanSwitchToWaithToCountDownState(false);
+            });
         } else {
             MeetAsGuest();
             PeerSends(MultiplayerEventCode::RaisedBet);
@@ -235,11 +291,13 @@ TEST_F(QuickRaceTest, RivalWhoNeverStartsTheRaceHasItCalledOff)
         }
         ExpectCarUsed(true);
 
-        // A slow side has its time.
-        RunSeconds(15);
-        EXPECT_TRUE(InRace());
+        // A slow side has its time, and no more.
+        const double waitFrom = engine::time::Now();
         RunUntil(
-            "the hub", [] { return InHub(); }, 60);
+            "the call-off", [] { return IsShown("OpponentLeft"); }, 60);
+        waited += engine::time::Now() - waitFrom;
+        EXPECT_NEAR(waited, 20, 0.5);
+        RunUntil("the hub", [] { return InHub(); });
         EXPECT_EQ(Coins(), 1000);
         ExpectCarUsed(false);
         EXPECT_FALSE(RaceBuilder::IsOnline());

@@ -12,6 +12,7 @@
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/part_stage_data.h"
+#include "cars/model/owned/car_design.h"
 #include "cars/model/owned/car_settings.h"
 #include "cars/model/owned/prepared_car.h"
 #include "cars/scene/vehicle_controller.h"
@@ -44,13 +45,14 @@ std::optional<BoughtCar> Received(const BoughtCar& car)
     return rival ? std::optional(rival->racer.racerCar) : std::nullopt;
 }
 
-/// A quarter mile with the nitro, as the opponent of an online race is driven.
+/// A quarter mile with the nitro, as both games of an online race drive the car of one of its
+/// players: on its own tune, and with the shifts of its owner.
 std::uint64_t RaceHash(const BoughtCar& car)
 {
     vehicle::Driver driver = vehicle::Driver::Opponent(0.2f);
     driver.nitroTime = 2;
     const auto slip =
-        vehicle::RunStrip(cars::RaceSettings(cars::LoadCarDefinition(car.carName), car, false),
+        vehicle::RunStrip(cars::RaceSettings(cars::LoadCarDefinition(car.carName), car, true),
                           driver, {.finish = vehicle::Mark::QuarterMile});
     EXPECT_TRUE(slip) << slip.Error();
     return slip ? slip->stateHash : 0;
@@ -172,6 +174,34 @@ TEST(RivalCar, TextOfTooManyValuesIsRefusedUnread)
     EXPECT_FALSE(ReadRival(padded(base::kMostUntrustedValues)));
 }
 
+// The plate is the one text of the car that the race shows. One that could pass for another, or
+// that no plate holds, is the plate that this game gives a new car.
+TEST(RivalCar, PlateThatCouldPassForAnotherIsTheGamesOwn)
+{
+    const std::string ownPlate = cars::CarDesign{}.plateNumber;
+    const struct {
+        const char* name;
+        std::string sent;
+        std::string shown;
+    } plates[] = {
+        {"a plate of the player's choice", "HOLESHOT", "HOLESHOT"},
+        {"as many letters as a plate holds", "ABCDEFGHIJ", "ABCDEFGHIJ"},
+        {"as many in another script", "ДРАГРЕЙСИН", "ДРАГРЕЙСИН"},
+        {"an empty plate", "", ""},
+        {"more letters than a plate holds", "ABCDEFGHIJK", ownPlate},
+        {"writing turned around", "FUCK\u202EUOY", ownPlate},
+        {"a letter that shows nothing", "F\u200BUCK", ownPlate},
+        {"a line break", "AB\nCD", ownPlate},
+    };
+    for (const auto& plate : plates) {
+        BoughtCar car = StockCar();
+        car.carDesign.plateNumber = plate.sent;
+        const auto received = Received(car);
+        ASSERT_TRUE(received) << plate.name;
+        EXPECT_EQ(received->carDesign.plateNumber, plate.shown) << plate.name;
+    }
+}
+
 /// The player joins the quick race of a rival whose game need not keep to the rules.
 class RivalInAQuickRace : public OnlineTabTest {
 protected:
@@ -275,6 +305,40 @@ TEST_F(RivalInAQuickRace, GoingBackOnTheWayFromARefusedRivalReturnsTheEntryOnce)
     EXPECT_EQ(Coins(), before);
     EXPECT_FALSE(services::Rooms().CurrentRoom());
     EXPECT_TRUE(support::PressPointOf("Main_Multiplayer > quickRaceButton"));
+}
+
+// The room service masks the bad words of every text that a player puts into the room, as it does
+// those of nicknames.
+TEST_F(RivalInAQuickRace, RivalsPlateHasItsBadWordsMasked)
+{
+    BoughtCar car = StockCar();
+    car.carDesign.plateNumber = "FUCK YOU";
+    JoinRivalWith(car);
+    const auto rival = ReadRival(services::Rooms().CurrentRoom()->others.at(0));
+    ASSERT_TRUE(rival);
+    EXPECT_EQ(rival->racer.racerCar.carDesign.plateNumber, "**** YOU");
+}
+
+// The lobby and the race draw the nickname that the room service has held to the rules of names,
+// and no name that a player puts into its own properties.
+TEST_F(RivalInAQuickRace, RivalsNameIsDrawnAsTheRoomServiceChecksIt)
+{
+    const std::pair<std::string, std::vector<std::string>> names[] = {
+        {"Oh shit", {"Oh ****", "Sonic M5O", "Their turn"}},
+        {"FUCK\u202EUOY", {"Sonic M5O", "Their turn"}},
+    };
+    for (const auto& [sent, card] : names) {
+        SCOPED_TRACE(sent);
+        peer.emplace(PlayerProperties(StockCar(), 3), sent);
+        peer->Enter(rooms::EntryKind::Create, "Party#1",
+                    CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, 2));
+        Tap("Main_Multiplayer > quickRaceButton");
+        RunFrames(2);
+        EXPECT_EQ(support::TextsIn(support::FindItems("QuickRaceMultiplayer > Opponent").at(0)),
+                  card);
+        TapKey("Escape");
+        RunSeconds(1);
+    }
 }
 
 TEST_F(RivalInAQuickRace, RivalRacesTheCarThatThisGameBuildsForIt)

@@ -10,11 +10,12 @@ namespace rooms = services::rooms;
 /// Another client of the game's room service, which says whatever the test likes.
 class RoomPeer {
 public:
-    explicit RoomPeer(const rooms::Properties& properties = {})
+    explicit RoomPeer(const rooms::Properties& properties = {}, std::string nickname = "Peer")
     {
         const rooms::ClientSettings& settings = services::Rooms().settings;
         link = settings.openLink();
-        Send({.Hello = rooms::Hello{settings.applicationID, settings.version, "peer", "Peer"}});
+        Send({.Hello = rooms::Hello{settings.applicationID, settings.version, "peer",
+                                    std::move(nickname)}});
         Send({.ChangePlayer = rooms::PlayerChange{.Properties = properties}});
     }
 

@@ -168,6 +168,24 @@ TEST_F(Rooms, PlayersMeetWithTheirPropertiesAndTheMastershipPassesOn)
     EXPECT_EQ(cy.FailToEnter({EntryKind::Join, "Party"}), Problem::NotFound);
 }
 
+// As in a nickname, each bad word in a text that a player puts into the room is masked, and so is
+// each in the JSON that such a text holds, however it is written there.
+TEST_F(Rooms, BadWordsInPlayersTextsAreMasked)
+{
+    auto [master, guest] = Pair();
+    const std::string clean = R"({"carDesign": {"plateNumber": "HOLESHOT"}, "tune": 0.1})";
+    guest.Send({.ChangePlayer = {
+                    {.Properties = {.Texts = {
+                                        {"Car", R"({"carDesign":{"plateNumber":"F\u0055CK YOU"}})"},
+                                        {"Motto", "oh shit"},
+                                        {"Clean", clean},
+                                    }}}}});
+    const rooms::Player changed = master.Next(&rooms::Notice::PlayerChanged);
+    EXPECT_EQ(changed.Properties.Texts.at("Car"), R"({"carDesign":{"plateNumber":"**** YOU"}})");
+    EXPECT_EQ(changed.Properties.Texts.at("Motto"), "oh ****");
+    EXPECT_EQ(changed.Properties.Texts.at("Clean"), clean);
+}
+
 TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)
 {
     Connect("host").Enter({EntryKind::Create, "Party#1", {.IsVisible = false}});

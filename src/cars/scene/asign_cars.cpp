@@ -45,6 +45,12 @@ bool IsTutorialOpponent(bool player)
     return !player && core::IsFirstTutorialRace();
 }
 
+/// Online, the rival's car is the player's car in the rival's own game, which races it on its tune.
+bool RunsOnItsTune(bool player)
+{
+    return player || RaceBuilder::IsOnline();
+}
+
 bool IsDiesel(const BoughtCar& car)
 {
     return car.GetEngineType() == CarComponentType::DieselEgnie;
@@ -126,7 +132,8 @@ void AsignCars::AsignCarBeforeCinematic(VehicleController& vehicle,
                                         const BoughtCar& car, bool player)
 {
     Dress(vehicle, carDesignRenderer, car, player);
-    vehicle.Tune([&](vehicle::Settings& settings) { ApplyChassis(settings, car, player); });
+    vehicle.Tune(
+        [&](vehicle::Settings& settings) { ApplyChassis(settings, car, RunsOnItsTune(player)); });
     if (!SetSootByInjectors(vehicle, carDesignRenderer, car) || !IsTutorialOpponent(player)) return;
     vehicle.Tune([](vehicle::Settings& settings) {
         settings.body.centreOfMassHeight = kTutorialCentreOfMassHeight;

@@ -34,6 +34,9 @@ namespace {
 using SubView = MultiplayerQuickRaceScreen::Views;
 
 constexpr float kTurnSeconds = 20;
+/// What the rival's move may take to arrive once its turn is over, or its going once it has said
+/// that it leaves (s).
+constexpr float kMoveTravelSeconds = 3;
 
 constexpr int kLeaveButton = 0;
 constexpr int kRaiseButton = 1;
@@ -213,13 +216,18 @@ void MultiplayerQuickRaceScreen::OnPlayerLeftRoomQuickRace()
 
 void MultiplayerQuickRaceScreen::Search()
 {
+    ClearTable();
+    SetStage(Stage::Searching);
+}
+
+void MultiplayerQuickRaceScreen::ClearTable()
+{
     betting = {};
     bankTextCount->StartCount(0, 0);
     ShowLabels();
     // The silhouette of an empty seat is the player's own car.
     opponentInfoHolder->SetData("", core::Player().GetCars().GetCurrentCar().carName, 0);
     opponentInfoHolder->SetUnknowData();
-    SetStage(Stage::Searching);
 }
 
 void MultiplayerQuickRaceScreen::Meet(const services::rooms::Player& player, Stage firstTurn)
@@ -235,7 +243,20 @@ void MultiplayerQuickRaceScreen::Meet(const services::rooms::Player& player, Sta
 
 void MultiplayerQuickRaceScreen::Refuse()
 {
-    // The room would stay full: nobody else could come in.
+    LeaveRival();
+}
+
+void MultiplayerQuickRaceScreen::OnRivalStalled()
+{
+    if (stage != Stage::OpponentsTurn) return;
+    // Staying connected and silent earns the rival no more than leaving would.
+    Stake::Required().GiveUpBets(betting.Forfeit());
+    LeaveRival();
+}
+
+void MultiplayerQuickRaceScreen::LeaveRival()
+{
+    ClearTable();
     SetStage(Stage::Moving);
     searchSent = false;
     Rooms().LeaveRoom();
@@ -276,6 +297,13 @@ void MultiplayerQuickRaceScreen::OnLeaveEvent()
     if (!IsBetting()) return;
     Stake::Required().GiveUpBets(betting.Forfeit());
     Search();
+    rivalsTurn = StartRoutine(
+        engine::CallAfter(kMoveTravelSeconds, {this, &MultiplayerQuickRaceScreen::OnRivalStayed}));
+}
+
+void MultiplayerQuickRaceScreen::OnRivalStayed()
+{
+    if (stage == Stage::Searching && !Rooms().CurrentRoom()->others.empty()) LeaveRival();
 }
 
 void MultiplayerQuickRaceScreen::OnRaceButtonClicked()
@@ -333,9 +361,15 @@ void MultiplayerQuickRaceScreen::SetStage(Stage next)
             infoText.SetText(Localize("We are looking for an opponent for you..."));
     }
 
-    // An idle turn of the player ends in the race.
+    // An idle turn of the player ends in the race; one of the rival's, in leaving it.
     timer->SetTimer(IsBetting() ? kTurnSeconds : 0,
                     {this, &MultiplayerQuickRaceScreen::OnRaceButtonClicked});
+    rivalsTurn.Stop();
+    if (stage == Stage::OpponentsTurn) {
+        rivalsTurn =
+            StartRoutine(engine::CallAfter(kTurnSeconds + kMoveTravelSeconds,
+                                           {this, &MultiplayerQuickRaceScreen::OnRivalStalled}));
+    }
     LeavePopup().Hide();
 
     bottomButtons[kLeaveButton]->MakeInteractable(isOwnTurn);

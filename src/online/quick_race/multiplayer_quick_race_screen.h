@@ -67,6 +67,15 @@ private:
     void Meet(const services::rooms::Player& player, Stage firstTurn);
     /// Leaves a rival whose car the game cannot build, as one who left before the start.
     void Refuse();
+    /// A rival whose turn is over and who has not moved counts as one who left.
+    void OnRivalStalled();
+    /// One who said that it left but keeps its seat is left in turn.
+    void OnRivalStayed();
+    /// For a room of the player's own, with the entry that was paid for this one: the rival keeps
+    /// its seat here, so nobody else could come in.
+    void LeaveRival();
+    /// The empty seat and the opening bank.
+    void ClearTable();
     void StartRace();
     /// Takes back what StartRace set up.
     void CancelStart();
@@ -94,6 +103,7 @@ private:
     Betting betting;
     race::Racer opponent;
     engine::RoutineHandle loading;
+    engine::RoutineHandle rivalsTurn;  ///< Ends it, or the rival's stay, should the rival not.
 
     SCENE_FIELDS(infoText, raisedText, raceText, bankTextCount, playerInfoHolder,
                  opponentInfoHolder, raycastLoading, timer, bottomButtons, views)

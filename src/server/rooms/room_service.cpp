@@ -39,6 +39,16 @@ std::string CheckedNickname(const vorn::ChatConfigData& chat, std::string_view n
     }
 }
 
+/// What others read of a player's properties: as in its nickname, each bad word in their texts,
+/// and in the JSON that they hold, such as the car's plate, is masked.
+wire::Properties CensoredProperties(const vorn::ChatConfigData& chat, wire::Properties properties)
+{
+    for (auto entry = properties.Texts.begin(); entry != properties.Texts.end(); ++entry) {
+        entry.value() = CensoredData(chat, entry->second);
+    }
+    return properties;
+}
+
 /// Lets a client send at a steady rate, with some slack.
 class Allowance {
 public:
@@ -150,7 +160,7 @@ private:
     void ChangePlayer(const wire::PlayerChange& change)
     {
         wire::Properties merged = guest.player.Properties;
-        merged.Merge(change.Properties);
+        merged.Merge(CensoredProperties(*chat, change.Properties));
         Allow(BytesOf(merged) <= wire::kMaxPlayerPropertyBytes, "Your properties are too large");
         if (change.Nickname) guest.player.Nickname = CheckedNickname(*chat, *change.Nickname);
         guest.player.Properties = std::move(merged);

@@ -60,16 +60,22 @@ TEST_F(AsignCarsTest, ADailyBattleOpponentShiftsLater)
     EXPECT_EQ(Assemble(car, true).Settings().transmission.upshiftRpm, car.GetEngine().rpm - 250);
 }
 
-TEST_F(AsignCarsTest, OnlyThePlayersFullyUpgradedSuspensionRunsOnItsTune)
+// An online rival's car is a player's, and races here as in its owner's game.
+TEST_F(AsignCarsTest, OnlyAPlayersFullyUpgradedSuspensionRunsOnItsTune)
 {
-    for (const float stages : {0.f, 5.f}) {
-        BoughtCar car = PrepareCar(kModel, {.stages = stages});
-        car.suspension.suspensionTune.length = 11;
-        EXPECT_FLOAT_EQ(Assemble(car, true).Settings().suspension.springLength,
-                        stages > 0 ? 0.11f : car.suspension.length / 100);
-        EXPECT_FLOAT_EQ(Assemble(car, false).Settings().suspension.springLength,
-                        car.suspension.length / 100);
+    for (const auto game : {core::GameType::QuickRace, core::GameType::QuickRaceMp}) {
+        race::RaceBuilder::gameType = game;
+        const bool rivalIsAPlayer = game == core::GameType::QuickRaceMp;
+        for (const float stages : {0.f, 5.f}) {
+            BoughtCar car = PrepareCar(kModel, {.stages = stages});
+            car.suspension.suspensionTune.length = 11;
+            const float tuned = stages > 0 ? 0.11f : car.suspension.length / 100;
+            EXPECT_FLOAT_EQ(Assemble(car, true).Settings().suspension.springLength, tuned);
+            EXPECT_FLOAT_EQ(Assemble(car, false).Settings().suspension.springLength,
+                            rivalIsAPlayer ? tuned : car.suspension.length / 100);
+        }
     }
+    race::RaceBuilder::gameType = core::GameType::None;
 }
 
 TEST_F(AsignCarsTest, TheRimOffsetMovesBothSidesOutward)

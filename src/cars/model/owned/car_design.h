@@ -34,6 +34,8 @@ struct CarDesignData {
 /// The paint and options of one car. Colours are "#RRGGBB" or "#RRGGBBAA".
 struct CarDesign {
     static constexpr float kClearWindScreen = 0.1f;
+    /// As many as the plate screen takes.
+    static constexpr int kMostPlateCharacters = 10;
 
     MaterialType equippedMaterial{};
     std::vector<CarDesignData> body;  ///< One entry for each material bought.

@@ -21,8 +21,9 @@ vehicle::Settings TemplateSettings(const CarDefinition& model);
 vehicle::Settings RaceSettings(const CarDefinition& model, const BoughtCar& car,
                                bool player = true);
 
-/// Writes the gear list, differentials, suspension, wheel geometry, aerodynamics and mass. Only the
-/// player's car runs on its suspension tune, and only once the suspension is fully upgraded.
+/// Writes the gear list, differentials, suspension, wheel geometry, aerodynamics and mass. Only a
+/// player's car runs on its suspension tune (online, the rival's too, as the rival's own game races
+/// it), and only once the suspension is fully upgraded.
 void ApplyChassis(vehicle::Settings& settings, const BoughtCar& car, bool player);
 
 /// Writes the engine with its fuel, induction and nitro, the clutch, the final drive and the tyres.

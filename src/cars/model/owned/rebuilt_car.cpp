@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 
+#include "base/characters.h"
 #include "base/enum_names.h"
+#include "base/text.h"
 #include "cars/model/definition/car_assets.h"
 #include "cars/model/definition/car_definition.h"
 #include "cars/model/definition/engine_swap.h"
@@ -162,6 +164,18 @@ base::Result<> TuneSuspension(BoughtSuspension& suspension, const CarDefinition&
     return {};
 }
 
+/// The record's plate, unless it could pass for another text or no plate holds it: then the plate
+/// of a new car.
+std::string PlateOf(const CarDesign& record)
+{
+    const std::string& plate = record.plateNumber;
+    if (base::CharacterCount(plate) > CarDesign::kMostPlateCharacters ||
+        base::HasControlCharacter(plate) || base::HasHiddenCharacter(plate)) {
+        return CarDesign{}.plateNumber;
+    }
+    return plate;
+}
+
 }  // namespace
 
 base::Result<BoughtCar> RebuildCar(const BoughtCar& record)
@@ -174,6 +188,7 @@ base::Result<BoughtCar> RebuildCar(const BoughtCar& record)
 
     const CarDefinition& model = LoadCarDefinition(record.carName);
     BoughtCar car = model.BuildCar(record.carDesign);
+    car.carDesign.plateNumber = PlateOf(record.carDesign);
     car.fuellType = record.fuellType;
     if (auto fitted = FitEngine(car, record.GetEngineName()); !fitted) {
         return base::Failure{fitted.Error()};

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/characters.h"
 #include "base/text.h"
 #include "server/rules/refusal.h"
 #include "vorn/core/records/chat/chat_config.h"
@@ -13,73 +14,14 @@
 namespace server {
 namespace {
 
+using base::Decoded;
+using base::DecodeFirst;
+using base::IsHidden;
+
 constexpr int kMaxNameLength = 32;
-constexpr char32_t kUnreadable = 0xFFFD;
 constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
 constexpr char32_t kFullWidthLast = 0xFF5E;
 constexpr char32_t kFullWidthOffset = 0xFEE0;
-
-/// Characters that show nothing, or that change the order or the look of those around them, so
-/// that a text holding them can pass for another: the format characters, the C1 controls, the
-/// variation selectors and tags, and the fillers that are drawn blank. First and last of each run.
-constexpr std::pair<char32_t, char32_t> kHidden[] = {
-    {0x0080, 0x009F},    // C1 controls
-    {0x00AD, 0x00AD},    // soft hyphen
-    {0x034F, 0x034F},    // combining grapheme joiner
-    {0x0600, 0x0605},    // Arabic number signs
-    {0x061C, 0x061C},    // Arabic letter mark
-    {0x06DD, 0x06DD},    // Arabic end of ayah
-    {0x070F, 0x070F},    // Syriac abbreviation mark
-    {0x0890, 0x0891},    // Arabic pound and piastre marks above
-    {0x08E2, 0x08E2},    // Arabic disputed end of ayah
-    {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
-    {0x17B4, 0x17B5},    // Khmer inherent vowels
-    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
-    {0x200B, 0x200F},    // zero-width space, non-joiner and joiner; direction marks
-    {0x2028, 0x202E},    // line and paragraph separators; direction embeddings and overrides
-    {0x2060, 0x206F},    // word joiner, invisible operators, direction isolates
-    {0x2800, 0x2800},    // blank Braille pattern
-    {0x3164, 0x3164},    // Hangul filler
-    {0xFE00, 0xFE0F},    // variation selectors
-    {0xFEFF, 0xFEFF},    // zero-width no-break space
-    {0xFFA0, 0xFFA0},    // half-width Hangul filler
-    {0xFFF9, 0xFFFB},    // interlinear annotation
-    {0x110BD, 0x110BD},  // Kaithi number sign
-    {0x110CD, 0x110CD},  // Kaithi number sign above
-    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
-    {0x1BCA0, 0x1BCA3},  // shorthand format controls
-    {0x1D173, 0x1D17A},  // musical symbol format controls
-    {0xE0000, 0xE007F},  // tags
-    {0xE0100, 0xE01EF},  // variation selectors supplement
-};
-
-bool IsHidden(char32_t code)
-{
-    return std::ranges::any_of(
-        kHidden, [code](const auto& run) { return run.first <= code && code <= run.second; });
-}
-
-struct Decoded {
-    char32_t code = kUnreadable;
-    std::size_t size = 1;  ///< In bytes.
-};
-
-/// The first character of a text that is not empty. A byte that is not valid UTF-8 reads as one
-/// unreadable character.
-Decoded DecodeFirst(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (size == 0 || size > text.size() || lead > 0xF4) return {};
-    char32_t code = lead & (0x7F >> size);
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {};
-        code = (code << 6) | (next & 0x3F);
-    }
-    return {code, size};
-}
 
 void AppendUtf8(std::string& text, char32_t code)
 {
@@ -143,21 +85,22 @@ Word FirstWord(std::string_view text)
     return word;
 }
 
-nlohmann::ordered_json CheckedTexts(const vorn::ChatConfigData& chat,
-                                    const nlohmann::ordered_json& value)
+/// The value with `check` applied to each of its texts, and to the keys of its objects.
+template <class Check>
+nlohmann::ordered_json WithTextsChecked(const nlohmann::ordered_json& value, const Check& check)
 {
-    if (value.is_string()) return CheckedText(chat, value.get_ref<const std::string&>());
+    if (value.is_string()) return check(value.get_ref<const std::string&>());
     if (value.is_array()) {
         auto checked = nlohmann::ordered_json::array();
         for (const auto& element : value) {
-            checked.push_back(CheckedTexts(chat, element));
+            checked.push_back(WithTextsChecked(element, check));
         }
         return checked;
     }
     if (value.is_object()) {
         auto checked = nlohmann::ordered_json::object();
         for (const auto& [key, member] : value.items()) {
-            checked[CheckedText(chat, key)] = CheckedTexts(chat, member);
+            checked[check(key)] = WithTextsChecked(member, check);
         }
         return checked;
     }
@@ -165,21 +108,6 @@ nlohmann::ordered_json CheckedTexts(const vorn::ChatConfigData& chat,
 }
 
 }  // namespace
-
-bool HasControlCharacter(std::string_view text)
-{
-    return std::ranges::any_of(text, [](unsigned char byte) { return std::iscntrl(byte); });
-}
-
-bool HasHiddenCharacter(std::string_view text)
-{
-    while (!text.empty()) {
-        const Decoded next = DecodeFirst(text);
-        if (IsHidden(next.code)) return true;
-        text.remove_prefix(next.size);
-    }
-    return false;
-}
 
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
 {
@@ -229,8 +157,18 @@ std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json)
 {
     const auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
     RequireValid(!parsed.is_discarded(), "The data is not JSON");
-    const nlohmann::ordered_json checked = CheckedTexts(chat, parsed);
+    const nlohmann::ordered_json checked = WithTextsChecked(
+        parsed, [&chat](std::string_view text) { return CheckedText(chat, text); });
     return checked == parsed ? std::string(json) : checked.dump();
+}
+
+std::string CensoredData(const vorn::ChatConfigData& chat, std::string_view data)
+{
+    const auto parsed = nlohmann::ordered_json::parse(data, nullptr, false);
+    if (parsed.is_discarded()) return Censor(chat, data);
+    const nlohmann::ordered_json censored =
+        WithTextsChecked(parsed, [&chat](std::string_view text) { return Censor(chat, text); });
+    return censored == parsed ? std::string(data) : censored.dump();
 }
 
 }  // namespace server

@@ -3,15 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/characters.h"
+
 namespace vorn {
 struct ChatConfigData;
 }
 
 namespace server {
 
-bool HasControlCharacter(std::string_view text);
-/// Whether the text holds a character that shows nothing or turns the writing around.
-bool HasHiddenCharacter(std::string_view text);
+// The game holds the texts of other players to these too.
+using base::HasControlCharacter;
+using base::HasHiddenCharacter;
+
 /// The text with each bad word masked. Only whole words count, in any case of their letters, and
 /// they are read with their hidden characters left out and their full-width letters folded.
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text);
@@ -23,5 +26,8 @@ std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name)
 std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text);
 /// The same for each text in JSON, its keys too; the JSON as it came when nothing is masked.
 std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json);
+/// A text, or each text in it if it is JSON (its keys too), with its bad words masked, whether or
+/// not the title masks them in chats; as it came when nothing is masked.
+std::string CensoredData(const vorn::ChatConfigData& chat, std::string_view data);
 
 }  // namespace server
