@@ -3,20 +3,27 @@
 #include "base/text.h"
 
 namespace base {
+namespace {
+
+constexpr char32_t kUnreadable = 0xFFFD;
+constexpr char32_t kLast = 0x10FFFF;
+
+}  // namespace
 
 Utf8Character FirstCharacterOf(std::string_view text)
 {
     constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  ///< By size; less is overlong.
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (size == 1 || size > text.size()) return {lead, 1};
+    if (lead < 0x80) return {lead, 1};
+    if (size == 1 || size > text.size() || lead > 0xF4) return {kUnreadable, 1};
     char32_t code = lead & (0x7F >> size);
     for (std::size_t i = 1; i < size; ++i) {
         const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {lead, 1};
+        if ((next & 0xC0) != 0x80) return {kUnreadable, 1};
         code = (code << 6) | (next & 0x3F);
     }
-    if (code < kLeast[size]) return {lead, 1};
+    if (code < kLeast[size] || code > kLast) return {kUnreadable, 1};
     return {code, size};
 }
 
@@ -30,7 +37,7 @@ Utf8Character LastCharacterOf(std::string_view text)
     }
     const Utf8Character last = FirstCharacterOf(text.substr(start));
     if (start + last.size == text.size()) return last;
-    return {static_cast<unsigned char>(text.back()), 1};
+    return {kUnreadable, 1};
 }
 
 bool IsSpace(char32_t code)

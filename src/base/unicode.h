@@ -6,7 +6,8 @@
 
 namespace base {
 
-/// One character of a UTF-8 text. A byte that does not start a valid one stands for itself.
+/// One character of a UTF-8 text. A byte that does not belong to a valid one reads as U+FFFD, the
+/// replacement character.
 struct Utf8Character {
     char32_t code = 0;
     std::size_t size = 1;  ///< In bytes.

@@ -16,7 +16,6 @@ namespace server {
 namespace {
 
 constexpr int kMaxNameLength = 32;
-constexpr char32_t kUnreadable = 0xFFFD;
 constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
 constexpr char32_t kFullWidthLast = 0xFF5E;
 constexpr char32_t kFullWidthOffset = 0xFEE0;
@@ -61,28 +60,6 @@ bool IsHidden(char32_t code)
         kHidden, [code](const auto& run) { return run.first <= code && code <= run.second; });
 }
 
-struct Decoded {
-    char32_t code = kUnreadable;
-    std::size_t size = 1;  ///< In bytes.
-};
-
-/// The first character of a text that is not empty. A byte that is not valid UTF-8 reads as one
-/// unreadable character.
-Decoded DecodeFirst(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (size == 0 || size > text.size() || lead > 0xF4) return {};
-    char32_t code = lead & (0x7F >> size);
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {};
-        code = (code << 6) | (next & 0x3F);
-    }
-    return {code, size};
-}
-
 /// A full-width letter reads as the letter.
 char32_t Folded(char32_t code)
 {
@@ -109,7 +86,7 @@ Word FirstWord(std::string_view text)
 {
     Word word;
     while (word.bytes < text.size()) {
-        const Decoded next = DecodeFirst(text.substr(word.bytes));
+        const base::Utf8Character next = base::FirstCharacterOf(text.substr(word.bytes));
         if (!IsHidden(next.code)) {
             const char32_t read = Folded(next.code);
             if (!IsInWord(read)) break;
@@ -164,7 +141,7 @@ bool HasControlCharacter(std::string_view text)
 bool HasHiddenCharacter(std::string_view text)
 {
     while (!text.empty()) {
-        const Decoded next = DecodeFirst(text);
+        const base::Utf8Character next = base::FirstCharacterOf(text);
         if (IsHidden(next.code)) return true;
         text.remove_prefix(next.size);
     }
@@ -177,7 +154,7 @@ std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
     while (!text.empty()) {
         const Word word = FirstWord(text);
         if (word.bytes == 0) {
-            const std::size_t size = DecodeFirst(text).size;
+            const std::size_t size = base::FirstCharacterOf(text).size;
             result += text.substr(0, size);
             text.remove_prefix(size);
             continue;
