@@ -372,6 +372,10 @@ TEST_P(Social, NamesAreReadAsTheyLookAndNoClanTakesANameThatLooksTaken)
 
     // The filter reads letters of other scripts as the Latin ones they pass for, and masks what
     // was written.
+    EXPECT_TRUE(ada.Try(functions::SendMessageToChatMethod,
+                        {.ChatID = "en", .MessageBody = "\u00A0\u3000\u2003"})
+                    .error)
+        << "a message of spaces says nothing";
     Say(ada, "sh\u0456t happens, \u0405H\u0406T, b\u0456tch\u00A0please, click");
     EXPECT_THAT(Texts(bob, 1), ElementsAre("**** happens, ****, *****\u00A0please, click"));
 }
