@@ -13,6 +13,7 @@ pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 find_package(Boost 1.81 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(meshoptimizer REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
 
 # Debian ships SOCI without a CMake package.
 pkg_check_modules(SociDrivers REQUIRED IMPORTED_TARGET libpq sqlite3)

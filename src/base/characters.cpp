@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "base/unicode.h"
+
 namespace base {
 namespace {
 
@@ -49,21 +51,6 @@ bool IsHidden(char32_t code)
         kHidden, [code](const auto& run) { return run.first <= code && code <= run.second; });
 }
 
-Decoded DecodeFirst(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (size == 0 || size > text.size() || lead > 0xF4) return {};
-    char32_t code = lead & (0x7F >> size);
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {};
-        code = (code << 6) | (next & 0x3F);
-    }
-    return {code, size};
-}
-
 bool HasControlCharacter(std::string_view text)
 {
     return std::ranges::any_of(text, [](unsigned char byte) { return std::iscntrl(byte); });
@@ -72,7 +59,7 @@ bool HasControlCharacter(std::string_view text)
 bool HasHiddenCharacter(std::string_view text)
 {
     while (!text.empty()) {
-        const Decoded next = DecodeFirst(text);
+        const Utf8Character next = FirstCharacterOf(text);
         if (IsHidden(next.code)) return true;
         text.remove_prefix(next.size);
     }

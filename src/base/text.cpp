@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "base/unicode.h"
+
 namespace base {
 namespace {
 
 bool StartsCharacter(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 std::string ShiftLetters(std::string_view text, char fromA, char toA)
@@ -26,13 +23,14 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA)
 
 }  // namespace
 
+// Of every script and width: what Unicode counts as white space.
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
+    for (Utf8Character first; !text.empty() && IsBlank((first = FirstCharacterOf(text)).code);) {
+        text.remove_prefix(first.size);
     }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
+    for (Utf8Character last; !text.empty() && IsBlank((last = LastCharacterOf(text)).code);) {
+        text.remove_suffix(last.size);
     }
     return text;
 }

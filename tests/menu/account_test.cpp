@@ -133,13 +133,15 @@ TEST_F(AccountScreens, TheProfileFollowsTheSignInAndSendsOnlyANewName)
         dynamic_cast<services::DetachedShell&>(*services::Platform::Current().shell).clipboard,
         "A1B2C3");
 
-    for (const std::string& name : {std::string("  "), profile.playerName, std::string("Nova")}) {
+    for (const std::string& name :
+         {std::string("  "), std::string("\u00A0\u3000"), profile.playerName, std::string("Nova"),
+          std::string("\u2003Nova\u00A0"), std::string("Nova\u00A0\u2002Racer")}) {
         Tap("nameInputField");
         Type(name);
         Open("Top_Bar_Back");
         Open("profileButton");
     }
-    EXPECT_THAT(account.names, testing::ElementsAre("Nova"));
+    EXPECT_THAT(account.names, testing::ElementsAre("Nova", "Nova Racer"));
     Open("logOutButton");
     EXPECT_FALSE(Shows("A1B2C3"));
 }

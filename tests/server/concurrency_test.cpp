@@ -182,6 +182,35 @@ TEST_P(Concurrency, JoinsNeverOverfillAndNothingIsCreatedTwice)
               std::vector(kRivals / 2, 2));
 }
 
+/// "Speed Kings" with some of its letters, by the bits of `variant`, taken from other scripts.
+std::string SpeedKings(int variant)
+{
+    const std::vector<std::pair<std::string, std::string>> letters{
+        {"S", "\u0405"}, {"p", "\u0440"}, {"e", "\u0435"}, {"e", "\u0435"},
+        {"d", ""},       {" ", "\u00A0"}, {"K", "\u039A"}, {"i", "\u0456"},
+        {"n", ""},       {"g", ""},       {"s", "\u0455"}};
+    std::string name;
+    for (const auto& [latin, other] : letters) {
+        const bool swapped = !other.empty() && (variant & 1) != 0;
+        if (!other.empty()) variant >>= 1;
+        name += swapped ? other : latin;
+    }
+    return name;
+}
+
+TEST_P(Concurrency, NoTwoClansTakeNamesThatLookAlikeUnderARush)
+{
+    StartTwo();
+    std::atomic<int> variant = 0;
+    EXPECT_EQ(Race("",
+                   [&](ApiPlayer& rival) {
+                       return rival.Try(functions::CreateClanMethod,
+                                        {.DisplayName = SpeedKings(variant++)});
+                   }),
+              1);
+    EXPECT_EQ(SqlConnection::Open(settings.database)->Count("SELECT COUNT(*) FROM clans"), 1);
+}
+
 TEST_P(Concurrency, AnInboxTakesNoMoreFromOneSenderUnderARush)
 {
     StartTwo();

@@ -260,13 +260,23 @@ TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
     Client& host = Connect("Racer#4242");
     host.Enter({EntryKind::Create, "Party#1", {.Size = 8}});
     const std::vector<std::pair<std::string, std::string>> shown{
-        {"Ada", "Ada"},  {"Oh SHIT", "Oh ****"}, {std::string(40, 'x'), ""},
-        {"Bob\x01", ""}, {"A\u200Bda", ""},      {"\u202EadA", ""},
+        {"Ada", "Ada"},
+        {"Oh SHIT", "Oh ****"},
+        {std::string(40, 'x'), ""},
+        {"Bob\x01", ""},
+        {"A\u200Bda", ""},
+        {"\u202EadA", ""},
+        {"Ada\u00A0", "Ada"},
+        {"\u3000Ada\u2003\u2003Lovelace", "Ada Lovelace"},
+        {"\u00A0\u205F", ""},
+        {"Oh \u0405H\u0406T", "Oh ****"},
     };
     for (const auto& [given, seen] : shown) {
-        const auto joined = Connect(given).Enter({EntryKind::Join, "Party#1"});
+        Client& guest = Connect(given);
+        const auto joined = guest.Enter({EntryKind::Join, "Party#1"});
         EXPECT_EQ(joined.Players.at(0).Nickname, "Racer#4242");
-        EXPECT_EQ(host.Next(&rooms::Notice::PlayerEntered).Nickname, seen) << given;
+        EXPECT_EQ(host.Await(&rooms::Notice::PlayerEntered).Nickname, seen) << given;
+        if (&guest != &clients.at(1)) guest.Leave();  // The room has only so many seats.
     }
 
     Client& ada = clients.at(1);
@@ -274,7 +284,7 @@ TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
                   {.Nickname = std::string(40, 'x'), .Properties = {.Numbers = {{"Rn", 3}}}}}});
     ada.Await(&rooms::Notice::Refused);
     ada.Send({.ChangePlayer = {{.Nickname = "Bitch"}}});
-    const rooms::Player changed = host.Next(&rooms::Notice::PlayerChanged);
+    const rooms::Player changed = host.Await(&rooms::Notice::PlayerChanged);
     EXPECT_EQ(std::tuple(changed.Nickname, changed.Properties.Numbers.size()),
               std::tuple("*****", 0u));
 }

@@ -312,6 +312,74 @@ TEST_P(Social, NamesHideNothingAndTheFilterSeesThroughWhatTextsHide)
     EXPECT_EQ(*vorn::Compressor::Decompress(sent.CustomRawData), R"({"Line":"******","Count":3})");
 }
 
+TEST_P(Social, NamesAreReadAsTheyLookAndNoClanTakesANameThatLooksTaken)
+{
+    ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");
+    const auto nameOf = [&](const ApiPlayer& player) {
+        return bob.Do(functions::GetProfileDetailMethod, {{player.id}}).DisplayName;
+    };
+    const std::vector<std::pair<std::string, std::string>> spaced{
+        {"Ada\u00A0", "Ada"},
+        {"\u3000Ada\u2007Lovelace\u205F", "Ada Lovelace"},
+        {"Ada\u202F \u2009King", "Ada King"},
+        {"\u2000\u200AAda\u1680", "Ada"},
+    };
+    for (const auto& [given, kept] : spaced) {
+        ada.Do(functions::UpdateProfileDisplayNameMethod, {.DisplayName = given});
+        EXPECT_EQ(nameOf(ada), kept) << given;
+        EXPECT_EQ(bob.Do(functions::GetProfileDetailByDisplayNameMethod, {.DisplayName = given})
+                      .ProfileID,
+                  ada.id)
+            << given;
+    }
+    const auto refusal = [](ApiPlayer& player, auto function, const std::string& name) {
+        const auto tried = player.Try(function, {.DisplayName = name});
+        return tried.error ? std::optional(tried.error->VornCode) : std::nullopt;
+    };
+    for (const std::string blank : {"\u00A0", "\u3000\u2003", "Oh \u0455hit"}) {
+        EXPECT_EQ(refusal(ada, functions::UpdateProfileDisplayNameMethod, blank),
+                  ErrorCode::DISPLAY_NAME_NOT_AVAILABLE)
+            << blank;
+    }
+
+    const std::string kings =
+        ada.Do(functions::CreateClanMethod, {.DisplayName = "Speed Kings\u00A0"}).ClanID;
+    const std::vector<std::string> lookalikes{
+        "Sp\u0435\u0435d Kings",                                          // Cyrillic e
+        "\u0405PEED \u041AINGS",                                          // Cyrillic S and K
+        "Speed \u039Aings",                                               // Greek K
+        "\uFF33\uFF50\uFF45\uFF45\uFF44 \uFF2B\uFF49\uFF4E\uFF47\uFF53",  // full width
+        "Speed\u00A0Kings",
+        "\u3000Speed\u2002\u2002Kings",
+        "speed kings",
+    };
+    for (const std::string& name : lookalikes) {
+        EXPECT_EQ(refusal(bob, functions::CreateClanMethod, name),
+                  ErrorCode::DISPLAY_NAME_NOT_AVAILABLE)
+            << name;
+        const auto found = bob.Try(functions::FindClanMethod, {.ID = name});
+        EXPECT_TRUE(!found.error && found.value.ClanEntity->ClanID == kings) << name;
+    }
+    EXPECT_EQ(bob.Do(functions::FindClanMethod, {.ID = "Speed Kings"}).ClanEntity->DisplayName,
+              "Speed Kings");
+
+    // A name all in another script is its own, until a Latin one would look the same.
+    bob.Do(functions::CreateClanMethod, {.DisplayName = "\u0412\u0435\u0440\u0430"});
+    ApiPlayer cy = SignIn("cy");
+    EXPECT_EQ(refusal(cy, functions::CreateClanMethod, "Bepa"),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+    EXPECT_EQ(refusal(cy, functions::CreateClanMethod, "Vera"), std::nullopt);
+
+    // The filter reads letters of other scripts as the Latin ones they pass for, and masks what
+    // was written.
+    EXPECT_TRUE(ada.Try(functions::SendMessageToChatMethod,
+                        {.ChatID = "en", .MessageBody = "\u00A0\u3000\u2003"})
+                    .error)
+        << "a message of spaces says nothing";
+    Say(ada, "sh\u0456t happens, \u0405H\u0406T, b\u0456tch\u00A0please, click");
+    EXPECT_THAT(Texts(bob, 1), ElementsAre("**** happens, ****, *****\u00A0please, click"));
+}
+
 TEST_P(Social, AFloodOfMessagesIsRefusedWhileNormalTypingGoesThrough)
 {
     ApiPlayer ada = SignIn("ada"), bob = SignIn("bob");

@@ -1,4 +1,4 @@
-#include "base/text.h"
+#include "base/unicode.h"
 #include "core/buttons/brask_button.h"
 #include "core/model/team_names.h"
 #include "core/player/player_manager.h"
@@ -81,7 +81,7 @@ private:
         loginButton->Self().SetActive(account == nullptr);
     }
 
-    void EditPlayerName(std::string_view newName) { newPlayerName = base::Trim(newName); }
+    void EditPlayerName(std::string_view newName) { newPlayerName = base::SingleSpaced(newName); }
 
     void OnChangeTeamButtonClicked()
     {

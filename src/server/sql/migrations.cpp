@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/sql/sql_connection.h"
+#include "server/store/clans.h"
 
 namespace server {
 namespace {
@@ -263,8 +264,20 @@ CREATE TABLE proven_networks (
 CREATE INDEX proven_networks_by_expiry ON proven_networks (expires)
 )";
 
-constexpr std::array kMigrations{
-    kAccounts, kSocial, kEconomy, kRewards, kStorePurchases, kNotificationSenders, kProvenNetworks};
+// Clans are told apart by the look of their names (NameSkeleton), which only the server's code can
+// write. Of the clans before, the first that had members keeps a look and those like it have none,
+// so that they keep their names.
+constexpr std::string_view kClanSkeletons = R"(
+ALTER TABLE clans ADD COLUMN skeleton TEXT;
+CREATE UNIQUE INDEX clans_by_skeleton ON clans (skeleton)
+)";
+
+constexpr std::array kMigrations{kAccounts,       kSocial,         kEconomy,
+                                 kRewards,        kStorePurchases, kNotificationSenders,
+                                 kProvenNetworks, kClanSkeletons};
+
+/// What a migration leaves to the server's code, by the migration's number.
+constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons}};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {
@@ -298,6 +311,9 @@ void Migrate(SqlConnection& connection)
     }
     for (int number = applied + 1; number <= std::ssize(kMigrations); ++number) {
         Apply(connection, kMigrations[number - 1]);
+        for (const auto& [completed, complete] : kCompletions) {
+            if (completed == number) complete(connection);
+        }
         connection.Run("INSERT INTO migrations VALUES ($1)", number);
     }
     connection.Commit();

@@ -1,17 +1,31 @@
 #include "server/store/clans.h"
 
+#include "server/security/look_alike.h"
 #include "server/sql/sql.h"
 
 namespace server::store {
+namespace {
+
+struct NamedClan {
+    std::string id;
+    std::string name;
+
+    RECORD_FIELDS(id, name)
+};
+
+}  // namespace
 
 void SaveClan(Sql& sql, const Clan& clan)
 {
+    // A clan that kept a name from before names were told apart by their look may have none.
     sql.Run("INSERT INTO owners VALUES ($1) ON CONFLICT DO NOTHING", clan.id);
     sql.Run(
-        "INSERT INTO clans VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (id) DO UPDATE "
-        "SET name = $2, folded_name = $3, description = $4, visibility = $5, avatar = $6",
+        "INSERT INTO clans (id, name, folded_name, description, visibility, avatar, skeleton) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (id) DO UPDATE "
+        "SET name = $2, folded_name = $3, description = $4, visibility = $5, avatar = $6, "
+        "skeleton = CASE WHEN clans.name = $2 THEN clans.skeleton ELSE $7 END",
         clan.id, clan.name, base::ToLower(clan.name), clan.description, clan.visibility,
-        clan.avatar);
+        clan.avatar, NameSkeleton(clan.name));
 }
 
 std::optional<Clan> FindClan(Sql& sql, std::string_view id)
@@ -22,8 +36,32 @@ std::optional<Clan> FindClan(Sql& sql, std::string_view id)
 
 std::optional<std::string> ClanNamed(Sql& sql, std::string_view name)
 {
-    return sql.First<std::string>("SELECT id FROM clans WHERE folded_name = $1",
-                                  base::ToLower(name));
+    return sql.First<std::string>(
+        "SELECT id FROM clans WHERE folded_name = $1 OR skeleton = $2 "
+        "ORDER BY folded_name = $1 DESC LIMIT 1",
+        base::ToLower(name), NameSkeleton(name));
+}
+
+bool ClanNameTaken(Sql& sql, std::string_view name, std::string_view exceptID)
+{
+    return sql.Count(
+               "SELECT COUNT(*) FROM clans WHERE (folded_name = $1 OR skeleton = $2) "
+               "AND id <> $3",
+               base::ToLower(name), NameSkeleton(name), exceptID) > 0;
+}
+
+void WriteClanSkeletons(Sql& sql)
+{
+    const auto clans = sql.All<NamedClan>(
+        "SELECT clans.id, clans.name FROM clans "
+        "LEFT JOIN clan_members ON clan_members.clan_id = clans.id GROUP BY clans.id, clans.name "
+        "ORDER BY COALESCE(MIN(clan_members.joined), 9223372036854775807), clans.id");
+    for (const auto& [id, name] : clans) {
+        sql.Run(
+            "UPDATE clans SET skeleton = $2 WHERE id = $1 "
+            "AND NOT EXISTS (SELECT 1 FROM clans WHERE skeleton = $2)",
+            id, NameSkeleton(name));
+    }
 }
 
 std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID)

@@ -48,8 +48,14 @@ struct Candidacy {
 /// Adds the clan or changes it.
 void SaveClan(Sql& sql, const Clan& clan);
 std::optional<Clan> FindClan(Sql& sql, std::string_view id);
-/// Whatever the case of its letters.
+/// The clan of that name, whatever the case of its letters, or else the one whose name looks like
+/// it (NameSkeleton).
 std::optional<std::string> ClanNamed(Sql& sql, std::string_view name);
+/// Whether a clan other than the one given has that name or one that looks like it.
+bool ClanNameTaken(Sql& sql, std::string_view name, std::string_view exceptID);
+/// Gives each clan the skeleton of its name, in the order of their first members, unless an
+/// earlier one has it.
+void WriteClanSkeletons(Sql& sql);
 
 std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID);
 /// Longest-standing first.

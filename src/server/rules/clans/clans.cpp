@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "base/unicode.h"
 #include "server/rules/call.h"
 #include "server/rules/clans/membership.h"
 #include "server/rules/common/entities.h"
@@ -28,8 +29,8 @@ using Settings = vorn::FunctionUpdateClanMetaDataRequest;
 void SetName(const Call& call, store::Clan& clan, const Settings& settings)
 {
     clan.name = CheckedName(call.title.chat, settings.DisplayName);
-    Require(store::ClanNamed(call.sql, clan.name).value_or(clan.id) == clan.id,
-            ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "Another clan has this name");
+    Require(!store::ClanNameTaken(call.sql, clan.name, clan.id),
+            ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "Another clan has this name, or one like it");
 }
 
 void SetDescription(const Call& call, store::Clan& clan, const Settings& settings)
@@ -98,8 +99,8 @@ FunctionEmptyResult Disband(const Call& call, const FunctionClanRequest& request
 
 FunctionGetClanEntityResult FindByName(const Call& call, const vorn::FunctionIDRequest& request)
 {
-    const std::string id =
-        Found(store::ClanNamed(call.sql, base::Trim(request.ID)), ErrorCode::CLAN_NOT_FOUND);
+    const std::string id = Found(store::ClanNamed(call.sql, base::SingleSpaced(request.ID)),
+                                 ErrorCode::CLAN_NOT_FOUND);
     return {DescribeClan(call, id, VornClanConstraints::Full())};
 }
 

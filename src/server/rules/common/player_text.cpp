@@ -8,39 +8,20 @@
 
 #include "base/characters.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "server/rules/refusal.h"
+#include "server/security/look_alike.h"
 #include "vorn/core/records/chat/chat_config.h"
 
 namespace server {
 namespace {
 
-using base::Decoded;
-using base::DecodeFirst;
 using base::IsHidden;
 
 constexpr int kMaxNameLength = 32;
 constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
 constexpr char32_t kFullWidthLast = 0xFF5E;
 constexpr char32_t kFullWidthOffset = 0xFEE0;
-
-void AppendUtf8(std::string& text, char32_t code)
-{
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 /// A full-width letter reads as the letter.
 char32_t Folded(char32_t code)
@@ -50,22 +31,17 @@ char32_t Folded(char32_t code)
 
 bool IsInWord(char32_t code)
 {
-    return code >= 0x80 || std::isalpha(static_cast<int>(code));
-}
-
-bool IsBadWord(const vorn::ChatConfigData& chat, std::string_view word)
-{
-    const std::string folded = base::ToLower(word);
-    return std::ranges::any_of(chat.AdditionalBadWorldList, [&](const std::string& bad) {
-        return base::ToLower(bad) == folded;
-    });
+    return code >= 0x80 ? !base::IsSpace(code) : std::isalpha(static_cast<int>(code)) != 0;
 }
 
 /// A word at the start of a text, and how the filter reads it.
 struct Word {
     std::size_t bytes = 0;
-    std::string reading;  ///< Hidden characters left out and full-width ones folded.
-    int shown = 0;        ///< Characters that are not hidden.
+    /// In lower case, hidden characters left out, full-width ones folded and the letters of other
+    /// scripts read as the Latin ones that they pass for. Latin letters are read as they are, for
+    /// some pairs of them pass for others too, as "cl" does for "d".
+    std::string reading;
+    int shown = 0;  ///< Characters that are not hidden.
 };
 
 /// Hidden characters belong to the word they stand in, so they cannot split it.
@@ -73,16 +49,28 @@ Word FirstWord(std::string_view text)
 {
     Word word;
     while (word.bytes < text.size()) {
-        const Decoded next = DecodeFirst(text.substr(word.bytes));
+        const base::Utf8Character next = base::FirstCharacterOf(text.substr(word.bytes));
         if (!IsHidden(next.code)) {
             const char32_t read = Folded(next.code);
             if (!IsInWord(read)) break;
-            AppendUtf8(word.reading, read);
+            if (read < 0x80) {
+                word.reading += static_cast<char>(std::tolower(static_cast<int>(read)));
+            } else {
+                word.reading += LatinReading(read);
+            }
             ++word.shown;
         }
         word.bytes += next.size;
     }
     return word;
+}
+
+bool IsBadWord(const vorn::ChatConfigData& chat, const Word& word)
+{
+    return std::ranges::any_of(chat.AdditionalBadWorldList, [&](const std::string& bad) {
+        const Word read = FirstWord(bad);
+        return read.bytes == bad.size() && read.reading == word.reading;
+    });
 }
 
 /// The value with `check` applied to each of its texts, and to the keys of its objects.
@@ -115,12 +103,12 @@ std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
     while (!text.empty()) {
         const Word word = FirstWord(text);
         if (word.bytes == 0) {
-            const std::size_t size = DecodeFirst(text).size;
+            const std::size_t size = base::FirstCharacterOf(text).size;
             result += text.substr(0, size);
             text.remove_prefix(size);
             continue;
         }
-        if (word.shown == 0 || !IsBadWord(chat, word.reading)) {
+        if (word.shown == 0 || !IsBadWord(chat, word)) {
             result += text.substr(0, word.bytes);
         } else {
             for (int i = word.shown; i > 0; --i) {
@@ -132,9 +120,9 @@ std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
     return result;
 }
 
-std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name)
+std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view given)
 {
-    name = base::Trim(name);
+    const std::string name = base::SingleSpaced(given);
     Require(
         !name.empty() && base::CharacterCount(name) <= kMaxNameLength && !HasControlCharacter(name),
         ErrorCode::DISPLAY_NAME_NOT_AVAILABLE,
@@ -142,7 +130,7 @@ std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name)
     Require(!HasHiddenCharacter(name), ErrorCode::DISPLAY_NAME_NOT_AVAILABLE,
             "A name cannot hold invisible characters, nor ones that turn the writing around");
     Require(Censor(chat, name) == name, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
-    return std::string(name);
+    return name;
 }
 
 std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text)

@@ -16,10 +16,12 @@ using base::HasControlCharacter;
 using base::HasHiddenCharacter;
 
 /// The text with each bad word masked. Only whole words count, in any case of their letters, and
-/// they are read with their hidden characters left out and their full-width letters folded.
+/// they are read with their hidden characters left out, their full-width letters folded and their
+/// letters from other scripts read as the Latin ones that they pass for.
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text);
-/// A player's or clan's name without the blanks around it; a refusal when it will not do, as when
-/// it has a bad word. Nothing that a request says turns the word filter off.
+/// A player's or clan's name without the blanks around it and with one plain space for each run
+/// of spaces inside; a refusal when it will not do, as when it has a bad word. Nothing that a
+/// request says turns the word filter off.
 std::string CheckedName(const vorn::ChatConfigData& chat, std::string_view name);
 /// What others will read of a text that a player wrote: its bad words masked, or a refusal if it
 /// has any and the title masks none.

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/unicode.h"
 #include "server/rules/call.h"
 #include "server/rules/clans/membership.h"
 #include "server/rules/common/entities.h"
@@ -36,7 +36,7 @@ vorn::ProfileEntity GetProfile(const Call& call,
 vorn::ProfileEntity GetProfileByName(const Call& call,
                                      const vorn::FunctionGetProfileDetailRequest& request)
 {
-    const std::string_view name = base::Trim(request.DisplayName);
+    const std::string name = base::SingleSpaced(request.DisplayName);
     const auto id = name.empty() ? std::nullopt : store::OldestAccountNamed(call.sql, name);
     return DescribeProfile(call, id.value_or(""), request.Constraints);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// How a letter reads to one who reads the Latin alphabet: in lower case, the Latin letters that it
+/// passes for, such as "e" for the Cyrillic "е" and "k" for the Greek "Κ", or else the letter
+/// itself. Its look is taken from Unicode's table of confusable characters.
+std::string LatinReading(char32_t letter);
+
+/// What a name looks like, whatever the case of its letters: two names that pass for each other,
+/// such as "Speed Kings", "SPEED KINGS" and one written with a Cyrillic "е", "Ｓｐｅｅｄ Kings" in
+/// full width, or "Bum" and "Burn", have the same skeleton. Spaces count as SingleSpaced leaves
+/// them.
+std::string NameSkeleton(std::string_view name);
+
+}  // namespace server
