@@ -384,6 +384,18 @@ TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
     // Each scanner stays in the room that it made, as a scan by many connections would.
     EXPECT_EQ(answeredAtOnce(EntryKind::Create, "127.0.0.4", 3000), 20);
     EXPECT_EQ(answeredAtOnce(EntryKind::Join, "127.0.0.5", 4000), 20);
+
+    // An accomplice who joins each room as soon as it is made passes for a friend only so often.
+    Client& accomplice = Connect("accomplice", "1", "127.0.0.6");
+    int answered = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = fmt::format("Party#{}", 5000 + i);
+        if (!Connect("scanner", "1", "127.0.0.7").IsAnswered({EntryKind::Create, id})) continue;
+        ++answered;
+        accomplice.Enter({EntryKind::Join, id});
+        accomplice.Leave();
+    }
+    EXPECT_EQ(answered, 20 + settings.rooms.forgivenCreations);
 }
 
 TEST_F(Rooms, TheWrongIdsOfTheNetworksThatMissedLongestAgoAreForgottenFirst)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <string>
@@ -13,24 +14,31 @@ namespace server {
 /// networks at the most: past that, the one whose last miss is the oldest is forgotten first.
 class NetworkMisses {
 public:
-    NetworkMisses(const MissLimits& limits, std::size_t most) : limits(limits), most(most) {}
+    NetworkMisses(const MissLimits& limits, std::size_t most, int mostForgiven)
+        : limits(limits), most(most), mostForgiven(mostForgiven)
+    {
+    }
 
     base::TimeSpan Wait(const std::string& network, base::DateTime now);
     void Miss(const std::string& network, base::DateTime now);
-    void TakeBack(const std::string& network, base::DateTime at);
-
-    std::size_t Count() const { return networks.size(); }
+    /// Takes back the miss made at `at`, unless the network has had as many taken back as it may
+    /// within the window.
+    void Forgive(const std::string& network, base::DateTime at, base::DateTime now);
 
 private:
     struct Network {
         MissBudget misses;
+        std::deque<base::DateTime> forgiven;     ///< Oldest first.
         std::list<std::string>::iterator place;  ///< In `byLastMiss`.
+
+        bool IsClear(const MissLimits& limits, base::DateTime now) const;
     };
 
     void Forget(std::map<std::string, Network>::iterator network);
 
     const MissLimits& limits;
     std::size_t most;
+    int mostForgiven;
     std::map<std::string, Network> networks;
     std::list<std::string> byLastMiss;  ///< Their names, the one that missed longest ago first.
 };

@@ -21,7 +21,8 @@ constexpr std::size_t kBytesPerCredit = 4 << 10;
 
 /// All rooms. One lock is enough: under it nothing waits, and messages are only queued.
 struct Venue {
-    explicit Venue(const RoomLimits& limits) : networks(limits.addressMisses, limits.mostNetworks)
+    explicit Venue(const RoomLimits& limits)
+        : networks(limits.addressMisses, limits.mostNetworks, limits.forgivenCreations)
     {
     }
 
@@ -191,7 +192,7 @@ private:
         // that the name was passed on rather than guessed.
         if (entry.Kind == wire::EntryKind::Create) {
             Miss(now);
-            guest.room->WhenJoined([this, now] { TakeBackMiss(now); });
+            guest.room->WhenJoined([this, now] { Forgive(now); });
         }
     }
 
@@ -201,10 +202,12 @@ private:
         venue.networks.Miss(network, now);
     }
 
-    void TakeBackMiss(base::DateTime at)
+    /// The address's limit holds for a scanner with accomplices, however many connections each
+    /// opens.
+    void Forgive(base::DateTime at)
     {
         misses.TakeBack(at);
-        venue.networks.TakeBack(network, at);
+        venue.networks.Forgive(network, at, base::UtcNow());
     }
 
     void Leave()

@@ -21,7 +21,8 @@ struct RoomLimits {
     double burst = 200;
     /// Misses are joins by a name that no room has and creations under a name, each of which
     /// tells whether a hidden room has that name. A creation that is let in is forgiven once
-    /// someone else comes into its room. These are for one connection.
+    /// someone else comes into its room, as a friend who was given the name does, within
+    /// `forgivenCreations`. These are for one connection.
     MissLimits connectionMisses{.freeMisses = 3,
                                 .firstWait = std::chrono::seconds{1},
                                 .longestWait = std::chrono::minutes{1},
@@ -33,6 +34,10 @@ struct RoomLimits {
                              .longestWait = std::chrono::minutes{1},
                              .mostMisses = 60,
                              .window = std::chrono::hours{1}};
+    /// How many creations a network address is forgiven in a window of its misses: as many as it
+    /// may miss in one. Without a limit, a scanner whose accomplice joins each room that it makes
+    /// would try names for nothing.
+    int forgivenCreations = 60;
     /// The networks whose misses are remembered; past them, those that missed longest ago are
     /// forgotten first.
     std::size_t mostNetworks = 20'000;
