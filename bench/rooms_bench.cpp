@@ -33,7 +33,10 @@ public:
     explicit Meet(const std::string& serverURL) : loop(serverURL)
     {
         for (int room = 0; room < kRooms; ++room) {
-            Racer& host = Enter(rooms::EntryKind::Create, room, 1);
+            // Each party from an address of its own, as the room service forgives one address
+            // only so many parties an hour.
+            const std::string address = fmt::format("127.1.{}.{}", room / 250, room % 250 + 1);
+            Racer& host = Enter(rooms::EntryKind::Create, room, 1, address);
             Racer& guest = Enter(rooms::EntryKind::Join, room, 2);
             host.opponent = &guest;
             guest.opponent = &host;
@@ -60,9 +63,9 @@ public:
     }
 
 private:
-    Racer& Enter(rooms::EntryKind kind, int room, int number)
+    Racer& Enter(rooms::EntryKind kind, int room, int number, std::string_view from = {})
     {
-        Racer& racer = racers.emplace_back(Racer{loop.OpenSocket(rooms::kPath)});
+        Racer& racer = racers.emplace_back(Racer{loop.OpenSocket(rooms::kPath, from)});
         racer.shift = base::ToJson(rooms::Request{.Call = {{number, rooms::CallName::ShiftGear}}},
                                    rooms::kStyle);
         racer.socket.onMessage = [this, &racer](std::string_view text) { Hear(racer, text); };

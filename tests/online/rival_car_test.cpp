@@ -210,11 +210,11 @@ protected:
     static float Coins() { return core::Player().CoinsAmonut(); }
 
     /// The rival's game sends `car` as the rival's own.
-    void JoinRivalWith(const BoughtCar& car)
+    void JoinRivalWith(const BoughtCar& car, std::string room = "Party#1")
     {
         peer.emplace(PlayerProperties(car, 3));
         // As a quick racer's game does, so that the player's search finds this room.
-        peer->Enter(rooms::EntryKind::Create, "Party#1",
+        peer->Enter(rooms::EntryKind::Create, std::move(room),
                     CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, 2));
         Tap("Main_Multiplayer > quickRaceButton");
         RunFrames(2);
@@ -282,6 +282,27 @@ TEST_F(RivalInAQuickRace, RefusedRivalLeavesThePlayerFreeToMeetTheNextOne)
         EXPECT_EQ(Coins(), before - Betting::kEntryFee);
         TapKey("Escape");
         RunSeconds(1);
+        EXPECT_EQ(Coins(), before);
+    }
+}
+
+// The room service counts a room that is left with nobody else having come in as a wrong id, when
+// its creator named it.
+TEST_F(RivalInAQuickRace, MovingAwayFromRefusedRivalsCostsNoWait)
+{
+    BoughtCar forged = StockCar();
+    forged.brakes.brakeParts.at(PartType::Brake_Disk) = {40, 40};
+    const float before = Coins();
+    for (int move = 0; move < 10; ++move) {
+        SCOPED_TRACE(fmt::format("move {}", move));
+        const std::string rivals = fmt::format("Party#{}", 1000 + move);
+        JoinRivalWith(forged, rivals);
+        RunFrames(2);
+        const services::rooms::Room* own = services::Rooms().CurrentRoom();
+        ASSERT_TRUE(own && own->name != rivals && own->PlayerCount() == 1);
+        EXPECT_TRUE(Shows("We are looking for an opponent for you..."));
+        TapKey("Escape");
+        RunFrames(2);
         EXPECT_EQ(Coins(), before);
     }
 }

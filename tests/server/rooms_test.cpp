@@ -1,4 +1,5 @@
 #include <deque>
+#include <set>
 
 #include "base/random.h"
 #include "server/fixture.h"
@@ -61,6 +62,17 @@ public:
     {
         Send({.Enter = entry});
         return Next(&rooms::Notice::Joined);
+    }
+
+    /// Whether the entry was let in, or refused for another reason than a wait.
+    bool IsAnswered(const rooms::Entry& entry)
+    {
+        Send({.Enter = entry});
+        if (!loop.RunUntil([this] { return !heard.empty(); }))
+            throw std::runtime_error("no answer");
+        const rooms::Notice notice = std::move(heard.front());
+        heard.pop_front();
+        return notice.Joined || notice.EntryFailed->Code != Problem::NotAllowed;
     }
 
     Problem FailToEnter(const rooms::Entry& entry)
@@ -202,9 +214,8 @@ TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)
     }
     EXPECT_EQ(seated.size(), 20u);
     EXPECT_THAT(seated, testing::Each(testing::Pair(testing::Ne("Party#1"), 2)));
-    // Twenty rooms that had to be named anew have told this address that the id is taken, as
-    // twenty wrong ids would have: the friend comes from elsewhere.
-    Connect("friend", "1", "127.0.0.2").Enter({EntryKind::Join, "Party#1"});
+    // Rooms that the service names tell nothing of the id, and cost the address nothing.
+    Connect("friend").Enter({EntryKind::Join, "Party#1"});
 }
 
 TEST_F(Rooms, ARandomJoinTakesOnlyARoomOfTheSizeAndModeThatItWouldCreate)
@@ -332,25 +343,104 @@ TEST_F(Rooms, TryingIdsIsSlowedAndThenRefusedWhileTheFriendStillGetsIn)
 
 TEST_F(Rooms, ARandomJoinTellsNoMoreOfHiddenIdsThanAJoinByThem)
 {
-    Connect("host").Enter({EntryKind::Create, "Party#4242", {.IsVisible = false}});
+    settings.rooms.burst = 1e9;
+    Connect("host").Enter({EntryKind::Create, "Party#1100", {.IsVisible = false}});
     Client& scanner = Connect("scanner");
     // A size that nobody else asks for, so that each random join creates a room.
-    const auto roomFor = [&scanner](int id) {
-        const std::string name = fmt::format("Party#{}", id);
-        const std::string got =
-            scanner.Enter({EntryKind::JoinRandomOrCreate, name, {.Size = 7}}).Name;
+    // Whether the name asked for is free or held, the room comes back under one of the service's
+    // own.
+    std::set<std::string> given;
+    std::vector<std::string> telling;
+    for (int id = 1000; id < 1200; ++id) {
+        const std::string asked = fmt::format("Party#{}", id);
+        const auto joined = scanner.Enter({EntryKind::JoinRandomOrCreate, asked, {.Size = 7}});
+        EXPECT_TRUE(joined.WasCreated);
+        if (joined.Name.find(asked) != std::string::npos) telling.push_back(joined.Name);
+        given.insert(joined.Name);
         scanner.Leave();
-        return got == name ? "as asked" : "derived";
-    };
+    }
+    EXPECT_THAT(telling, IsEmpty());
+    EXPECT_EQ(given.size(), 200u);
+    // Nor do they count as wrong ids.
+    EXPECT_EQ(scanner.FailToEnter({EntryKind::Join, "Party#1200"}), Problem::NotFound);
+    EXPECT_EQ(scanner.Enter({EntryKind::Join, "Party#1100"}).Name, "Party#1100");
+}
 
-    EXPECT_STREQ(roomFor(1000), "as asked");
-    EXPECT_STREQ(roomFor(4242), "derived");  // A wrong id's worth: three go free.
-    EXPECT_STREQ(roomFor(4242), "derived");
-    EXPECT_STREQ(roomFor(4242), "derived");
-    // Past them, a taken id and a free one get the same answer, and a join by id has to wait.
-    EXPECT_STREQ(roomFor(4242), "derived");
-    EXPECT_STREQ(roomFor(1001), "derived");
-    EXPECT_EQ(scanner.FailToEnter({EntryKind::Join, "Party#4242"}), Problem::NotAllowed);
+// One network address, as the players behind a carrier's share one.
+TEST_F(Rooms, HonestPlayCostsNoWait)
+{
+    rooms::RoomOptions quickRace{.Size = 2};
+    quickRace.Properties.Texts["gm"] = "QR";
+    Connect("host", "1", "127.0.0.2")
+        .Enter({EntryKind::Create, "Party#4242", {.IsVisible = false}});
+    Client& player = Connect("player");
+    Client& other = Connect("other");
+    for (int race = 0; race < 10; ++race) {
+        // A quick race whose name happens to be the party's, and a move to a room of its own.
+        EXPECT_TRUE(
+            player.Enter({EntryKind::JoinRandomOrCreate, "Party#4242", quickRace}).WasCreated);
+        player.Leave();
+        EXPECT_TRUE(player.Enter({EntryKind::Create, "", quickRace}).WasCreated);
+        player.Leave();
+    }
+    // Parties that a friend from elsewhere joins.
+    Client& friendElsewhere = Connect("friend", "1", "127.0.0.3");
+    for (int party = 0; party < 30; ++party) {
+        Client& host = party % 2 == 0 ? player : other;
+        const std::string id = fmt::format("Party#{}", 2000 + party);
+        host.Enter({EntryKind::Create, id, {.IsVisible = false}});
+        friendElsewhere.Enter({EntryKind::Join, id});
+        host.Next(&rooms::Notice::PlayerEntered);
+        friendElsewhere.Leave();
+        host.Next(&rooms::Notice::PlayerLeft);
+        host.Leave();
+    }
+    EXPECT_EQ(player.Enter({EntryKind::Join, "Party#4242"}).Name, "Party#4242");
+}
+
+TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
+{
+    // Under names that nobody holds.
+    const auto answeredAtOnce = [this](EntryKind kind, std::string_view from, int firstId) {
+        int answered = 0;
+        for (int i = 0; i < 30; ++i) {
+            Client& scanner = Connect("scanner", "1", from);
+            answered += scanner.IsAnswered({kind, fmt::format("Party#{}", firstId + i)});
+        }
+        return answered;
+    };
+    // Each scanner stays in the room that it made, as a scan by many connections would.
+    EXPECT_EQ(answeredAtOnce(EntryKind::Create, "127.0.0.4", 3000), 20);
+    EXPECT_EQ(answeredAtOnce(EntryKind::Join, "127.0.0.5", 4000), 20);
+
+    // An accomplice who joins each room as soon as it is made passes for a friend only so often.
+    Client& accomplice = Connect("accomplice", "1", "127.0.0.6");
+    int answered = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = fmt::format("Party#{}", 5000 + i);
+        if (!Connect("scanner", "1", "127.0.0.7").IsAnswered({EntryKind::Create, id})) continue;
+        ++answered;
+        accomplice.Enter({EntryKind::Join, id});
+        accomplice.Leave();
+    }
+    EXPECT_EQ(answered, 20 + settings.rooms.forgivenCreations);
+}
+
+TEST_F(Rooms, TheWrongIdsOfTheNetworksThatMissedLongestAgoAreForgottenFirst)
+{
+    settings.rooms.mostNetworks = 2;
+    settings.rooms.addressMisses.freeMisses = 1;
+    settings.rooms.addressMisses.firstWait = settings.rooms.addressMisses.longestWait = 10min;
+    const auto isAnswered = [this](std::string_view from) {
+        return Connect("scanner", "1", from).IsAnswered({EntryKind::Join, "Party#1"});
+    };
+    for (const std::string_view from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+        EXPECT_TRUE(isAnswered(from)) << from;
+        clock.Advance(1min);
+    }
+    EXPECT_FALSE(isAnswered("127.0.0.4"));
+    EXPECT_FALSE(isAnswered("127.0.0.3"));
+    EXPECT_TRUE(isAnswered("127.0.0.2"));
 }
 
 TEST_F(Rooms, OnePlayerCannotCrowdOutTheOthersCarOrReloadTheRaceAtWill)

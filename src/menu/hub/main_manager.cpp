@@ -7,6 +7,7 @@
 #include "core/model/views.h"
 #include "core/notifications/notification_manager.h"
 #include "core/player/player_manager.h"
+#include "core/player/saved_game.h"
 #include "core/popups/in_game_notification.h"
 #include "core/screens/ui_manager.h"
 #include "core/screens/ui_view_helper.h"
@@ -76,11 +77,17 @@ bool IsVisible(ViewNameType name)
 }
 
 /// A choice between two saves that the player left open is put to them again instead.
-void RequestCloudSave()
+void RequestCloudSave(MainManager& hub)
 {
     Account* account = Account::SignedIn();
     if (!account) return;
-    IsSaveChoicePending() ? Views().Show(menu::views::ChooseDataScreen) : account->Save();
+    IsSaveChoicePending() ? hub.OfferSaveChoice() : account->Save();
+}
+
+bool IsNothingAtStake()
+{
+    const services::rooms::RoomClient& rooms = services::Rooms();
+    return !Player().GetSavedGame().stake && !rooms.CurrentRoom() && !rooms.IsEntering();
 }
 
 /// Only the start of the game sets up the tutorial race.
@@ -101,7 +108,7 @@ void MainManager::OnStart()
 {
     if (engine::MasterVolume() == 0) engine::SetMasterVolume(1);
     core::Notifications().SentRepeatNotification();
-    RequestCloudSave();
+    RequestCloudSave(*this);
     ++Player().countEnter;
     buttonBackMap->AddListener({this, &MainManager::OnMapBackButtonClicked});
     SetNeetToClaimJobs(Player().CheckJobsToClaim());
@@ -167,6 +174,17 @@ void MainManager::OpenFirstScreen()
     }
     // The bar opens the current tab.
     Views().Show(menu::views::Bottom_Bar_Main);
+}
+
+void MainManager::OfferSaveChoice()
+{
+    if (!saveChoiceRoutine) saveChoiceRoutine = StartRoutine(PutSaveChoice());
+}
+
+engine::Routine MainManager::PutSaveChoice()
+{
+    co_await engine::Until(IsNothingAtStake);
+    if (IsSaveChoicePending() && Account::SignedIn()) Views().Show(menu::views::ChooseDataScreen);
 }
 
 void MainManager::ReturnToCareer()

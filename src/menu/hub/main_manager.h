@@ -56,6 +56,10 @@ public:
     void ShowDailyReward();
     void CheckVip();
 
+    /// Opens the choice between the device's save and the cloud copy, once the player is in no
+    /// online room and has nothing at stake: the copy would replace the balance that paid it.
+    void OfferSaveChoice();
+
     void EnterMap();
     void OnMapTeamClick(int team);
     /// Opens the story chapter that is due, if there is one.
@@ -84,6 +88,8 @@ private:
     bool PushIf(bool due, core::ViewNameType popup);
     void HandlerForceView();
 
+    engine::Routine PutSaveChoice();
+
     void ShowMap();
     void LeaveMap();
     void BackFromCareerScreen();
@@ -98,6 +104,7 @@ private:
     bool needToCalimJobs = false;
     bool needToClaimDailyReward = false;
     engine::RoutineHandle hideMapRoutine;
+    engine::RoutineHandle saveChoiceRoutine;
     std::vector<core::ViewNameType> forceView;  ///< The popups that are due; only the last shows.
 
     SCENE_FIELDS(loadingInterface, dailyRewardsBadge, badgeQuest, map, buttonBackMap,

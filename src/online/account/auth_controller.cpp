@@ -47,7 +47,7 @@ constexpr int kRacesBetweenRefreshes = 25;
 void OfferSaveChoice()
 {
     menu::SetSaveChoicePending(true);
-    if (menu::MainManager::Instance()) core::Views().Show(menu::views::ChooseDataScreen);
+    if (menu::MainManager* hub = menu::MainManager::Instance()) hub->OfferSaveChoice();
 }
 
 std::string ProfileJson()

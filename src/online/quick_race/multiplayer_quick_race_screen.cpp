@@ -102,13 +102,13 @@ void MultiplayerQuickRaceScreen::Init()
 
 void MultiplayerQuickRaceScreen::SendSearch()
 {
-    std::string name = DrawQuickRaceName();
     auto options = CreateRoomOptions(core::MultiplayerMode::QUICK_RACE, kRoomSize);
     // A random join could seat the player beside the refused rival again. In a room of the
     // player's own, the next searcher finds the player, and the rival costs the player no join.
+    // The service names it, as it names those of random joins, so the move tries no party's id.
     searchSent = stage == Stage::Moving
-                     ? Rooms().CreateRoom(std::move(name), std::move(options))
-                     : Rooms().JoinRandomOrCreateRoom(std::move(name), std::move(options));
+                     ? Rooms().CreateRoom({}, std::move(options))
+                     : Rooms().JoinRandomOrCreateRoom(DrawQuickRaceName(), std::move(options));
 }
 
 bool MultiplayerQuickRaceScreen::SeeksARoom() const

@@ -13,6 +13,9 @@ using wire::Problem;
 
 /// The room property that names the game mode, such as a quick race's.
 constexpr std::string_view kGameModeKey = "gm";
+/// The names that the lobby gives are drawn in so many parts of four hexadecimal digits: too many
+/// to hit a name that a guest has in mind.
+constexpr int kNameParts = 3;
 
 void CheckNewRoom(const wire::Entry& entry)
 {
@@ -21,8 +24,7 @@ void CheckNewRoom(const wire::Entry& entry)
     for (const std::string& key : options.LobbyKeys) {
         bytes += key.size() + 1;
     }
-    Allow(!entry.Name.empty() && base::CharacterCount(entry.Name) <= wire::kMaxNameLength,
-          "The room's name is empty or too long");
+    Allow(base::CharacterCount(entry.Name) <= wire::kMaxNameLength, "The room's name is too long");
     Allow(options.Size >= 1 && options.Size <= wire::kMaxPlayers, "A room cannot be of that size");
     Allow(bytes <= wire::kMaxRoomPropertyBytes, "The room's properties are too large");
 }
@@ -49,12 +51,11 @@ std::size_t BytesOf(const wire::Properties& properties)
     return bytes;
 }
 
-bool Lobby::Enter(Guest& guest, const wire::Entry& entry, bool mayTakeName)
+void Lobby::Enter(Guest& guest, const wire::Entry& entry)
 {
-    const auto [room, nameWasTaken] = Choose(entry, mayTakeName);
-    room->Admit(guest);
-    Relist(*room);
-    return nameWasTaken;
+    Room& room = Choose(entry);
+    room.Admit(guest);
+    Relist(room);
 }
 
 void Lobby::Leave(Guest& guest)
@@ -70,37 +71,45 @@ void Lobby::Change(const Guest& guest, const wire::RoomChange& change)
     Relist(*guest.room);
 }
 
-std::pair<Room*, bool> Lobby::Choose(const wire::Entry& entry, bool mayTakeName)
+Room& Lobby::Choose(const wire::Entry& entry)
 {
     const auto named = rooms.find(entry.Name);
     if (entry.Kind == EntryKind::Join) {
         Allow(named != rooms.end(), "There is no room with this id", Problem::NotFound);
-        return {&named->second.room, false};
+        return named->second.room;
     }
 
     CheckNewRoom(entry);
-    if (entry.Kind == EntryKind::Create) {
+    if (entry.Kind == EntryKind::Create && !entry.Name.empty()) {
         Allow(named == rooms.end(), "A room with this id already exists", Problem::NameTaken);
-        return {&Create(entry.Name, entry.Options), false};
+        return Create(entry.Name, entry.Options);
     }
-
-    Allow(entry.Kind == EntryKind::JoinRandomOrCreate, "There is no such way to enter");
-    const Kind kind{entry.Options.Size, GameModeOf(entry.Options)};
-    if (const auto found = vacant.find(kind); found != vacant.end())
-        return {base::RandomElement(found->second), false};
-    const bool nameWasTaken = named != rooms.end();
-    std::string name = entry.Name;
-    while (!mayTakeName || rooms.contains(name)) {
-        name = fmt::format("{}-{}", entry.Name, ++derived);
-        mayTakeName = true;
+    if (entry.Kind == EntryKind::JoinRandomOrCreate) {
+        const Kind kind{entry.Options.Size, GameModeOf(entry.Options)};
+        if (const auto found = vacant.find(kind); found != vacant.end())
+            return *base::RandomElement(found->second);
     }
-    return {&Create(name, entry.Options), nameWasTaken};
+    Allow(entry.Kind == EntryKind::Create || entry.Kind == EntryKind::JoinRandomOrCreate,
+          "There is no such way to enter");
+    return Create(FreeName(), entry.Options);
 }
 
 Room& Lobby::Create(const std::string& name, const wire::RoomOptions& options)
 {
     Kind kind{options.Size, GameModeOf(options)};
     return rooms.emplace(name, Listed{Room(name, options), std::move(kind)}).first->second.room;
+}
+
+std::string Lobby::FreeName() const
+{
+    std::string name;
+    do {
+        name = "Room#";
+        for (int part = 0; part < kNameParts; ++part) {
+            name += fmt::format("{:04x}", base::RandomInt(0, 1 << 16));
+        }
+    } while (rooms.contains(name));
+    return name;
 }
 
 void Lobby::Relist(Room& room)

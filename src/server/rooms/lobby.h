@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,10 +15,9 @@ class Lobby {
 public:
     bool IsEmpty() const { return rooms.empty(); }
 
-    /// For a guest who is in no room. A random join that creates a room names it as asked unless
-    /// another room holds that name or `mayTakeName` is false; then it derives a free name, which
-    /// tells its guest that the name is in use. Returns whether another room held it.
-    bool Enter(Guest& guest, const wire::Entry& entry, bool mayTakeName = true);
+    /// For a guest who is in no room. The rooms that a random join creates, and those created
+    /// without a name, are given one at random, which tells nothing of the names held.
+    void Enter(Guest& guest, const wire::Entry& entry);
     // These two are for a guest who is in one.
     void Leave(Guest& guest);
     void Change(const Guest& guest, const wire::RoomChange& change);
@@ -34,16 +32,15 @@ private:
         std::optional<std::size_t> vacantAt;  ///< Its place among the vacant rooms of its kind.
     };
 
-    /// The room to enter, and whether another room held the name asked for.
-    std::pair<Room*, bool> Choose(const wire::Entry& entry, bool mayTakeName);
+    Room& Choose(const wire::Entry& entry);
     Room& Create(const std::string& name, const wire::RoomOptions& options);
+    std::string FreeName() const;
     void Relist(Room& room);
 
     std::map<std::string, Listed> rooms;
     /// Those that take strangers, in no order: a random join draws one, so that no room that sits
     /// waiting is every searcher's first.
     std::map<Kind, std::vector<Room*>> vacant;
-    std::int64_t derived = 0;  ///< Names made anew so far, which numbers the next.
 };
 
 /// What properties weigh against their limit.

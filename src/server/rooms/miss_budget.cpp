@@ -28,6 +28,12 @@ void MissBudget::Miss(const MissLimits& limits, base::DateTime now)
     }
 }
 
+void MissBudget::TakeBack(base::DateTime at)
+{
+    const auto found = std::find(misses.rbegin(), misses.rend(), at);
+    if (found != misses.rend()) misses.erase(std::next(found).base());
+}
+
 bool MissBudget::IsClear(const MissLimits& limits, base::DateTime now) const
 {
     return misses.empty() || misses.back() + limits.window <= now;

@@ -21,6 +21,8 @@ public:
     /// How long from `now` until the next try may be made; zero for at once.
     base::TimeSpan Wait(const MissLimits& limits, base::DateTime now);
     void Miss(const MissLimits& limits, base::DateTime now);
+    /// Forgets the miss made at `at`, if it is still remembered.
+    void TakeBack(base::DateTime at);
     /// Remembers nothing any more.
     bool IsClear(const MissLimits& limits, base::DateTime now) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/json.h"
@@ -89,13 +90,16 @@ void Room::Admit(Guest& guest)
     for (const Cached& cached : cache) {
         guest.Send(cached.text);
     }
-    if (!creates) TellOthers(guest, {.PlayerEntered = guest.player});
+    if (creates) return;
+    TellOthers(guest, {.PlayerEntered = guest.player});
+    if (whenJoined) std::exchange(whenJoined, {})();
 }
 
 void Room::Release(Guest& guest)
 {
     const int number = guest.player.Number;
     guest.room = nullptr;
+    whenJoined = {};
     std::erase_if(seats, [&](const Seat& seat) { return seat.guest == &guest; });
     if (options.KeepsCache) {
         TrimLeaversCache();

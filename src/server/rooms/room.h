@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,10 @@ public:
 
     const std::string& Name() const { return name; }
     bool IsEmpty() const { return seats.empty(); }
-    /// Someone besides its first player has been in it.
-    bool HasHadGuests() const { return arrivals > 1; }
     bool TakesStrangers() const;
+    /// Runs `action` when someone besides its creator first comes in, unless the creator has
+    /// left by then.
+    void WhenJoined(std::function<void()> action) { whenJoined = std::move(action); }
 
     void Admit(Guest& guest);
     void Release(Guest& guest);
@@ -77,6 +79,7 @@ private:
     std::vector<Cached> cache;
     int arrivals = 0;
     std::optional<base::DateTime> sceneLoaded;
+    std::function<void()> whenJoined;
 };
 
 }  // namespace server

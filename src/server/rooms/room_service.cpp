@@ -8,6 +8,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "server/rooms/lobby.h"
+#include "server/rooms/network_misses.h"
 #include "server/rules/common/player_text.h"
 #include "server/rules/refusal.h"
 #include "server/security/network_of.h"
@@ -20,11 +21,22 @@ constexpr std::size_t kBytesPerCredit = 4 << 10;
 
 /// All rooms. One lock is enough: under it nothing waits, and messages are only queued.
 struct Venue {
+    explicit Venue(const RoomLimits& limits)
+        : networks(limits.addressMisses, limits.mostNetworks, limits.forgivenCreations)
+    {
+    }
+
     std::mutex mutex;
     std::map<std::string, Lobby> lobbies;
-    std::map<std::string, MissBudget> networks;  ///< By NetworkOf.
-    base::DateTime networksSwept;
+    NetworkMisses networks;  ///< By NetworkOf.
 };
+
+/// Whether the answer to the entry tells if a room holds the name that it gives.
+bool IsByName(const wire::Entry& entry)
+{
+    return entry.Kind == wire::EntryKind::Join ||
+           (entry.Kind == wire::EntryKind::Create && !entry.Name.empty());
+}
 
 /// What others read of a nickname: it passes the rules of players' names once its bad words are
 /// masked. A bad word is masked rather than refused because the game lets a player choose any
@@ -170,21 +182,11 @@ private:
     void Enter(const wire::Entry& entry)
     {
         Allow(!guest.room, "You are already in a room");
+        if (!IsByName(entry)) return OwnLobby().Enter(guest, entry);
+
         const base::DateTime now = base::UtcNow();
-        const auto networkMisses = venue.networks.find(network);
         const base::TimeSpan wait =
-            std::max(misses.Wait(limits.connectionMisses, now),
-                     networkMisses == venue.networks.end()
-                         ? base::TimeSpan{}
-                         : networkMisses->second.Wait(limits.addressMisses, now));
-        // A random join is never refused, but the room it creates could tell whether another
-        // holds the name it asked for: that counts as a wrong id, and while the guest has to wait
-        // its new room is given a derived name, taken or not, which tells nothing.
-        if (entry.Kind == wire::EntryKind::JoinRandomOrCreate) {
-            const bool mayTakeName = wait <= base::TimeSpan{};
-            if (OwnLobby().Enter(guest, entry, mayTakeName) && mayTakeName) Miss();
-            return;
-        }
+            std::max(misses.Wait(limits.connectionMisses, now), venue.networks.Wait(network, now));
         Allow(wait <= base::TimeSpan{},
               fmt::format("Too many wrong ids. Try again in {} s",
                           static_cast<int>(std::ceil(base::TotalSeconds(wait)))));
@@ -192,22 +194,30 @@ private:
             OwnLobby().Enter(guest, entry);
         } catch (const wire::Refusal& refusal) {
             if (refusal.Code == wire::Problem::NotFound || refusal.Code == wire::Problem::NameTaken)
-                Miss();
+                Miss(now);
             throw;
         }
-        hasCreatedByName = entry.Kind == wire::EntryKind::Create;
+        // A room made under a free name has told that the name is free: a scan by creations
+        // would otherwise go as fast as the rooms it made were left. A friend coming in shows
+        // that the name was passed on rather than guessed.
+        if (entry.Kind == wire::EntryKind::Create) {
+            Miss(now);
+            guest.room->WhenJoined([this, now] { Forgive(now); });
+        }
     }
 
-    void Miss()
+    void Miss(base::DateTime now)
     {
-        const base::DateTime now = base::UtcNow();
         misses.Miss(limits.connectionMisses, now);
-        venue.networks[network].Miss(limits.addressMisses, now);
-        if (now - venue.networksSwept < limits.addressMisses.window) return;
-        venue.networksSwept = now;
-        std::erase_if(venue.networks, [&](const auto& entry) {
-            return entry.second.IsClear(limits.addressMisses, now);
-        });
+        venue.networks.Miss(network, now);
+    }
+
+    /// The address's limit holds for a scanner with accomplices, however many connections each
+    /// opens.
+    void Forgive(base::DateTime at)
+    {
+        misses.TakeBack(at);
+        venue.networks.Forgive(network, at, base::UtcNow());
     }
 
     void Leave()
@@ -228,7 +238,6 @@ private:
     void Vacate()
     {
         if (!guest.room) return;
-        if (std::exchange(hasCreatedByName, false) && !guest.room->HasHadGuests()) Miss();
         OwnLobby().Leave(guest);
         CloseLobbyIfEmpty();
     }
@@ -248,7 +257,6 @@ private:
     const vorn::ChatConfigData* chat = nullptr;
     Allowance allowance;
     MissBudget misses;
-    bool hasCreatedByName = false;  ///< It made the room that it is in, under a name it chose.
     bool isExpelled = false;
 };
 
@@ -267,7 +275,7 @@ public:
 private:
     RoomLimits limits;
     ChatRules chat;
-    Venue venue;
+    Venue venue{limits};
 };
 
 }  // namespace

@@ -19,9 +19,10 @@ struct RoomLimits {
     /// message counts as one more.
     double messagesPerSecond = 50;
     double burst = 200;
-    /// Misses are joins by a name that no room has, creations under a name that is taken, and
-    /// rooms created by name that the creator leaves without anyone else having come in: each
-    /// tells whether a hidden room has that name. These are for one connection.
+    /// Misses are joins by a name that no room has and creations under a name, each of which
+    /// tells whether a hidden room has that name. A creation that is let in is forgiven once
+    /// someone else comes into its room, as a friend who was given the name does, within
+    /// `forgivenCreations`. These are for one connection.
     MissLimits connectionMisses{.freeMisses = 3,
                                 .firstWait = std::chrono::seconds{1},
                                 .longestWait = std::chrono::minutes{1},
@@ -33,6 +34,13 @@ struct RoomLimits {
                              .longestWait = std::chrono::minutes{1},
                              .mostMisses = 60,
                              .window = std::chrono::hours{1}};
+    /// How many creations a network address is forgiven in a window of its misses: as many as it
+    /// may miss in one. Without a limit, a scanner whose accomplice joins each room that it makes
+    /// would try names for nothing.
+    int forgivenCreations = 60;
+    /// The networks whose misses are remembered; past them, those that missed longest ago are
+    /// forgotten first.
+    std::size_t mostNetworks = 20'000;
 };
 
 /// The word filter and its masking, which must outlive the service.

@@ -67,7 +67,8 @@ public:
     /// Keeps the properties that are not given. They last until the connection ends.
     void SetPlayerProperties(const Properties& properties);
 
-    // These three are false, and send nothing, unless the client is ready and in no room.
+    // These three are false, and send nothing, unless the client is ready and in no room. The
+    // service names a room created without a name, and one that a random join creates.
     bool CreateRoom(std::string name, RoomOptions options);
     bool JoinRoom(std::string name);
     bool JoinRandomOrCreateRoom(std::string name, RoomOptions options);

@@ -85,12 +85,14 @@ struct PlayerChange {
     RECORD_FIELDS(Nickname, Properties)
 };
 
-/// JoinRandomOrCreate takes the oldest visible, open room with a free seat, or else creates one,
-/// under another name if the given one is taken.
+/// JoinRandomOrCreate takes a visible, open room of the same size and game mode with a free seat,
+/// or else creates one.
 NAMED_ENUM(EntryKind, Create, Join, JoinRandomOrCreate);
 
 struct Entry {
     EntryKind Kind = EntryKind::Join;
+    /// The service names the rooms that random joins create, and those created with an empty
+    /// name: the name comes back in Joined.
     std::string Name;
     RoomOptions Options;  ///< For a room that this creates.
 
