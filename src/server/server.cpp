@@ -53,20 +53,22 @@ class Server::Site : public HttpHandler {
 public:
     explicit Site(Settings given)
         : settings(std::move(given)),
-          workers(std::in_place, settings),
           rooms(MakeRoomService(
               settings.rooms,
               [this]() -> const vorn::ChatConfigData& { return Open().Begin().title.chat; })),
-          http(settings.listen, *this)
+          http(settings.listen, *this),
+          workers(settings)
     {
+        if (settings.accounts.publicURL.empty()) settings.accounts.publicURL = URL();
         housekeeper = std::jthread([this](std::stop_token stop) { KeepHouseUntil(stop); });
+        // Last: a request may reach any part of the server from now on.
+        http.Start();
     }
 
-    ~Site() override
-    {
-        http.Stop();
-        workers.reset();
-    }
+    /// Once the network has stopped, the members go in the reverse of their order: the
+    /// housekeeper, the work under way, the connections, then the rooms and the backend that
+    /// they used.
+    ~Site() override { http.Stop(); }
 
     std::string URL() const
     {
@@ -80,10 +82,7 @@ public:
     Backend& Open()
     {
         const std::scoped_lock lock(opening);
-        if (!backend) {
-            if (settings.accounts.publicURL.empty()) settings.accounts.publicURL = URL();
-            backend.emplace(settings);
-        }
+        if (!backend) backend.emplace(settings);
         return *backend;
     }
 
@@ -125,8 +124,8 @@ private:
     void Schedule(Lane lane, Answer answer, HttpRequest request, const Respond& respond)
     {
         const bool isTaken =
-            workers->Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
-                                   respond] { respond(Run(answer, request)); });
+            workers.Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
+                                  respond] { respond(Run(answer, request)); });
         if (!isTaken)
             respond(ErrorResponse(status::kUnavailable, codes::kUnreachable,
                                   "The server is busy. Please try again"));
@@ -164,9 +163,9 @@ private:
     Settings settings;
     std::mutex opening;
     std::optional<Backend> backend;
-    std::optional<Workers> workers;
     std::unique_ptr<SocketService> rooms;
     HttpServer http;
+    Workers workers;
     std::jthread housekeeper;
 };
 

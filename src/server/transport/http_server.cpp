@@ -235,16 +235,25 @@ public:
           others(std::max(1, settings.threads) - 1)
     {
         Listen();
-        Accept();
-        Run(first);
-        for (asio::io_context& context : others) {
-            Run(context);
-        }
     }
 
     ~Listener() { Stop(); }
 
     int Port() const { return port; }
+
+    void Start()
+    {
+        Accept();
+        try {
+            Run(first);
+            for (asio::io_context& context : others) {
+                Run(context);
+            }
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
 
     void Stop()
     {
@@ -346,6 +355,11 @@ HttpServer::~HttpServer() = default;
 int HttpServer::Port() const
 {
     return listener->Port();
+}
+
+void HttpServer::Start()
+{
+    listener->Start();
 }
 
 void HttpServer::Stop()
