@@ -9,6 +9,7 @@
 #include "server/rules/accounts/recovery.h"
 #include "server/rules/housekeeping.h"
 #include "server/rules/operations.h"
+#include "server/sql/sql_connection.h"
 #include "server/title/title.h"
 #include "server/transport/calls.h"
 #include "server/transport/work_queue.h"
@@ -126,9 +127,7 @@ private:
         const bool isTaken =
             workers.Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
                                   respond] { respond(Run(answer, request)); });
-        if (!isTaken)
-            respond(ErrorResponse(status::kUnavailable, codes::kUnreachable,
-                                  "The server is busy. Please try again"));
+        if (!isTaken) respond(BusyResponse());
     }
 
     /// Only known paths come this far, and no query, token or body is ever logged.
@@ -138,6 +137,9 @@ private:
             HttpResponse response = answer(Open().Begin(request.token, request.peer), request);
             base::log::Debug("{} {} {}", request.peer, request.path, response.status);
             return response;
+        } catch (const SqlConflict& conflict) {
+            base::log::Warning("{} failed: {}", request.path, conflict.what());
+            return BusyResponse();
         } catch (const std::exception& error) {
             base::log::Warning("{} failed: {}", request.path, error.what());
             return ErrorResponse(status::kServerError, codes::kUnknown,

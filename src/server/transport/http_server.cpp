@@ -175,6 +175,8 @@ private:
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
         response.set(http::field::cache_control, "no-store");
+        if (answer.retryAfterSeconds > 0)
+            response.set(http::field::retry_after, std::to_string(answer.retryAfterSeconds));
         response.keep_alive(keepAlive);
         response.body() = std::move(answer.body);
         response.content_length(response.body().size());
