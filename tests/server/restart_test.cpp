@@ -18,8 +18,8 @@ namespace rooms = services::rooms;
 constexpr int kCallers = 8;
 constexpr int kStarts = 40;
 constexpr int kAnswersEachStart = 16;
-/// The network's threads are started one after another, which leaves the first of them serving
-/// for a while before the server is done starting.
+/// They are started one after another, so a start takes a while after the first of them runs: a
+/// call that came meanwhile would meet a server that is not yet whole.
 constexpr int kNetworkThreads = 64;
 
 /// Keeps this thread, and those that it starts from now on, to the processor that it is on, where a
