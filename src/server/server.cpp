@@ -9,6 +9,7 @@
 #include "server/rules/accounts/recovery.h"
 #include "server/rules/housekeeping.h"
 #include "server/rules/operations.h"
+#include "server/sql/sql_connection.h"
 #include "server/title/title.h"
 #include "server/transport/calls.h"
 #include "server/transport/work_queue.h"
@@ -53,20 +54,22 @@ class Server::Site : public HttpHandler {
 public:
     explicit Site(Settings given)
         : settings(std::move(given)),
-          workers(std::in_place, settings),
           rooms(MakeRoomService(
               settings.rooms,
               [this]() -> const vorn::ChatConfigData& { return Open().Begin().title.chat; })),
-          http(settings.listen, *this)
+          http(settings.listen, *this),
+          workers(settings)
     {
+        if (settings.accounts.publicURL.empty()) settings.accounts.publicURL = URL();
         housekeeper = std::jthread([this](std::stop_token stop) { KeepHouseUntil(stop); });
+        // Last: a request may reach any part of the server from now on.
+        http.Start();
     }
 
-    ~Site() override
-    {
-        http.Stop();
-        workers.reset();
-    }
+    /// Once the network has stopped, the members go in the reverse of their order: the
+    /// housekeeper, the work under way, the connections, then the rooms and the backend that
+    /// they used.
+    ~Site() override { http.Stop(); }
 
     std::string URL() const
     {
@@ -80,10 +83,7 @@ public:
     Backend& Open()
     {
         const std::scoped_lock lock(opening);
-        if (!backend) {
-            if (settings.accounts.publicURL.empty()) settings.accounts.publicURL = URL();
-            backend.emplace(settings);
-        }
+        if (!backend) backend.emplace(settings);
         return *backend;
     }
 
@@ -125,11 +125,9 @@ private:
     void Schedule(Lane lane, Answer answer, HttpRequest request, const Respond& respond)
     {
         const bool isTaken =
-            workers->Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
-                                   respond] { respond(Run(answer, request)); });
-        if (!isTaken)
-            respond(ErrorResponse(status::kUnavailable, codes::kUnreachable,
-                                  "The server is busy. Please try again"));
+            workers.Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
+                                  respond] { respond(Run(answer, request)); });
+        if (!isTaken) respond(BusyResponse());
     }
 
     /// Only known paths come this far, and no query, token or body is ever logged.
@@ -139,6 +137,9 @@ private:
             HttpResponse response = answer(Open().Begin(request.token, request.peer), request);
             base::log::Debug("{} {} {}", request.peer, request.path, response.status);
             return response;
+        } catch (const SqlConflict& conflict) {
+            base::log::Warning("{} failed: {}", request.path, conflict.what());
+            return BusyResponse();
         } catch (const std::exception& error) {
             base::log::Warning("{} failed: {}", request.path, error.what());
             return ErrorResponse(status::kServerError, codes::kUnknown,
@@ -164,9 +165,9 @@ private:
     Settings settings;
     std::mutex opening;
     std::optional<Backend> backend;
-    std::optional<Workers> workers;
     std::unique_ptr<SocketService> rooms;
     HttpServer http;
+    Workers workers;
     std::jthread housekeeper;
 };
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "base/random.h"
 #include "server/sql/migrations.h"
 #include "server/sql/sql_connection.h"
@@ -62,9 +64,10 @@ void Database::Transact(bool writes, const Work& work)
             work(*connection);
             connection->Commit();
             return GiveBack(std::move(connection));
-        } catch (const SqlConflict&) {
+        } catch (const SqlConflict& conflict) {
             if (connection->RollBack()) GiveBack(std::move(connection));
-            if (attempt == kMaxAttempts) throw;
+            if (attempt == kMaxAttempts)
+                throw SqlConflict(fmt::format("{}, after {} attempts", conflict.what(), attempt));
             BackOff(attempt);
         } catch (...) {
             const bool isAlive = connection->RollBack();

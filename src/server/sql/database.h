@@ -30,7 +30,8 @@ public:
     /// Gives `work` one unchanging view of the data.
     void Read(const Work& work);
     /// Keeps all that `work` does, on disk before this returns, or nothing if it throws. After a
-    /// conflict with another transaction `work` is run again, so it must have no other effect.
+    /// conflict with another transaction `work` is run again, so it must have no other effect; a
+    /// conflict that outlasts every attempt throws SqlConflict, which says how many there were.
     void Write(const Work& work);
 
 private:

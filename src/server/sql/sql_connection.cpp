@@ -110,6 +110,7 @@ public:
     {
         try {
             session.rollback();
+            failed.clear();
             return true;
         } catch (const std::exception&) {
             return !isPostgres;  // SQLite complains when it has already rolled back by itself.
@@ -194,8 +195,20 @@ private:
             }
             return changed;
         } catch (const soci::soci_error& error) {
+            Retire(statement);
             Rethrow(error, statement.text);
         }
+    }
+
+    /// The library frees the buffers of a statement's arguments only after a run that succeeds,
+    /// and the next run takes new ones, so a statement that failed is prepared anew. The old one
+    /// goes once the transaction has ended, since PostgreSQL lets it go only then.
+    void Retire(Statement statement)
+    {
+        const auto found = statements.find(statement.text);
+        if (found == statements.end()) return;
+        failed.push_back(std::move(found->second));
+        statements.erase(found);
     }
 
     std::unique_ptr<Prepared> Prepare(Statement statement, std::span<const SqlArgument> arguments,
@@ -251,6 +264,7 @@ private:
     bool isPostgres;
     soci::session session;
     std::unordered_map<const char*, std::unique_ptr<Prepared>> statements;
+    std::vector<std::unique_ptr<Prepared>> failed;
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace {
 
 namespace codes = services::BackendCode;
 
+constexpr int kRetryAfterSeconds = 1;
+
 std::string MessageOf(const Title& title, const Refusal& refusal)
 {
     if (!refusal.message.empty()) return refusal.message;
@@ -73,6 +75,14 @@ HttpResponse NotSignedInResponse()
 {
     return ErrorResponse(status::kForbidden, codes::kNotSignedIn,
                          "Your session has ended. Please sign in again");
+}
+
+HttpResponse BusyResponse()
+{
+    HttpResponse response = ErrorResponse(status::kUnavailable, codes::kUnreachable,
+                                          "The server is busy. Please try again");
+    response.retryAfterSeconds = kRetryAfterSeconds;
+    return response;
 }
 
 HttpResponse AnswerCall(const Operation& operation, const Exchange& exchange,

@@ -20,6 +20,8 @@ inline constexpr int kUnavailable = 503;
 /// A reply that carries a services::BackendError.
 HttpResponse ErrorResponse(int status, int code, std::string message);
 HttpResponse NotSignedInResponse();
+/// A 503 that asks the client to call again in a moment.
+HttpResponse BusyResponse();
 
 /// Runs the operation and puts its reply, or why it was turned down, into the protocol's form.
 HttpResponse AnswerCall(const Operation& operation, const Exchange& exchange,

@@ -23,6 +23,7 @@ struct HttpResponse {
     int status = 200;
     std::string body;
     std::string_view contentType = "application/json";
+    int retryAfterSeconds = 0;  ///< Sent as Retry-After unless it is 0.
 };
 
 /// What an HttpServer serves. It is called on the network's threads, so it must not block.

@@ -175,6 +175,8 @@ private:
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
         response.set(http::field::cache_control, "no-store");
+        if (answer.retryAfterSeconds > 0)
+            response.set(http::field::retry_after, std::to_string(answer.retryAfterSeconds));
         response.keep_alive(keepAlive);
         response.body() = std::move(answer.body);
         response.content_length(response.body().size());
@@ -235,16 +237,25 @@ public:
           others(std::max(1, settings.threads) - 1)
     {
         Listen();
-        Accept();
-        Run(first);
-        for (asio::io_context& context : others) {
-            Run(context);
-        }
     }
 
     ~Listener() { Stop(); }
 
     int Port() const { return port; }
+
+    void Start()
+    {
+        Accept();
+        try {
+            Run(first);
+            for (asio::io_context& context : others) {
+                Run(context);
+            }
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
 
     void Stop()
     {
@@ -346,6 +357,11 @@ HttpServer::~HttpServer() = default;
 int HttpServer::Port() const
 {
     return listener->Port();
+}
+
+void HttpServer::Start()
+{
+    listener->Start();
 }
 
 void HttpServer::Stop()

@@ -25,12 +25,14 @@ struct ListenSettings {
 /// HTTP/1.1 with keep-alive, TLS and WebSocket upgrades, on threads of its own.
 class HttpServer {
 public:
-    /// Listens at once; throws if it cannot.
+    /// Takes its port at once, and throws if it cannot; connections wait there until Start.
     HttpServer(const ListenSettings& settings, HttpHandler& handler);
     /// The handler must have let go of every Respond by now.
     ~HttpServer();
 
     int Port() const;
+    /// Accepts connections from now on and calls the handler for them, which must be ready. Once.
+    void Start();
     /// Takes no more requests, and returns when those under way are answered or have had their
     /// time.
     void Stop();

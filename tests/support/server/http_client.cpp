@@ -58,10 +58,13 @@ HttpReply HttpClient::Perform(std::string_view path, std::string_view token)
 
     long status = 0;
     long opened = 0;
+    curl_off_t retryAfter = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(curl.get(), CURLINFO_NUM_CONNECTS, &opened);
+    curl_easy_getinfo(curl.get(), CURLINFO_RETRY_AFTER, &retryAfter);
     connections += static_cast<int>(opened);
     reply.status = static_cast<int>(status);
+    reply.retryAfterSeconds = static_cast<int>(retryAfter);
     return reply;
 }
 

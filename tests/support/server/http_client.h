@@ -10,6 +10,7 @@ namespace support {
 struct HttpReply {
     int status = 0;  ///< 0 when the server could not be asked.
     std::string body;
+    int retryAfterSeconds = 0;  ///< What Retry-After asks for, if it is there.
 };
 
 /// Blocking requests over one kept-open connection.
