@@ -96,6 +96,7 @@ public:
 
     void Begin(bool writes) override
     {
+        failed.clear();  // No transaction is open, so none of them is in use.
         if (isPostgres) {
             writes ? Run("BEGIN ISOLATION LEVEL SERIALIZABLE")
                    : Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
