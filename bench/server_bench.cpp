@@ -6,6 +6,7 @@
 #include "support/server/event_loop.h"
 #include "support/server/scratch_database.h"
 #include "support/server/server_process.h"
+#include "support/temporary_folder.h"
 #include "vorn/core/records/chat/functions.h"
 #include "vorn/core/records/common/constants.h"
 #include "vorn/core/records/friends/functions.h"
@@ -202,7 +203,9 @@ void Run()
     using enum support::DatabaseKind;
     const support::ScratchDatabase database(
         support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
-    const support::ServerProcess server({"--database", database.Address()});
+    const support::TemporaryFolder folder;
+    const support::ServerProcess server(
+        {"--database", database.Address(), "--hash-key", folder.Path() / "key"});
     Crowd crowd(server.URL());
     crowd.Play(kWarmUpTime);
     bench::Report("requests_per_s", crowd.Play(kPlayTime), "1/s");

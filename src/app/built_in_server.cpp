@@ -1,6 +1,7 @@
 #include "app/built_in_server.h"
 
 #include "base/log.h"
+#include "server/security/hash_key.h"
 #include "server/server.h"
 #include "services/backend/transport.h"
 
@@ -42,8 +43,10 @@ server::Server& BuiltInServer::Start()
 {
     if (server) return *server;
     server::Settings settings{.allowsPrivateAvatarHosts = allowsPrivateAvatarHosts};
-    if (!dataFolder.empty())
+    if (!dataFolder.empty()) {
         settings.database = std::filesystem::absolute(dataFolder / "server.db");
+        settings.accounts.hashKey = server::KeptHashKey(dataFolder / "server.key");
+    }
     server = std::make_unique<server::Server>(std::move(settings));
     return *server;
 }

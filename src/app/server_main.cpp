@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "base/log.h"
+#include "server/security/hash_key.h"
+#include "server/security/trusted_proxies.h"
 #include "server/server.h"
 #include "server/transport/open_files.h"
 
@@ -18,6 +20,7 @@ constexpr int kMaxDefaultThreads = 8;
 struct Options {
     server::Settings settings{.listen = {.port = kDefaultPort}, .database = "holeshot-server.db"};
     server::SmtpSettings smtp;
+    std::filesystem::path hashKeyFile;
     int sessionDays = 30;
     bool isVerbose = false;
 
@@ -46,7 +49,24 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     auto* key = commandLine.add_option("--key", listen.privateKey, "The certificate's PEM key");
     certificate->needs(key);
     key->needs(certificate);
-    commandLine.add_flag("--behind-proxy", listen.behindProxy, "Believe X-Forwarded-For");
+    commandLine.add_flag("--behind-proxy", listen.behindProxy,
+                         "Believe X-Forwarded-For from a proxy on this machine");
+    commandLine
+        .add_option("--trusted-proxy", listen.trustedProxies,
+                    "Believe X-Forwarded-For from this ADDRESS[/PREFIX]; may be given again")
+        ->expected(1)
+        ->take_all()
+        ->check([](const std::string& network) {
+            try {
+                server::TrustedProxies({network});
+                return std::string();
+            } catch (const std::invalid_argument& error) {
+                return std::string(error.what());
+            }
+        });
+    commandLine.add_option("--hash-key", options.hashKeyFile,
+                           "Key file for hashing network addresses, made if missing; by default "
+                           "beside a SQLite database");
     commandLine.add_option("--threads", listen.threads, "Threads for the network")
         ->check(CLI::PositiveNumber);
     commandLine
@@ -81,6 +101,19 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     commandLine.require_subcommand(0, 1);
 }
 
+/// Every process of one PostgreSQL database needs the same key, so there its file is given.
+std::string HashKey(const Options& options)
+{
+    if (!options.hashKeyFile.empty()) return server::KeptHashKey(options.hashKeyFile);
+    const std::string& database = options.settings.database;
+    // Nothing that it hashes outlives the process.
+    if (database == server::kInMemoryDatabase) return server::NewHashKey();
+    if (server::IsPostgresAddress(database))
+        throw std::runtime_error(
+            "a PostgreSQL database needs --hash-key, the same for all its servers");
+    return server::KeptHashKey(std::filesystem::path(database).replace_extension(".key"));
+}
+
 int ChangeRight(const Options& options, bool isGranted)
 {
     const auto right =
@@ -110,6 +143,7 @@ int Serve(Options options)
     if (const char* password = std::getenv("HOLESHOT_SMTP_PASSWORD"))
         options.smtp.password = password;
     if (!options.smtp.url.empty()) accounts.mailer = server::MakeSmtpMailer(options.smtp);
+    accounts.hashKey = HashKey(options);
     if (options.isVerbose) base::log::SetLevel(base::log::Level::Debug);
     server::AllowManyConnections();
     KeepFreedMemory();

@@ -202,6 +202,80 @@ TEST_P(Accounts, AGuesserElsewhereLocksOutOnlyHimselfUntilTheAccountsCeiling)
                 HasSubstr("Too many"));
 }
 
+TEST_P(Accounts, OnlyATrustedProxyNamesTheClientWhoseTriesCount)
+{
+    settings.listen.trustedProxies = {"127.0.0.2"};
+    const auto via = [&](int machine, const std::string& forwardedFor) {
+        ApiPlayer caller = Stranger(machine);
+        caller.http.AddHeader("X-Forwarded-For: " + forwardedFor);
+        return caller;
+    };
+    ApiPlayer ada = via(2, "198.51.100.7");
+    ada.Adopt(ada.Do(endpoints::kRegister, {kMail, kPassword, "Ada"}));
+
+    // A peer that is no proxy names another address with every guess, and the owner's too.
+    std::vector<std::string> answers;
+    for (int i = 0; i < 8; ++i) {
+        const std::string named = i % 2 ? "198.51.100.7" : fmt::format("203.0.113.{}", i);
+        answers.push_back(via(3, named).Refusal(endpoints::kSignIn, ByPassword("guess")).Message);
+    }
+    EXPECT_THAT(answers, testing::Contains(HasSubstr("Too many")).Times(3));
+    EXPECT_EQ(ada.Do(endpoints::kSignIn, ByPassword(kPassword)).Session.PlayerID, ada.id);
+
+    // Through the proxy, each client counts apart from the others.
+    for (int i = 0; i < kSignInsByMailAndPeer.tries; ++i) {
+        via(2, "203.0.113.5").Refusal(endpoints::kSignIn, ByPassword("guess"));
+    }
+    EXPECT_THAT(via(2, "203.0.113.5").Refusal(endpoints::kSignIn, ByPassword(kPassword)).Message,
+                HasSubstr("Too many"));
+    EXPECT_EQ(via(2, "203.0.113.6").Do(endpoints::kSignIn, ByPassword(kPassword)).Session.PlayerID,
+              ada.id);
+}
+
+TEST_P(Accounts, TheOwnersDeviceSignsInWhileStrangersKeepTheCeilingFull)
+{
+    ApiPlayer phone = Stranger(2);
+    const auto registered = phone.Do(endpoints::kRegister, {kMail, kPassword, "Ada"});
+    phone.Adopt(registered);
+    const std::string proof = registered.DeviceProof;
+    ASSERT_THAT(proof, testing::SizeIs(64));
+    ApiPlayer bob(URL());
+    const std::string bobsProof =
+        bob.Do(endpoints::kRegister, {"bob@example.org", kPassword}).DeviceProof;
+
+    const auto signIn = [&](int machine, const std::string& password, const std::string& held) {
+        services::SignInRequest request = ByPassword(password);
+        request.DeviceProof = held;
+        return Stranger(machine).Try(endpoints::kSignIn, request);
+    };
+    const auto refusal = [&](int machine, const std::string& password, const std::string& held) {
+        const auto outcome = signIn(machine, password, held);
+        return outcome.error ? outcome.error->Message : "signed in";
+    };
+
+    // The phone has moved to a network that the password was never shown from.
+    GuessFromEverywhere();
+    EXPECT_THAT(refusal(200, kPassword, ""), HasSubstr("Too many"));
+    const auto moved = signIn(201, kPassword, proof);
+    ASSERT_FALSE(moved.error);
+    EXPECT_EQ(moved.value.Session.PlayerID, phone.id);
+    EXPECT_EQ(moved.value.DeviceProof, proof);
+    for (const std::string& other : {bobsProof, std::string(64, 'a'), phone.token}) {
+        EXPECT_THAT(refusal(202, kPassword, other), HasSubstr("Too many")) << other;
+    }
+
+    // A proof that has been taken from the device lets its holder make only a few guesses.
+    for (int i = 0; i < kSignInsByProof.tries; ++i) {
+        EXPECT_THAT(refusal(210 + i, "guess", proof), HasSubstr("Wrong mail address"));
+    }
+    EXPECT_THAT(refusal(220, kPassword, proof), HasSubstr("Too many"));
+
+    // One that the account has not shown for its whole lifetime is forgotten.
+    clock.Advance(kDeviceProofLifetime);
+    GuessFromEverywhere();
+    EXPECT_THAT(refusal(230, kPassword, proof), HasSubstr("Too many"));
+}
+
 TEST_P(Accounts, SigningOutEndsThatSessionAndNoOther)
 {
     ApiPlayer ada = Register();
@@ -211,21 +285,29 @@ TEST_P(Accounts, SigningOutEndsThatSessionAndNoOther)
     EXPECT_FALSE(HasSession(ada));
     EXPECT_TRUE(HasSession(other));
     EXPECT_EQ(ada.Refusal(endpoints::kSignOut).FabCode, services::BackendCode::kNotSignedIn);
-    EXPECT_EQ(SqlConnection::Open(settings.database)->Count("SELECT COUNT(*) FROM tokens"), 1);
+    EXPECT_EQ(SqlConnection::Open(settings.database)
+                  ->Count("SELECT COUNT(*) FROM tokens WHERE purpose = 'Session'"),
+              1);
 }
 
 TEST_P(Accounts, SecretsAreStoredOnlyAsHashes)
 {
-    const ApiPlayer ada = Register();
+    ApiPlayer ada(URL());
+    const auto registered = ada.Do(endpoints::kRegister, {kMail, kPassword, "Ada"});
+    ada.Adopt(registered);
     SignIn("a custom id");
     const auto sql = SqlConnection::Open(settings.database);
-    const std::string stored = fmt::to_string(fmt::join(
-        sql->All<std::string>(
-            "SELECT identity || password_hash FROM credentials UNION SELECT hash FROM tokens"),
-        " "));
+    const std::string stored = fmt::to_string(
+        fmt::join(sql->All<std::string>(
+                      "SELECT identity || password_hash FROM credentials UNION SELECT hash FROM "
+                      "tokens UNION SELECT network FROM proven_networks UNION SELECT subject "
+                      "FROM attempts"),
+                  " "));
     EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    // An address is too easy to guess for a hash of its own; its hash takes a key of the server.
     for (const std::string& secret :
-         {ada.token, std::string(kPassword), std::string("a custom id")}) {
+         {ada.token, std::string(kPassword), std::string("a custom id"), registered.DeviceProof,
+          HashSecret(registered.DeviceProof), std::string("127.0.0.1"), HashSecret("127.0.0.1")}) {
         EXPECT_THAT(stored, testing::Not(HasSubstr(secret)));
     }
 }

@@ -29,7 +29,8 @@ protected:
         std::latch started(2);
         for (auto& process : processes) {
             keepers.emplace_back([&, this](std::stop_token stop) {
-                process.emplace(std::vector<std::string>{"--database", settings.database});
+                process.emplace(std::vector<std::string>{"--database", settings.database,
+                                                         "--hash-key", folder.Path() / "key"});
                 started.count_down();
                 while (!stop.stop_requested()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -228,7 +229,8 @@ TEST_P(Concurrency, AnInboxTakesNoMoreFromOneSenderUnderARush)
 TEST_P(Concurrency, AServerKilledUnderLoadHasLostNoAcknowledgedWrite)
 {
     constexpr int kWriters = 8;
-    ServerProcess doomed({"--database", settings.database});
+    const std::string key = folder.Path() / "key";
+    ServerProcess doomed({"--database", settings.database, "--hash-key", key});
     std::deque<ApiPlayer> writers;
     for (int i = 0; i < kWriters; ++i) {
         writers.emplace_back(doomed.URL(), fmt::format("writer {}", i));
@@ -256,7 +258,7 @@ TEST_P(Concurrency, AServerKilledUnderLoadHasLostNoAcknowledgedWrite)
     doomed.End(SIGKILL);
     threads.clear();
 
-    const ServerProcess revived({"--database", settings.database});
+    const ServerProcess revived({"--database", settings.database, "--hash-key", key});
     for (int i = 0; i < kWriters; ++i) {
         ApiPlayer writer(revived.URL());
         writer.token = writers[i].token;

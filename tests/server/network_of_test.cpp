@@ -14,7 +14,8 @@ TEST(NetworkOf, AnIPv6HostCountsByItsSlash64AndAnIPv4OneByItsAddress)
         {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
         {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
         {"::1", "::/64"},
-        {"not an address", "not an address"},
+        {"not an address", "unknown"},
+        {"another text", "unknown"},
     };
     for (const auto& [peer, network] : cases) {
         EXPECT_EQ(NetworkOf(peer), network) << peer;

@@ -191,9 +191,10 @@ TEST(Program, GrantsRightsLogsNoSecretAndFinishesItsCallsOnSigterm)
 
 TEST(Program, SaysWhyItCannotStartWithoutShowingThePassword)
 {
+    const support::TemporaryFolder folder;
     for (const char* address :
          {"postgresql://me:hunter2@127.0.0.1:1/x", "postgresql://me:hunter2@[oops"}) {
-        ServerProcess program({"--database", address});
+        ServerProcess program({"--database", address, "--hash-key", folder.Path() / "key"});
         EXPECT_EQ(program.End(), 1);
         EXPECT_THAT(program.Output(),
                     testing::AllOf(HasSubstr("database"), testing::Not(HasSubstr("hunter2"))));

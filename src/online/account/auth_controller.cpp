@@ -18,6 +18,7 @@
 #include "services/backend/backend_client.h"
 #include "vorn/core/config/settings.h"
 #include "vorn/core/storage/credential.h"
+#include "vorn/core/storage/device_proof.h"
 #include "vorn/modules/auth/auth_module.h"
 #include "vorn/modules/leaderboard/leaderboard_module.h"
 #include "vorn/modules/profile/profile_module.h"
@@ -89,7 +90,8 @@ void AuthController::OnStart()
 /// The game goes on while the secret store is being unlocked.
 engine::Routine AuthController::AutoLogin()
 {
-    co_await engine::Until(vorn::Credential::IsAtHand);
+    co_await engine::Until(
+        [] { return vorn::Credential::IsAtHand() && vorn::DeviceProof::IsAtHand(); });
     Auth->AutoLogin([](const vorn::VornLoginResult& result) {
         if (result.IsSuccess && menu::IsSaveChoicePending()) OfferSaveChoice();
     });

@@ -18,6 +18,9 @@ struct AccountSettings {
     std::map<services::SignInKind, std::shared_ptr<IdentityVerifier>> verifiers;
     std::shared_ptr<Mailer> mailer;  ///< Without one, passwords cannot be recovered.
     std::string publicURL;           ///< Where players reach this server; for links in mail.
+    /// Network addresses and device proofs are stored hashed with it. Every process that shares a
+    /// database needs the same; a new one only forgets the networks and devices proven so far.
+    std::string hashKey = NewHashKey();
 };
 
 }  // namespace server

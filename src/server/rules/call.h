@@ -14,8 +14,9 @@ struct Call {
     Sql& sql;
     const Title& title;
     base::DateTime now;
-    store::Account caller;  ///< Known from the session alone. Empty in a call that needs none.
-    std::string subjectID;  ///< The account that a function is about; see Subject.
+    store::Account caller;     ///< Known from the session alone. Empty in a call that needs none.
+    std::string subjectID;     ///< The account that a function is about; see Subject.
+    std::string_view hashKey;  ///< The server's own, for HashWithKey.
 };
 
 /// The account; a refusal when there is none.

@@ -1,6 +1,7 @@
 #include "server/rules/exchange.h"
 
 #include "base/clock.h"
+#include "server/rules/account_settings.h"
 #include "server/rules/call.h"
 #include "server/security/secrets.h"
 #include "server/sql/database.h"
@@ -22,7 +23,9 @@ std::string SubjectID(const Call& call, Subject subject, std::string_view profil
 
 void Exchange::Transact(Effect effect, const Work& work) const
 {
-    const auto run = [&](Sql& sql) { work(Call{sql, title, base::UtcNow()}); };
+    const auto run = [&](Sql& sql) {
+        work(Call{.sql = sql, .title = title, .now = base::UtcNow(), .hashKey = accounts.hashKey});
+    };
     effect == Effect::Writes ? database.Write(run) : database.Read(run);
 }
 

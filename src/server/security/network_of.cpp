@@ -10,7 +10,9 @@ std::string NetworkOf(std::string_view peer)
 {
     boost::system::error_code error;
     const auto address = boost::asio::ip::make_address(peer, error);
-    if (error || !address.is_v6()) return std::string(peer);
+    // Each text that is no address must not count as a network of its own.
+    if (error) return "unknown";
+    if (!address.is_v6()) return address.to_string();
     if (address.to_v6().is_v4_mapped())
         return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6())
             .to_string();

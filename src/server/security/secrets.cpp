@@ -55,6 +55,25 @@ std::string HashSecret(std::string_view secret)
     return Hex(hash);
 }
 
+std::string NewHashKey()
+{
+    PrepareSodium();
+    std::string key(crypto_generichash_KEYBYTES, '\0');
+    randombytes_buf(key.data(), key.size());
+    return key;
+}
+
+std::string HashWithKey(std::string_view key, std::string_view text)
+{
+    if (key.size() != crypto_generichash_KEYBYTES) throw std::logic_error("no hash key");
+    PrepareSodium();
+    std::array<unsigned char, crypto_generichash_BYTES> hash;
+    crypto_generichash(hash.data(), hash.size(),
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       reinterpret_cast<const unsigned char*>(key.data()), key.size());
+    return Hex(hash);
+}
+
 std::string HashPassword(std::string_view password, PasswordCost cost)
 {
     PrepareSodium();

@@ -13,6 +13,12 @@ std::string NewToken();
 /// What is stored in place of a secret that is too random to guess: a token or a device's id.
 std::string HashSecret(std::string_view secret);
 
+/// A key of 32 random bytes, for HashWithKey.
+std::string NewHashKey();
+/// What is stored in place of a text that is easy to guess, such as a network address: without
+/// the key, a copy of the database does not tell which it was.
+std::string HashWithKey(std::string_view key, std::string_view text);
+
 /// What hashing a password costs. Cheap is for tests.
 enum class PasswordCost { Full, Cheap };
 

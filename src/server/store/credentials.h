@@ -20,7 +20,7 @@ struct Credential {
     RECORD_FIELDS(kind, identity, accountID, passwordHash)
 };
 
-NAMED_ENUM(TokenPurpose, Session, Recovery);
+NAMED_ENUM(TokenPurpose, Session, Recovery, DeviceProof);
 
 std::optional<Credential> FindCredential(Sql& sql, services::SignInKind kind,
                                          std::string_view identity);

@@ -11,7 +11,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "base/text.h"
+#include "server/security/trusted_proxies.h"
 #include "server/transport/http.h"
 #include "server/transport/web_socket.h"
 #include "services/backend/wire/error.h"
@@ -29,10 +29,19 @@ constexpr std::chrono::seconds kLongestStop{10};
 constexpr std::chrono::seconds kLongestLinger{2};
 constexpr std::size_t kReadAheadBytes = 4096;
 
+TrustedProxies TrustedProxiesOf(const ListenSettings& settings)
+{
+    std::vector<std::string> networks = settings.trustedProxies;
+    if (settings.behindProxy)
+        std::ranges::copy(TrustedProxies::Loopback(), back_inserter(networks));
+    return TrustedProxies(networks);
+}
+
 /// What the connections of one server share.
 struct Site {
     ListenSettings settings;
     HttpHandler& handler;
+    TrustedProxies proxies = TrustedProxiesOf(settings);
     std::atomic<bool> isStopping = false;
     std::atomic<int> unanswered = 0;
 };
@@ -144,17 +153,16 @@ private:
         return request;
     }
 
-    /// Behind a proxy, the last address that it added.
+    /// The client, as far as trusted proxies tell of it. Rooms and calls take the same.
     std::string Peer() const
     {
-        std::string found = peer;
-        if (!site.settings.behindProxy) return found;
+        if (site.proxies.IsEmpty()) return peer;
         const WireRequest& wire = parser->get();
+        std::vector<std::string_view> fields;
         for (auto [field, end] = wire.equal_range("X-Forwarded-For"); field != end; ++field) {
-            const std::string_view addresses = field->value();
-            found = base::Trim(addresses.substr(addresses.rfind(',') + 1));
+            fields.push_back(field->value());
         }
-        return found;
+        return site.proxies.ClientOf(peer, fields);
     }
 
     void Fail(NetworkError error)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -15,7 +16,10 @@ struct ListenSettings {
     /// PEM files. With them the server speaks only TLS.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
-    /// Believes the last address of X-Forwarded-For. Only for a port that a proxy alone reaches.
+    /// The proxies whose X-Forwarded-For names the client: addresses or networks with their prefix
+    /// length. The peers of other requests are their clients, whatever they say.
+    std::vector<std::string> trustedProxies;
+    /// Trusts a proxy on this machine, as if loopback were among the trusted proxies.
     bool behindProxy = false;
     int threads = 1;
     std::chrono::milliseconds idleTimeout{120'000};     ///< Until the next request's header is in.

@@ -46,13 +46,16 @@ HttpReply HttpClient::Post(std::string_view path, std::string_view body, std::st
 HttpReply HttpClient::Perform(std::string_view path, std::string_view token)
 {
     const std::string authorization = "Authorization: Bearer " + std::string(token);
-    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> lines(
         curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
-    if (!token.empty()) curl_slist_append(headers.get(), authorization.c_str());
+    if (!token.empty()) curl_slist_append(lines.get(), authorization.c_str());
+    for (const std::string& line : headers) {
+        curl_slist_append(lines.get(), line.c_str());
+    }
 
     HttpReply reply;
     curl_easy_setopt(curl.get(), CURLOPT_URL, (serverURL + std::string(path)).c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, lines.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.body);
     if (curl_easy_perform(curl.get()) != CURLE_OK) return {};
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -24,6 +25,8 @@ public:
     /// Sends from another address of this machine, such as 127.0.0.2, as another player's machine
     /// would. Before the first request.
     void ComeFrom(const std::string& address);
+    /// Sends this header line, such as "X-Forwarded-For: 192.0.2.1", with every request.
+    void AddHeader(std::string line) { headers.push_back(std::move(line)); }
     /// How many connections it has had to open.
     int Connections() const { return connections; }
 
@@ -32,6 +35,7 @@ private:
 
     std::string serverURL;
     std::unique_ptr<void, void (*)(void*)> curl;
+    std::vector<std::string> headers;
     int connections = 0;
 };
 

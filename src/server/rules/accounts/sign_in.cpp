@@ -124,20 +124,58 @@ std::string ProvenIdentity(const AccountSettings& settings, const SignInRequest&
     return HashSecret(HashSecret(connection) + person);
 }
 
+/// Which throttles besides its pair a sign-in by password was counted by.
+struct SignInCount {
+    bool byProof = false;    ///< Only by the device proof.
+    bool byCeiling = false;  ///< Also by the account's ceiling.
+};
+
+SignInCount SpendSignInTries(const Call& call, std::string_view mail, std::string_view network,
+                             const std::optional<store::Credential>& credential,
+                             const SignInRequest& request)
+{
+    SpendTry(call, kSignInsByMailAndPeer, Pair(mail, network));
+    // A device where the owner has signed in before is spared the limits that others can fill.
+    if (credential && IsDeviceProofOf(call, credential->accountID, request.DeviceProof)) {
+        SpendTry(call, kSignInsByProof, request.DeviceProof);
+        return {.byProof = true};
+    }
+    SpendTry(call, kSignInsByPeer, network);
+    // The owner's own machines are spared the ceiling that guesses from many others fill.
+    const bool byCeiling = !credential || !IsProvenNetwork(call, credential->accountID, network);
+    if (byCeiling) SpendTry(call, kSignInsByMail, mail);
+    return {.byCeiling = byCeiling};
+}
+
+/// Takes back the tries of a right password, and gives the device its proof.
+std::string RefundSignInTries(const Call& call, std::string_view mail, std::string_view network,
+                              const SignInCount& count, std::string_view accountID,
+                              const SignInRequest& request)
+{
+    ResetTries(call, kSignInsByMailAndPeer, Pair(mail, network));
+    if (count.byProof) {
+        RefundTry(call, kSignInsByProof, request.DeviceProof);
+        if (IsDeviceProofOf(call, accountID, request.DeviceProof)) {
+            RenewDeviceProof(call, accountID, request.DeviceProof);
+            return request.DeviceProof;
+        }
+    } else {
+        RefundTry(call, kSignInsByPeer, network);
+        if (count.byCeiling) RefundTry(call, kSignInsByMail, mail);
+    }
+    return NewDeviceProof(call, accountID);
+}
+
 SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& request)
 {
     // The try is counted before the password is looked at, so guessing in parallel gains nothing.
     const std::string mail = CheckedMail(request.Identity);
     const std::string network = NetworkOf(exchange.peer);
     std::optional<store::Credential> credential;
-    bool isProven = false;
+    SignInCount count;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
         credential = store::FindCredential(call.sql, SignInKind::PASSWORD, mail);
-        isProven = credential && IsProvenNetwork(call, credential->accountID, network);
-        SpendTry(call, kSignInsByMailAndPeer, Pair(mail, network));
-        SpendTry(call, kSignInsByPeer, network);
-        // The owner's own machines are spared the ceiling that guesses from many others fill.
-        if (!isProven) SpendTry(call, kSignInsByMail, mail);
+        count = SpendSignInTries(call, mail, network, credential, request);
     });
 
     // An unknown address takes as long as a wrong password.
@@ -150,11 +188,11 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
         const bool isUnchanged =
             store::FindCredential(call.sql, SignInKind::PASSWORD, mail) == credential;
         Require(isUnchanged, ErrorCode::NOT_ENOUGH_RIGHTS, kWrongPassword);
-        ResetTries(call, kSignInsByMailAndPeer, Pair(mail, network));
-        RefundTry(call, kSignInsByPeer, network);
-        if (!isProven) RefundTry(call, kSignInsByMail, mail);
-        ProveNetwork(call, credential->accountID, network);
-        reply = OpenSession(call, exchange.accounts, credential->accountID, request.Preload);
+        const std::string& accountID = credential->accountID;
+        const std::string proof = RefundSignInTries(call, mail, network, count, accountID, request);
+        ProveNetwork(call, accountID, network);
+        reply = OpenSession(call, exchange.accounts, accountID, request.Preload);
+        reply.DeviceProof = proof;
     });
     return reply;
 }
@@ -196,6 +234,7 @@ SignInReply Register(const Exchange& exchange, const services::RegisterRequest& 
         ProveNetwork(call, accountID, network);
         reply = OpenSession(call, exchange.accounts, accountID, {});
         reply.NewlyCreated = true;
+        reply.DeviceProof = NewDeviceProof(call, accountID);
     });
     return reply;
 }

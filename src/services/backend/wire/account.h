@@ -121,8 +121,11 @@ struct SignInRequest {
     std::optional<int> IssuerID;  ///< PLAYSTATION only.
     std::string RedirectURI;      ///< PLAYSTATION only.
     PreloadRequest Preload;
+    /// PASSWORD only: what this device was given when it last signed in to the account. Never log
+    /// it.
+    std::string DeviceProof;
 
-    RECORD_FIELDS(Kind, Identity, Secret, IssuerID, RedirectURI, Preload)
+    RECORD_FIELDS(Kind, Identity, Secret, IssuerID, RedirectURI, Preload, DeviceProof)
 };
 
 /// A new session.
@@ -130,8 +133,11 @@ struct SignInReply {
     services::Session Session;
     bool NewlyCreated = false;
     services::Preloaded Preloaded;
+    /// After a sign-in by password or a registration: for the device to keep, and to send when it
+    /// signs in to the account again. Guesses made elsewhere cannot lock that device out.
+    std::string DeviceProof;
 
-    RECORD_FIELDS(Session, NewlyCreated, Preloaded)
+    RECORD_FIELDS(Session, NewlyCreated, Preloaded, DeviceProof)
 };
 
 /// Creates an account with a mail address.

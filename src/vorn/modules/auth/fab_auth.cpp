@@ -1,6 +1,7 @@
 #include "vorn/modules/auth/fab_auth.h"
 
 #include "vorn/core/config/settings.h"
+#include "vorn/core/storage/device_proof.h"
 
 namespace vorn {
 namespace {
@@ -25,7 +26,9 @@ void FabAuth::RegisterWithMailAndPassword(const VornMailRegistrationRequest& req
                                           Completion<services::SignInReply> onReply,
                                           OnFailed onFailed)
 {
-    const auto onRegistered = [this, onReply, onFailed](const services::SignInReply& account) {
+    const auto onRegistered = [this, mail = request.Mail, onReply,
+                               onFailed](const services::SignInReply& account) {
+        if (!account.DeviceProof.empty()) DeviceProof::Save(mail, account.DeviceProof);
         const auto onSetUp = [account, onReply](const FunctionPostLoginResult&) {
             onReply(account);
         };
@@ -40,7 +43,10 @@ void FabAuth::RegisterWithMailAndPassword(const VornMailRegistrationRequest& req
 void FabAuth::LoginWithMailAndPassword(const VornMailLoginRequest& request, OnLogin onLogin,
                                        OnFailed onFailed)
 {
-    Login({.Kind = SignInKind::PASSWORD, .Identity = request.Mail, .Secret = request.Password},
+    Login({.Kind = SignInKind::PASSWORD,
+           .Identity = request.Mail,
+           .Secret = request.Password,
+           .DeviceProof = DeviceProof::Get(request.Mail)},
           onLogin, onFailed);
 }
 
@@ -176,7 +182,10 @@ FunctionPostLoginRequest FabAuth::PostLoginRequest(const std::string& profileID,
 void FabAuth::Login(services::SignInRequest request, OnLogin onLogin, OnFailed onFailed)
 {
     request.Preload = GetLoginRequestParams();
-    const auto onSession = [this, onLogin, onFailed](const services::SignInReply& login) {
+    const auto onSession = [this, mail = request.Identity, onLogin,
+                            onFailed](const services::SignInReply& login) {
+        // Only a sign-in by password is given one, and it is kept whatever comes next.
+        if (!login.DeviceProof.empty()) DeviceProof::Save(mail, login.DeviceProof);
         FetchPostLoginData(login, onLogin, onFailed);
     };
     Call(services::endpoints::kSignIn, request, onSession, onFailed);

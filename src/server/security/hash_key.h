@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace server {
+
+/// The key for HashWithKey kept in the file, which is made, readable by its owner only, when it is
+/// missing. Throws if it cannot be read or made, or holds something else.
+std::string KeptHashKey(const std::filesystem::path& file);
+
+}  // namespace server
