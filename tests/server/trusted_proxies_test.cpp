@@ -117,6 +117,7 @@ TEST(TrustedProxies, RoomsTakeTheSameClientAsCalls)
 {
     PeerRecorder recorder;
     HttpServer http({.trustedProxies = {"127.0.0.2"}}, recorder);
+    http.Start();
     const std::string url = fmt::format("http://127.0.0.1:{}", http.Port());
     for (const std::string from : {"127.0.0.2", "127.0.0.3"}) {
         HttpClient client(url);
