@@ -80,6 +80,8 @@ TEST_P(Clans, ClansOfAnOlderServerKeepTheirNamesThoughTheyLookAlike)
         const auto sql = SqlConnection::Open(settings.database);
         sql->RunOnce("DROP INDEX clans_by_skeleton");
         sql->RunOnce("ALTER TABLE clans DROP COLUMN skeleton");
+        sql->RunOnce("DROP INDEX clans_by_written_skeleton");
+        sql->RunOnce("ALTER TABLE clans DROP COLUMN written_skeleton");
         sql->RunOnce("DELETE FROM migrations WHERE number = 8");
         sql->Run("UPDATE clans SET name = $1, folded_name = $1 WHERE id = $2", "night sh\u0456ft",
                  owls);

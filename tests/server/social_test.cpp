@@ -369,6 +369,13 @@ TEST_P(Social, NamesAreReadAsTheyLookAndNoClanTakesANameThatLooksTaken)
     EXPECT_EQ(refusal(cy, functions::CreateClanMethod, "Bepa"),
               ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
     EXPECT_EQ(refusal(cy, functions::CreateClanMethod, "Vera"), std::nullopt);
+    // Case counts as little as script, and a capital I passes for a small l.
+    ApiPlayer dee = SignIn("dee"), eve = SignIn("eve");
+    dee.Do(functions::CreateClanMethod, {.DisplayName = "Hill Racers"});
+    EXPECT_EQ(refusal(eve, functions::CreateClanMethod, "HILL RACERS"),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
+    EXPECT_EQ(refusal(eve, functions::CreateClanMethod, "HiII Racers"),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
 
     // The filter reads letters of other scripts as the Latin ones they pass for, and masks what
     // was written.

@@ -75,6 +75,19 @@ std::string Utf8(const UnicodeString& text)
     return text.toUTF8String(utf8);
 }
 
+/// Single-spaced, and with the compatibility forms, such as full-width letters, as their plain
+/// ones.
+UnicodeString Normal(std::string_view name)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
+    Check(status, "Unicode's normal forms cannot be read");
+    const UnicodeString normal =
+        compatible->normalize(UnicodeString::fromUTF8(base::SingleSpaced(name)), status);
+    Check(status, "A name has no normal form");
+    return normal;
+}
+
 }  // namespace
 
 std::string LatinReading(char32_t letter)
@@ -84,18 +97,17 @@ std::string LatinReading(char32_t letter)
 
 std::string NameSkeleton(std::string_view name)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
-    Check(status, "Unicode's normal forms cannot be read");
-    const std::string spaced = base::SingleSpaced(name);
-    const UnicodeString normal = compatible->normalize(UnicodeString::fromUTF8(spaced), status);
-    Check(status, "A name has no normal form");
-
+    const UnicodeString normal = Normal(name);
     UnicodeString read;
     for (int i = 0; i < normal.length(); i = normal.moveIndex32(i, 1)) {
         read += LatinLook(normal.char32At(i));
     }
     return Utf8(Folded(Skeleton(read)));
+}
+
+std::string WrittenSkeleton(std::string_view name)
+{
+    return Utf8(Skeleton(Normal(name)));
 }
 
 }  // namespace server

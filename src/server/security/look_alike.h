@@ -15,5 +15,9 @@ std::string LatinReading(char32_t letter);
 /// full width, or "Bum" and "Burn", have the same skeleton. Spaces count as SingleSpaced leaves
 /// them.
 std::string NameSkeleton(std::string_view name);
+/// What a name looks like as its letters are written, small or capital: Unicode's skeleton, in
+/// which a capital "I" passes for a small "l", as in "HiII" and "Hill", which NameSkeleton reads
+/// apart since it takes no account of case.
+std::string WrittenSkeleton(std::string_view name);
 
 }  // namespace server

@@ -269,7 +269,9 @@ CREATE INDEX proven_networks_by_expiry ON proven_networks (expires)
 // so that they keep their names.
 constexpr std::string_view kClanSkeletons = R"(
 ALTER TABLE clans ADD COLUMN skeleton TEXT;
-CREATE UNIQUE INDEX clans_by_skeleton ON clans (skeleton)
+CREATE UNIQUE INDEX clans_by_skeleton ON clans (skeleton);
+ALTER TABLE clans ADD COLUMN written_skeleton TEXT;
+CREATE UNIQUE INDEX clans_by_written_skeleton ON clans (written_skeleton)
 )";
 
 constexpr std::array kMigrations{kAccounts,       kSocial,         kEconomy,

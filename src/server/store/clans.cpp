@@ -20,12 +20,13 @@ void SaveClan(Sql& sql, const Clan& clan)
     // A clan that kept a name from before names were told apart by their look may have none.
     sql.Run("INSERT INTO owners VALUES ($1) ON CONFLICT DO NOTHING", clan.id);
     sql.Run(
-        "INSERT INTO clans (id, name, folded_name, description, visibility, avatar, skeleton) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (id) DO UPDATE "
+        "INSERT INTO clans (id, name, folded_name, description, visibility, avatar, skeleton, "
+        "written_skeleton) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (id) DO UPDATE "
         "SET name = $2, folded_name = $3, description = $4, visibility = $5, avatar = $6, "
-        "skeleton = CASE WHEN clans.name = $2 THEN clans.skeleton ELSE $7 END",
+        "skeleton = CASE WHEN clans.name = $2 THEN clans.skeleton ELSE $7 END, "
+        "written_skeleton = CASE WHEN clans.name = $2 THEN clans.written_skeleton ELSE $8 END",
         clan.id, clan.name, base::ToLower(clan.name), clan.description, clan.visibility,
-        clan.avatar, NameSkeleton(clan.name));
+        clan.avatar, NameSkeleton(clan.name), WrittenSkeleton(clan.name));
 }
 
 std::optional<Clan> FindClan(Sql& sql, std::string_view id)
@@ -37,17 +38,17 @@ std::optional<Clan> FindClan(Sql& sql, std::string_view id)
 std::optional<std::string> ClanNamed(Sql& sql, std::string_view name)
 {
     return sql.First<std::string>(
-        "SELECT id FROM clans WHERE folded_name = $1 OR skeleton = $2 "
+        "SELECT id FROM clans WHERE folded_name = $1 OR skeleton = $2 OR written_skeleton = $3 "
         "ORDER BY folded_name = $1 DESC LIMIT 1",
-        base::ToLower(name), NameSkeleton(name));
+        base::ToLower(name), NameSkeleton(name), WrittenSkeleton(name));
 }
 
 bool ClanNameTaken(Sql& sql, std::string_view name, std::string_view exceptID)
 {
     return sql.Count(
-               "SELECT COUNT(*) FROM clans WHERE (folded_name = $1 OR skeleton = $2) "
-               "AND id <> $3",
-               base::ToLower(name), NameSkeleton(name), exceptID) > 0;
+               "SELECT COUNT(*) FROM clans "
+               "WHERE (folded_name = $1 OR skeleton = $2 OR written_skeleton = $3) AND id <> $4",
+               base::ToLower(name), NameSkeleton(name), WrittenSkeleton(name), exceptID) > 0;
 }
 
 void WriteClanSkeletons(Sql& sql)
@@ -61,6 +62,10 @@ void WriteClanSkeletons(Sql& sql)
             "UPDATE clans SET skeleton = $2 WHERE id = $1 "
             "AND NOT EXISTS (SELECT 1 FROM clans WHERE skeleton = $2)",
             id, NameSkeleton(name));
+        sql.Run(
+            "UPDATE clans SET written_skeleton = $2 WHERE id = $1 "
+            "AND NOT EXISTS (SELECT 1 FROM clans WHERE written_skeleton = $2)",
+            id, WrittenSkeleton(name));
     }
 }
 

@@ -49,12 +49,12 @@ struct Candidacy {
 void SaveClan(Sql& sql, const Clan& clan);
 std::optional<Clan> FindClan(Sql& sql, std::string_view id);
 /// The clan of that name, whatever the case of its letters, or else the one whose name looks like
-/// it (NameSkeleton).
+/// it (NameSkeleton, WrittenSkeleton).
 std::optional<std::string> ClanNamed(Sql& sql, std::string_view name);
 /// Whether a clan other than the one given has that name or one that looks like it.
 bool ClanNameTaken(Sql& sql, std::string_view name, std::string_view exceptID);
-/// Gives each clan the skeleton of its name, in the order of their first members, unless an
-/// earlier one has it.
+/// Gives each clan the skeletons of its name, in the order of their first members, unless an
+/// earlier one has them.
 void WriteClanSkeletons(Sql& sql);
 
 std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID);
