@@ -43,11 +43,26 @@ TEST(TrustedProxies, OnlyTheirWordNamesTheClientAndOnlyAsFarAsItIsAnAddress)
         {"192.0.2.1", {"192.0.2.66", "198.51.100.1, 10.4.5.6"}, "198.51.100.1"},
         {"2001:db8:1:7::2", {"2001:db8:2::9, 2001:db8:1:8::1"}, "2001:db8:2::9"},
         {"192.0.2.1", {"10.1.1.1, 10.4.5.6"}, "10.1.1.1"},
+        // Some proxies write the client's port too, and brackets around an IPv6 address.
+        {"192.0.2.1", {"198.51.100.1:4000"}, "198.51.100.1"},
+        {"192.0.2.1", {"[2001:db8:2::9]:4000"}, "2001:db8:2::9"},
+        {"192.0.2.1", {"[2001:db8:2::9]"}, "2001:db8:2::9"},
+        {"192.0.2.1", {"[::ffff:198.51.100.1]:80"}, "198.51.100.1"},
+        {"192.0.2.1", {"198.51.100.1:4000, 10.4.5.6:443"}, "198.51.100.1"},
+        {"192.0.2.1", {"198.51.100.1, [2001:db8:1::5]:65535"}, "198.51.100.1"},
         // What is no address ends the search: the hop that added it counts.
         {"192.0.2.1", {"198.51.100.1, unknown"}, "192.0.2.1"},
-        {"192.0.2.1", {"198.51.100.1:4000"}, "192.0.2.1"},
         {"192.0.2.1", {"198.51.100.1, nonsense, 10.4.5.6"}, "10.4.5.6"},
         {"192.0.2.1", {""}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:65536"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:4000:5"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:+80"}, "192.0.2.1"},
+        {"192.0.2.1", {"unknown:4000"}, "192.0.2.1"},
+        {"192.0.2.1", {"[198.51.100.1]:4000"}, "192.0.2.1"},
+        {"192.0.2.1", {"[2001:db8:2::9]4000"}, "192.0.2.1"},
+        {"192.0.2.1", {"[2001:db8:2::9"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:_hidden"}, "192.0.2.1"},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(proxies.ClientOf(each.peer, each.fields), each.client)
@@ -192,6 +207,29 @@ TEST(TrustedProxies, FromOutsideNoPeerButTheProxyNamesWhoseTriesCountAndTheDevic
     EXPECT_EQ(
         SignInAnswer(From(program->URL(), "127.0.0.2", "198.51.100.9"), "correct horse", proof),
         "signed in");
+}
+
+TEST(TrustedProxies, FromOutsideAProxyThatWritesPortsStillTellsItsClientsApart)
+{
+    const support::TemporaryFolder folder;
+    ServerProcess program(
+        {"--database", folder.Path() / "server.db", "--trusted-proxy", "127.0.0.2"});
+    const std::string url = program.URL();
+    From(url, "127.0.0.2", "198.51.100.7:4000")
+        .Do(endpoints::kRegister, {"ada@example.org", "correct horse", "Ada"});
+    // Each connection of a client comes from another port of it.
+    const std::pair<std::string, std::string> cases[] = {
+        {"203.0.113.5:{}", "203.0.113.6:4000"}, {"[2001:db8::7]:{}", "[2001:db8:0:1::8]:4000"}};
+    for (const auto& [guesser, other] : cases) {
+        const auto from = [&](int port) {
+            return From(url, "127.0.0.2", fmt::format(fmt::runtime(guesser), port));
+        };
+        for (int port = 40000; port < 40005; ++port) {
+            EXPECT_THAT(SignInAnswer(from(port), "guess", ""), HasSubstr("Wrong mail")) << guesser;
+        }
+        EXPECT_THAT(SignInAnswer(from(40005), "correct horse", ""), HasSubstr("Too many"));
+        EXPECT_EQ(SignInAnswer(From(url, "127.0.0.2", other), "correct horse", ""), "signed in");
+    }
 }
 
 TEST(TrustedProxies, TheServerStartsOnlyWithProxiesAndAKeyThatItCanUse)
