@@ -1,5 +1,6 @@
 #include "server/security/trusted_proxies.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <mutex>
@@ -19,6 +20,7 @@ namespace {
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using support::HttpClient;
+using support::HttpReply;
 using support::ServerProcess;
 using testing::ElementsAre;
 
@@ -84,7 +86,7 @@ public:
 
     void Handle(HttpRequest request, Respond respond) override
     {
-        Record(request.peer);
+        Record(calls, std::move(request.peer));
         respond({});
     }
 
@@ -93,25 +95,37 @@ public:
 
     std::unique_ptr<SocketListener> OnOpened(std::weak_ptr<Socket>, std::string_view peer) override
     {
-        Record(std::string(peer));
+        Record(sockets, std::string(peer));
         return nullptr;
     }
 
-    std::vector<std::string> Heard()
+    /// A call is recorded before it is answered.
+    std::string LastCall()
     {
         const std::scoped_lock lock(mutex);
-        return heard;
+        return calls.empty() ? "no call" : calls.back();
+    }
+
+    /// A socket opens once the answer to its handshake is on its way, so this waits for it.
+    std::string Socket(std::size_t number)
+    {
+        std::unique_lock lock(mutex);
+        heard.wait_for(lock, std::chrono::seconds(10), [&] { return sockets.size() >= number; });
+        return sockets.size() >= number ? sockets[number - 1] : "not opened";
     }
 
 private:
-    void Record(std::string peer)
+    void Record(std::vector<std::string>& list, std::string peer)
     {
         const std::scoped_lock lock(mutex);
-        heard.push_back(std::move(peer));
+        list.push_back(std::move(peer));
+        heard.notify_all();
     }
 
     std::mutex mutex;
-    std::vector<std::string> heard;
+    std::condition_variable heard;
+    std::vector<std::string> calls;
+    std::vector<std::string> sockets;
 };
 
 /// Opens a WebSocket from that address of this machine, saying that it forwards for another.
@@ -128,24 +142,29 @@ void OpenSocket(int port, const std::string& from, const std::string& forwardedF
     socket.handshake("127.0.0.1", "/v1/rooms");
 }
 
+/// Calls from that address of this machine, saying that it forwards for 198.51.100.4 if told.
+HttpReply CallFrom(const HttpServer& http, const std::string& from, bool forwarding = true)
+{
+    HttpClient client(fmt::format("http://127.0.0.1:{}", http.Port()));
+    client.ComeFrom(from);
+    if (forwarding) client.AddHeader("X-Forwarded-For: 198.51.100.4");
+    return client.Post("/call", "{}");
+}
+
 TEST(TrustedProxies, RoomsTakeTheSameClientAsCalls)
 {
     PeerRecorder recorder;
     HttpServer http({.trustedProxies = {"127.0.0.2"}}, recorder);
     http.Start();
-    const std::string url = fmt::format("http://127.0.0.1:{}", http.Port());
-    for (const std::string from : {"127.0.0.2", "127.0.0.3"}) {
-        HttpClient client(url);
-        client.ComeFrom(from);
-        client.AddHeader("X-Forwarded-For: 198.51.100.4");
-        EXPECT_EQ(client.Post("/call", "{}").status, 200);
+    const std::pair<std::string, std::string> cases[] = {{"127.0.0.2", "198.51.100.4"},
+                                                         {"127.0.0.3", "127.0.0.3"}};
+    std::size_t opened = 0;
+    for (const auto& [from, client] : cases) {
+        EXPECT_EQ(CallFrom(http, from).status, 200);
+        EXPECT_EQ(recorder.LastCall(), client) << from;
         OpenSocket(http.Port(), from, "198.51.100.4");
+        EXPECT_EQ(recorder.Socket(++opened), client) << from;
     }
-    for (int wait = 0; recorder.Heard().size() < 4 && wait < 1000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_THAT(recorder.Heard(),
-                ElementsAre("198.51.100.4", "198.51.100.4", "127.0.0.3", "127.0.0.3"));
     http.Stop();
 }
 
