@@ -9,6 +9,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "base/log.h"
 #include "server/fixture.h"
 #include "server/transport/http.h"
 #include "server/transport/http_server.h"
@@ -22,6 +23,7 @@ namespace websocket = boost::beast::websocket;
 using support::HttpClient;
 using support::HttpReply;
 using support::ServerProcess;
+using testing::AllOf;
 using testing::ElementsAre;
 
 TEST(TrustedProxies, OnlyTheirWordNamesTheClientAndOnlyAsFarAsItIsAnAddress)
@@ -166,6 +168,40 @@ TEST(TrustedProxies, RoomsTakeTheSameClientAsCalls)
         EXPECT_EQ(recorder.Socket(++opened), client) << from;
     }
     http.Stop();
+}
+
+TEST(TrustedProxies, APeerThatForwardsUntrustedIsNamedInTheLogOnceAnHour)
+{
+    base::ManualClock clock;
+    base::log::Capture warnings(base::log::Level::Warning);
+    PeerRecorder recorder;
+    HttpServer http({.trustedProxies = {"127.0.0.2"}}, recorder);
+    http.Start();
+    // The line is written before the call is answered.
+    const auto logged = [&](const std::string& from, bool forwarding = true) {
+        EXPECT_EQ(CallFrom(http, from, forwarding).status, 200);
+        return warnings.Take();
+    };
+    EXPECT_THAT(logged("127.0.0.3"),
+                ElementsAre(AllOf(HasSubstr("127.0.0.3"), HasSubstr("--trusted-proxy 127.0.0.3"))));
+    EXPECT_THAT(logged("127.0.0.3"), IsEmpty());
+    EXPECT_THAT(logged("127.0.0.4"), ElementsAre(HasSubstr("127.0.0.4")));
+    EXPECT_THAT(logged("127.0.0.2"), IsEmpty());
+    EXPECT_THAT(logged("127.0.0.5", false), IsEmpty());
+    clock.Advance(std::chrono::minutes(59));
+    OpenSocket(http.Port(), "127.0.0.3", "198.51.100.4");
+    EXPECT_EQ(recorder.Socket(1), "127.0.0.3");
+    EXPECT_THAT(warnings.Take(), IsEmpty());
+    clock.Advance(std::chrono::minutes(1));
+    EXPECT_THAT(logged("127.0.0.3"), ElementsAre(HasSubstr("127.0.0.3")));
+    http.Stop();
+
+    // Without proxies the header is believed from nobody, as the operator asked.
+    HttpServer alone({}, recorder);
+    alone.Start();
+    EXPECT_EQ(CallFrom(alone, "127.0.0.6").status, 200);
+    EXPECT_THAT(warnings.Take(), IsEmpty());
+    alone.Stop();
 }
 
 /// A caller from that address of this machine, which may say that it forwards for another.
