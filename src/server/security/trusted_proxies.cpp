@@ -28,11 +28,9 @@ std::optional<ip::address> AddressOf(std::string_view text)
 /// The port that some proxies write after the address, as RFC 7239 does for a node.
 bool IsPort(std::string_view text)
 {
-    constexpr std::size_t kLongest = 5;
-    unsigned port = 0;
+    std::uint16_t port = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return !text.empty() && text.size() <= kLongest && error == std::errc() &&
-           end == text.data() + text.size() && port <= 65535;
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 /// An entry of X-Forwarded-For: an address, perhaps with a port ("192.0.2.1:4000") or in brackets

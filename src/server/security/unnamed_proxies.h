@@ -3,7 +3,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <string_view>
 
 #include "base/date_time.h"
 
@@ -18,7 +17,7 @@ public:
 
 private:
     std::mutex mutex;
-    std::map<std::string, base::DateTime, std::less<>> named;  ///< When each was last named.
+    std::map<std::string, base::DateTime> named;  ///< When each was last named.
 };
 
 }  // namespace server
