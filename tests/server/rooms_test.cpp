@@ -266,6 +266,25 @@ TEST(Lobby, RandomJoinsAreSpreadOverTheVacantRoomsOfTheirKind)
     lobby.Leave(newer);
 }
 
+// They come from a source that nobody can foresee, and not from the game's, whose draws follow
+// from its seed.
+TEST(Lobby, TheNamesThatItGivesDoNotFollowFromTheGamesRandomSource)
+{
+    Lobby lobby;
+    for (const EntryKind kind : {EntryKind::Create, EntryKind::JoinRandomOrCreate}) {
+        SCOPED_TRACE(base::EnumName(kind));
+        std::set<std::string> names;
+        for (int i = 0; i < 2; ++i) {
+            base::SeedRandom(7);
+            Guest guest;
+            lobby.Enter(guest, {kind, "", {.IsVisible = kind == EntryKind::JoinRandomOrCreate}});
+            names.insert(guest.room->Name());
+            lobby.Leave(guest);
+        }
+        EXPECT_EQ(names.size(), 2u);
+    }
+}
+
 TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
 {
     Client& host = Connect("Racer#4242");
