@@ -429,8 +429,9 @@ TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
         return answered;
     };
     // Each scanner stays in the room that it made, as a scan by many connections would.
-    EXPECT_EQ(answeredAtOnce(EntryKind::Create, "127.0.0.4", 3000), 20);
-    EXPECT_EQ(answeredAtOnce(EntryKind::Join, "127.0.0.5", 4000), 20);
+    const int freeMisses = settings.rooms.addressMisses.freeMisses;
+    EXPECT_EQ(answeredAtOnce(EntryKind::Create, "127.0.0.4", 3000), freeMisses);
+    EXPECT_EQ(answeredAtOnce(EntryKind::Join, "127.0.0.5", 4000), freeMisses);
 
     // An accomplice who joins each room as soon as it is made passes for a friend only so often.
     Client& accomplice = Connect("accomplice", "1", "127.0.0.6");
@@ -442,7 +443,7 @@ TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
         accomplice.Enter({EntryKind::Join, id});
         accomplice.Leave();
     }
-    EXPECT_EQ(answered, 20 + settings.rooms.forgivenCreations);
+    EXPECT_EQ(answered, freeMisses + settings.rooms.forgivenCreations);
 }
 
 TEST_F(Rooms, TheWrongIdsOfTheNetworksThatMissedLongestAgoAreForgottenFirst)
