@@ -300,6 +300,15 @@ TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
         {"\u3000Ada\u2003\u2003Lovelace", "Ada Lovelace"},
         {"\u00A0\u205F", ""},
         {"Oh \u0405H\u0406T", "Oh ****"},
+        // Punctuation and symbols of every script end a word, as ASCII ones do; so do digits.
+        {"Pal “shit”", "Pal “****”"},
+        {"Pal «shit»", "Pal «****»"},
+        {"Pal shit…", "Pal ****…"},
+        {"Pal shit。", "Pal ****。"},
+        {"Pal shit—ok", "Pal ****—ok"},
+        {"Pal shit1", "Pal ****1"},
+        // A sign that passes for a letter is still read as one: "℮" for an "e".
+        {"Pal wank℮r", "Pal ******"},
     };
     for (const auto& [given, seen] : shown) {
         Client& guest = Connect(given);
@@ -317,6 +326,8 @@ TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
     const rooms::Player changed = host.Await(&rooms::Notice::PlayerChanged);
     EXPECT_EQ(std::tuple(changed.Nickname, changed.Properties.Numbers.size()),
               std::tuple("*****", 0u));
+    ada.Send({.ChangePlayer = {{.Nickname = "«Bitch»"}}});
+    EXPECT_EQ(host.Await(&rooms::Notice::PlayerChanged).Nickname, "«*****»");
 }
 
 TEST_F(Rooms, TryingIdsIsSlowedAndThenRefusedWhileTheFriendStillGetsIn)
