@@ -67,6 +67,9 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--hash-key", options.hashKeyFile,
                            "Key file for hashing network addresses, made if missing; by default "
                            "beside a SQLite database");
+    commandLine.add_flag("--new-hash-key", settings.accounts.replacesHashKey,
+                         "Take a hash key other than the database's; forgets every proven "
+                         "network, device proof and count of sign-in tries");
     commandLine.add_option("--threads", listen.threads, "Threads for the network")
         ->check(CLI::PositiveNumber);
     commandLine

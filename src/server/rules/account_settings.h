@@ -21,6 +21,9 @@ struct AccountSettings {
     /// Network addresses and device proofs are stored hashed with it. Every process that shares a
     /// database needs the same; a new one only forgets the networks and devices proven so far.
     std::string hashKey = NewHashKey();
+    /// Lets a database that was used with another hash key take this one; then it forgets what it
+    /// hashed with the old.
+    bool replacesHashKey = false;
 };
 
 }  // namespace server
