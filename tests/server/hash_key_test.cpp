@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -57,7 +58,7 @@ TEST(HashKey, AFileThatOthersMayReadOrWriteIsRefusedWithTheWayToMendIt)
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
     support::ServerProcess server({"--database", folder.Path() / "db", "--hash-key", file});
-    EXPECT_EQ(server.End(), 1);
+    EXPECT_EQ(server.End(SIGTERM), 1);
     EXPECT_THAT(server.Output(), HasSubstr(fmt::format("chmod 600 {}", file.string())));
 }
 

@@ -226,7 +226,7 @@ TEST_P(Upgrades, AServerSaysWhatItDidAndASecondWithAnotherKeyIsRefused)
     ApiPlayer(first.URL(), "ada");
 
     ServerProcess second({"--database", settings.database, "--hash-key", folder.Path() / "other"});
-    EXPECT_EQ(second.End(), 1);
+    EXPECT_EQ(second.End(SIGTERM), 1);
     EXPECT_THAT(second.Output(), HasSubstr("all servers of one database must share one key file"));
 
     EXPECT_EQ(first.End(SIGTERM), 0);
