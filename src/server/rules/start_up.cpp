@@ -18,7 +18,8 @@ constexpr std::string_view kCheckedText = "holeshot hash key";
 
 void PrepareData(Database& database, const AccountSettings& accounts)
 {
-    const std::string check = HashWithKey(accounts.hashKey, kCheckedText);
+    const bool hasKey = !accounts.hashKey.empty();
+    const std::string check = hasKey ? HashWithKey(accounts.hashKey, kCheckedText) : "";
     const std::string unicode = SkeletonsUnicodeVersion();
     bool isKeyReplaced = false;
     std::optional<std::string> oldUnicode;
@@ -26,14 +27,14 @@ void PrepareData(Database& database, const AccountSettings& accounts)
     int withoutLook = 0;
     database.Write([&](Sql& sql) {
         const auto stored = store::FindFact(sql, store::kHashKeyCheck);
-        isKeyReplaced = stored && *stored != check;
+        isKeyReplaced = hasKey && stored && *stored != check;
         if (isKeyReplaced && !accounts.replacesHashKey)
             throw std::runtime_error(
                 "this database was used with another hash key: all servers of one database must "
                 "share one key file (--hash-key). To start with a new key, which forgets every "
                 "proven network, device proof and count of sign-in tries, give --new-hash-key");
         if (isKeyReplaced) store::ForgetKeyedData(sql);
-        if (stored != check) store::SaveFact(sql, store::kHashKeyCheck, check);
+        if (hasKey && stored != check) store::SaveFact(sql, store::kHashKeyCheck, check);
 
         oldUnicode = store::FindFact(sql, store::kSkeletonsUnicode);
         rewritten = -1;

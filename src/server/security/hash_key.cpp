@@ -26,15 +26,6 @@ std::runtime_error KeyFileError(const std::filesystem::path& file, std::string_v
 
 std::string ReadKey(const std::filesystem::path& file)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::perms shared =
-        fs::status(file, error).permissions() & (fs::perms::group_read | fs::perms::group_write |
-                                                 fs::perms::others_read | fs::perms::others_write);
-    if (!error && shared != fs::perms::none)
-        throw KeyFileError(file, fmt::format("can be read or written by others than its owner; "
-                                             "make it its owner's only: chmod 600 {}",
-                                             file.string()));
     const auto text = base::ReadFile(file);
     if (!text) throw KeyFileError(file, "cannot be read");
     const std::string_view hex = base::Trim(*text);
@@ -46,6 +37,15 @@ std::string ReadKey(const std::filesystem::path& file)
                        length == kKeyBytes;
     if (!isKey)
         throw KeyFileError(file, fmt::format("is not {} hexadecimal digits", 2 * kKeyBytes));
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::perms shared =
+        fs::status(file, error).permissions() & (fs::perms::group_read | fs::perms::group_write |
+                                                 fs::perms::others_read | fs::perms::others_write);
+    if (!error && shared != fs::perms::none)
+        throw KeyFileError(file, fmt::format("can be read or written by others than its owner; "
+                                             "make it its owner's only: chmod 600 {}",
+                                             file.string()));
     return key;
 }
 
