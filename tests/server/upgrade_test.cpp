@@ -208,7 +208,7 @@ TEST_P(Upgrades, SkeletonsMadeWithOtherUnicodeTablesAreMadeAnewAtStart)
 
     base::log::Capture log(base::log::Level::Info);
     ApiPlayer newcomer = SignIn("newcomer");
-    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("2 skeletons changed")));
+    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("made for 1.1: 2 changed")));
     EXPECT_EQ(newcomer.Refused(functions::CreateClanMethod, {.DisplayName = "SPEED KINGS"}),
               ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
     server.reset();
@@ -234,6 +234,7 @@ TEST_P(Upgrades, AServerSaysWhatItDidAndASecondWithAnotherKeyIsRefused)
         EXPECT_THAT(first.Output(), HasSubstr(fmt::format("applied migration {} ", migration)));
     }
     EXPECT_THAT(first.Output(), HasSubstr("made the hash key file " + key));
+    EXPECT_THAT(first.Output(), HasSubstr("made for an unrecorded version: 0 changed"));
     EXPECT_THAT(first.Output(), HasSubstr("clans whose names look like an older clan's: 1"));
 }
 

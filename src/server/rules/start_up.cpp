@@ -38,21 +38,21 @@ void PrepareData(Database& database, const AccountSettings& accounts)
 
         oldUnicode = store::FindFact(sql, store::kSkeletonsUnicode);
         rewritten = -1;
-        if (oldUnicode != unicode) {
+        // A new database has no skeletons to read anew.
+        if (oldUnicode != unicode && (oldUnicode || store::CountClans(sql) > 0))
             rewritten = store::RewriteClanSkeletons(sql);
-            store::SaveFact(sql, store::kSkeletonsUnicode, unicode);
-        }
+        if (oldUnicode != unicode) store::SaveFact(sql, store::kSkeletonsUnicode, unicode);
         withoutLook = store::CountClansWithoutLook(sql);
     });
 
     if (isKeyReplaced)
         base::log::Warning(
             "a new hash key: forgot every proven network, device proof and count of sign-in tries");
-    if (rewritten > 0 || (rewritten == 0 && oldUnicode))
+    if (rewritten >= 0)
         base::log::Info(
-            "read the clans' names with Unicode {} (their skeletons had {}): {} "
-            "skeletons changed",
-            unicode, oldUnicode.value_or("no version"), rewritten);
+            "made the clans' skeletons anew for Unicode {}, as they were made for {}: "
+            "{} changed",
+            unicode, oldUnicode.value_or("an unrecorded version"), rewritten);
     if (withoutLook > 0)
         base::log::Info("clans whose names look like an older clan's: {}", withoutLook);
 }

@@ -173,6 +173,11 @@ int RewriteClanSkeletons(Sql& sql)
     return changed;
 }
 
+int CountClans(Sql& sql)
+{
+    return sql.Count("SELECT COUNT(*) FROM clans");
+}
+
 int CountClansWithoutLook(Sql& sql)
 {
     return sql.Count(

@@ -65,6 +65,7 @@ void CompleteClanLooks(Sql& sql);
 /// Reads each clan's name anew, as after a change of Unicode's tables, and gives the looks on as
 /// CompleteClanLooks does. Returns how many skeletons changed.
 int RewriteClanSkeletons(Sql& sql);
+int CountClans(Sql& sql);
 /// How many clans have a name that looks like an older clan's.
 int CountClansWithoutLook(Sql& sql);
 /// Single-spaces the names of clans, as names are stored now. A clan keeps its look, and the
