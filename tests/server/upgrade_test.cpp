@@ -129,6 +129,8 @@ TEST_P(Upgrades, OldLookAlikeClansKeepTheirNamesAndNoNewcomerTakesOne)
     SignIn("wide kings")
         .Do(functions::UpdateClanDisplayNameMethod,
             {.ClanID = kept[1].id, .DisplayName = "Wide Kings"});
+    EXPECT_EQ(newcomer.Refused(functions::CreateClanMethod, {.DisplayName = "WIDE KINGS"}),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
     const std::string speedKings =
         newcomer.Do(functions::CreateClanMethod, {.DisplayName = "Speed Kings"}).ClanID;
     EXPECT_EQ(Found("SPEED KINGS"), speedKings);

@@ -54,8 +54,8 @@ std::string ReadKey(const std::filesystem::path& file)
 bool MakeKeyFile(const std::filesystem::path& file, std::string_view key)
 {
     const std::filesystem::path draft = fmt::format("{}.{}.new", file.string(), getpid());
-    // A draft that a process of the same number left is removed; any other file in its place,
-    // such as a link to somewhere else, stops this.
+    // Whatever is in the draft's place, such as one that a process of the same number left or a
+    // link, goes and is never followed; one that appears there after that stops this.
     unlink(draft.c_str());
     const int descriptor =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
