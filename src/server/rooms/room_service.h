@@ -38,6 +38,9 @@ struct RoomLimits {
     /// may miss in one. Without a limit, a scanner whose accomplice joins each room that it makes
     /// would try names for nothing.
     int forgivenCreations = 60;
+    /// The seats that the connections of one network address may hold in rooms together: enough
+    /// for a household or a small carrier NAT, and too few to sit waiting in every quick race.
+    int seatsPerAddress = 16;
     /// The networks whose misses are remembered; past them, those that missed longest ago are
     /// forgotten first.
     std::size_t mostNetworks = 20'000;
