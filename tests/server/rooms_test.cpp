@@ -200,6 +200,7 @@ TEST_F(Rooms, BadWordsInPlayersTextsAreMasked)
 
 TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)
 {
+    settings.rooms.seatsPerAddress = 100;
     Connect("host").Enter({EntryKind::Create, "Party#1", {.IsVisible = false}});
     std::vector<Client*> seekers;
     for (int i = 0; i < 40; ++i) {
@@ -400,6 +401,7 @@ TEST_F(Rooms, HonestPlayCostsNoWait)
 
 TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
 {
+    settings.rooms.seatsPerAddress = 100;
     // Under names that nobody holds.
     const auto answeredAtOnce = [this](EntryKind kind, std::string_view from, int firstId) {
         int answered = 0;
