@@ -48,10 +48,10 @@ public:
     {
         for (int room = 0; room < kRooms; ++room) {
             // Each party from an address of its own, as the room service forgives one address
-            // only so many parties an hour.
+            // only so many parties an hour, and seats only so many of its players.
             const std::string address = fmt::format("127.1.{}.{}", room / 250, room % 250 + 1);
             Racer& host = Enter(rooms::EntryKind::Create, room, 1, address);
-            Racer& guest = Enter(rooms::EntryKind::Join, room, 2);
+            Racer& guest = Enter(rooms::EntryKind::Join, room, 2, address);
             host.opponent = &guest;
             guest.opponent = &host;
         }
