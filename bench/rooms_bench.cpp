@@ -57,10 +57,8 @@ public:
         }
     }
 
-    /// Under `label`, with `beside` called on each turn of the loop, which may send more.
-    void Race(
-        std::chrono::seconds time, std::string_view label,
-        const std::function<void()>& beside = [] {})
+    /// Reports under `label`.
+    void Race(std::chrono::seconds time, std::string_view label)
     {
         milliseconds.clear();
         const Clock::time_point start = Clock::now() + 1s;
@@ -72,12 +70,7 @@ public:
                         racer.socket.Send(racer.shift);
                     });
         }
-        loop.RunUntil(
-            [&] {
-                beside();
-                return milliseconds.size() == shifts;
-            },
-            2 * time + 2s);
+        loop.RunUntil([&] { return milliseconds.size() == shifts; }, 2 * time + 2s);
 
         const std::string prefix = label.empty() ? "" : std::string(label) + "_";
         bench::Report(prefix + "relay_p50_ms", bench::Percentile(milliseconds, 0.5), "ms");
@@ -86,8 +79,6 @@ public:
         bench::Report(prefix + "lost", static_cast<double>(shifts - milliseconds.size()),
                       "messages");
     }
-
-    support::EventLoop& Loop() { return loop; }
 
 private:
     Racer& Enter(rooms::EntryKind kind, int room, int number, std::string_view from = {})
@@ -175,49 +166,30 @@ std::vector<Costly> CostlyKinds()
         {"bad_words", WithCar(Repeated("fuck ", most))},
         {"long_nickname",
          Request({.ChangePlayer = {{.Nickname = Repeated("a ", kMessageBytes - 64)}}})},
-        {"control_characters", WithCar(std::string(most, '\x01'))},
+        // Each goes into the message as six bytes.
+        {"control_characters", WithCar(std::string(kMessageBytes / 7, '\x01'))},
     };
 }
 
 /// Connections of one address that spend their allowance on one kind of message, each opened
-/// anew when the service drops it.
+/// anew when the service drops it. On a thread and loop of their own, so that their sending does
+/// not delay the honest players' own.
 class Crowd {
 public:
-    Crowd(support::EventLoop& loop, int size, std::string message)
-        : loop(loop), message(std::move(message))
+    Crowd(const std::string& url, int size, std::string message) : message(std::move(message))
     {
         const double credits = 1.0 + static_cast<double>(this->message.size() / kBytesPerCredit);
         interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(credits / kCreditsPerSecond));
-        for (int i = 0; i < size; ++i) {
-            members.push_back({Open(), Clock::now() + interval * i / size});
-        }
+        thread = std::jthread([this, url, size](std::stop_token stop) { Run(url, size, stop); });
     }
 
-    ~Crowd()
+    /// Stops; then the totals can be read.
+    void Stop()
     {
-        for (const Member& member : members) {
-            member.socket->Abort();
-        }
+        thread.request_stop();
+        thread.join();
     }
-    Crowd(const Crowd&) = delete;
-
-    /// Sends what is due.
-    void Act()
-    {
-        const Clock::time_point now = Clock::now();
-        for (Member& member : members) {
-            if (now < member.due) continue;
-            if (!member.socket->isOpen) {
-                member.socket = Open();
-                ++reopened;
-            }
-            member.socket->Send(message);
-            member.due = now + interval;
-            ++sent;
-        }
-    }
-
     int Sent() const { return sent; }
     int Reopened() const { return reopened; }
 
@@ -227,19 +199,44 @@ private:
         Clock::time_point due;
     };
 
-    support::AsyncSocket* Open()
+    void Run(const std::string& url, int size, const std::stop_token& stop)
+    {
+        support::EventLoop loop(url);
+        std::vector<Member> members;
+        for (int i = 0; i < size; ++i) {
+            members.push_back({Open(loop), Clock::now() + interval * i / size});
+        }
+        while (!stop.stop_requested()) {
+            loop.RunUntil([] { return false; }, 2ms);
+            const Clock::time_point now = Clock::now();
+            for (Member& member : members) {
+                if (now < member.due) continue;
+                if (!member.socket->isOpen) {
+                    member.socket = Open(loop);
+                    ++reopened;
+                }
+                member.socket->Send(message);
+                member.due = now + interval;
+                ++sent;
+            }
+        }
+        for (const Member& member : members) {
+            member.socket->Abort();
+        }
+    }
+
+    support::AsyncSocket* Open(support::EventLoop& loop)
     {
         support::AsyncSocket& socket = loop.OpenSocket(rooms::kPath, kHostileAddress);
         socket.Send(Request({.Hello = rooms::Hello{.Nickname = "Hostile"}}));
         return &socket;
     }
 
-    support::EventLoop& loop;
     std::string message;
     Clock::duration interval{};
-    std::vector<Member> members;
-    int sent = 0;
-    int reopened = 0;
+    std::atomic<int> sent = 0;
+    std::atomic<int> reopened = 0;
+    std::jthread thread;  ///< Last: it uses the rest.
 };
 
 /// Connections of one address that each start a message and never finish it, sending empty
@@ -366,10 +363,12 @@ void Run()
     for (const int crowd : {8, 64}) {
         for (const Costly& kind : CostlyKinds()) {
             const std::string label = fmt::format("hostile{}_{}", crowd, kind.name);
-            Crowd hostile(meet.Loop(), crowd, kind.message);
-            meet.Race(kHostileRaceTime, label, [&] { hostile.Act(); });
+            Crowd hostile(server.URL(), crowd, kind.message);
+            meet.Race(kHostileRaceTime, label);
+            hostile.Stop();
             health.Report(label);
             bench::Report(label + "_sent", hostile.Sent(), "messages");
+            bench::Report(label + "_reopened", hostile.Reopened(), "connections");
         }
         const std::string label = fmt::format("hostile{}_unfinished_fragments", crowd);
         {

@@ -631,6 +631,9 @@ TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
 TEST_F(Rooms, WhatAPlayerMakesTheServiceSendIsChargedToIt)
 {
     auto [master, guest] = Pair();
+    const std::string quotes(64 << 10, '"');  // Each goes out as two bytes.
+    master.Send({.ChangePlayer = {{.Properties = {{{"Car", quotes}}}}}});
+    guest.Next(&rooms::Notice::PlayerChanged);
     const std::string controls(1000, '\x01');
     for (const rooms::Properties& properties : {rooms::Properties{.Texts = {{"Car", controls}}},
                                                 rooms::Properties{.Texts = {{controls, "x"}}},
@@ -638,14 +641,20 @@ TEST_F(Rooms, WhatAPlayerMakesTheServiceSendIsChargedToIt)
         guest.Send({.ChangePlayer = {{.Properties = properties}}});
         EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr("control characters"));
     }
-    // A quote goes out as two bytes, so each small change that sends the player's car anew costs
-    // as much as the car.
-    guest.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, '"')}}}}}});
+    // Each small change that sends the player's car anew costs as much as the car.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"Car", quotes}}}}}});
     master.Next(&rooms::Notice::PlayerChanged);
     for (int i = 0; i < 20; ++i) {
         guest.Send({.ChangePlayer = {{.Properties = {.Numbers = {{"Rn", i}}}}}});
     }
     EXPECT_TRUE(guest.IsDropped());
+    // So does each entry that has the room send the others' cars.
+    Client& reader = Connect("reader");
+    for (int i = 0; i < 20; ++i) {
+        reader.Send({.Enter = {{EntryKind::Join, room}}});
+        reader.Send({.Leave = rooms::Nothing{}});
+    }
+    EXPECT_TRUE(reader.IsDropped());
 }
 
 TEST_F(Rooms, OneAddressHoldsFewSeatsAndASearchDoesNotMeetTheSameRivalTwice)

@@ -95,9 +95,13 @@ void Room::Admit(Guest& guest)
     for (const Seat& seat : seats) {
         joined.Players.push_back(seat.guest->player);
     }
-    guest.Send({.Joined = std::move(joined)});
+    // What the others have put into the room is charged to the one who comes to read it.
+    const auto text = Encode({.Joined = std::move(joined)});
+    guest.Send(text);
+    guest.relayedBytes += text->size();
     for (const Cached& cached : cache) {
         guest.Send(cached.text);
+        guest.relayedBytes += cached.text->size();
     }
     if (creates) return;
     TellOthers(guest, {.PlayerEntered = guest.player});

@@ -30,7 +30,7 @@ struct Guest {
     /// Whom it left in rooms where no race began since its last race: a random join meets none
     /// of them again. The latest few.
     std::deque<std::uint64_t> passedOver;
-    /// What the service has sent others on its behalf, not yet charged to it.
+    /// What the service has sent on its behalf, to others or to it, not yet charged to it.
     mutable std::size_t relayedBytes = 0;
 
     void Send(const wire::Notice& notice) const;

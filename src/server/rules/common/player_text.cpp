@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,7 +23,11 @@
 namespace server {
 namespace {
 
-using base::IsHidden;
+/// As base::IsHidden, told at once for the plain letters of most texts.
+bool IsHidden(char32_t code)
+{
+    return code >= 0x80 && base::IsHidden(code);
+}
 
 constexpr int kMaxNameLength = 32;
 constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
@@ -113,6 +118,15 @@ Word FirstWord(std::string_view text)
 struct BadWords {
     std::vector<std::string> list;  ///< As the title gives them.
     std::unordered_set<std::string> readings;
+    /// Of the shortest and longest readings, in bytes: no other word needs looking up.
+    std::size_t shortest = 0;
+    std::size_t longest = 0;
+
+    bool Has(const std::string& reading) const
+    {
+        return shortest <= reading.size() && reading.size() <= longest &&
+               readings.contains(reading);
+    }
 };
 
 /// The title's bad words, read once for each title on each thread.
@@ -126,6 +140,10 @@ const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
         Word word = FirstWord(bad);
         if (word.bytes == bad.size()) read.readings.insert(std::move(word.reading));
     }
+    const auto [shortest, longest] = std::ranges::minmax(
+        read.readings | std::views::transform([](const std::string& bad) { return bad.size(); }));
+    read.shortest = read.readings.empty() ? 0 : shortest;
+    read.longest = read.readings.empty() ? 0 : longest;
     return read;
 }
 
@@ -252,23 +270,24 @@ std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
     const BadWords& bad = BadWordsOf(chat);
     if (bad.readings.empty()) return std::string(text);
     std::string result;
-    while (!text.empty()) {
-        const Word word = FirstWord(text);
+    std::size_t kept = 0;  ///< What is in the result of the text so far.
+    for (std::size_t at = 0; at < text.size();) {
+        const Word word = FirstWord(text.substr(at));
         if (word.bytes == 0) {
-            const std::size_t size = base::FirstCharacterOf(text).size;
-            result += text.substr(0, size);
-            text.remove_prefix(size);
+            at += base::FirstCharacterOf(text.substr(at)).size;
             continue;
         }
-        if (word.shown == 0 || !bad.readings.contains(word.reading)) {
-            result += text.substr(0, word.bytes);
-        } else {
+        if (word.shown > 0 && bad.Has(word.reading)) {
+            result += text.substr(kept, at - kept);
             for (int i = word.shown; i > 0; --i) {
                 result += chat.GetCensorChar();
             }
+            kept = at + word.bytes;
         }
-        text.remove_prefix(word.bytes);
+        at += word.bytes;
     }
+    if (kept == 0) return std::string(text);
+    result += text.substr(kept);
     return result;
 }
 
