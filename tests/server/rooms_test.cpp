@@ -618,6 +618,7 @@ TEST_F(Rooms, ASilentPeerTimesOutWhileOneThatAnswersPingsStays)
 TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
 {
     settings.rooms.burst = 1e9;
+    settings.rooms.addressBurst = 1e9;
     settings.rooms.socket.silence = 1h;
     auto [master, guest] = Pair();
     guest.socket.StopReading();
@@ -655,6 +656,23 @@ TEST_F(Rooms, WhatAPlayerMakesTheServiceSendIsChargedToIt)
         reader.Send({.Leave = rooms::Nothing{}});
     }
     EXPECT_TRUE(reader.IsDropped());
+}
+
+TEST_F(Rooms, TheConnectionsOfOneAddressShareAnAllowance)
+{
+    settings.rooms.addressMessagesPerSecond = 1;
+    settings.rooms.addressBurst = 20;
+    Client &first = Connect("first", "1", "127.0.0.8"),
+           &second = Connect("second", "1", "127.0.0.8");
+    for (int i = 0; i < 30; ++i) {
+        first.Send({.Ping = i});
+    }
+    EXPECT_TRUE(first.IsDropped());
+    second.Send({.Ping = 1});
+    EXPECT_TRUE(second.IsDropped());
+    Client& other = Connect("other");
+    other.Send({.Ping = 2});
+    EXPECT_EQ(other.Next(&rooms::Notice::Pong), 2);
 }
 
 TEST_F(Rooms, OneAddressHoldsFewSeatsAndASearchDoesNotMeetTheSameRivalTwice)

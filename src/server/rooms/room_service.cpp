@@ -24,11 +24,90 @@ constexpr std::size_t kBytesPerCredit = 4 << 10;
 /// reading an object takes time that grows with the square of its members.
 constexpr int kMostRequestValues = 256;
 
+/// Lets a client send at a steady rate, with some slack. A message costs one credit, and one
+/// more for each full 4 KB of it.
+class Allowance {
+public:
+    Allowance(double perSecond, double burst) : perSecond(perSecond), burst(burst), credit(burst) {}
+
+    bool Spend(std::size_t messageBytes)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(updated, now);
+        credit = std::min(burst, credit + passed.count() * perSecond);
+        credit -= static_cast<double>(1 + messageBytes / kBytesPerCredit);
+        return credit >= 0;
+    }
+
+    /// For what the service sent on the client's behalf.
+    void Charge(std::size_t sentBytes)
+    {
+        credit -= static_cast<double>(sentBytes) / kBytesPerCredit;
+    }
+
+private:
+    double perSecond;
+    double burst;
+    double credit;
+    std::chrono::steady_clock::time_point updated = std::chrono::steady_clock::now();
+};
+
+/// What the connections of each network address may send together, besides what each may:
+/// opening more does not buy more work.
+class AddressAllowances {
+public:
+    explicit AddressAllowances(const RoomLimits& limits) : limits(limits) {}
+
+    void Open(const std::string& network)
+    {
+        const std::scoped_lock lock(mutex);
+        auto found = addresses.find(network);
+        if (found == addresses.end()) found = addresses.emplace(network, Address{limits}).first;
+        ++found->second.connections;
+    }
+
+    void Close(const std::string& network)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = addresses.find(network);
+        if (--found->second.connections == 0) addresses.erase(found);
+    }
+
+    bool Spend(const std::string& network, std::size_t messageBytes)
+    {
+        const std::scoped_lock lock(mutex);
+        return addresses.at(network).allowance.Spend(messageBytes);
+    }
+
+    void Charge(const std::string& network, std::size_t sentBytes)
+    {
+        if (sentBytes == 0) return;
+        const std::scoped_lock lock(mutex);
+        addresses.at(network).allowance.Charge(sentBytes);
+    }
+
+private:
+    struct Address {
+        explicit Address(const RoomLimits& limits)
+            : allowance(limits.addressMessagesPerSecond, limits.addressBurst)
+        {
+        }
+
+        Allowance allowance;
+        int connections = 0;
+    };
+
+    const RoomLimits& limits;
+    std::mutex mutex;                          ///< Held only for a look-up: not the rooms'.
+    std::map<std::string, Address> addresses;  ///< By NetworkOf, while one is connected.
+};
+
 /// All rooms. One lock is enough: under it nothing waits, messages are only queued, and what a
 /// message costs in proportion to its bytes (reading, checking and masking it) is done before.
 struct Venue {
     explicit Venue(const RoomLimits& limits)
-        : networks(limits.addressMisses, limits.mostNetworks, limits.forgivenCreations)
+        : networks(limits.addressMisses, limits.mostNetworks, limits.forgivenCreations),
+          allowances(limits)
     {
     }
 
@@ -37,6 +116,7 @@ struct Venue {
     NetworkMisses networks;                ///< By NetworkOf.
     std::map<std::string, int> seatsHeld;  ///< By NetworkOf; those that hold none are left out.
     std::atomic<std::uint64_t> lastGuest = 0;
+    AddressAllowances allowances;  ///< With a lock of its own.
 };
 
 /// Whether the answer to the entry tells if a room holds the name that it gives.
@@ -91,32 +171,6 @@ wire::Properties CensoredProperties(const vorn::ChatConfigData& chat,
     return censored;
 }
 
-/// Lets a client send at a steady rate, with some slack.
-class Allowance {
-public:
-    explicit Allowance(const RoomLimits& limits) : limits(limits), credit(limits.burst) {}
-
-    bool Spend(std::size_t messageBytes)
-    {
-        const auto now = std::chrono::steady_clock::now();
-        const std::chrono::duration<double> passed = now - std::exchange(updated, now);
-        credit = std::min(limits.burst, credit + passed.count() * limits.messagesPerSecond);
-        credit -= static_cast<double>(1 + messageBytes / kBytesPerCredit);
-        return credit >= 0;
-    }
-
-    /// For what the service sent others on the client's behalf.
-    void Charge(std::size_t sentBytes)
-    {
-        credit -= static_cast<double>(sentBytes) / kBytesPerCredit;
-    }
-
-private:
-    const RoomLimits& limits;
-    double credit;
-    std::chrono::steady_clock::time_point updated = std::chrono::steady_clock::now();
-};
-
 std::optional<wire::Request> ReadRequest(std::string_view text)
 {
     if (base::HasTooManyValues(text, kMostRequestValues)) return std::nullopt;
@@ -146,14 +200,19 @@ public:
           venue(venue),
           limits(limits),
           chatRules(chatRules),
-          allowance(limits)
+          allowance(limits.messagesPerSecond, limits.burst)
     {
+        venue.allowances.Open(network);
     }
+
+    ~Client() override { venue.allowances.Close(network); }
 
     void OnMessage(std::string_view text) override
     {
         if (isExpelled) return;
-        auto request = allowance.Spend(text.size()) ? ReadRequest(text) : std::nullopt;
+        const bool isAllowed =
+            allowance.Spend(text.size()) && venue.allowances.Spend(network, text.size());
+        auto request = isAllowed ? ReadRequest(text) : std::nullopt;
         // The title may have to be read first, which must not hold up the other rooms.
         if (request && !chat && (request->Hello || request->ChangePlayer || request->Enter))
             chat = &chatRules();
@@ -175,7 +234,9 @@ public:
                     : wire::Notice{.Refused = refusal});
         }
         if (request->Enter) CloseLobbyIfEmpty();
-        allowance.Charge(std::exchange(guest.relayedBytes, 0));
+        const std::size_t relayed = std::exchange(guest.relayedBytes, 0);
+        allowance.Charge(relayed);
+        venue.allowances.Charge(network, relayed);
     }
 
     void OnClosed() override

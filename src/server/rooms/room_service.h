@@ -19,6 +19,10 @@ struct RoomLimits {
     /// message counts as one more.
     double messagesPerSecond = 50;
     double burst = 200;
+    /// What the connections of one network address earn and save up together, on top: as much as
+    /// four connections, far more than the players of a household or a small NAT send in races.
+    double addressMessagesPerSecond = 200;
+    double addressBurst = 800;
     /// Misses are joins by a name that no room has and creations under a name, each of which
     /// tells whether a hidden room has that name. A creation that is let in is forgiven once
     /// someone else comes into its room, as a friend who was given the name does, within
