@@ -20,8 +20,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kBytesPerCredit = 4 << 10;
-/// The most values that a request holds, outside the texts: a player's properties are a few, and
-/// reading an object takes time that grows with the square of its members.
+/// The most values that a request holds, outside the texts: a player's properties are a few.
 constexpr int kMostRequestValues = 256;
 
 /// Lets a client send at a steady rate, with some slack. A message costs one credit, and one
