@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/json_key_comparisons.h"
+
 namespace base {
 namespace {
 

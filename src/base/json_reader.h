@@ -61,12 +61,9 @@ private:
 Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read,
                   JsonFaults* faults = nullptr);
 
-/// The most values that a text from another machine may hold: nothing honest needs more.
+/// The most values that a text from another machine may hold. Reading one costs in proportion to
+/// its bytes whatever its shape, and nothing honest needs more.
 inline constexpr int kMostUntrustedValues = 2000;
-
-/// The keys that ReadJson has compared on this thread so far, to look up the members of objects:
-/// as many as the keys that it read, or a few more.
-std::uint64_t KeyComparisons();
 
 /// Whether `json` separates more than `most` values by commas, told without parsing it.
 bool HasTooManyValues(std::string_view json, int most = kMostUntrustedValues);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
+#include "base/json_key_comparisons.h"
 #include "base/ordered_map.h"
 
 namespace {
