@@ -291,13 +291,18 @@ private:
                 key = CensoredText(*chat, key);
             }
         }
+        if (request.Enter && !guest.playerAfterNumber)
+            prepared.afterNumber = PlayerAfterNumber(guest.player);
     }
 
+    /// The player's JSON is written only when a room is to read it: here in a room, and on entering
+    /// one otherwise.
     void Prepare(wire::Player player)
     {
-        prepared.afterNumber = PlayerAfterNumber(player);
-        if (guest.room)
+        if (guest.room) {
+            prepared.afterNumber = PlayerAfterNumber(player);
             prepared.changed = PlayerChangedNotice(player.Number, *prepared.afterNumber);
+        }
         prepared.player = std::move(player);
     }
 
@@ -341,6 +346,7 @@ private:
     void Enter(const wire::Entry& entry)
     {
         Allow(!guest.room, "You are already in a room");
+        if (prepared.afterNumber) guest.playerAfterNumber = std::move(prepared.afterNumber);
         const auto held = venue.seatsHeld.find(network);
         Allow(held == venue.seatsHeld.end() || held->second < limits.seatsPerAddress,
               "Your network address holds too many seats in rooms");
