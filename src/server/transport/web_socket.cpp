@@ -17,11 +17,13 @@ constexpr std::chrono::seconds kHandshakeTimeout{10};
 
 class WebSocket final : public Socket, public std::enable_shared_from_this<WebSocket> {
 public:
-    WebSocket(Stream stream, SocketService& service, std::string peer)
+    WebSocket(Stream stream, SocketService& service, std::string peer,
+              std::shared_ptr<const void> held)
         : socket(std::move(stream)),
           service(service),
           limits(service.Limits()),
-          peer(std::move(peer))
+          peer(std::move(peer)),
+          held(std::move(held))
     {
         socket.set_option(websocket::stream_base::timeout{kHandshakeTimeout, limits.silence, true});
         socket.read_message_max(limits.messageBytes);
@@ -130,6 +132,7 @@ private:
     SocketService& service;
     SocketLimits limits;
     std::string peer;
+    std::shared_ptr<const void> held;
     std::unique_ptr<SocketListener> listener;
     boost::beast::flat_buffer inbox;
     std::deque<std::shared_ptr<const std::string>> outbox;  ///< The first is being written.
@@ -143,9 +146,10 @@ private:
 }  // namespace
 
 void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service,
-                     std::string peer)
+                     std::string peer, std::shared_ptr<const void> held)
 {
-    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer))->Accept(upgrade);
+    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer), std::move(held))
+        ->Accept(upgrade);
 }
 
 }  // namespace server

@@ -10,8 +10,9 @@ namespace server {
 
 using WireRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
-/// Answers a request for an upgrade, and from then on serves the connection to `service`.
+/// Answers a request for an upgrade, and from then on serves the connection to `service`. The
+/// socket keeps `held` (its shares of the server's budgets) for as long as it lives.
 void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service,
-                     std::string peer);
+                     std::string peer, std::shared_ptr<const void> held = nullptr);
 
 }  // namespace server
