@@ -96,7 +96,9 @@ private:
 
 void Run()
 {
-    const support::ServerProcess server({"--database", server::kInMemoryDatabase});
+    // The guests all come from one address, as from behind a very large NAT.
+    const support::ServerProcess server(
+        {"--database", server::kInMemoryDatabase, "--connections-per-address", "5000"});
     Meet(server.URL()).Race();
 }
 

@@ -136,7 +136,8 @@ TEST(Transport, OneConnectionCarriesManyCallsAndBodiesHaveLimits)
 
 TEST(Transport, AClientThatStallsIsCutOff)
 {
-    const Server server({.listen = {.idleTimeout = 50ms, .transferTimeout = 50ms}});
+    const Server server(
+        {.listen = {.headerTimeout = 50ms, .idleTimeout = 50ms, .transferTimeout = 50ms}});
     EXPECT_EQ(Converse(server, "GET /health HTT"), "");
     EXPECT_EQ(Converse(server, "POST /v1/account/sign-in HTTP/1.1\r\nContent-Length: 9\r\n\r\n{"),
               "");
