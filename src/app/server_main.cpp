@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <thread>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -89,14 +90,17 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         .add_option("--header-seconds", options.budgets.headerSeconds,
                     "How long a request's header may take to come")
         ->check(CLI::Range(1, 600));
-    commandLine.add_option("--body-mb-per-address", options.budgets.bodyMiBPerAddress,
-                           "MiB of request bodies held for one network address");
-    commandLine.add_option("--body-mb", options.budgets.bodyMiB,
-                           "MiB of request bodies held in all");
-    commandLine.add_option("--unsent-mb-per-address", options.budgets.unsentMiBPerAddress,
-                           "MiB of replies waiting for one network address to read them");
-    commandLine.add_option("--unsent-mb", options.budgets.unsentMiB,
-                           "MiB of replies waiting to be read in all");
+    const auto mebibytes = CLI::Range(std::size_t{1}, std::size_t{1} << 20);
+    for (const auto& [name, value, purpose] :
+         {std::tuple{"--body-mb-per-address", &options.budgets.bodyMiBPerAddress,
+                     "MiB of request bodies held for one network address"},
+          std::tuple{"--body-mb", &options.budgets.bodyMiB, "MiB of request bodies held in all"},
+          std::tuple{"--unsent-mb-per-address", &options.budgets.unsentMiBPerAddress,
+                     "MiB of replies waiting for one network address to read them"},
+          std::tuple{"--unsent-mb", &options.budgets.unsentMiB,
+                     "MiB of replies waiting to be read in all"}}) {
+        commandLine.add_option(name, *value, purpose)->check(mebibytes);
+    }
     commandLine.add_option("--session-days", options.sessionDays, "How long a sign-in lasts")
         ->check(CLI::Range(1, 3650));
     commandLine
