@@ -317,6 +317,34 @@ TEST(Budgets, OneAddressCannotTakeEveryConnectionNorKeepASilentOne)
     }
 }
 
+TEST(Budgets, NoConnectionStaysPastTheWhole)
+{
+    ServerProcess program(
+        {"--database", kInMemoryDatabase, "--connections", "6", "--connections-per-address", "4"});
+    const std::string url = program.URL();
+    std::vector<std::unique_ptr<Wire>> open;
+    for (const char* from :
+         {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2"}) {
+        open.push_back(std::make_unique<Wire>());
+        open.back()->ComeFrom(from);
+        open.back()->Connect(url);
+    }
+    HttpClient third(url);
+    third.ComeFrom("127.0.0.3");
+    EXPECT_EQ(third.Get("/health").status, 0);
+    open.pop_back();
+    const auto fromThird = [&] {
+        HttpClient client(url);
+        client.ComeFrom("127.0.0.3");
+        return client.Get("/health").status;
+    };
+    for (int tries = 0; fromThird() != 200; ++tries) {
+        ASSERT_LT(tries, 100);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(HttpClient(url).Get("/health").status, 0) << "the first address is at its share";
+}
+
 /// The first line of the answer to a request for a room socket, made for that client.
 std::string AskForRoomSocket(Wire& wire, const std::string& url, const std::string& forwardedFor)
 {
