@@ -606,5 +606,18 @@ TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
     master.Next(&rooms::Notice::PlayerLeft);
 }
 
+TEST_F(Rooms, WhatWaitsForOneAddressCountsInItsShareOfUnsentBytes)
+{
+    settings.rooms.burst = 1e9;
+    settings.rooms.socket = {.messageBytes = 160 << 10, .unsentBytes = 1 << 30, .silence = 1h};
+    settings.listen.unsentBytesPerAddress = 1 << 20;
+    auto [master, guest] = Pair();
+    guest.socket.StopReading();
+    for (int i = 0; i < 400; ++i) {
+        master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
+    }
+    master.Next(&rooms::Notice::PlayerLeft);
+}
+
 }  // namespace
 }  // namespace server

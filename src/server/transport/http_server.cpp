@@ -215,7 +215,7 @@ private:
         auto held = std::make_shared<std::pair<AddressBudget::Lease, AddressBudget::Lease>>(
             std::move(connectionLease), std::move(socketLease));
         AcceptWebSocket(std::move(stream), parser->get(), service, std::move(client),
-                        std::move(held));
+                        std::move(held), site.unsent);
     }
 
     /// The request as far as its header tells.

@@ -18,12 +18,13 @@ constexpr std::chrono::seconds kHandshakeTimeout{10};
 class WebSocket final : public Socket, public std::enable_shared_from_this<WebSocket> {
 public:
     WebSocket(Stream stream, SocketService& service, std::string peer,
-              std::shared_ptr<const void> held)
+              std::shared_ptr<const void> held, std::shared_ptr<AddressBudget> unsent)
         : socket(std::move(stream)),
           service(service),
           limits(service.Limits()),
           peer(std::move(peer)),
-          held(std::move(held))
+          held(std::move(held)),
+          addressUnsent(std::move(unsent))
     {
         socket.set_option(websocket::stream_base::timeout{kHandshakeTimeout, limits.silence, true});
         socket.read_message_max(limits.messageBytes);
@@ -101,6 +102,10 @@ private:
         if (isClosing) return;
         unsentBytes += text->size();
         if (unsentBytes > limits.unsentBytes) return Drop();
+        AddressBudget::Lease lease =
+            addressUnsent ? addressUnsent->Take(peer, text->size()) : nullptr;
+        if (addressUnsent && !lease) return Drop();
+        outboxLeases.push_back(std::move(lease));
         outbox.push_back(text);
         if (outbox.size() == 1) WriteNext();
     }
@@ -117,6 +122,7 @@ private:
             if (error) return self->Drop();
             self->unsentBytes -= self->outbox.front()->size();
             self->outbox.pop_front();
+            self->outboxLeases.pop_front();
             self->WriteNext();
         });
     }
@@ -133,9 +139,11 @@ private:
     SocketLimits limits;
     std::string peer;
     std::shared_ptr<const void> held;
+    std::shared_ptr<AddressBudget> addressUnsent;
     std::unique_ptr<SocketListener> listener;
     boost::beast::flat_buffer inbox;
     std::deque<std::shared_ptr<const std::string>> outbox;  ///< The first is being written.
+    std::deque<AddressBudget::Lease> outboxLeases;          ///< One for each text of the outbox.
     std::size_t unsentBytes = 0;
     bool isClosing = false;
     std::mutex handedMutex;
@@ -146,9 +154,11 @@ private:
 }  // namespace
 
 void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service,
-                     std::string peer, std::shared_ptr<const void> held)
+                     std::string peer, std::shared_ptr<const void> held,
+                     std::shared_ptr<AddressBudget> unsent)
 {
-    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer), std::move(held))
+    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer), std::move(held),
+                                std::move(unsent))
         ->Accept(upgrade);
 }
 
