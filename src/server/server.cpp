@@ -94,13 +94,15 @@ public:
     }
 
     /// A call that needs a session brings no body without a token, and a large one only with a
-    /// live session; a small one is read at once, and its session checked before it is parsed.
+    /// live session. So does one that writes, so that the writers work only for live sessions; a
+    /// small read is taken at once, and its session checked in its own transaction.
     void Screen(const HttpRequest& head, std::size_t bodyBytes, Screened screened) override
     {
         const Operation* operation = Operations::All().Find(head.path);
         if (!operation || !operation->needsSession) return screened(std::nullopt);
         if (head.token.empty()) return screened(NotSignedInResponse());
-        if (bodyBytes <= kSmallBodyBytes) return screened(std::nullopt);
+        if (operation->lane == Lane::Reading && bodyBytes <= kSmallBodyBytes)
+            return screened(std::nullopt);
 
         const bool isTaken =
             workers.Of(Lane::Reading).Add([this, token = head.token, peer = head.peer, screened] {
