@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "server/security/trusted_proxies.h"
+#include "server/security/unnamed_proxies.h"
 #include "server/transport/address_budget.h"
 #include "server/transport/http.h"
 #include "server/transport/open_files.h"
@@ -55,6 +56,7 @@ struct Site {
     ListenSettings settings;
     HttpHandler& handler;
     TrustedProxies proxies = TrustedProxiesOf(settings);
+    UnnamedProxies unnamedProxies;
     std::shared_ptr<AddressBudget> connections =
         AddressBudget::Make(settings.connectionsPerAddress, ConnectionsInAll(settings));
     /// Room sockets by the client that each serves, which a proxy's connection does not tell.
@@ -252,6 +254,7 @@ private:
         for (auto [field, end] = wire.equal_range("X-Forwarded-For"); field != end; ++field) {
             fields.push_back(field->value());
         }
+        if (!fields.empty() && !site.proxies.Contains(peer)) site.unnamedProxies.Saw(peer);
         return site.proxies.ClientOf(peer, fields);
     }
 
