@@ -166,12 +166,12 @@ int Serve(Options options)
     server::AccountSettings& accounts = options.settings.accounts;
     accounts.sessionLifetime = std::chrono::days(options.sessionDays);
     server::ListenSettings& listen = options.settings.listen;
-    constexpr int kMiB = 20;
+    constexpr int kMiBShift = 20;  // From MiB to bytes.
     listen.headerTimeout = std::chrono::seconds(options.budgets.headerSeconds);
-    listen.bodyBytesPerAddress = options.budgets.bodyMiBPerAddress << kMiB;
-    listen.bodyBytes = options.budgets.bodyMiB << kMiB;
-    listen.unsentBytesPerAddress = options.budgets.unsentMiBPerAddress << kMiB;
-    listen.unsentBytes = options.budgets.unsentMiB << kMiB;
+    listen.bodyBytesPerAddress = options.budgets.bodyMiBPerAddress << kMiBShift;
+    listen.bodyBytes = options.budgets.bodyMiB << kMiBShift;
+    listen.unsentBytesPerAddress = options.budgets.unsentMiBPerAddress << kMiBShift;
+    listen.unsentBytes = options.budgets.unsentMiB << kMiBShift;
     while (accounts.publicURL.ends_with('/')) {
         accounts.publicURL.pop_back();
     }
