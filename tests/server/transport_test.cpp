@@ -199,7 +199,7 @@ std::unique_ptr<Wire> StartBody(const std::string& url, std::string_view path, s
     return wire;
 }
 
-TEST_P(Budgets, ABodyComesOnlyWithALiveSessionAndInsideItsAddresssShare)
+TEST_P(Budgets, ABodyComesOnlyWithALiveSessionAndInsideItsAddressShare)
 {
     const std::string url = program->URL();
     const std::string save = ApiPlayer::PathOf(functions::SetProfilesDataMethod);
