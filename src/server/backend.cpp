@@ -2,6 +2,7 @@
 
 #include "base/content.h"
 #include "server/rules/refusal.h"
+#include "server/rules/start_up.h"
 #include "server/title/title.h"
 
 namespace server {
@@ -23,6 +24,7 @@ Backend::Backend(const Settings& settings)
       database(settings.database),
       accounts(settings.accounts)
 {
+    PrepareData(database, accounts);
 }
 
 Backend::~Backend() = default;
