@@ -110,6 +110,10 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         .add_option("--chat-messages-per-minute", settings.chatMessagesPerMinute,
                     "How many chat messages a player may send in a minute")
         ->check(CLI::Range(1, 600));
+    commandLine
+        .add_option("--room-seats-per-address", settings.rooms.seatsPerAddress,
+                    "How many seats in rooms the players of one network address may hold")
+        ->check(CLI::PositiveNumber);
     commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
 
     auto* publicURL = commandLine.add_option("--public-url", settings.accounts.publicURL,
