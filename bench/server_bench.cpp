@@ -204,8 +204,10 @@ void Run()
     const support::ScratchDatabase database(
         support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
     const support::TemporaryFolder folder;
-    const support::ServerProcess server(
-        {"--database", database.Address(), "--hash-key", folder.Path() / "key"});
+    // The players all come from one address, as from behind a very large NAT.
+    const support::ServerProcess server({"--database", database.Address(), "--hash-key",
+                                         folder.Path() / "key", "--connections-per-address",
+                                         "5000"});
     Crowd crowd(server.URL());
     crowd.Play(kWarmUpTime);
     bench::Report("requests_per_s", crowd.Play(kPlayTime), "1/s");

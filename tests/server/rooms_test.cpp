@@ -659,6 +659,21 @@ TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
     master.Next(&rooms::Notice::PlayerLeft);
 }
 
+TEST_F(Rooms, WhatWaitsForOneAddressCountsInItsShareOfUnsentBytes)
+{
+    settings.rooms.burst = 1e9;
+    settings.rooms.addressBurst = 1e9;
+    settings.rooms.socket.unsentBytes = 1 << 30;
+    settings.rooms.socket.silence = 1h;
+    settings.listen.unsentBytesPerAddress = 1 << 20;
+    auto [master, guest] = Pair();
+    guest.socket.StopReading();
+    for (int i = 0; i < 400; ++i) {
+        master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
+    }
+    master.Next(&rooms::Notice::PlayerLeft);
+}
+
 // Each would make the service send others more than the player sent.
 TEST_F(Rooms, WhatAPlayerMakesTheServiceSendIsChargedToIt)
 {
