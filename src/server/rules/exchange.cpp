@@ -3,6 +3,8 @@
 #include "base/clock.h"
 #include "server/rules/account_settings.h"
 #include "server/rules/call.h"
+#include "server/rules/common/read_budgets.h"
+#include "server/security/network_of.h"
 #include "server/security/secrets.h"
 #include "server/sql/database.h"
 #include "server/store/credentials.h"
@@ -20,6 +22,11 @@ std::string SubjectID(const Call& call, Subject subject, std::string_view profil
 }
 
 }  // namespace
+
+std::string_view CallerOf(const Call& call)
+{
+    return call.caller.id;
+}
 
 void Exchange::Transact(Effect effect, const Work& work) const
 {
@@ -41,6 +48,17 @@ void Exchange::TransactAsCaller(Effect effect, const Work& work, Subject subject
         call.subjectID = SubjectID(call, subject, profileID);
         work(call);
     });
+}
+
+void Exchange::RequireReadBudget(std::string_view accountID) const
+{
+    Require(reads.MayRead(accountID, NetworkOf(peer), base::UtcNow()), ErrorCode::ACTION_BLOCKED,
+            "You are downloading too much data. Please try again in a minute");
+}
+
+void Exchange::ChargeRead(std::string_view accountID, std::int64_t bytes) const
+{
+    reads.Charge(accountID, NetworkOf(peer), bytes, base::UtcNow());
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -7,6 +8,7 @@ namespace server {
 
 class Database;
 struct AccountSettings;
+class ReadBudgets;
 struct Call;
 struct Title;
 
@@ -20,6 +22,9 @@ enum class Subject {
 
 enum class Effect { Reads, Writes };
 
+/// The id of the account whose session the call runs in.
+std::string_view CallerOf(const Call& call);
+
 /// One request on its way through the rules: who sent it, and the means to run transactions.
 struct Exchange {
     using Work = std::function<void(const Call&)>;
@@ -29,12 +34,19 @@ struct Exchange {
     const AccountSettings& accounts;
     std::string_view token;
     std::string_view peer;
+    ReadBudgets& reads;
 
     /// A transaction on nobody's behalf.
     void Transact(Effect effect, const Work& work) const;
     /// A transaction for the holder of the session, which it checks first, with the subject.
     void TransactAsCaller(Effect effect, const Work& work, Subject subject = Subject::Self,
                           std::string_view profileID = {}) const;
+
+    /// Refuses the account (unless empty) or the peer's network address if either has read more
+    /// of the large stored data of late than its limit allows.
+    void RequireReadBudget(std::string_view accountID) const;
+    /// Charges a reply of that data to both.
+    void ChargeRead(std::string_view accountID, std::int64_t bytes) const;
 };
 
 }  // namespace server

@@ -59,6 +59,14 @@ public:
         return Add(name, Effect::Writes, handler, subject);
     }
 
+    /// For a read whose reply can be as large as what players store: its bytes are charged to the
+    /// caller's account and network address, which may read only within their limits.
+    template <class Name>
+    Operation& ReadsStoredData(Name name, Handler<Name> handler, Subject subject = Subject::Self)
+    {
+        return Add(name, Effect::Reads, handler, subject, true);
+    }
+
     /// For a call that hashes a password or asks another service, outside its own transactions.
     template <class Request, class Reply>
     Operation& Takes(services::Endpoint<Request, Reply> endpoint,
@@ -98,18 +106,28 @@ private:
     }
 
     template <class Name>
-    Operation& Add(Name name, Effect effect, Handler<Name> handler, Subject subject)
+    Operation& Add(Name name, Effect effect, Handler<Name> handler, Subject subject,
+                   bool isMetered = false)
     {
         const auto run = [=](const Exchange& exchange, std::string_view body) {
+            if (isMetered) exchange.RequireReadBudget({});
             const auto request = Parse<typename Name::Request>(body);
             std::string_view profileID;
             if constexpr (requires { request.ProfileID; }) profileID = request.ProfileID;
 
             typename Name::Reply reply{};
+            std::string callerID;
             exchange.TransactAsCaller(
-                effect, [&](const Call& call) { reply = handler(call, request); }, subject,
-                profileID);
-            return base::ToJson(reply, services::kWireStyle);
+                effect,
+                [&](const Call& call) {
+                    callerID = CallerOf(call);
+                    if (isMetered) exchange.RequireReadBudget(callerID);
+                    reply = handler(call, request);
+                },
+                subject, profileID);
+            std::string json = base::ToJson(reply, services::kWireStyle);
+            if (isMetered) exchange.ChargeRead(callerID, std::ssize(json));
+            return json;
         };
         return byPath[PathOf(name)] = {
                    .lane = effect == Effect::Writes ? Lane::Writing : Lane::Reading, .run = run};
