@@ -274,9 +274,15 @@ ALTER TABLE clans ADD COLUMN written_skeleton TEXT;
 CREATE UNIQUE INDEX clans_by_written_skeleton ON clans (written_skeleton)
 )";
 
+// The network from which each account was made, as a hash of the network; none for those before.
+constexpr std::string_view kAccountOrigins = R"(
+ALTER TABLE accounts ADD COLUMN origin TEXT;
+CREATE INDEX accounts_by_origin ON accounts (origin)
+)";
+
 constexpr std::array kMigrations{kAccounts,       kSocial,         kEconomy,
                                  kRewards,        kStorePurchases, kNotificationSenders,
-                                 kProvenNetworks, kClanSkeletons};
+                                 kProvenNetworks, kClanSkeletons,  kAccountOrigins};
 
 /// What a migration leaves to the server's code, by the migration's number.
 constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons}};
