@@ -82,7 +82,10 @@ TEST_P(Clans, ClansOfAnOlderServerKeepTheirNamesThoughTheyLookAlike)
         sql->RunOnce("ALTER TABLE clans DROP COLUMN skeleton");
         sql->RunOnce("DROP INDEX clans_by_written_skeleton");
         sql->RunOnce("ALTER TABLE clans DROP COLUMN written_skeleton");
-        sql->RunOnce("DELETE FROM migrations WHERE number = 8");
+        // With the migrations that came after it.
+        sql->RunOnce("DROP INDEX accounts_by_origin");
+        sql->RunOnce("ALTER TABLE accounts DROP COLUMN origin");
+        sql->RunOnce("DELETE FROM migrations WHERE number >= 8");
         sql->Run("UPDATE clans SET name = $1, folded_name = $1 WHERE id = $2", "night sh\u0456ft",
                  owls);
     }
