@@ -1,3 +1,5 @@
+#include <future>
+
 #include "server/fixture.h"
 #include "support/server/server_process.h"
 #include "vorn/core/records/profile/functions.h"
@@ -100,6 +102,27 @@ TEST_P(AddressLimits, LargeReadsAreChargedToTheAccountAndTheAddress)
     EXPECT_THAT(Read(hoarder), HasSubstr("downloading too much"));
     ApiPlayer neighbour = From(1, "neighbour");
     EXPECT_EQ(Read(neighbour), "") << "another account at the same address";
+}
+
+TEST_P(AddressLimits, ReadsAtOnceAreChargedBeforeTheyAllPass)
+{
+    Start();
+    ApiPlayer hoarder = From(1, "hoarder");
+    ASSERT_EQ(Fill(hoarder, 12), "");
+    constexpr int kAtOnce = 12;
+    std::vector<std::future<std::string>> reads;
+    for (int i = 0; i < kAtOnce; ++i) {
+        reads.push_back(std::async(std::launch::async, [&] {
+            ApiPlayer copy(program->URL());
+            copy.token = hoarder.token;
+            return Read(copy);
+        }));
+    }
+    int answered = 0;
+    for (auto& read : reads) {
+        answered += read.get().empty();
+    }
+    EXPECT_LE(answered, ReadLimits{}.bytesPerMinuteByAccount / (12 * kMegabyte) + 1);
 }
 
 TEST_P(AddressLimits, AnAddressReadsNoMoreThanItsLimitWhateverTheAccounts)

@@ -3,8 +3,6 @@
 #include "base/clock.h"
 #include "server/rules/account_settings.h"
 #include "server/rules/call.h"
-#include "server/rules/common/read_budgets.h"
-#include "server/security/network_of.h"
 #include "server/security/secrets.h"
 #include "server/sql/database.h"
 #include "server/store/credentials.h"
@@ -48,17 +46,6 @@ void Exchange::TransactAsCaller(Effect effect, const Work& work, Subject subject
         call.subjectID = SubjectID(call, subject, profileID);
         work(call);
     });
-}
-
-void Exchange::RequireReadBudget(std::string_view accountID) const
-{
-    Require(reads.MayRead(accountID, NetworkOf(peer), base::UtcNow()), ErrorCode::ACTION_BLOCKED,
-            "You are downloading too much data. Please try again in a minute");
-}
-
-void Exchange::ChargeRead(std::string_view accountID, std::int64_t bytes) const
-{
-    reads.Charge(accountID, NetworkOf(peer), bytes, base::UtcNow());
 }
 
 }  // namespace server

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -34,19 +33,13 @@ struct Exchange {
     const AccountSettings& accounts;
     std::string_view token;
     std::string_view peer;
-    ReadBudgets& reads;
+    ReadBudgets& reads;  ///< For a ReadCharge.
 
     /// A transaction on nobody's behalf.
     void Transact(Effect effect, const Work& work) const;
     /// A transaction for the holder of the session, which it checks first, with the subject.
     void TransactAsCaller(Effect effect, const Work& work, Subject subject = Subject::Self,
                           std::string_view profileID = {}) const;
-
-    /// Refuses the account (unless empty) or the peer's network address if either has read more
-    /// of the large stored data of late than its limit allows.
-    void RequireReadBudget(std::string_view accountID) const;
-    /// Charges a reply of that data to both.
-    void ChargeRead(std::string_view accountID, std::int64_t bytes) const;
 };
 
 }  // namespace server

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/json.h"
+#include "server/rules/common/read_budgets.h"
 #include "server/rules/exchange.h"
 #include "server/rules/refusal.h"
 #include "services/backend/wire/protocol.h"
@@ -110,23 +112,22 @@ private:
                    bool isMetered = false)
     {
         const auto run = [=](const Exchange& exchange, std::string_view body) {
-            if (isMetered) exchange.RequireReadBudget({});
+            std::optional<ReadCharge> charge;
+            if (isMetered) charge.emplace(exchange).Hold({});
             const auto request = Parse<typename Name::Request>(body);
             std::string_view profileID;
             if constexpr (requires { request.ProfileID; }) profileID = request.ProfileID;
 
             typename Name::Reply reply{};
-            std::string callerID;
             exchange.TransactAsCaller(
                 effect,
                 [&](const Call& call) {
-                    callerID = CallerOf(call);
-                    if (isMetered) exchange.RequireReadBudget(callerID);
+                    if (charge) charge->Hold(CallerOf(call));
                     reply = handler(call, request);
                 },
                 subject, profileID);
             std::string json = base::ToJson(reply, services::kWireStyle);
-            if (isMetered) exchange.ChargeRead(callerID, std::ssize(json));
+            if (charge) charge->Settle(std::ssize(json));
             return json;
         };
         return byPath[PathOf(name)] = {

@@ -168,14 +168,15 @@ std::string RefundSignInTries(const Call& call, std::string_view mail, std::stri
     return NewDeviceProof(call, accountID);
 }
 
-/// The player's data that a sign-in brought along is a read like any other of it.
-void ChargePreload(const Exchange& exchange, const SignInReply& reply)
+/// The player's data that a sign-in brings along is a read like any other of it.
+void SettlePreload(std::optional<ReadCharge>& charge, const SignInReply& reply)
 {
+    if (!charge) return;
     std::int64_t bytes = 0;
     for (const auto& [key, record] : reply.Preloaded.Data) {
         bytes += std::ssize(key) + std::ssize(record.Value);
     }
-    if (bytes > 0) exchange.ChargeRead(reply.Session.PlayerID, bytes);
+    charge->Settle(bytes);
 }
 
 SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& request)
@@ -194,7 +195,8 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
     if (!credential) HashPassword(request.Secret, exchange.accounts.passwordCost);
     Require(credential && MatchesPassword(credential->passwordHash, request.Secret),
             ErrorCode::NOT_ENOUGH_RIGHTS, kWrongPassword);
-    if (request.Preload.Data) exchange.RequireReadBudget(credential->accountID);
+    std::optional<ReadCharge> charge;
+    if (request.Preload.Data) charge.emplace(exchange).Hold(credential->accountID);
 
     SignInReply reply;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
@@ -207,7 +209,7 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
         reply = OpenSession(call, exchange.accounts, accountID, request.Preload);
         reply.DeviceProof = proof;
     });
-    ChargePreload(exchange, reply);
+    SettlePreload(charge, reply);
     return reply;
 }
 
@@ -221,18 +223,19 @@ SignInReply SignIn(const Exchange& exchange, const SignInRequest& request)
     const Throttle newAccounts{"new account peer", exchange.accounts.limits.newAccountsPerHour,
                                kRegistrationsByPeer.window,
                                "Too many new accounts from your network. Please try again later"};
-    if (request.Preload.Data) exchange.RequireReadBudget({});
+    std::optional<ReadCharge> charge;
+    if (request.Preload.Data) charge.emplace(exchange).Hold({});
     SignInReply reply;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
         const auto known = store::FindCredential(call.sql, request.Kind, identity);
         if (!known) SpendTry(call, newAccounts, network);
         const std::string accountID =
             known ? known->accountID : CreateAccount(call, {request.Kind, identity}, network);
-        if (request.Preload.Data) exchange.RequireReadBudget(accountID);
+        if (charge) charge->Hold(accountID);
         reply = OpenSession(call, exchange.accounts, accountID, request.Preload);
         reply.NewlyCreated = !known;
     });
-    ChargePreload(exchange, reply);
+    SettlePreload(charge, reply);
     return reply;
 }
 
