@@ -297,7 +297,7 @@ void HostilePeer::MakeAccounts()
                 break;
             const Reply reply = ReadReply(socket, isStopped);
             if (reply.status == 0) break;
-            tally.accounts += reply.status == 200;
+            ++(reply.status == 200 ? tally.accounts : tally.refusedAccounts);
         }
         close(socket);
     }

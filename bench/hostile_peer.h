@@ -15,8 +15,9 @@ namespace bench {
 class HostilePeer {
 public:
     struct Tally {
-        std::atomic<int> connections = 0;   ///< Opened by the flood and still open.
-        std::atomic<int> accounts = 0;      ///< Made.
+        std::atomic<int> connections = 0;  ///< Opened by the flood and still open.
+        std::atomic<int> accounts = 0;     ///< Made.
+        std::atomic<int> refusedAccounts = 0;
         std::atomic<int> profileReads = 0;  ///< Answered with the whole profile.
         std::atomic<int> bodies = 0;        ///< Large bodies sent whole.
     };

@@ -240,6 +240,7 @@ void Besiege(Crowd& crowd, const support::ServerProcess& server)
     const auto& counts = stranger.Counts();
     bench::Report("hostile_connections", counts.connections, "connections");
     bench::Report("hostile_accounts", counts.accounts, "accounts");
+    bench::Report("hostile_refused_accounts", counts.refusedAccounts, "accounts");
     bench::Report("hostile_profile_reads", counts.profileReads, "reads");
     bench::Report("hostile_bodies", counts.bodies, "bodies");
     stranger.Stop();
