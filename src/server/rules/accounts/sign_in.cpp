@@ -223,6 +223,11 @@ SignInReply SignIn(const Exchange& exchange, const SignInRequest& request)
     const Throttle newAccounts{"new account peer", exchange.accounts.limits.newAccountsPerHour,
                                kRegistrationsByPeer.window,
                                "Too many new accounts from your network. Please try again later"};
+    // Looked at first by a reader, so that refusals, however fast they come, take no writer.
+    exchange.Transact(Effect::Reads, [&](const Call& call) {
+        if (!store::FindCredential(call.sql, request.Kind, identity))
+            RequireTry(call, newAccounts, network);
+    });
     std::optional<ReadCharge> charge;
     if (request.Preload.Data) charge.emplace(exchange).Hold({});
     SignInReply reply;
