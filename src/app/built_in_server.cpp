@@ -46,6 +46,8 @@ server::Server& BuiltInServer::Start()
     if (!dataFolder.empty()) {
         settings.database = std::filesystem::absolute(dataFolder / "server.db");
         settings.accounts.hashKey = server::KeptHashKey(dataFolder / "server.key");
+        // Its one process owns the database: a lost key file only forgets the proofs.
+        settings.accounts.replacesHashKey = true;
     }
     server = std::make_unique<server::Server>(std::move(settings));
     return *server;

@@ -73,6 +73,9 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--hash-key", options.hashKeyFile,
                            "Key file for hashing network addresses, made if missing; by default "
                            "beside a SQLite database");
+    commandLine.add_flag("--new-hash-key", settings.accounts.replacesHashKey,
+                         "Take a hash key other than the database's; forgets every proven "
+                         "network, device proof and count of sign-in tries");
     commandLine.add_option("--threads", listen.threads, "Threads for the network")
         ->check(CLI::PositiveNumber);
     commandLine
@@ -137,10 +140,12 @@ std::string HashKey(const Options& options)
     return server::KeptHashKey(std::filesystem::path(database).replace_extension(".key"));
 }
 
-int ChangeRight(const Options& options, bool isGranted)
+int ChangeRight(Options options, bool isGranted)
 {
     const auto right =
         options.right == "operator" ? server::Right::Operator : server::Right::Moderator;
+    // Rights hash nothing, so they need no key file.
+    options.settings.accounts.hashKey.clear();
     const auto changed =
         server::Backend(options.settings).SetRight(options.account, right, isGranted);
     if (!changed) throw std::runtime_error(changed.Error());
@@ -207,7 +212,7 @@ int main(int argc, char** argv)
     try {
         commandLine.parse(argc, argv);
         if (commandLine.get_subcommands().empty()) return Serve(std::move(options));
-        return ChangeRight(options, commandLine.got_subcommand("grant"));
+        return ChangeRight(std::move(options), commandLine.got_subcommand("grant"));
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const std::exception& error) {

@@ -7,6 +7,9 @@ namespace {
 
 constexpr char32_t kUnreadable = 0xFFFD;
 constexpr char32_t kLast = 0x10FFFF;
+/// The halves of UTF-16's pairs, which are no characters of their own.
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ Utf8Character FirstCharacterOf(std::string_view text)
         code = (code << 6) | (next & 0x3F);
     }
     if (code < kLeast[size] || code > kLast) return {kUnreadable, 1};
+    if (code >= kFirstSurrogate && code <= kLastSurrogate) return {kUnreadable, 1};
     return {code, size};
 }
 

@@ -7,7 +7,8 @@
 namespace base {
 
 /// One character of a UTF-8 text. A byte that does not belong to a valid one reads as U+FFFD, the
-/// replacement character.
+/// replacement character: so does each byte of a surrogate, of a form longer than it needs to be
+/// and of one beyond U+10FFFF, as ICU reads them.
 struct Utf8Character {
     char32_t code = 0;
     std::size_t size = 1;  ///< In bytes.

@@ -3,6 +3,7 @@
 #include "base/content.h"
 #include "server/rules/common/read_budgets.h"
 #include "server/rules/refusal.h"
+#include "server/rules/start_up.h"
 #include "server/title/title.h"
 
 namespace server {
@@ -26,6 +27,7 @@ Backend::Backend(const Settings& settings)
       accounts(settings.accounts),
       reads(std::make_unique<ReadBudgets>(settings.accounts.limits.reads))
 {
+    PrepareData(database, accounts);
 }
 
 Backend::~Backend() = default;

@@ -286,8 +286,8 @@ TEST_F(RivalInAQuickRace, RefusedRivalLeavesThePlayerFreeToMeetTheNextOne)
     }
 }
 
-// The room service counts a room that is left with nobody else having come in as a wrong id, when
-// its creator named it.
+// The room service counts a room created under a name as a wrong id until someone else comes in;
+// the lobby moves to a room that the service names, which counts as none.
 TEST_F(RivalInAQuickRace, MovingAwayFromRefusedRivalsCostsNoWait)
 {
     BoughtCar forged = StockCar();

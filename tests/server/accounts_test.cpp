@@ -25,6 +25,13 @@ services::SignInRequest ByPassword(const std::string& password, const std::strin
     return {SignInKind::PASSWORD, mail, password};
 }
 
+services::SignInRequest WithProof(const std::string& password, const std::string& proof)
+{
+    services::SignInRequest request = ByPassword(password);
+    request.DeviceProof = proof;
+    return request;
+}
+
 /// Vouches for the tickets "ticket of NAME".
 class TicketVerifier : public IdentityVerifier {
     std::optional<std::string> Verify(const services::SignInRequest& request) override
@@ -69,6 +76,13 @@ protected:
         ApiPlayer stranger(URL());
         stranger.http.ComeFrom(fmt::format("127.0.0.{}", machine));
         return stranger;
+    }
+
+    /// "signed in", or why the sign-in from that machine was refused.
+    std::string Answer(int machine, const services::SignInRequest& request)
+    {
+        const auto outcome = Stranger(machine).Try(endpoints::kSignIn, request);
+        return outcome.error ? outcome.error->Message : "signed in";
     }
 
     /// Guesses the password from as many machines as it takes to fill the account's ceiling.
@@ -243,37 +257,79 @@ TEST_P(Accounts, TheOwnersDeviceSignsInWhileStrangersKeepTheCeilingFull)
     const std::string bobsProof =
         bob.Do(endpoints::kRegister, {"bob@example.org", kPassword}).DeviceProof;
 
-    const auto signIn = [&](int machine, const std::string& password, const std::string& held) {
-        services::SignInRequest request = ByPassword(password);
-        request.DeviceProof = held;
-        return Stranger(machine).Try(endpoints::kSignIn, request);
-    };
-    const auto refusal = [&](int machine, const std::string& password, const std::string& held) {
-        const auto outcome = signIn(machine, password, held);
-        return outcome.error ? outcome.error->Message : "signed in";
-    };
-
     // The phone has moved to a network that the password was never shown from.
     GuessFromEverywhere();
-    EXPECT_THAT(refusal(200, kPassword, ""), HasSubstr("Too many"));
-    const auto moved = signIn(201, kPassword, proof);
+    EXPECT_THAT(Answer(200, ByPassword(kPassword)), HasSubstr("Too many"));
+    const auto moved = Stranger(201).Try(endpoints::kSignIn, WithProof(kPassword, proof));
     ASSERT_FALSE(moved.error);
     EXPECT_EQ(moved.value.Session.PlayerID, phone.id);
     EXPECT_EQ(moved.value.DeviceProof, proof);
     for (const std::string& other : {bobsProof, std::string(64, 'a'), phone.token}) {
-        EXPECT_THAT(refusal(202, kPassword, other), HasSubstr("Too many")) << other;
+        EXPECT_THAT(Answer(202, WithProof(kPassword, other)), HasSubstr("Too many")) << other;
     }
 
     // A proof that has been taken from the device lets its holder make only a few guesses.
     for (int i = 0; i < kSignInsByProof.tries; ++i) {
-        EXPECT_THAT(refusal(210 + i, "guess", proof), HasSubstr("Wrong mail address"));
+        EXPECT_THAT(Answer(210 + i, WithProof("guess", proof)), HasSubstr("Wrong mail address"));
     }
-    EXPECT_THAT(refusal(220, kPassword, proof), HasSubstr("Too many"));
+    EXPECT_THAT(Answer(220, WithProof(kPassword, proof)), HasSubstr("Too many"));
 
     // One that the account has not shown for its whole lifetime is forgotten.
     clock.Advance(kDeviceProofLifetime);
     GuessFromEverywhere();
-    EXPECT_THAT(refusal(230, kPassword, proof), HasSubstr("Too many"));
+    EXPECT_THAT(Answer(230, WithProof(kPassword, proof)), HasSubstr("Too many"));
+}
+
+TEST_P(Accounts, AStrangerAtTheOwnersAddressLocksOutNeitherHerDeviceNorItsProof)
+{
+    ApiPlayer phone = Stranger(2);
+    const auto registered = phone.Do(endpoints::kRegister, {kMail, kPassword, "Ada"});
+    phone.Adopt(registered);
+    const std::string proof = registered.DeviceProof;
+
+    // Someone behind the same router guesses her password...
+    for (int i = 0; i < kSignInsByMailAndPeer.tries; ++i) {
+        ASSERT_THAT(Answer(2, ByPassword("guess")), HasSubstr("Wrong mail address"));
+    }
+    EXPECT_THAT(Answer(2, ByPassword(kPassword)), HasSubstr("Too many"));
+    EXPECT_EQ(Answer(2, WithProof(kPassword, proof)), "signed in");
+    // ...and her sign-in gives him none of his tries back.
+    EXPECT_THAT(Answer(2, ByPassword(kPassword)), HasSubstr("Too many"));
+
+    // Then everyone else's, until the whole address is stopped.
+    for (int i = 0; i < kSignInsByPeer.tries; ++i) {
+        Answer(2, ByPassword("guess", fmt::format("user{}@example.org", i)));
+    }
+    EXPECT_THAT(Answer(2, ByPassword(kPassword, "bob@example.org")), HasSubstr("Too many"));
+    EXPECT_EQ(Answer(2, WithProof(kPassword, proof)), "signed in");
+}
+
+TEST_P(Accounts, ABanOrANewPasswordTakesBackTheProofsOfEveryDevice)
+{
+    const auto outbox = std::make_shared<Outbox>();
+    settings.accounts.mailer = outbox;
+    ApiPlayer staff = SignInAs(Right::Operator);
+    ApiPlayer phone = Stranger(2);
+    const auto registered = phone.Do(endpoints::kRegister, {kMail, kPassword, "Ada"});
+    phone.Adopt(registered);
+    const std::string tablet =
+        Stranger(150).Do(endpoints::kSignIn, ByPassword(kPassword)).DeviceProof;
+
+    staff.Do(functions::BanProfileMethod, {{phone.id}, "Jump start", 2});
+    clock.Advance(2h);
+    GuessFromEverywhere();
+    EXPECT_THAT(Answer(200, WithProof(kPassword, registered.DeviceProof)), HasSubstr("Too many"));
+    EXPECT_THAT(Answer(200, WithProof(kPassword, tablet)), HasSubstr("Too many"));
+
+    // The game is given a new proof at its next sign-in, which a new password takes back too.
+    clock.Advance(kSignInsByMail.window);
+    const std::string renewed =
+        Stranger(201).Do(endpoints::kSignIn, WithProof(kPassword, tablet)).DeviceProof;
+    EXPECT_NE(renewed, tablet);
+    phone.Do(endpoints::kSendRecoveryMail, {kMail});
+    EXPECT_EQ(phone.http.Post(outbox->LastLink(), "password=new+and+better").status, 200);
+    GuessFromEverywhere();
+    EXPECT_THAT(Answer(202, WithProof("new and better", renewed)), HasSubstr("Too many"));
 }
 
 TEST_P(Accounts, SigningOutEndsThatSessionAndNoOther)

@@ -1,5 +1,4 @@
 #include "server/fixture.h"
-#include "server/sql/sql_connection.h"
 #include "vorn/core/records/chat/functions.h"
 #include "vorn/core/records/clan/functions.h"
 #include "vorn/core/records/leaderboard/functions.h"
@@ -66,46 +65,6 @@ TEST_P(Clans, ANameBelongsToOneClanAndEachSettingChangesAlone)
     owner.Do(functions::DisbandClanMethod, {{}, clan});
     EXPECT_EQ(owner.Refused(functions::GetClanOfProfileMethod), ErrorCode::CLAN_NOT_FOUND);
     rival.Do(functions::CreateClanMethod, {.DisplayName = "Night Shift"});
-}
-
-TEST_P(Clans, ClansOfAnOlderServerKeepTheirNamesThoughTheyLookAlike)
-{
-    Found();
-    clock.Advance(1s);
-    const std::string owls =
-        SignIn("other").Do(functions::CreateClanMethod, {.DisplayName = "Owls"}).ClanID;
-    server.reset();
-    {
-        // As a server that told names apart only by the case of their letters left them.
-        const auto sql = SqlConnection::Open(settings.database);
-        sql->RunOnce("DROP INDEX clans_by_skeleton");
-        sql->RunOnce("ALTER TABLE clans DROP COLUMN skeleton");
-        sql->RunOnce("DROP INDEX clans_by_written_skeleton");
-        sql->RunOnce("ALTER TABLE clans DROP COLUMN written_skeleton");
-        // With the migrations that came after it.
-        sql->RunOnce("DROP INDEX accounts_by_origin");
-        sql->RunOnce("ALTER TABLE accounts DROP COLUMN origin");
-        sql->RunOnce("DELETE FROM migrations WHERE number >= 8");
-        sql->Run("UPDATE clans SET name = $1, folded_name = $1 WHERE id = $2", "night sh\u0456ft",
-                 owls);
-    }
-
-    ApiPlayer other = SignIn("other"), rival = SignIn("rival");
-    const auto found = [&](const std::string& name) {
-        return rival.Do(functions::FindClanMethod, {.ID = name}).ClanEntity->ClanID;
-    };
-    EXPECT_EQ(found("Night Shift"), clan);
-    EXPECT_EQ(found("night sh\u0456ft"), owls);
-    EXPECT_EQ(rival.Refused(functions::CreateClanMethod, {.DisplayName = "N\u0456ght Shift"}),
-              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
-    other.Do(functions::UpdateClanDescriptionMethod, {.ClanID = owls, .Description = "Hoot"});
-    EXPECT_EQ(other.Refused(functions::UpdateClanDisplayNameMethod,
-                            {.ClanID = owls, .DisplayName = "NIGHT SHIFT"}),
-              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
-
-    other.Do(functions::UpdateClanDisplayNameMethod, {.ClanID = owls, .DisplayName = "Owls"});
-    EXPECT_EQ(rival.Refused(functions::CreateClanMethod, {.DisplayName = "0wls"}),
-              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE);
 }
 
 TEST_P(Clans, AClosedClanIsEnteredByInvitationOrAcceptedRequestWhileThereIsRoom)

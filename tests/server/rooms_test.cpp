@@ -266,6 +266,25 @@ TEST(Lobby, RandomJoinsAreSpreadOverTheVacantRoomsOfTheirKind)
     lobby.Leave(newer);
 }
 
+// They come from a source that nobody can foresee, and not from the game's, whose draws follow
+// from its seed.
+TEST(Lobby, TheNamesThatItGivesDoNotFollowFromTheGamesRandomSource)
+{
+    Lobby lobby;
+    for (const EntryKind kind : {EntryKind::Create, EntryKind::JoinRandomOrCreate}) {
+        SCOPED_TRACE(base::EnumName(kind));
+        std::set<std::string> names;
+        for (int i = 0; i < 2; ++i) {
+            base::SeedRandom(7);
+            Guest guest;
+            lobby.Enter(guest, {kind, "", {.IsVisible = kind == EntryKind::JoinRandomOrCreate}});
+            names.insert(guest.room->Name());
+            lobby.Leave(guest);
+        }
+        EXPECT_EQ(names.size(), 2u);
+    }
+}
+
 TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
 {
     Client& host = Connect("Racer#4242");
@@ -281,6 +300,15 @@ TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
         {"\u3000Ada\u2003\u2003Lovelace", "Ada Lovelace"},
         {"\u00A0\u205F", ""},
         {"Oh \u0405H\u0406T", "Oh ****"},
+        // Punctuation and symbols of every script end a word, as ASCII ones do; so do digits.
+        {"Pal “shit”", "Pal “****”"},
+        {"Pal «shit»", "Pal «****»"},
+        {"Pal shit…", "Pal ****…"},
+        {"Pal shit。", "Pal ****。"},
+        {"Pal shit—ok", "Pal ****—ok"},
+        {"Pal shit1", "Pal ****1"},
+        // A sign that passes for a letter is still read as one: "℮" for an "e".
+        {"Pal wank℮r", "Pal ******"},
     };
     for (const auto& [given, seen] : shown) {
         Client& guest = Connect(given);
@@ -298,6 +326,8 @@ TEST_F(Rooms, NicknamesKeepToTheRulesOfNames)
     const rooms::Player changed = host.Await(&rooms::Notice::PlayerChanged);
     EXPECT_EQ(std::tuple(changed.Nickname, changed.Properties.Numbers.size()),
               std::tuple("*****", 0u));
+    ada.Send({.ChangePlayer = {{.Nickname = "«Bitch»"}}});
+    EXPECT_EQ(host.Await(&rooms::Notice::PlayerChanged).Nickname, "«*****»");
 }
 
 TEST_F(Rooms, TryingIdsIsSlowedAndThenRefusedWhileTheFriendStillGetsIn)
@@ -410,8 +440,9 @@ TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
         return answered;
     };
     // Each scanner stays in the room that it made, as a scan by many connections would.
-    EXPECT_EQ(answeredAtOnce(EntryKind::Create, "127.0.0.4", 3000), 20);
-    EXPECT_EQ(answeredAtOnce(EntryKind::Join, "127.0.0.5", 4000), 20);
+    const int freeMisses = settings.rooms.addressMisses.freeMisses;
+    EXPECT_EQ(answeredAtOnce(EntryKind::Create, "127.0.0.4", 3000), freeMisses);
+    EXPECT_EQ(answeredAtOnce(EntryKind::Join, "127.0.0.5", 4000), freeMisses);
 
     // An accomplice who joins each room as soon as it is made passes for a friend only so often.
     Client& accomplice = Connect("accomplice", "1", "127.0.0.6");
@@ -423,7 +454,7 @@ TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
         accomplice.Enter({EntryKind::Join, id});
         accomplice.Leave();
     }
-    EXPECT_EQ(answered, 20 + settings.rooms.forgivenCreations);
+    EXPECT_EQ(answered, freeMisses + settings.rooms.forgivenCreations);
 }
 
 TEST_F(Rooms, TheWrongIdsOfTheNetworksThatMissedLongestAgoAreForgottenFirst)

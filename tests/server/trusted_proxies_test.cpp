@@ -1,5 +1,6 @@
 #include "server/security/trusted_proxies.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "base/log.h"
 #include "server/fixture.h"
 #include "server/transport/http.h"
 #include "server/transport/http_server.h"
@@ -19,7 +21,9 @@ namespace {
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using support::HttpClient;
+using support::HttpReply;
 using support::ServerProcess;
+using testing::AllOf;
 using testing::ElementsAre;
 
 TEST(TrustedProxies, OnlyTheirWordNamesTheClientAndOnlyAsFarAsItIsAnAddress)
@@ -43,11 +47,26 @@ TEST(TrustedProxies, OnlyTheirWordNamesTheClientAndOnlyAsFarAsItIsAnAddress)
         {"192.0.2.1", {"192.0.2.66", "198.51.100.1, 10.4.5.6"}, "198.51.100.1"},
         {"2001:db8:1:7::2", {"2001:db8:2::9, 2001:db8:1:8::1"}, "2001:db8:2::9"},
         {"192.0.2.1", {"10.1.1.1, 10.4.5.6"}, "10.1.1.1"},
+        // Some proxies write the client's port too, and brackets around an IPv6 address.
+        {"192.0.2.1", {"198.51.100.1:4000"}, "198.51.100.1"},
+        {"192.0.2.1", {"[2001:db8:2::9]:4000"}, "2001:db8:2::9"},
+        {"192.0.2.1", {"[2001:db8:2::9]"}, "2001:db8:2::9"},
+        {"192.0.2.1", {"[::ffff:198.51.100.1]:80"}, "198.51.100.1"},
+        {"192.0.2.1", {"198.51.100.1:4000, 10.4.5.6:443"}, "198.51.100.1"},
+        {"192.0.2.1", {"198.51.100.1, [2001:db8:1::5]:65535"}, "198.51.100.1"},
         // What is no address ends the search: the hop that added it counts.
         {"192.0.2.1", {"198.51.100.1, unknown"}, "192.0.2.1"},
-        {"192.0.2.1", {"198.51.100.1:4000"}, "192.0.2.1"},
         {"192.0.2.1", {"198.51.100.1, nonsense, 10.4.5.6"}, "10.4.5.6"},
         {"192.0.2.1", {""}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:65536"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:4000:5"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:+80"}, "192.0.2.1"},
+        {"192.0.2.1", {"unknown:4000"}, "192.0.2.1"},
+        {"192.0.2.1", {"[198.51.100.1]:4000"}, "192.0.2.1"},
+        {"192.0.2.1", {"[2001:db8:2::9]4000"}, "192.0.2.1"},
+        {"192.0.2.1", {"[2001:db8:2::9"}, "192.0.2.1"},
+        {"192.0.2.1", {"198.51.100.1:_hidden"}, "192.0.2.1"},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(proxies.ClientOf(each.peer, each.fields), each.client)
@@ -69,7 +88,7 @@ public:
 
     void Handle(HttpRequest request, Respond respond) override
     {
-        Record(request.peer);
+        Record(calls, std::move(request.peer));
         respond({});
     }
 
@@ -78,25 +97,37 @@ public:
 
     std::unique_ptr<SocketListener> OnOpened(std::weak_ptr<Socket>, std::string_view peer) override
     {
-        Record(std::string(peer));
+        Record(sockets, std::string(peer));
         return nullptr;
     }
 
-    std::vector<std::string> Heard()
+    /// A call is recorded before it is answered.
+    std::string LastCall()
     {
         const std::scoped_lock lock(mutex);
-        return heard;
+        return calls.empty() ? "no call" : calls.back();
+    }
+
+    /// A socket opens once the answer to its handshake is on its way, so this waits for it.
+    std::string Socket(std::size_t number)
+    {
+        std::unique_lock lock(mutex);
+        heard.wait_for(lock, std::chrono::seconds(10), [&] { return sockets.size() >= number; });
+        return sockets.size() >= number ? sockets[number - 1] : "not opened";
     }
 
 private:
-    void Record(std::string peer)
+    void Record(std::vector<std::string>& list, std::string peer)
     {
         const std::scoped_lock lock(mutex);
-        heard.push_back(std::move(peer));
+        list.push_back(std::move(peer));
+        heard.notify_all();
     }
 
     std::mutex mutex;
-    std::vector<std::string> heard;
+    std::condition_variable heard;
+    std::vector<std::string> calls;
+    std::vector<std::string> sockets;
 };
 
 /// Opens a WebSocket from that address of this machine, saying that it forwards for another.
@@ -113,25 +144,64 @@ void OpenSocket(int port, const std::string& from, const std::string& forwardedF
     socket.handshake("127.0.0.1", "/v1/rooms");
 }
 
+/// Calls from that address of this machine, saying that it forwards for 198.51.100.4 if told.
+HttpReply CallFrom(const HttpServer& http, const std::string& from, bool forwarding = true)
+{
+    HttpClient client(fmt::format("http://127.0.0.1:{}", http.Port()));
+    client.ComeFrom(from);
+    if (forwarding) client.AddHeader("X-Forwarded-For: 198.51.100.4");
+    return client.Post("/call", "{}");
+}
+
 TEST(TrustedProxies, RoomsTakeTheSameClientAsCalls)
 {
     PeerRecorder recorder;
     HttpServer http({.trustedProxies = {"127.0.0.2"}}, recorder);
     http.Start();
-    const std::string url = fmt::format("http://127.0.0.1:{}", http.Port());
-    for (const std::string from : {"127.0.0.2", "127.0.0.3"}) {
-        HttpClient client(url);
-        client.ComeFrom(from);
-        client.AddHeader("X-Forwarded-For: 198.51.100.4");
-        EXPECT_EQ(client.Post("/call", "{}").status, 200);
+    const std::pair<std::string, std::string> cases[] = {{"127.0.0.2", "198.51.100.4"},
+                                                         {"127.0.0.3", "127.0.0.3"}};
+    std::size_t opened = 0;
+    for (const auto& [from, client] : cases) {
+        EXPECT_EQ(CallFrom(http, from).status, 200);
+        EXPECT_EQ(recorder.LastCall(), client) << from;
         OpenSocket(http.Port(), from, "198.51.100.4");
+        EXPECT_EQ(recorder.Socket(++opened), client) << from;
     }
-    for (int wait = 0; recorder.Heard().size() < 4 && wait < 1000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_THAT(recorder.Heard(),
-                ElementsAre("198.51.100.4", "198.51.100.4", "127.0.0.3", "127.0.0.3"));
     http.Stop();
+}
+
+TEST(TrustedProxies, APeerThatForwardsUntrustedIsNamedInTheLogOnceAnHour)
+{
+    base::ManualClock clock;
+    base::log::Capture warnings(base::log::Level::Warning);
+    PeerRecorder recorder;
+    HttpServer http({.trustedProxies = {"127.0.0.2"}}, recorder);
+    http.Start();
+    // The line is written before the call is answered.
+    const auto logged = [&](const std::string& from, bool forwarding = true) {
+        EXPECT_EQ(CallFrom(http, from, forwarding).status, 200);
+        return warnings.Take();
+    };
+    EXPECT_THAT(logged("127.0.0.3"),
+                ElementsAre(AllOf(HasSubstr("127.0.0.3"), HasSubstr("--trusted-proxy 127.0.0.3"))));
+    EXPECT_THAT(logged("127.0.0.3"), IsEmpty());
+    EXPECT_THAT(logged("127.0.0.4"), ElementsAre(HasSubstr("127.0.0.4")));
+    EXPECT_THAT(logged("127.0.0.2"), IsEmpty());
+    EXPECT_THAT(logged("127.0.0.5", false), IsEmpty());
+    clock.Advance(std::chrono::minutes(59));
+    OpenSocket(http.Port(), "127.0.0.3", "198.51.100.4");
+    EXPECT_EQ(recorder.Socket(1), "127.0.0.3");
+    EXPECT_THAT(warnings.Take(), IsEmpty());
+    clock.Advance(std::chrono::minutes(1));
+    EXPECT_THAT(logged("127.0.0.3"), ElementsAre(HasSubstr("127.0.0.3")));
+    http.Stop();
+
+    // Without proxies the header is believed from nobody, as the operator asked.
+    HttpServer alone({}, recorder);
+    alone.Start();
+    EXPECT_EQ(CallFrom(alone, "127.0.0.6").status, 200);
+    EXPECT_THAT(warnings.Take(), IsEmpty());
+    alone.Stop();
 }
 
 /// A caller from that address of this machine, which may say that it forwards for another.
@@ -192,6 +262,29 @@ TEST(TrustedProxies, FromOutsideNoPeerButTheProxyNamesWhoseTriesCountAndTheDevic
     EXPECT_EQ(
         SignInAnswer(From(program->URL(), "127.0.0.2", "198.51.100.9"), "correct horse", proof),
         "signed in");
+}
+
+TEST(TrustedProxies, FromOutsideAProxyThatWritesPortsStillTellsItsClientsApart)
+{
+    const support::TemporaryFolder folder;
+    ServerProcess program(
+        {"--database", folder.Path() / "server.db", "--trusted-proxy", "127.0.0.2"});
+    const std::string url = program.URL();
+    From(url, "127.0.0.2", "198.51.100.7:4000")
+        .Do(endpoints::kRegister, {"ada@example.org", "correct horse", "Ada"});
+    // Each connection of a client comes from another port of it.
+    const std::pair<std::string, std::string> cases[] = {
+        {"203.0.113.5:{}", "203.0.113.6:4000"}, {"[2001:db8::7]:{}", "[2001:db8:0:1::8]:4000"}};
+    for (const auto& [guesser, other] : cases) {
+        const auto from = [&](int port) {
+            return From(url, "127.0.0.2", fmt::format(fmt::runtime(guesser), port));
+        };
+        for (int port = 40000; port < 40005; ++port) {
+            EXPECT_THAT(SignInAnswer(from(port), "guess", ""), HasSubstr("Wrong mail")) << guesser;
+        }
+        EXPECT_THAT(SignInAnswer(from(40005), "correct horse", ""), HasSubstr("Too many"));
+        EXPECT_EQ(SignInAnswer(From(url, "127.0.0.2", other), "correct horse", ""), "signed in");
+    }
 }
 
 TEST(TrustedProxies, TheServerStartsOnlyWithProxiesAndAKeyThatItCanUse)

@@ -303,7 +303,9 @@ void MultiplayerQuickRaceScreen::OnLeaveEvent()
 
 void MultiplayerQuickRaceScreen::OnRivalStayed()
 {
-    if (stage == Stage::Searching && !Rooms().CurrentRoom()->others.empty()) LeaveRival();
+    // The room client leaves a room as soon as it is asked to, and reports it only later.
+    const services::rooms::Room* room = Rooms().CurrentRoom();
+    if (stage == Stage::Searching && room && !room->others.empty()) LeaveRival();
 }
 
 void MultiplayerQuickRaceScreen::OnRaceButtonClicked()

@@ -1,9 +1,8 @@
 #include "server/rooms/lobby.h"
 
-#include <fmt/format.h>
-
 #include "base/random.h"
 #include "base/text.h"
+#include "server/security/secrets.h"
 
 namespace server {
 namespace {
@@ -13,9 +12,9 @@ using wire::Problem;
 
 /// The room property that names the game mode, such as a quick race's.
 constexpr std::string_view kGameModeKey = "gm";
-/// The names that the lobby gives are drawn in so many parts of four hexadecimal digits: too many
-/// to hit a name that a guest has in mind.
-constexpr int kNameParts = 3;
+/// The names that the lobby gives have so many hexadecimal digits: too many to hit a name that a
+/// guest has in mind.
+constexpr std::size_t kNameDigits = 12;
 
 void CheckNewRoom(const wire::Entry& entry)
 {
@@ -102,12 +101,11 @@ Room& Lobby::Create(const std::string& name, const wire::RoomOptions& options)
 
 std::string Lobby::FreeName() const
 {
+    // From the cryptographic source: the game's own tells its next draws to one who has seen
+    // enough of them.
     std::string name;
     do {
-        name = "Room#";
-        for (int part = 0; part < kNameParts; ++part) {
-            name += fmt::format("{:04x}", base::RandomInt(0, 1 << 16));
-        }
+        name = "Room#" + RandomHexDigits(kNameDigits);
     } while (rooms.contains(name));
     return name;
 }

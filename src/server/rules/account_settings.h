@@ -30,8 +30,11 @@ struct AccountSettings {
     std::shared_ptr<Mailer> mailer;  ///< Without one, passwords cannot be recovered.
     std::string publicURL;           ///< Where players reach this server; for links in mail.
     /// Network addresses and device proofs are stored hashed with it. Every process that shares a
-    /// database needs the same; a new one only forgets the networks and devices proven so far.
+    /// database needs the same; empty only where nothing is hashed with it.
     std::string hashKey = NewHashKey();
+    /// Lets a database that was used with another hash key take this one; then it forgets what it
+    /// hashed with the old.
+    bool replacesHashKey = false;
     AccountLimits limits;
 };
 

@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include "base/content.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "server/security/secrets.h"
 
@@ -36,6 +37,15 @@ std::string ReadKey(const std::filesystem::path& file)
                        length == kKeyBytes;
     if (!isKey)
         throw KeyFileError(file, fmt::format("is not {} hexadecimal digits", 2 * kKeyBytes));
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::perms shared =
+        fs::status(file, error).permissions() & (fs::perms::group_read | fs::perms::group_write |
+                                                 fs::perms::others_read | fs::perms::others_write);
+    if (!error && shared != fs::perms::none)
+        throw KeyFileError(file, fmt::format("can be read or written by others than its owner; "
+                                             "make it its owner's only: chmod 600 {}",
+                                             file.string()));
     return key;
 }
 
@@ -44,7 +54,11 @@ std::string ReadKey(const std::filesystem::path& file)
 bool MakeKeyFile(const std::filesystem::path& file, std::string_view key)
 {
     const std::filesystem::path draft = fmt::format("{}.{}.new", file.string(), getpid());
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Whatever is in the draft's place, such as one that a process of the same number left or a
+    // link, goes and is never followed; one that appears there after that stops this.
+    unlink(draft.c_str());
+    const int descriptor =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) throw KeyFileError(file, "cannot be made");
     std::string text(2 * key.size() + 1, '\0');
     sodium_bin2hex(text.data(), text.size(), reinterpret_cast<const unsigned char*>(key.data()),
@@ -68,7 +82,10 @@ std::string KeptHashKey(const std::filesystem::path& file)
 {
     if (!std::filesystem::exists(file)) {
         const std::string key = NewHashKey();
-        if (MakeKeyFile(file, key)) return key;
+        if (MakeKeyFile(file, key)) {
+            base::log::Info("made the hash key file {}", file.string());
+            return key;
+        }
     }
     return ReadKey(file);
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 
@@ -108,6 +109,15 @@ std::string NameSkeleton(std::string_view name)
 std::string WrittenSkeleton(std::string_view name)
 {
     return Utf8(Skeleton(Normal(name)));
+}
+
+std::string SkeletonsUnicodeVersion()
+{
+    UVersionInfo version;
+    u_getUnicodeVersion(version);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(version, text);
+    return text;
 }
 
 }  // namespace server

@@ -20,4 +20,7 @@ std::string NameSkeleton(std::string_view name);
 /// apart since it takes no account of case.
 std::string WrittenSkeleton(std::string_view name);
 
+/// The version of Unicode whose tables the skeletons follow, such as "15.0".
+std::string SkeletonsUnicodeVersion();
+
 }  // namespace server

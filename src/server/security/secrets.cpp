@@ -45,6 +45,16 @@ std::string NewToken()
     return RandomHex<32>();
 }
 
+std::string RandomHexDigits(std::size_t count)
+{
+    PrepareSodium();
+    std::string digits(count, '\0');
+    for (char& digit : digits) {
+        digit = "0123456789abcdef"[randombytes_uniform(16)];
+    }
+    return digits;
+}
+
 std::string HashSecret(std::string_view secret)
 {
     PrepareSodium();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace server {
 std::string NewID();
 /// 256 random bits as text.
 std::string NewToken();
+/// So many lower-case hexadecimal digits that nobody can predict.
+std::string RandomHexDigits(std::size_t count);
 
 /// What is stored in place of a secret that is too random to guess: a token or a device's id.
 std::string HashSecret(std::string_view secret);

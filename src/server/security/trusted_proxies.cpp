@@ -25,6 +25,37 @@ std::optional<ip::address> AddressOf(std::string_view text)
     return address;
 }
 
+/// The port that some proxies write after the address, as RFC 7239 does for a node.
+bool IsPort(std::string_view text)
+{
+    std::uint16_t port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+/// An entry of X-Forwarded-For: an address, perhaps with a port ("192.0.2.1:4000") or in brackets
+/// with or without one ("[2001:db8::1]:4000", "[2001:db8::1]"), as an IPv6 address must be
+/// before a port.
+std::optional<ip::address> ForwardedAddressOf(std::string_view entry)
+{
+    entry = base::Trim(entry);
+    if (entry.starts_with('[')) {
+        const std::size_t close = entry.find(']');
+        if (close == entry.npos) return std::nullopt;
+        const std::string_view host = entry.substr(1, close - 1);
+        const std::string_view rest = entry.substr(close + 1);
+        const bool isV6 = host.find(':') != host.npos;
+        if (!isV6 || !(rest.empty() || (rest.starts_with(':') && IsPort(rest.substr(1)))))
+            return std::nullopt;
+        return AddressOf(host);
+    }
+    // More than one colon is an IPv6 address, which takes no port without its brackets.
+    const std::size_t colon = entry.find(':');
+    if (colon == entry.npos || colon != entry.rfind(':')) return AddressOf(entry);
+    if (!IsPort(entry.substr(colon + 1))) return std::nullopt;
+    return AddressOf(entry.substr(0, colon));
+}
+
 template <class Network, class Address>
 bool Holds(const std::vector<Network>& networks, const Address& address)
 {
@@ -82,7 +113,7 @@ std::string TrustedProxies::ClientOf(std::string_view peer,
         std::ranges::move(base::Split(field, ','), std::back_inserter(entries));
     }
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const auto address = AddressOf(*entry);
+        const auto address = ForwardedAddressOf(*entry);
         if (!address) break;
         client = address->to_string();
         if (!Contains(client)) break;

@@ -26,8 +26,9 @@ public:
 
     /// Whom a request comes from. The entries of its X-Forwarded-For fields, in order, are read
     /// only when the peer is a trusted proxy, and then from the right: the client is the first
-    /// entry that is not one. An entry that is no address ends the search, and the last trusted
-    /// hop before it counts: the peer itself when it is the first.
+    /// entry that is not one. An entry may carry a port, which is left out. An entry that is no
+    /// address ends the search, and the last trusted hop before it counts: the peer itself when it
+    /// is the first.
     std::string ClientOf(std::string_view peer, const std::vector<std::string_view>& fields) const;
 
 private:

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "server/sql/sql_connection.h"
+#include "server/store/accounts.h"
 #include "server/store/clans.h"
 
 namespace server {
@@ -274,18 +276,48 @@ ALTER TABLE clans ADD COLUMN written_skeleton TEXT;
 CREATE UNIQUE INDEX clans_by_written_skeleton ON clans (written_skeleton)
 )";
 
+// Every clan has the skeletons of its name. Of clans that look alike, one holds the look, and the
+// unique indexes hold only those that do; when it takes another name or goes, the oldest of the
+// others takes the look on (store::SaveClan, store::DeleteClan).
+constexpr std::string_view kClanLooks = R"(
+ALTER TABLE clans ADD COLUMN holds_skeleton INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE clans ADD COLUMN holds_written_skeleton INTEGER NOT NULL DEFAULT 0;
+UPDATE clans SET holds_skeleton = 1 WHERE skeleton IS NOT NULL;
+UPDATE clans SET holds_written_skeleton = 1 WHERE written_skeleton IS NOT NULL;
+DROP INDEX clans_by_skeleton;
+DROP INDEX clans_by_written_skeleton;
+CREATE UNIQUE INDEX clans_by_skeleton ON clans (skeleton) WHERE holds_skeleton = 1;
+CREATE UNIQUE INDEX clans_by_written_skeleton ON clans (written_skeleton)
+    WHERE holds_written_skeleton = 1;
+CREATE INDEX clans_by_look ON clans (skeleton);
+CREATE INDEX clans_by_written_look ON clans (written_skeleton)
+)";
+
+// Names single-spaced as they are stored now; all in the server's code.
+constexpr std::string_view kSingleSpacedNames = "";
+
+// What the data was made with, by name: the check of the hash key (kHashKeyCheck) and the
+// version of Unicode of the clans' skeletons (kSkeletonsUnicode).
+constexpr std::string_view kDatabaseFacts = R"(
+CREATE TABLE database_facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)
+)";
+
 // The network from which each account was made, as a hash of the network; none for those before.
 constexpr std::string_view kAccountOrigins = R"(
 ALTER TABLE accounts ADD COLUMN origin TEXT;
 CREATE INDEX accounts_by_origin ON accounts (origin)
 )";
 
-constexpr std::array kMigrations{kAccounts,       kSocial,         kEconomy,
-                                 kRewards,        kStorePurchases, kNotificationSenders,
-                                 kProvenNetworks, kClanSkeletons,  kAccountOrigins};
+constexpr std::array kMigrations{kAccounts,          kSocial,         kEconomy,
+                                 kRewards,           kStorePurchases, kNotificationSenders,
+                                 kProvenNetworks,    kClanSkeletons,  kClanLooks,
+                                 kSingleSpacedNames, kDatabaseFacts,  kAccountOrigins};
 
 /// What a migration leaves to the server's code, by the migration's number.
-constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons}};
+constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons},
+                                                           {9, store::CompleteClanLooks},
+                                                           {10, store::SingleSpaceDisplayNames},
+                                                           {10, store::SingleSpaceClanNames}};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {
@@ -294,13 +326,13 @@ void Apply(SqlConnection& connection, std::string_view migration)
                                            : "INTEGER PRIMARY KEY AUTOINCREMENT";
     for (const std::string& text :
          base::Split(base::ReplaceAll(migration, "SERIAL_KEY", serialKey), ';')) {
-        connection.RunOnce(text);
+        if (!base::Trim(text).empty()) connection.RunOnce(text);
     }
 }
 
 }  // namespace
 
-void Migrate(SqlConnection& connection)
+void Migrate(SqlConnection& connection, std::optional<int> last)
 {
     // Of several servers that start at once, one migrates and the others wait for it.
     if (connection.IsPostgres()) {
@@ -317,7 +349,8 @@ void Migrate(SqlConnection& connection)
             fmt::format("the database is at migration {}; this server knows only {}", applied,
                         kMigrations.size()));
     }
-    for (int number = applied + 1; number <= std::ssize(kMigrations); ++number) {
+    const int wanted = last.value_or(std::ssize(kMigrations));
+    for (int number = applied + 1; number <= wanted; ++number) {
         Apply(connection, kMigrations[number - 1]);
         for (const auto& [completed, complete] : kCompletions) {
             if (completed == number) complete(connection);
@@ -325,6 +358,11 @@ void Migrate(SqlConnection& connection)
         connection.Run("INSERT INTO migrations VALUES ($1)", number);
     }
     connection.Commit();
+
+    if (applied == 0 && wanted > 0) base::log::Info("made the tables, at migration {}", wanted);
+    for (int number = applied + 1; applied > 0 && number <= wanted; ++number) {
+        base::log::Info("applied migration {} to the database", number);
+    }
 }
 
 }  // namespace server

@@ -1,8 +1,19 @@
 #include "server/store/accounts.h"
 
+#include "base/unicode.h"
 #include "server/sql/sql.h"
 
 namespace server::store {
+namespace {
+
+struct NamedAccount {
+    std::string id;
+    std::string name;
+
+    RECORD_FIELDS(id, name)
+};
+
+}  // namespace
 
 void AddAccount(Sql& sql, std::string_view id, base::DateTime now, std::string_view origin)
 {
@@ -39,6 +50,16 @@ void SaveAccount(Sql& sql, const Account& account)
         "is_operator = $5, is_moderator = $6 WHERE id = $1",
         account.id, account.displayName, account.avatarID, account.avatarURL, account.isOperator,
         account.isModerator);
+}
+
+void SingleSpaceDisplayNames(Sql& sql)
+{
+    for (const auto& [id, name] :
+         sql.All<NamedAccount>("SELECT id, display_name FROM accounts WHERE display_name <> ''")) {
+        const std::string spaced = base::SingleSpaced(name);
+        if (spaced != name)
+            sql.Run("UPDATE accounts SET display_name = $2 WHERE id = $1", id, spaced);
+    }
 }
 
 void DeleteOwner(Sql& sql, std::string_view id)

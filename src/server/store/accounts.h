@@ -41,6 +41,8 @@ std::string OriginOf(Sql& sql, std::string_view accountID);
 std::optional<Account> FindAccount(Sql& sql, std::string_view id);
 std::optional<std::string> OldestAccountNamed(Sql& sql, std::string_view displayName);
 void SaveAccount(Sql& sql, const Account& account);
+/// Single-spaces the display names of accounts, as names are stored now.
+void SingleSpaceDisplayNames(Sql& sql);
 /// Deletes an account or a clan with all that belongs to it.
 void DeleteOwner(Sql& sql, std::string_view id);
 

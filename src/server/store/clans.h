@@ -45,8 +45,11 @@ struct Candidacy {
     RECORD_FIELDS(clanID, kind, accountID, expires)
 };
 
-/// Adds the clan or changes it.
+/// Adds the clan or changes it. A clan that takes another name holds its look, and gives the one
+/// it had on to the oldest clan whose name has it too.
 void SaveClan(Sql& sql, const Clan& clan);
+/// Deletes the clan with all that belongs to it, and gives its look on.
+void DeleteClan(Sql& sql, std::string_view id);
 std::optional<Clan> FindClan(Sql& sql, std::string_view id);
 /// The clan of that name, whatever the case of its letters, or else the one whose name looks like
 /// it (NameSkeleton, WrittenSkeleton).
@@ -54,8 +57,20 @@ std::optional<std::string> ClanNamed(Sql& sql, std::string_view name);
 /// Whether a clan other than the one given has that name or one that looks like it.
 bool ClanNameTaken(Sql& sql, std::string_view name, std::string_view exceptID);
 /// Gives each clan the skeletons of its name, in the order of their first members, unless an
-/// earlier one has them.
+/// earlier one has them. As the database stood at migration 8.
 void WriteClanSkeletons(Sql& sql);
+/// Gives every clan the skeletons of its name, and each look that no clan holds to the oldest
+/// clan that has it: the one whose longest-standing member joined first.
+void CompleteClanLooks(Sql& sql);
+/// Reads each clan's name anew, as after a change of Unicode's tables, and gives the looks on as
+/// CompleteClanLooks does. Returns how many skeletons changed.
+int RewriteClanSkeletons(Sql& sql);
+int CountClans(Sql& sql);
+/// How many clans have a name that looks like an older clan's.
+int CountClansWithoutLook(Sql& sql);
+/// Single-spaces the names of clans, as names are stored now. A clan keeps its look, and the
+/// folded name of its old spelling when another clan's name folds as its new one does.
+void SingleSpaceClanNames(Sql& sql);
 
 std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID);
 /// Longest-standing first.

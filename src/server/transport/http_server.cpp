@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "server/security/trusted_proxies.h"
+#include "server/security/unnamed_proxies.h"
 #include "server/transport/http.h"
 #include "server/transport/web_socket.h"
 #include "services/backend/wire/error.h"
@@ -42,6 +43,7 @@ struct Site {
     ListenSettings settings;
     HttpHandler& handler;
     TrustedProxies proxies = TrustedProxiesOf(settings);
+    UnnamedProxies unnamedProxies;
     std::atomic<bool> isStopping = false;
     std::atomic<int> unanswered = 0;
 };
@@ -162,6 +164,7 @@ private:
         for (auto [field, end] = wire.equal_range("X-Forwarded-For"); field != end; ++field) {
             fields.push_back(field->value());
         }
+        if (!fields.empty() && !site.proxies.Contains(peer)) site.unnamedProxies.Saw(peer);
         return site.proxies.ClientOf(peer, fields);
     }
 

@@ -57,9 +57,11 @@ ServerProcess::~ServerProcess()
 
 std::string ServerProcess::URL() const
 {
-    if (!output.starts_with(kGreeting))
-        throw std::runtime_error("the server did not start: " + output);
-    return output.substr(kGreeting.size(), output.find('\n') - kGreeting.size());
+    const std::size_t line =
+        output.starts_with(kGreeting) ? 0 : output.find(fmt::format("\n{}", kGreeting));
+    if (line == std::string::npos) throw std::runtime_error("the server did not start: " + output);
+    const std::size_t start = (line == 0 ? 0 : line + 1) + kGreeting.size();
+    return output.substr(start, output.find('\n', start) - start);
 }
 
 int ServerProcess::End(int signal)
@@ -90,7 +92,10 @@ void ServerProcess::Launch(const std::function<void()>& body)
     }
     close(ends[1]);
     pipe = fdopen(ends[0], "r");
-    ReadLine();
+    // The lines that it logs as it starts come before the greeting.
+    for (std::size_t start = 0; ReadLine() && !output.substr(start).starts_with(kGreeting);
+         start = output.size()) {
+    }
 }
 
 bool ServerProcess::ReadLine()

@@ -14,8 +14,8 @@ namespace support {
 /// A server in a process of its own, killed with this object or with this thread.
 class ServerProcess {
 public:
-    /// The holeshot-server program, by default on a free port. Returns when it has printed its
-    /// first line or ended.
+    /// The holeshot-server program, by default on a free port. Returns when it has said where it
+    /// listens or has ended.
     explicit ServerProcess(std::vector<std::string> arguments, int port = 0);
     /// The server in a forked copy of this process, which must have a single thread. It keeps
     /// what this process has, the base::ManualClock that stands in for the system's among it.
@@ -34,7 +34,8 @@ public:
     const std::string& Output() const { return output; }
 
 private:
-    /// Runs the body in a child whose output this reads, and reads its first line.
+    /// Runs the body in a child whose output this reads, and reads it up to the line that says
+    /// where it listens.
     void Launch(const std::function<void()>& body);
     bool ReadLine();
 

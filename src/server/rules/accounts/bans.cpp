@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "server/rules/accounts/throttle.h"
 #include "server/rules/call.h"
 #include "server/rules/features.h"
 #include "server/rules/operations.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr std::uint32_t kMaxBanHours = 100 * 365 * 24;
 
-/// A ban of 0 hours never ends. It signs the player out everywhere.
+/// A ban of 0 hours never ends. It signs the player out everywhere, and the devices lose their
+/// proofs.
 vorn::BanDetail BanProfile(const Call& call, const vorn::FunctionBanProfileRequest& request)
 {
     RequireValid(!request.ProfileID.empty(), "Name the player to ban");
@@ -26,6 +28,7 @@ vorn::BanDetail BanProfile(const Call& call, const vorn::FunctionBanProfileReque
         ban.Expires = call.now + std::chrono::hours(std::min(request.Hours, kMaxBanHours));
     store::AddBan(call.sql, ban);
     store::RemoveTokens(call.sql, store::TokenPurpose::Session, call.subjectID);
+    RemoveDeviceProofs(call, call.subjectID);
     return ban;
 }
 

@@ -88,6 +88,7 @@ void ResetPassword(const Exchange& exchange, std::string_view token, std::string
         ProveNetwork(call, accountID, network);
         store::RemoveTokens(call.sql, TokenPurpose::Recovery, accountID);
         store::RemoveTokens(call.sql, TokenPurpose::Session, accountID);
+        RemoveDeviceProofs(call, accountID);
     });
 }
 

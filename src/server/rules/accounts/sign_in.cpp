@@ -126,7 +126,7 @@ std::string ProvenIdentity(const AccountSettings& settings, const SignInRequest&
     return HashSecret(HashSecret(connection) + person);
 }
 
-/// Which throttles besides its pair a sign-in by password was counted by.
+/// Which throttles a sign-in by password was counted by.
 struct SignInCount {
     bool byProof = false;    ///< Only by the device proof.
     bool byCeiling = false;  ///< Also by the account's ceiling.
@@ -136,12 +136,13 @@ SignInCount SpendSignInTries(const Call& call, std::string_view mail, std::strin
                              const std::optional<store::Credential>& credential,
                              const SignInRequest& request)
 {
-    SpendTry(call, kSignInsByMailAndPeer, Pair(mail, network));
-    // A device where the owner has signed in before is spared the limits that others can fill.
+    // A device where the owner has signed in before is spared every limit that others can fill,
+    // those of its own network too: a neighbour behind the same router may be the guesser.
     if (credential && IsDeviceProofOf(call, credential->accountID, request.DeviceProof)) {
         SpendTry(call, kSignInsByProof, request.DeviceProof);
         return {.byProof = true};
     }
+    SpendTry(call, kSignInsByMailAndPeer, Pair(mail, network));
     SpendTry(call, kSignInsByPeer, network);
     // The owner's own machines are spared the ceiling that guesses from many others fill.
     const bool byCeiling = !credential || !IsProvenNetwork(call, credential->accountID, network);
@@ -154,14 +155,15 @@ std::string RefundSignInTries(const Call& call, std::string_view mail, std::stri
                               const SignInCount& count, std::string_view accountID,
                               const SignInRequest& request)
 {
-    ResetTries(call, kSignInsByMailAndPeer, Pair(mail, network));
     if (count.byProof) {
+        // The guesses of others at this network are theirs to wait out.
         RefundTry(call, kSignInsByProof, request.DeviceProof);
         if (IsDeviceProofOf(call, accountID, request.DeviceProof)) {
             RenewDeviceProof(call, accountID, request.DeviceProof);
             return request.DeviceProof;
         }
     } else {
+        ResetTries(call, kSignInsByMailAndPeer, Pair(mail, network));
         RefundTry(call, kSignInsByPeer, network);
         if (count.byCeiling) RefundTry(call, kSignInsByMail, mail);
     }

@@ -83,4 +83,9 @@ void RenewDeviceProof(const Call& call, std::string_view accountID, std::string_
                     call.now + kDeviceProofLifetime);
 }
 
+void RemoveDeviceProofs(const Call& call, std::string_view accountID)
+{
+    store::RemoveTokens(call.sql, TokenPurpose::DeviceProof, accountID);
+}
+
 }  // namespace server

@@ -21,8 +21,8 @@ struct Throttle {
 inline constexpr Throttle kSignInsByMailAndPeer{"sign-in mail peer", 5, std::chrono::minutes(15)};
 inline constexpr Throttle kSignInsByPeer{"sign-in peer", 50, std::chrono::minutes(15)};
 inline constexpr Throttle kSignInsByMail{"sign-in mail", 100, std::chrono::minutes(15)};
-// A sign-in with a device proof of the account counts only for its pair and for the proof, so that
-// guesses from everywhere else never lock out a device where the owner has signed in before.
+// A sign-in with a device proof of the account counts only for the proof, so that guesses from
+// anywhere, its own network too, never lock out a device where the owner has signed in before.
 inline constexpr Throttle kSignInsByProof{"sign-in proof", 5, std::chrono::minutes(15)};
 inline constexpr Throttle kRegistrationsByPeer{"registration peer", 30, std::chrono::hours(1)};
 // Likewise, nobody uses up the recovery mails of another; the ceiling spares the mailbox.
@@ -57,5 +57,8 @@ std::string NewDeviceProof(const Call& call, std::string_view accountID);
 bool IsDeviceProofOf(const Call& call, std::string_view accountID, std::string_view proof);
 /// Gives a live proof its full lifetime again.
 void RenewDeviceProof(const Call& call, std::string_view accountID, std::string_view proof);
+/// Takes back every proof of the account: it may have been taken by someone who knew an old
+/// password, or who was shut out.
+void RemoveDeviceProofs(const Call& call, std::string_view accountID);
 
 }  // namespace server

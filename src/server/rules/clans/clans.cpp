@@ -26,11 +26,13 @@ constexpr std::size_t kMaxAvatarBytes = 600;
 /// The settings that creating a clan and changing one have in common.
 using Settings = vorn::FunctionUpdateClanMetaDataRequest;
 
+/// A clan may always set its own name again, though older clans' names look like it.
 void SetName(const Call& call, store::Clan& clan, const Settings& settings)
 {
-    clan.name = CheckedName(call.title.chat, settings.DisplayName);
-    Require(!store::ClanNameTaken(call.sql, clan.name, clan.id),
+    const std::string name = CheckedName(call.title.chat, settings.DisplayName);
+    Require(name == clan.name || !store::ClanNameTaken(call.sql, name, clan.id),
             ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "Another clan has this name, or one like it");
+    clan.name = name;
 }
 
 void SetDescription(const Call& call, store::Clan& clan, const Settings& settings)
@@ -93,7 +95,7 @@ FunctionEmptyResult SetCustomData(const Call& call,
 FunctionEmptyResult Disband(const Call& call, const FunctionClanRequest& request)
 {
     RequirePermission(call, request.ClanID, ClanRolePermission::DISBAND_CLAN);
-    store::DeleteOwner(call.sql, request.ClanID);
+    store::DeleteClan(call.sql, request.ClanID);
     return {};
 }
 

@@ -12,7 +12,7 @@ namespace {
 void PassOnOwnership(const Call& call, const std::string& clanID)
 {
     const auto members = store::MembersOf(call.sql, clanID);
-    if (members.empty()) return store::DeleteOwner(call.sql, clanID);
+    if (members.empty()) return store::DeleteClan(call.sql, clanID);
     const auto heir = std::ranges::min_element(
         members, {}, [&](const store::Membership& member) { return RankOf(call, member.roleID); });
     if (!vorn::ClanMetaData::IsAdminRole(heir->roleID))

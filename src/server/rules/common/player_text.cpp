@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include <unicode/uchar.h>
 #include <nlohmann/json.hpp>
 
 #include "base/characters.h"
@@ -29,9 +30,22 @@ char32_t Folded(char32_t code)
     return kFullWidthFirst <= code && code <= kFullWidthLast ? code - kFullWidthOffset : code;
 }
 
+/// Whether a character outside ASCII passes for Latin letters, as "℮" does for an "e".
+bool PassesForLetters(char32_t code)
+{
+    const std::string reading = LatinReading(code);
+    return !reading.empty() &&
+           std::ranges::all_of(reading, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
+/// A word is a run of letters and the marks that join them, by Unicode's properties: digits,
+/// punctuation and symbols of every script end it, save those that pass for letters.
 bool IsInWord(char32_t code)
 {
-    return code >= 0x80 ? !base::IsSpace(code) : std::isalpha(static_cast<int>(code)) != 0;
+    if (code < 0x80) return std::isalpha(static_cast<int>(code)) != 0;
+    const auto character = static_cast<UChar32>(code);
+    return u_hasBinaryProperty(character, UCHAR_ALPHABETIC) ||
+           (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0 || PassesForLetters(code);
 }
 
 /// A word at the start of a text, and how the filter reads it.

@@ -17,7 +17,8 @@ using base::HasHiddenCharacter;
 
 /// The text with each bad word masked. Only whole words count, in any case of their letters, and
 /// they are read with their hidden characters left out, their full-width letters folded and their
-/// letters from other scripts read as the Latin ones that they pass for.
+/// letters from other scripts read as the Latin ones that they pass for. A word is a run of letters
+/// and the marks that join them: digits, punctuation and symbols of every script end it.
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text);
 /// A player's or clan's name without the blanks around it and with one plain space for each run
 /// of spaces inside; a refusal when it will not do, as when it has a bad word. Nothing that a
