@@ -257,9 +257,11 @@ void Run()
     const support::ScratchDatabase database(
         support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
     const support::TemporaryFolder folder;
-    // The players' first calls come through a proxy on this machine, each from its own city.
-    const support::ServerProcess server(
-        {"--database", database.Address(), "--hash-key", folder.Path() / "key", "--behind-proxy"});
+    // The players' first calls come through a proxy on this machine, each from its own city; then
+    // they all play from one address, as from behind a very large NAT.
+    const support::ServerProcess server({"--database", database.Address(), "--hash-key",
+                                         folder.Path() / "key", "--behind-proxy",
+                                         "--connections-per-address", "5000"});
     Crowd crowd(server.URL());
     crowd.Play(kWarmUpTime);
     bench::Report("requests_per_s", crowd.Play(kPlayTime), "1/s");

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <thread>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -23,6 +24,12 @@ struct Options {
     std::filesystem::path hashKeyFile;
     int sessionDays = 30;
     bool isVerbose = false;
+    /// The network's budgets, in MiB and seconds.
+    struct {
+        std::size_t bodyMiBPerAddress = 64, bodyMiB = 512, unsentMiBPerAddress = 64,
+                    unsentMiB = 512;
+        int headerSeconds = 10;
+    } budgets;
     /// What one network address or account may take, in MB.
     struct {
         int newAccountsPerAddress = server::AccountLimits{}.newAccountBytesPerAddress >> 20;
@@ -82,12 +89,37 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         .add_option("--workers", settings.workers,
                     "Threads for each of reading, writing and signing in")
         ->check(CLI::PositiveNumber);
+    commandLine
+        .add_option("--connections-per-address", listen.connectionsPerAddress,
+                    "Open connections from one network address")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--connections", listen.connections,
+                           "Open connections in all; 0 for the open-file limit less 256");
+    commandLine
+        .add_option("--header-seconds", options.budgets.headerSeconds,
+                    "How long a request's header may take to come")
+        ->check(CLI::Range(1, 600));
+    const auto mebibytes = CLI::Range(std::size_t{1}, std::size_t{1} << 20);
+    for (const auto& [name, value, purpose] :
+         {std::tuple{"--body-mb-per-address", &options.budgets.bodyMiBPerAddress,
+                     "MiB of request bodies held for one network address"},
+          std::tuple{"--body-mb", &options.budgets.bodyMiB, "MiB of request bodies held in all"},
+          std::tuple{"--unsent-mb-per-address", &options.budgets.unsentMiBPerAddress,
+                     "MiB of replies waiting for one network address to read them"},
+          std::tuple{"--unsent-mb", &options.budgets.unsentMiB,
+                     "MiB of replies waiting to be read in all"}}) {
+        commandLine.add_option(name, *value, purpose)->check(mebibytes);
+    }
     commandLine.add_option("--session-days", options.sessionDays, "How long a sign-in lasts")
         ->check(CLI::Range(1, 3650));
     commandLine
         .add_option("--chat-messages-per-minute", settings.chatMessagesPerMinute,
                     "How many chat messages a player may send in a minute")
         ->check(CLI::Range(1, 600));
+    commandLine
+        .add_option("--room-seats-per-address", settings.rooms.seatsPerAddress,
+                    "How many seats in rooms the players of one network address may hold")
+        ->check(CLI::PositiveNumber);
     commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
 
     commandLine
@@ -165,6 +197,13 @@ int Serve(Options options)
 {
     server::AccountSettings& accounts = options.settings.accounts;
     accounts.sessionLifetime = std::chrono::days(options.sessionDays);
+    server::ListenSettings& listen = options.settings.listen;
+    constexpr int kMiBShift = 20;  // From MiB to bytes.
+    listen.headerTimeout = std::chrono::seconds(options.budgets.headerSeconds);
+    listen.bodyBytesPerAddress = options.budgets.bodyMiBPerAddress << kMiBShift;
+    listen.bodyBytes = options.budgets.bodyMiB << kMiBShift;
+    listen.unsentBytesPerAddress = options.budgets.unsentMiBPerAddress << kMiBShift;
+    listen.unsentBytes = options.budgets.unsentMiB << kMiBShift;
     while (accounts.publicURL.ends_with('/')) {
         accounts.publicURL.pop_back();
     }

@@ -1,11 +1,16 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <deque>
 #include <set>
 
 #include "base/random.h"
 #include "server/fixture.h"
 #include "server/rooms/lobby.h"
+#include "server/sql/database.h"
 #include "services/backend/wire/rooms.h"
 #include "support/server/event_loop.h"
+#include "support/server/server_process.h"
 
 namespace server {
 namespace {
@@ -196,10 +201,25 @@ TEST_F(Rooms, BadWordsInPlayersTextsAreMasked)
     EXPECT_EQ(changed.Properties.Texts.at("Car"), R"({"carDesign":{"plateNumber":"**** YOU"}})");
     EXPECT_EQ(changed.Properties.Texts.at("Motto"), "oh ****");
     EXPECT_EQ(changed.Properties.Texts.at("Clean"), clean);
+
+    // So are the keys, and the room's own properties.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "x"}}, {{"fuck", 1}}}}}});
+    const rooms::Properties keys = master.Next(&rooms::Notice::PlayerChanged).Properties;
+    EXPECT_TRUE(keys.Texts.contains("****") && keys.Numbers.contains("****"));
+    Client& host = Connect("host");
+    host.Enter({EntryKind::Create,
+                "Party#bad",
+                {.Properties = {{{"gm", "shit"}, {"fuck", "QR"}}}, .LobbyKeys = {"shit"}}});
+    const rooms::RoomOptions options =
+        Connect("joiner").Enter({EntryKind::Join, "Party#bad"}).Options;
+    EXPECT_EQ(options.Properties.Texts,
+              (base::OrderedMap<std::string, std::string>{{"gm", "****"}, {"****", "QR"}}));
+    EXPECT_EQ(options.LobbyKeys, std::vector<std::string>{"****"});
 }
 
 TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)
 {
+    settings.rooms.seatsPerAddress = 100;
     Connect("host").Enter({EntryKind::Create, "Party#1", {.IsVisible = false}});
     std::vector<Client*> seekers;
     for (int i = 0; i < 40; ++i) {
@@ -430,6 +450,7 @@ TEST_F(Rooms, HonestPlayCostsNoWait)
 
 TEST_F(Rooms, TryingNamesByCreateIsAsSlowAsByJoin)
 {
+    settings.rooms.seatsPerAddress = 100;
     // Under names that nobody holds.
     const auto answeredAtOnce = [this](EntryKind kind, std::string_view from, int firstId) {
         int answered = 0;
@@ -628,6 +649,7 @@ TEST_F(Rooms, ASilentPeerTimesOutWhileOneThatAnswersPingsStays)
 TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
 {
     settings.rooms.burst = 1e9;
+    settings.rooms.addressBurst = 1e9;
     settings.rooms.socket.silence = 1h;
     auto [master, guest] = Pair();
     guest.socket.StopReading();
@@ -635,6 +657,238 @@ TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
         master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
     }
     master.Next(&rooms::Notice::PlayerLeft);
+}
+
+TEST_F(Rooms, WhatWaitsForOneAddressCountsInItsShareOfUnsentBytes)
+{
+    settings.rooms.burst = 1e9;
+    settings.rooms.addressBurst = 1e9;
+    settings.rooms.socket.unsentBytes = 1 << 30;
+    settings.rooms.socket.silence = 1h;
+    settings.listen.unsentBytesPerAddress = 1 << 20;
+    auto [master, guest] = Pair();
+    guest.socket.StopReading();
+    for (int i = 0; i < 400; ++i) {
+        master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
+    }
+    master.Next(&rooms::Notice::PlayerLeft);
+}
+
+// Each would make the service send others more than the player sent.
+TEST_F(Rooms, WhatAPlayerMakesTheServiceSendIsChargedToIt)
+{
+    auto [master, guest] = Pair();
+    const std::string quotes(64 << 10, '"');  // Each goes out as two bytes.
+    master.Send({.ChangePlayer = {{.Properties = {{{"Car", quotes}}}}}});
+    guest.Next(&rooms::Notice::PlayerChanged);
+    const std::string controls(1000, '\x01');
+    for (const rooms::Properties& properties : {rooms::Properties{.Texts = {{"Car", controls}}},
+                                                rooms::Properties{.Texts = {{controls, "x"}}},
+                                                rooms::Properties{.Numbers = {{controls, 1}}}}) {
+        guest.Send({.ChangePlayer = {{.Properties = properties}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr("control characters"));
+    }
+    // Each small change that sends the player's car anew costs as much as the car.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"Car", quotes}}}}}});
+    master.Next(&rooms::Notice::PlayerChanged);
+    for (int i = 0; i < 20; ++i) {
+        guest.Send({.ChangePlayer = {{.Properties = {.Numbers = {{"Rn", i}}}}}});
+    }
+    EXPECT_TRUE(guest.IsDropped());
+    // So does each entry that has the room send the others' cars.
+    Client& reader = Connect("reader");
+    for (int i = 0; i < 20; ++i) {
+        reader.Send({.Enter = {{EntryKind::Join, room}}});
+        reader.Send({.Leave = rooms::Nothing{}});
+    }
+    EXPECT_TRUE(reader.IsDropped());
+}
+
+TEST_F(Rooms, TheConnectionsOfOneAddressShareAnAllowance)
+{
+    settings.rooms.addressMessagesPerSecond = 1;
+    settings.rooms.addressBurst = 20;
+    Client &first = Connect("first", "1", "127.0.0.8"),
+           &second = Connect("second", "1", "127.0.0.8");
+    for (int i = 0; i < 30; ++i) {
+        first.Send({.Ping = i});
+    }
+    EXPECT_TRUE(first.IsDropped());
+    second.Send({.Ping = 1});
+    EXPECT_TRUE(second.IsDropped());
+    Client& other = Connect("other");
+    other.Send({.Ping = 2});
+    EXPECT_EQ(other.Next(&rooms::Notice::Pong), 2);
+}
+
+TEST_F(Rooms, OneAddressHoldsFewSeatsAndASearchDoesNotMeetTheSameRivalTwice)
+{
+    settings.rooms.seatsPerAddress = 3;
+    const rooms::Entry quickRace{
+        EntryKind::JoinRandomOrCreate, "", {.Properties = {.Texts = {{"gm", "QR"}}}}};
+    rooms::Entry parking = quickRace;
+    parking.Kind = EntryKind::Create;
+    for (int i = 0; i < 3; ++i) {
+        Connect("parked", "1", "127.0.0.9").Enter(parking);
+    }
+    EXPECT_EQ(Connect("parked", "1", "127.0.0.9").FailToEnter(parking), Problem::NotAllowed);
+
+    Client& seeker = Connect("seeker");
+    std::set<std::string> met;
+    for (int i = 0; i < 3; ++i) {
+        const rooms::Joined joined = seeker.Enter(quickRace);
+        EXPECT_FALSE(joined.WasCreated);
+        met.insert(joined.Name);
+        seeker.Leave();
+    }
+    EXPECT_EQ(met.size(), 3u);
+    EXPECT_TRUE(seeker.Enter(quickRace).WasCreated);
+}
+
+/// A WebSocket spoken by hand, for frames that no library would send.
+class RawSocket {
+public:
+    explicit RawSocket(const std::string& url)
+    {
+        const timeval patience{.tv_sec = 5};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no connection");
+        Write(
+            fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\n"
+                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                        "Sec-WebSocket-Version: 13\r\n\r\n",
+                        rooms::kPath));
+        std::string reply;
+        for (char byte = 0; !reply.ends_with("\r\n\r\n") && recv(descriptor, &byte, 1, 0) == 1;) {
+            reply += byte;
+        }
+        if (!reply.starts_with("HTTP/1.1 101")) throw std::runtime_error("no upgrade: " + reply);
+    }
+    ~RawSocket() { close(descriptor); }
+    RawSocket(const RawSocket&) = delete;
+
+    static constexpr int kText = 1, kContinuation = 0, kPing = 9;
+
+    /// A frame under 126 bytes, masked by zeros as a client's must be.
+    void Frame(int opcode, bool isFinal, std::string_view payload = {})
+    {
+        std::string frame{static_cast<char>((isFinal ? 0x80 : 0) | opcode),
+                          static_cast<char>(0x80 | payload.size()),
+                          0,
+                          0,
+                          0,
+                          0};
+        Write(frame + std::string(payload));
+    }
+
+    /// Whether the server closes the connection before it has been quiet for five seconds.
+    bool IsClosed()
+    {
+        char bytes[4096];
+        for (;;) {
+            const auto count = recv(descriptor, bytes, sizeof bytes, 0);
+            if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
+            if (count < 0) return false;
+        }
+    }
+
+    /// What the server sent in one unfragmented text frame, after any other frames.
+    std::string NextText()
+    {
+        for (;;) {
+            unsigned char head[2];
+            if (!ReadExactly(head, 2)) return {};
+            std::size_t size = head[1] & 0x7F;
+            if (size == 126) {
+                unsigned char longer[2];
+                ReadExactly(longer, 2);
+                size = longer[0] << 8 | longer[1];
+            }
+            std::string payload(size, '\0');
+            ReadExactly(payload.data(), size);
+            if ((head[0] & 0x0F) == kText) return payload;
+        }
+    }
+
+private:
+    void Write(std::string_view bytes)
+    {
+        send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    bool ReadExactly(void* into, std::size_t size)
+    {
+        return recv(descriptor, into, size, MSG_WAITALL) == static_cast<ssize_t>(size);
+    }
+
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST_F(Rooms, AMessageCompletesInFewFragmentsAndEveryFrameCounts)
+{
+    server.emplace(settings);
+    const std::string hello =
+        base::ToJson(rooms::Request{.Hello = rooms::Hello{"holeshot", "1"}}, rooms::kStyle);
+    {
+        RawSocket honest(server->URL());
+        honest.Frame(RawSocket::kText, false, hello.substr(0, 10));
+        honest.Frame(RawSocket::kPing, true);
+        honest.Frame(RawSocket::kContinuation, true, hello.substr(10));
+        EXPECT_THAT(honest.NextText(), HasSubstr("Ready"));
+    }
+    const std::vector<std::function<void(RawSocket&)>> floods{
+        [](RawSocket& socket) {
+            socket.Frame(RawSocket::kText, false, "{");
+            for (int i = 0; i < 100; ++i) {
+                socket.Frame(RawSocket::kContinuation, false);
+            }
+        },
+        [](RawSocket& socket) {
+            for (int i = 0; i < 20'000; ++i) {
+                socket.Frame(RawSocket::kPing, true);
+            }
+        },
+    };
+    for (const auto& flood : floods) {
+        RawSocket socket(server->URL());
+        flood(socket);
+        EXPECT_TRUE(socket.IsClosed());
+    }
+}
+
+// Deeper JSON than anyone reads is refused wherever it comes, and the server goes on.
+TEST(RoomsProcess, DeeplyNestedTextsAreRefusedAndTheServerGoesOn)
+{
+    const support::ServerProcess server({"--database", kInMemoryDatabase});
+    support::EventLoop loop(server.URL());
+    constexpr int kDepth = 22'756;
+    // Each level opens with the next of the openings, in turn.
+    const auto nested = [](std::vector<std::pair<std::string, std::string>> levels) {
+        std::string opened, closed;
+        for (int i = 0; i < kDepth; ++i) {
+            const auto& [opening, closing] = levels[i % levels.size()];
+            opened += opening;
+            closed += closing;
+        }
+        std::ranges::reverse(closed);  // Each closing is one character.
+        return opened + closed;
+    };
+    const std::pair<std::string, std::string> array{"[", "]"}, object{R"({"":)", "}"};
+    for (const std::string& deep : {nested({array}), nested({object}), nested({array, object})}) {
+        Client client(loop);
+        client.Send({.Hello = rooms::Hello{"holeshot", "1", "", deep}});
+        client.Next(&rooms::Notice::Ready);
+        client.Send({.ChangePlayer = {{.Properties = {{{"Car", deep}}}}}});
+        client.Next(&rooms::Notice::Refused);
+    }
+    Client newcomer(loop);
+    newcomer.Send({.Hello = rooms::Hello{"holeshot", "1", "", "newcomer"}});
+    newcomer.Next(&rooms::Notice::Ready);
+    EXPECT_EQ(support::HttpClient(server.URL()).Get("/health").status, 200);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::size_t BytesOf(const wire::Properties& properties)
 
 void Lobby::Enter(Guest& guest, const wire::Entry& entry)
 {
-    Room& room = Choose(entry);
+    Room& room = Choose(guest, entry);
     room.Admit(guest);
     Relist(room);
 }
@@ -70,7 +70,7 @@ void Lobby::Change(const Guest& guest, const wire::RoomChange& change)
     Relist(*guest.room);
 }
 
-Room& Lobby::Choose(const wire::Entry& entry)
+Room& Lobby::Choose(const Guest& guest, const wire::Entry& entry)
 {
     const auto named = rooms.find(entry.Name);
     if (entry.Kind == EntryKind::Join) {
@@ -85,8 +85,7 @@ Room& Lobby::Choose(const wire::Entry& entry)
     }
     if (entry.Kind == EntryKind::JoinRandomOrCreate) {
         const Kind kind{entry.Options.Size, GameModeOf(entry.Options)};
-        if (const auto found = vacant.find(kind); found != vacant.end())
-            return *base::RandomElement(found->second);
+        if (Room* drawn = DrawVacant(guest, kind)) return *drawn;
     }
     Allow(entry.Kind == EntryKind::Create || entry.Kind == EntryKind::JoinRandomOrCreate,
           "There is no such way to enter");
@@ -97,6 +96,20 @@ Room& Lobby::Create(const std::string& name, const wire::RoomOptions& options)
 {
     Kind kind{options.Size, GameModeOf(options)};
     return rooms.emplace(name, Listed{Room(name, options), std::move(kind)}).first->second.room;
+}
+
+Room* Lobby::DrawVacant(const Guest& guest, const Kind& kind) const
+{
+    const auto found = vacant.find(kind);
+    if (found == vacant.end()) return nullptr;
+    const std::vector<Room*>& rooms = found->second;
+    // From a random place on: the guest has passed over only a few, so the search is short.
+    const std::size_t start = base::RandomInt(0, static_cast<int>(rooms.size()));
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        Room* room = rooms[(start + i) % rooms.size()];
+        if (!room->HoldsPassedOver(guest)) return room;
+    }
+    return nullptr;
 }
 
 std::string Lobby::FreeName() const

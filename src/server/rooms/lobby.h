@@ -32,7 +32,10 @@ private:
         std::optional<std::size_t> vacantAt;  ///< Its place among the vacant rooms of its kind.
     };
 
-    Room& Choose(const wire::Entry& entry);
+    Room& Choose(const Guest& guest, const wire::Entry& entry);
+    /// A vacant room of the kind at random, among those where the guest meets nobody whom it
+    /// passed over; null if there is none.
+    Room* DrawVacant(const Guest& guest, const Kind& kind) const;
     Room& Create(const std::string& name, const wire::RoomOptions& options);
     std::string FreeName() const;
     void Relist(Room& room);

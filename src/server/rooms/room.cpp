@@ -14,6 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kMaxCached = 256;
+/// Rivals that a player passes over in one search: a lobby tries one at a time.
+constexpr std::size_t kMostPassedOver = 16;
 /// What each player in a room may keep in its cache, and what those who have left may keep
 /// together: the scene and nine shares fit, so a player's spawn always finds room. A race needs
 /// four (the car and three buffered calls).
@@ -69,6 +71,13 @@ bool Room::TakesStrangers() const
     return options.IsVisible && options.IsOpen && std::ssize(seats) < options.Size;
 }
 
+bool Room::HoldsPassedOver(const Guest& guest) const
+{
+    return std::ranges::any_of(seats, [&](const Seat& seat) {
+        return std::ranges::find(guest.passedOver, seat.guest->id) != guest.passedOver.end();
+    });
+}
+
 void Room::Admit(Guest& guest)
 {
     const bool creates = arrivals == 0;
@@ -86,9 +95,13 @@ void Room::Admit(Guest& guest)
     for (const Seat& seat : seats) {
         joined.Players.push_back(seat.guest->player);
     }
-    guest.Send({.Joined = std::move(joined)});
+    // What the others have put into the room is charged to the one who comes to read it.
+    const auto text = Encode({.Joined = std::move(joined)});
+    guest.Send(text);
+    guest.relayedBytes += text->size();
     for (const Cached& cached : cache) {
         guest.Send(cached.text);
+        guest.relayedBytes += cached.text->size();
     }
     if (creates) return;
     TellOthers(guest, {.PlayerEntered = guest.player});
@@ -99,6 +112,17 @@ void Room::Release(Guest& guest)
 {
     const int number = guest.player.Number;
     guest.room = nullptr;
+    // A race that began ends the search; a room left before it has rivals not to meet again.
+    if (sceneLoaded) {
+        guest.passedOver.clear();
+    } else {
+        for (const Seat& seat : seats) {
+            if (seat.guest != &guest) guest.passedOver.push_back(seat.guest->id);
+        }
+        while (guest.passedOver.size() > kMostPassedOver) {
+            guest.passedOver.pop_front();
+        }
+    }
     whenJoined = {};
     std::erase_if(seats, [&](const Seat& seat) { return seat.guest == &guest; });
     if (options.KeepsCache) {
@@ -173,7 +197,9 @@ std::shared_ptr<const std::string> Room::TellOthers(const Guest& sender, const w
 {
     auto text = Encode(notice);
     for (const Seat& seat : seats) {
-        if (seat.guest != &sender) seat.guest->Send(text);
+        if (seat.guest == &sender) continue;
+        seat.guest->Send(text);
+        sender.relayedBytes += text->size();
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,10 +22,16 @@ void Allow(bool holds, std::string_view message, wire::Problem code = wire::Prob
 
 /// One connected client.
 struct Guest {
+    std::uint64_t id = 0;  ///< Never given to another connection.
     std::weak_ptr<Socket> socket;
     std::string lobby;  ///< Its application and version; empty until it has said hello.
     wire::Player player;
     Room* room = nullptr;
+    /// Whom it left in rooms where no race began since its last race: a random join meets none
+    /// of them again. The latest few.
+    std::deque<std::uint64_t> passedOver;
+    /// What the service has sent on its behalf, to others or to it, not yet charged to it.
+    mutable std::size_t relayedBytes = 0;
 
     void Send(const wire::Notice& notice) const;
     void Send(const std::shared_ptr<const std::string>& text) const;
@@ -37,6 +45,8 @@ public:
     const std::string& Name() const { return name; }
     bool IsEmpty() const { return seats.empty(); }
     bool TakesStrangers() const;
+    /// Whether anyone whom the guest passed over sits here.
+    bool HoldsPassedOver(const Guest& guest) const;
     /// Runs `action` when someone besides its creator first comes in, unless the creator has
     /// left by then.
     void WhenJoined(std::function<void()> action) { whenJoined = std::move(action); }

@@ -1,12 +1,14 @@
 #include "server/rooms/room_service.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
 #include "base/clock.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "server/rooms/lobby.h"
 #include "server/rooms/network_misses.h"
 #include "server/rules/common/player_text.h"
@@ -18,17 +20,103 @@ namespace server {
 namespace {
 
 constexpr std::size_t kBytesPerCredit = 4 << 10;
+/// The most values that a request holds, outside the texts: a player's properties are a few, and
+/// reading an object takes time that grows with the square of its members.
+constexpr int kMostRequestValues = 256;
 
-/// All rooms. One lock is enough: under it nothing waits, and messages are only queued.
+/// Lets a client send at a steady rate, with some slack. A message costs one credit, and one
+/// more for each full 4 KB of it.
+class Allowance {
+public:
+    Allowance(double perSecond, double burst) : perSecond(perSecond), burst(burst), credit(burst) {}
+
+    bool Spend(std::size_t messageBytes)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(updated, now);
+        credit = std::min(burst, credit + passed.count() * perSecond);
+        credit -= static_cast<double>(1 + messageBytes / kBytesPerCredit);
+        return credit >= 0;
+    }
+
+    /// For what the service sent on the client's behalf.
+    void Charge(std::size_t sentBytes)
+    {
+        credit -= static_cast<double>(sentBytes) / kBytesPerCredit;
+    }
+
+private:
+    double perSecond;
+    double burst;
+    double credit;
+    std::chrono::steady_clock::time_point updated = std::chrono::steady_clock::now();
+};
+
+/// What the connections of each network address may send together, besides what each may:
+/// opening more does not buy more work.
+class AddressAllowances {
+public:
+    explicit AddressAllowances(const RoomLimits& limits) : limits(limits) {}
+
+    void Open(const std::string& network)
+    {
+        const std::scoped_lock lock(mutex);
+        auto found = addresses.find(network);
+        if (found == addresses.end()) found = addresses.emplace(network, Address{limits}).first;
+        ++found->second.connections;
+    }
+
+    void Close(const std::string& network)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = addresses.find(network);
+        if (--found->second.connections == 0) addresses.erase(found);
+    }
+
+    bool Spend(const std::string& network, std::size_t messageBytes)
+    {
+        const std::scoped_lock lock(mutex);
+        return addresses.at(network).allowance.Spend(messageBytes);
+    }
+
+    void Charge(const std::string& network, std::size_t sentBytes)
+    {
+        if (sentBytes == 0) return;
+        const std::scoped_lock lock(mutex);
+        addresses.at(network).allowance.Charge(sentBytes);
+    }
+
+private:
+    struct Address {
+        explicit Address(const RoomLimits& limits)
+            : allowance(limits.addressMessagesPerSecond, limits.addressBurst)
+        {
+        }
+
+        Allowance allowance;
+        int connections = 0;
+    };
+
+    const RoomLimits& limits;
+    std::mutex mutex;                          ///< Held only for a look-up: not the rooms'.
+    std::map<std::string, Address> addresses;  ///< By NetworkOf, while one is connected.
+};
+
+/// All rooms. One lock is enough: under it nothing waits, messages are only queued, and what a
+/// message costs in proportion to its bytes (reading, checking and masking it) is done before.
 struct Venue {
     explicit Venue(const RoomLimits& limits)
-        : networks(limits.addressMisses, limits.mostNetworks, limits.forgivenCreations)
+        : networks(limits.addressMisses, limits.mostNetworks, limits.forgivenCreations),
+          allowances(limits)
     {
     }
 
     std::mutex mutex;
     std::map<std::string, Lobby> lobbies;
-    NetworkMisses networks;  ///< By NetworkOf.
+    NetworkMisses networks;                ///< By NetworkOf.
+    std::map<std::string, int> seatsHeld;  ///< By NetworkOf; those that hold none are left out.
+    std::atomic<std::uint64_t> lastGuest = 0;
+    AddressAllowances allowances;  ///< With a lock of its own.
 };
 
 /// Whether the answer to the entry tells if a room holds the name that it gives.
@@ -40,10 +128,13 @@ bool IsByName(const wire::Entry& entry)
 
 /// What others read of a nickname: it passes the rules of players' names once its bad words are
 /// masked. A bad word is masked rather than refused because the game lets a player choose any
-/// name on the device, and takes it online as it stands.
+/// name on the device, and takes it online as it stands. One that is too long is refused before
+/// it is read.
 std::string CheckedNickname(const vorn::ChatConfigData& chat, std::string_view nickname)
 {
     if (base::Trim(nickname).empty()) return {};
+    Allow(base::CharacterCount(base::SingleSpaced(nickname)) <= wire::kMaxNameLength,
+          "This nickname is not allowed");
     try {
         return CheckedName(chat, Censor(chat, nickname));
     } catch (const Refusal&) {
@@ -51,38 +142,38 @@ std::string CheckedNickname(const vorn::ChatConfigData& chat, std::string_view n
     }
 }
 
-/// What others read of a player's properties: as in its nickname, each bad word in their texts,
-/// and in the JSON that they hold, such as the car's plate, is masked.
-wire::Properties CensoredProperties(const vorn::ChatConfigData& chat, wire::Properties properties)
+/// What others read of a property's key or text: as in a nickname, each bad word is masked, and
+/// each in the JSON that it holds, such as the car's plate. Control characters are refused: each
+/// would go out as six bytes.
+std::string CensoredText(const vorn::ChatConfigData& chat, const std::string& text)
 {
-    for (auto entry = properties.Texts.begin(); entry != properties.Texts.end(); ++entry) {
-        entry.value() = CensoredData(chat, entry->second);
+    Allow(!HasControlCharacter(text), "Properties cannot hold control characters");
+    try {
+        return CensoredData(chat, text);
+    } catch (const Refusal& refusal) {
+        throw wire::Refusal{wire::Problem::NotAllowed, refusal.message};
     }
-    return properties;
 }
 
-/// Lets a client send at a steady rate, with some slack.
-class Allowance {
-public:
-    explicit Allowance(const RoomLimits& limits) : limits(limits), credit(limits.burst) {}
-
-    bool Spend(std::size_t messageBytes)
-    {
-        const auto now = std::chrono::steady_clock::now();
-        const std::chrono::duration<double> passed = now - std::exchange(updated, now);
-        credit = std::min(limits.burst, credit + passed.count() * limits.messagesPerSecond);
-        credit -= static_cast<double>(1 + messageBytes / kBytesPerCredit);
-        return credit >= 0;
+/// The properties with each key and text censored; refused before they are read if they are
+/// larger than `most`.
+wire::Properties CensoredProperties(const vorn::ChatConfigData& chat,
+                                    const wire::Properties& properties, std::size_t most)
+{
+    Allow(BytesOf(properties) <= most, "The properties are too large");
+    wire::Properties censored;
+    for (const auto& [key, text] : properties.Texts) {
+        censored.Texts[CensoredText(chat, key)] = CensoredText(chat, text);
     }
-
-private:
-    const RoomLimits& limits;
-    double credit;
-    std::chrono::steady_clock::time_point updated = std::chrono::steady_clock::now();
-};
+    for (const auto& [key, number] : properties.Numbers) {
+        censored.Numbers[CensoredText(chat, key)] = number;
+    }
+    return censored;
+}
 
 std::optional<wire::Request> ReadRequest(std::string_view text)
 {
+    if (base::HasTooManyValues(text, kMostRequestValues)) return std::nullopt;
     wire::Request request;
     if (!ReadUntrustedJson(text, [&](base::JsonReader root) { base::ReadValue(root, request); }))
         return std::nullopt;
@@ -104,24 +195,37 @@ class Client : public SocketListener {
 public:
     Client(std::weak_ptr<Socket> socket, std::string_view peer, Venue& venue,
            const RoomLimits& limits, const ChatRules& chatRules)
-        : guest{std::move(socket)},
+        : guest{.id = ++venue.lastGuest, .socket = std::move(socket)},
           network(NetworkOf(peer)),
           venue(venue),
           limits(limits),
           chatRules(chatRules),
-          allowance(limits)
+          allowance(limits.messagesPerSecond, limits.burst)
     {
+        venue.allowances.Open(network);
     }
+
+    ~Client() override { venue.allowances.Close(network); }
 
     void OnMessage(std::string_view text) override
     {
         if (isExpelled) return;
-        const auto request = allowance.Spend(text.size()) ? ReadRequest(text) : std::nullopt;
+        const bool isAllowed =
+            allowance.Spend(text.size()) && venue.allowances.Spend(network, text.size());
+        auto request = isAllowed ? ReadRequest(text) : std::nullopt;
         // The title may have to be read first, which must not hold up the other rooms.
-        if (request && !chat && (request->Hello || request->ChangePlayer)) chat = &chatRules();
+        if (request && !chat && (request->Hello || request->ChangePlayer || request->Enter))
+            chat = &chatRules();
+        std::optional<wire::Refusal> refused;
+        try {
+            if (request) Prepare(*request);
+        } catch (const wire::Refusal& refusal) {
+            refused = refusal;
+        }
         const std::scoped_lock lock(venue.mutex);
         if (!request || request->Hello.has_value() != guest.lobby.empty()) return Expel();
         try {
+            if (refused) throw *refused;
             CarryOut(*request);
         } catch (const wire::Refusal& refusal) {
             guest.Send(
@@ -130,6 +234,9 @@ public:
                     : wire::Notice{.Refused = refusal});
         }
         if (request->Enter) CloseLobbyIfEmpty();
+        const std::size_t relayed = std::exchange(guest.relayedBytes, 0);
+        allowance.Charge(relayed);
+        venue.allowances.Charge(network, relayed);
     }
 
     void OnClosed() override
@@ -139,6 +246,41 @@ public:
     }
 
 private:
+    /// Checks and masks the texts of the request, which costs in proportion to their bytes and so
+    /// is done before the lock that all rooms share. Only this connection writes its guest, so it
+    /// may read its own properties here.
+    void Prepare(wire::Request& request) const
+    {
+        if (request.Hello) {
+            wire::Hello& hello = *request.Hello;
+            // A greeting is never turned down, or the player could not race at all.
+            try {
+                hello.Nickname = CheckedNickname(*chat, Shortened(hello.Nickname));
+            } catch (const wire::Refusal&) {
+                hello.Nickname.clear();
+            }
+        }
+        if (request.ChangePlayer) {
+            wire::PlayerChange& change = *request.ChangePlayer;
+            change.Properties =
+                CensoredProperties(*chat, change.Properties, wire::kMaxPlayerPropertyBytes);
+            wire::Properties merged = guest.player.Properties;
+            merged.Merge(change.Properties);
+            Allow(BytesOf(merged) <= wire::kMaxPlayerPropertyBytes,
+                  "Your properties are too large");
+            if (change.Nickname) change.Nickname = CheckedNickname(*chat, *change.Nickname);
+        }
+        if (request.Enter && request.Enter->Kind != wire::EntryKind::Join) {
+            wire::RoomOptions& options = request.Enter->Options;
+            options.Properties =
+                CensoredProperties(*chat, options.Properties, wire::kMaxRoomPropertyBytes);
+            Allow(std::ssize(options.LobbyKeys) <= kMostRequestValues, "Too many lobby keys");
+            for (std::string& key : options.LobbyKeys) {
+                key = CensoredText(*chat, key);
+            }
+        }
+    }
+
     void CarryOut(const wire::Request& request)
     {
         if (request.Hello) return Greet(*request.Hello);
@@ -160,28 +302,30 @@ private:
         guest.lobby =
             base::ToJson(std::array{Shortened(hello.ApplicationID), Shortened(hello.Version)});
         guest.player.UserID = Shortened(hello.UserID);
-        // A greeting is never turned down, or the player could not race at all.
-        try {
-            guest.player.Nickname = CheckedNickname(*chat, hello.Nickname);
-        } catch (const wire::Refusal&) {
-            guest.player.Nickname.clear();
-        }
+        guest.player.Nickname = hello.Nickname;
         guest.Send({.Ready = wire::Nothing{}});
     }
 
     void ChangePlayer(const wire::PlayerChange& change)
     {
-        wire::Properties merged = guest.player.Properties;
-        merged.Merge(CensoredProperties(*chat, change.Properties));
-        Allow(BytesOf(merged) <= wire::kMaxPlayerPropertyBytes, "Your properties are too large");
-        if (change.Nickname) guest.player.Nickname = CheckedNickname(*chat, *change.Nickname);
-        guest.player.Properties = std::move(merged);
+        // Checked and masked by Prepare.
+        guest.player.Properties.Merge(change.Properties);
+        if (change.Nickname) guest.player.Nickname = *change.Nickname;
         if (guest.room) guest.room->ShowPlayer(guest);
     }
 
     void Enter(const wire::Entry& entry)
     {
         Allow(!guest.room, "You are already in a room");
+        const auto held = venue.seatsHeld.find(network);
+        Allow(held == venue.seatsHeld.end() || held->second < limits.seatsPerAddress,
+              "Your network address holds too many seats in rooms");
+        EnterLobby(entry);
+        ++venue.seatsHeld[network];
+    }
+
+    void EnterLobby(const wire::Entry& entry)
+    {
         if (!IsByName(entry)) return OwnLobby().Enter(guest, entry);
 
         const base::DateTime now = base::UtcNow();
@@ -240,6 +384,8 @@ private:
         if (!guest.room) return;
         OwnLobby().Leave(guest);
         CloseLobbyIfEmpty();
+        const auto held = venue.seatsHeld.find(network);
+        if (--held->second == 0) venue.seatsHeld.erase(held);
     }
 
     Lobby& OwnLobby() { return venue.lobbies[guest.lobby]; }

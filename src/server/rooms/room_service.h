@@ -19,6 +19,10 @@ struct RoomLimits {
     /// message counts as one more.
     double messagesPerSecond = 50;
     double burst = 200;
+    /// What the connections of one network address earn and save up together, on top: as much as
+    /// four connections, far more than the players of a household or a small NAT send in races.
+    double addressMessagesPerSecond = 200;
+    double addressBurst = 800;
     /// Misses are joins by a name that no room has and creations under a name, each of which
     /// tells whether a hidden room has that name. A creation that is let in is forgiven once
     /// someone else comes into its room, as a friend who was given the name does, within
@@ -38,6 +42,9 @@ struct RoomLimits {
     /// may miss in one. Without a limit, a scanner whose accomplice joins each room that it makes
     /// would try names for nothing.
     int forgivenCreations = 60;
+    /// The seats that the connections of one network address may hold in rooms together: enough
+    /// for a household or a small carrier NAT, and too few to sit waiting in every quick race.
+    int seatsPerAddress = 16;
     /// The networks whose misses are remembered; past them, those that missed longest ago are
     /// forgotten first.
     std::size_t mostNetworks = 20'000;

@@ -1,13 +1,20 @@
 #include "server/rules/common/player_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <unicode/uchar.h>
 #include <nlohmann/json.hpp>
 
 #include "base/characters.h"
+#include "base/json_reader.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "server/rules/refusal.h"
@@ -17,7 +24,11 @@
 namespace server {
 namespace {
 
-using base::IsHidden;
+/// As base::IsHidden, told at once for the plain letters of most texts.
+bool IsHidden(char32_t code)
+{
+    return code >= 0x80 && base::IsHidden(code);
+}
 
 constexpr int kMaxNameLength = 32;
 constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
@@ -30,10 +41,48 @@ char32_t Folded(char32_t code)
     return kFullWidthFirst <= code && code <= kFullWidthLast ? code - kFullWidthOffset : code;
 }
 
+/// LatinReading of each character, kept once it is known: the table of confusable characters is
+/// slow to search, and a text may hold thousands of letters. Shared by all threads.
+class Readings {
+public:
+    Readings() : table(std::make_unique<std::atomic<const std::string*>[]>(kCodes)) {}
+    ~Readings()
+    {
+        for (char32_t code = 0; code < kCodes; ++code) {
+            delete table[code].load();
+        }
+    }
+    Readings(const Readings&) = delete;
+    Readings& operator=(const Readings&) = delete;
+
+    const std::string& Of(char32_t code)
+    {
+        std::atomic<const std::string*>& slot = table[std::min<char32_t>(code, kCodes - 1)];
+        if (const std::string* known = slot.load(std::memory_order_acquire)) return *known;
+        auto read = std::make_unique<const std::string>(LatinReading(code));
+        const std::string* expected = nullptr;
+        // Another thread may have read it meanwhile: then its reading is kept.
+        if (!slot.compare_exchange_strong(expected, read.get(), std::memory_order_acq_rel))
+            return *expected;
+        return *read.release();
+    }
+
+private:
+    static constexpr char32_t kCodes = 0x110000;  ///< Past the last, which is never a letter.
+
+    std::unique_ptr<std::atomic<const std::string*>[]> table;
+};
+
+const std::string& ReadingOf(char32_t code)
+{
+    static Readings readings;
+    return readings.Of(code);
+}
+
 /// Whether a character outside ASCII passes for Latin letters, as "℮" does for an "e".
 bool PassesForLetters(char32_t code)
 {
-    const std::string reading = LatinReading(code);
+    const std::string& reading = ReadingOf(code);
     return !reading.empty() &&
            std::ranges::all_of(reading, [](char letter) { return letter >= 'a' && letter <= 'z'; });
 }
@@ -70,7 +119,7 @@ Word FirstWord(std::string_view text)
             if (read < 0x80) {
                 word.reading += static_cast<char>(std::tolower(static_cast<int>(read)));
             } else {
-                word.reading += LatinReading(read);
+                word.reading += ReadingOf(read);
             }
             ++word.shown;
         }
@@ -79,58 +128,180 @@ Word FirstWord(std::string_view text)
     return word;
 }
 
-bool IsBadWord(const vorn::ChatConfigData& chat, const Word& word)
+/// How the filter reads the title's bad words, so that a word is looked up at once.
+struct BadWords {
+    std::vector<std::string> list;  ///< As the title gives them.
+    std::unordered_set<std::string> readings;
+    /// Of the shortest and longest readings, in bytes: no other word needs looking up.
+    std::size_t shortest = 0;
+    std::size_t longest = 0;
+
+    bool Has(const std::string& reading) const
+    {
+        return shortest <= reading.size() && reading.size() <= longest &&
+               readings.contains(reading);
+    }
+};
+
+/// The title's bad words, read once for each title on each thread.
+const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
 {
-    return std::ranges::any_of(chat.AdditionalBadWorldList, [&](const std::string& bad) {
-        const Word read = FirstWord(bad);
-        return read.bytes == bad.size() && read.reading == word.reading;
-    });
+    thread_local BadWords read;
+    if (read.list == chat.AdditionalBadWorldList) return read;
+    read.list = chat.AdditionalBadWorldList;
+    read.readings.clear();
+    for (const std::string& bad : read.list) {
+        Word word = FirstWord(bad);
+        if (word.bytes == bad.size()) read.readings.insert(std::move(word.reading));
+    }
+    const auto [shortest, longest] = std::ranges::minmax(
+        read.readings | std::views::transform([](const std::string& bad) { return bad.size(); }));
+    read.shortest = read.readings.empty() ? 0 : shortest;
+    read.longest = read.readings.empty() ? 0 : longest;
+    return read;
 }
 
-/// The value with `check` applied to each of its texts, and to the keys of its objects.
+/// The longest that a JSON text may nest, as base::ReadJson allows: those who read it, such as
+/// the game, might run out of stack.
+constexpr int kMaxJsonDepth = 100;
+
+/// Writes a JSON text as it reads it, with `check` applied to each string and key, and without
+/// building the document: the work grows with the length of the text alone, whatever its shape.
 template <class Check>
-nlohmann::ordered_json WithTextsChecked(const nlohmann::ordered_json& value, const Check& check)
+class CheckedJsonWriter : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    enum class Outcome { Written, NotJson, TooDeep, TooManyValues };
+
+    explicit CheckedJsonWriter(const Check& check) : check(check) {}
+
+    Outcome Write(std::string_view json)
+    {
+        if (!nlohmann::ordered_json::sax_parse(json, this) && outcome == Outcome::Written)
+            outcome = Outcome::NotJson;
+        return outcome;
+    }
+
+    const std::string& Text() const { return text; }
+    bool IsChanged() const { return isChanged; }
+
+    bool null() override { return Value("null"); }
+    bool boolean(bool value) override { return Value(value ? "true" : "false"); }
+    bool number_integer(number_integer_t value) override { return Value(fmt::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(fmt::to_string(value)); }
+    bool number_float(number_float_t, const string_t& written) override { return Value(written); }
+    bool string(string_t& value) override { return Value(Quoted(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open('{'); }
+    bool key(string_t& value) override
+    {
+        if (!Value(Quoted(value))) return false;
+        text += ':';
+        isAfterKey = true;
+        return true;
+    }
+    bool end_object() override { return Close('}'); }
+    bool start_array(std::size_t) override { return Open('['); }
+    bool end_array() override { return Close(']'); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        return false;
+    }
+
+private:
+    std::string Quoted(const std::string& value)
+    {
+        std::string checked = check(value);
+        isChanged = isChanged || checked != value;
+        return nlohmann::ordered_json(std::move(checked)).dump();
+    }
+
+    bool Value(std::string_view written)
+    {
+        if (++values > base::kMostUntrustedValues) return Fail(Outcome::TooManyValues);
+        if (!std::exchange(isAfterKey, false) && !hasMembers.empty() &&
+            std::exchange(hasMembers.back(), char{1}))
+            text += ',';
+        text += written;
+        return true;
+    }
+
+    bool Open(char bracket)
+    {
+        if (std::ssize(hasMembers) >= kMaxJsonDepth) return Fail(Outcome::TooDeep);
+        if (!Value(std::string_view(&bracket, 1))) return false;
+        hasMembers.push_back(0);
+        return true;
+    }
+
+    bool Close(char bracket)
+    {
+        hasMembers.pop_back();
+        text += bracket;
+        return true;
+    }
+
+    bool Fail(Outcome reason)
+    {
+        outcome = reason;
+        return false;
+    }
+
+    const Check& check;
+    std::string text;
+    std::vector<char> hasMembers;  ///< For each array and object open.
+    bool isAfterKey = false;
+    bool isChanged = false;
+    int values = 0;
+    Outcome outcome = Outcome::Written;
+};
+
+/// The JSON with `check` applied to each of its texts and keys: null when it is not JSON, or as it
+/// came when nothing changed. Refuses one that nests too deeply or holds too many values.
+template <class Check>
+std::optional<std::string> WithTextsChecked(std::string_view json, const Check& check)
 {
-    if (value.is_string()) return check(value.get_ref<const std::string&>());
-    if (value.is_array()) {
-        auto checked = nlohmann::ordered_json::array();
-        for (const auto& element : value) {
-            checked.push_back(WithTextsChecked(element, check));
-        }
-        return checked;
+    CheckedJsonWriter<Check> writer(check);
+    using Outcome = typename CheckedJsonWriter<Check>::Outcome;
+    switch (writer.Write(json)) {
+        case Outcome::NotJson:
+            return std::nullopt;
+        case Outcome::TooDeep:
+            RequireValid(false, "The data is nested too deeply");
+            break;
+        case Outcome::TooManyValues:
+            RequireValid(false, "The data has too many values");
+            break;
+        case Outcome::Written:
+            break;
     }
-    if (value.is_object()) {
-        auto checked = nlohmann::ordered_json::object();
-        for (const auto& [key, member] : value.items()) {
-            checked[check(key)] = WithTextsChecked(member, check);
-        }
-        return checked;
-    }
-    return value;
+    return writer.IsChanged() ? writer.Text() : std::string(json);
 }
 
 }  // namespace
 
 std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
 {
+    const BadWords& bad = BadWordsOf(chat);
+    if (bad.readings.empty()) return std::string(text);
     std::string result;
-    while (!text.empty()) {
-        const Word word = FirstWord(text);
+    std::size_t kept = 0;  ///< What is in the result of the text so far.
+    for (std::size_t at = 0; at < text.size();) {
+        const Word word = FirstWord(text.substr(at));
         if (word.bytes == 0) {
-            const std::size_t size = base::FirstCharacterOf(text).size;
-            result += text.substr(0, size);
-            text.remove_prefix(size);
+            at += base::FirstCharacterOf(text.substr(at)).size;
             continue;
         }
-        if (word.shown == 0 || !IsBadWord(chat, word)) {
-            result += text.substr(0, word.bytes);
-        } else {
+        if (word.shown > 0 && bad.Has(word.reading)) {
+            result += text.substr(kept, at - kept);
             for (int i = word.shown; i > 0; --i) {
                 result += chat.GetCensorChar();
             }
+            kept = at + word.bytes;
         }
-        text.remove_prefix(word.bytes);
+        at += word.bytes;
     }
+    if (kept == 0) return std::string(text);
+    result += text.substr(kept);
     return result;
 }
 
@@ -157,20 +328,17 @@ std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text)
 
 std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json)
 {
-    const auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
-    RequireValid(!parsed.is_discarded(), "The data is not JSON");
-    const nlohmann::ordered_json checked = WithTextsChecked(
-        parsed, [&chat](std::string_view text) { return CheckedText(chat, text); });
-    return checked == parsed ? std::string(json) : checked.dump();
+    auto checked =
+        WithTextsChecked(json, [&chat](std::string_view text) { return CheckedText(chat, text); });
+    RequireValid(checked.has_value(), "The data is not JSON");
+    return std::move(*checked);
 }
 
 std::string CensoredData(const vorn::ChatConfigData& chat, std::string_view data)
 {
-    const auto parsed = nlohmann::ordered_json::parse(data, nullptr, false);
-    if (parsed.is_discarded()) return Censor(chat, data);
-    const nlohmann::ordered_json censored =
-        WithTextsChecked(parsed, [&chat](std::string_view text) { return Censor(chat, text); });
-    return censored == parsed ? std::string(data) : censored.dump();
+    auto censored =
+        WithTextsChecked(data, [&chat](std::string_view text) { return Censor(chat, text); });
+    return censored ? std::move(*censored) : Censor(chat, data);
 }
 
 }  // namespace server
