@@ -30,6 +30,12 @@ struct Options {
                     unsentMiB = 512;
         int headerSeconds = 10;
     } budgets;
+    /// What one network address or account may take, in MB.
+    struct {
+        int newAccountsPerAddress = server::AccountLimits{}.newAccountBytesPerAddress >> 20;
+        int readsByAccount = server::ReadLimits{}.bytesPerMinuteByAccount >> 20;
+        int readsByAddress = server::ReadLimits{}.bytesPerMinuteByAddress >> 20;
+    } megabytes;
 
     std::string right;
     std::string account;
@@ -116,6 +122,23 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         ->check(CLI::PositiveNumber);
     commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
 
+    commandLine
+        .add_option("--new-accounts-per-hour", settings.accounts.limits.newAccountsPerHour,
+                    "Accounts by device or custom id that one network address may make in an hour")
+        ->check(CLI::Range(1, 1'000'000));
+    commandLine
+        .add_option("--new-accounts-mb-per-address", options.megabytes.newAccountsPerAddress,
+                    "Data that the accounts made from one network address may hold together")
+        ->check(CLI::Range(1, 1'000'000));
+    commandLine
+        .add_option("--account-reads-mb-per-minute", options.megabytes.readsByAccount,
+                    "Stored data that one account may read in a minute")
+        ->check(CLI::Range(1, 1'000'000));
+    commandLine
+        .add_option("--address-reads-mb-per-minute", options.megabytes.readsByAddress,
+                    "Stored data that one network address may read in a minute")
+        ->check(CLI::Range(1, 1'000'000));
+
     auto* publicURL = commandLine.add_option("--public-url", settings.accounts.publicURL,
                                              "Where players reach this server; for links in mail");
     auto* from =
@@ -188,6 +211,11 @@ int Serve(Options options)
         options.smtp.password = password;
     if (!options.smtp.url.empty()) accounts.mailer = server::MakeSmtpMailer(options.smtp);
     accounts.hashKey = HashKey(options);
+    constexpr int kMegabyteShift = 20;
+    accounts.limits.newAccountBytesPerAddress =
+        std::int64_t{options.megabytes.newAccountsPerAddress} << kMegabyteShift;
+    accounts.limits.reads = {std::int64_t{options.megabytes.readsByAccount} << kMegabyteShift,
+                             std::int64_t{options.megabytes.readsByAddress} << kMegabyteShift};
     if (options.isVerbose) base::log::SetLevel(base::log::Level::Debug);
     server::AllowManyConnections();
     KeepFreedMemory();

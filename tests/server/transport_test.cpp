@@ -174,8 +174,10 @@ protected:
         if (!support::ScratchDatabase::IsAvailable(GetParam()))
             GTEST_SKIP() << "needs tests/with-postgres";
         database.emplace(GetParam());
-        program.emplace(std::vector<std::string>{"--database", database->Address(), "--hash-key",
-                                                 folder.Path() / "key"});
+        // Reads of stored data are let through here, so that only the network's budgets stop them.
+        program.emplace(std::vector<std::string>{
+            "--database", database->Address(), "--hash-key", folder.Path() / "key",
+            "--account-reads-mb-per-minute", "10000", "--address-reads-mb-per-minute", "10000"});
     }
 
     support::TemporaryFolder folder;
