@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -154,10 +155,12 @@ const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
         Word word = FirstWord(bad);
         if (word.bytes == bad.size()) read.readings.insert(std::move(word.reading));
     }
-    const auto [shortest, longest] = std::ranges::minmax(
-        read.readings | std::views::transform([](const std::string& bad) { return bad.size(); }));
-    read.shortest = read.readings.empty() ? 0 : shortest;
-    read.longest = read.readings.empty() ? 0 : longest;
+    read.shortest = read.readings.empty() ? 0 : std::numeric_limits<std::size_t>::max();
+    read.longest = 0;
+    for (const std::string& reading : read.readings) {
+        read.shortest = std::min(read.shortest, reading.size());
+        read.longest = std::max(read.longest, reading.size());
+    }
     return read;
 }
 
