@@ -1,7 +1,10 @@
 #include <deque>
+#include <fstream>
+#include <thread>
 
 #include "base/random.h"
 #include "bench.h"
+#include "hostile_peer.h"
 #include "support/server/api_player.h"
 #include "support/server/event_loop.h"
 #include "support/server/scratch_database.h"
@@ -28,6 +31,8 @@ constexpr int kSavesPerSecond = 5;
 constexpr std::size_t kSaveBytes = 100 << 10;
 constexpr auto kPeakTime = 3s;
 constexpr int kPeakConnections = 128;
+constexpr auto kSiegeTime = 5s;  // Of the hostile peer alone, before the players are measured.
+constexpr int kPlayersByAddress = 10;
 
 struct Call {
     std::string path;
@@ -127,17 +132,24 @@ private:
 
 class Crowd {
 public:
+    /// Each came from an address of its own, as the players of a city do, and plays from here.
     explicit Crowd(const std::string& serverURL) : loop(serverURL)
     {
         for (int i = 0; i < kPlayers; ++i) {
-            support::ApiPlayer player(serverURL, fmt::format("player {}", i));
+            support::ApiPlayer player(serverURL);
+            player.http.AddHeader(
+                fmt::format("X-Forwarded-For: 198.51.100.{}", i / kPlayersByAddress));
+            player.Adopt(player.Do(
+                services::endpoints::kSignIn,
+                {.Kind = services::SignInKind::CUSTOM_ID, .Secret = fmt::format("player {}", i)}));
             player.Do(functions::UpdateProfileDisplayNameMethod,
                       {.DisplayName = fmt::format("Racer#{}", 1000 + i)});
             players.emplace_back(loop, player.token, tally);
         }
     }
 
-    /// Returns the calls answered in a second.
+    /// Returns the calls answered in a second. Calls still unanswered when the time is up count
+    /// as errors.
     double Play(std::chrono::seconds length)
     {
         tally.milliseconds.clear();
@@ -156,7 +168,10 @@ public:
         }
         Scatter(message, kMessagesPerSecond, start, length);
         Scatter(save, kSavesPerSecond, start, length);
-        AwaitReplies();
+        if (!loop.RunUntil([this] { return tally.unanswered == 0; })) {
+            tally.errors += tally.unanswered;
+            tally.unanswered = 0;
+        }
 
         const std::chrono::duration<double> taken = Clock::now() - start;
         return static_cast<double>(tally.milliseconds.size()) / taken.count();
@@ -197,6 +212,44 @@ private:
     std::deque<Player> players;
 };
 
+/// Of a process, in MB.
+double PeakMemory(pid_t process)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+int PortOf(const std::string& url)
+{
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// The same players beside one stranger who does what he can to take the server from them.
+void Besiege(Crowd& crowd, const support::ServerProcess& server)
+{
+    bench::HostilePeer stranger("127.0.0.1", PortOf(server.URL()), "127.0.0.2");
+    stranger.Prepare();
+    stranger.Start();
+    std::this_thread::sleep_for(kSiegeTime);
+    const int errorsBefore = crowd.Errors();
+    crowd.Play(kPlayTime);
+    const auto& counts = stranger.Counts();
+    bench::Report("hostile_connections", counts.connections, "connections");
+    bench::Report("hostile_accounts", counts.accounts, "accounts");
+    bench::Report("hostile_refused_accounts", counts.refusedAccounts, "accounts");
+    bench::Report("hostile_profile_reads", counts.profileReads, "reads");
+    bench::Report("hostile_bodies", counts.bodies, "bodies");
+    stranger.Stop();
+    bench::Report("hostile_p50_ms", crowd.Percentile(0.5), "ms");
+    bench::Report("hostile_p99_ms", crowd.Percentile(0.99), "ms");
+    bench::Report("hostile_errors", crowd.Errors() - errorsBefore, "calls");
+    bench::Report("hostile_peak_rss_mb", PeakMemory(server.Pid()), "MB");
+}
+
 /// On SQLite, or on PostgreSQL when run under tests/with-postgres.
 void Run()
 {
@@ -204,18 +257,25 @@ void Run()
     const support::ScratchDatabase database(
         support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
     const support::TemporaryFolder folder;
-    const support::ServerProcess server(
-        {"--database", database.Address(), "--hash-key", folder.Path() / "key"});
+    // The players' first calls come through a proxy on this machine, each from its own city; then
+    // they all play from one address, as from behind a very large NAT.
+    const support::ServerProcess server({"--database", database.Address(), "--hash-key",
+                                         folder.Path() / "key", "--behind-proxy",
+                                         "--connections-per-address", "5000"});
     Crowd crowd(server.URL());
     crowd.Play(kWarmUpTime);
     bench::Report("requests_per_s", crowd.Play(kPlayTime), "1/s");
     bench::Report("p50_ms", crowd.Percentile(0.5), "ms");
     bench::Report("p99_ms", crowd.Percentile(0.99), "ms");
+    bench::Report("peak_rss_mb", PeakMemory(server.Pid()), "MB");
     bench::Report("peak_requests_per_s", crowd.PeakRate(SecondOfCalls()), "1/s");
     bench::Report("peak_health_per_s", crowd.PeakRate({{"/health"}}), "1/s");
     bench::Report("errors", crowd.Errors(), "calls");
+    Besiege(crowd, server);
 }
 
-const bench::Registration kServer("server", "1,000 players poll, chat and save", Run);
+const bench::Registration kServer("server",
+                                  "1,000 players poll, chat and save, alone and beside a stranger",
+                                  Run);
 
 }  // namespace

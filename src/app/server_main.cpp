@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <thread>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -23,6 +24,18 @@ struct Options {
     std::filesystem::path hashKeyFile;
     int sessionDays = 30;
     bool isVerbose = false;
+    /// The network's budgets, in MiB and seconds.
+    struct {
+        std::size_t bodyMiBPerAddress = 64, bodyMiB = 512, unsentMiBPerAddress = 64,
+                    unsentMiB = 512;
+        int headerSeconds = 10;
+    } budgets;
+    /// What one network address or account may take, in MB.
+    struct {
+        int newAccountsPerAddress = server::AccountLimits{}.newAccountBytesPerAddress >> 20;
+        int readsByAccount = server::ReadLimits{}.bytesPerMinuteByAccount >> 20;
+        int readsByAddress = server::ReadLimits{}.bytesPerMinuteByAddress >> 20;
+    } megabytes;
 
     std::string right;
     std::string account;
@@ -76,6 +89,27 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         .add_option("--workers", settings.workers,
                     "Threads for each of reading, writing and signing in")
         ->check(CLI::PositiveNumber);
+    commandLine
+        .add_option("--connections-per-address", listen.connectionsPerAddress,
+                    "Open connections from one network address")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--connections", listen.connections,
+                           "Open connections in all; 0 for the open-file limit less 256");
+    commandLine
+        .add_option("--header-seconds", options.budgets.headerSeconds,
+                    "How long a request's header may take to come")
+        ->check(CLI::Range(1, 600));
+    const auto mebibytes = CLI::Range(std::size_t{1}, std::size_t{1} << 20);
+    for (const auto& [name, value, purpose] :
+         {std::tuple{"--body-mb-per-address", &options.budgets.bodyMiBPerAddress,
+                     "MiB of request bodies held for one network address"},
+          std::tuple{"--body-mb", &options.budgets.bodyMiB, "MiB of request bodies held in all"},
+          std::tuple{"--unsent-mb-per-address", &options.budgets.unsentMiBPerAddress,
+                     "MiB of replies waiting for one network address to read them"},
+          std::tuple{"--unsent-mb", &options.budgets.unsentMiB,
+                     "MiB of replies waiting to be read in all"}}) {
+        commandLine.add_option(name, *value, purpose)->check(mebibytes);
+    }
     commandLine.add_option("--session-days", options.sessionDays, "How long a sign-in lasts")
         ->check(CLI::Range(1, 3650));
     commandLine
@@ -87,6 +121,23 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
                     "How many seats in rooms the players of one network address may hold")
         ->check(CLI::PositiveNumber);
     commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
+
+    commandLine
+        .add_option("--new-accounts-per-hour", settings.accounts.limits.newAccountsPerHour,
+                    "Accounts by device or custom id that one network address may make in an hour")
+        ->check(CLI::Range(1, 1'000'000));
+    commandLine
+        .add_option("--new-accounts-mb-per-address", options.megabytes.newAccountsPerAddress,
+                    "Data that the accounts made from one network address may hold together")
+        ->check(CLI::Range(1, 1'000'000));
+    commandLine
+        .add_option("--account-reads-mb-per-minute", options.megabytes.readsByAccount,
+                    "Stored data that one account may read in a minute")
+        ->check(CLI::Range(1, 1'000'000));
+    commandLine
+        .add_option("--address-reads-mb-per-minute", options.megabytes.readsByAddress,
+                    "Stored data that one network address may read in a minute")
+        ->check(CLI::Range(1, 1'000'000));
 
     auto* publicURL = commandLine.add_option("--public-url", settings.accounts.publicURL,
                                              "Where players reach this server; for links in mail");
@@ -146,6 +197,13 @@ int Serve(Options options)
 {
     server::AccountSettings& accounts = options.settings.accounts;
     accounts.sessionLifetime = std::chrono::days(options.sessionDays);
+    server::ListenSettings& listen = options.settings.listen;
+    constexpr int kMiBShift = 20;  // From MiB to bytes.
+    listen.headerTimeout = std::chrono::seconds(options.budgets.headerSeconds);
+    listen.bodyBytesPerAddress = options.budgets.bodyMiBPerAddress << kMiBShift;
+    listen.bodyBytes = options.budgets.bodyMiB << kMiBShift;
+    listen.unsentBytesPerAddress = options.budgets.unsentMiBPerAddress << kMiBShift;
+    listen.unsentBytes = options.budgets.unsentMiB << kMiBShift;
     while (accounts.publicURL.ends_with('/')) {
         accounts.publicURL.pop_back();
     }
@@ -153,6 +211,11 @@ int Serve(Options options)
         options.smtp.password = password;
     if (!options.smtp.url.empty()) accounts.mailer = server::MakeSmtpMailer(options.smtp);
     accounts.hashKey = HashKey(options);
+    constexpr int kMegabyteShift = 20;
+    accounts.limits.newAccountBytesPerAddress =
+        std::int64_t{options.megabytes.newAccountsPerAddress} << kMegabyteShift;
+    accounts.limits.reads = {std::int64_t{options.megabytes.readsByAccount} << kMegabyteShift,
+                             std::int64_t{options.megabytes.readsByAddress} << kMegabyteShift};
     if (options.isVerbose) base::log::SetLevel(base::log::Level::Debug);
     server::AllowManyConnections();
     KeepFreedMemory();

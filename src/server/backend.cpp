@@ -1,6 +1,7 @@
 #include "server/backend.h"
 
 #include "base/content.h"
+#include "server/rules/common/read_budgets.h"
 #include "server/rules/refusal.h"
 #include "server/rules/start_up.h"
 #include "server/title/title.h"
@@ -13,6 +14,7 @@ Title LoadTitle(const Settings& settings)
     Title title =
         Title::Load(settings.content.empty() ? base::ContentFolder() / "server" : settings.content);
     title.profiles.allowsPrivateAvatarHosts = settings.allowsPrivateAvatarHosts;
+    title.profiles.bytesByOrigin = settings.accounts.limits.newAccountBytesPerAddress;
     title.chatLimits.messagesPerMinute = settings.chatMessagesPerMinute;
     return title;
 }
@@ -22,7 +24,8 @@ Title LoadTitle(const Settings& settings)
 Backend::Backend(const Settings& settings)
     : title(std::make_unique<Title>(LoadTitle(settings))),
       database(settings.database),
-      accounts(settings.accounts)
+      accounts(settings.accounts),
+      reads(std::make_unique<ReadBudgets>(settings.accounts.limits.reads))
 {
     PrepareData(database, accounts);
 }
@@ -31,7 +34,7 @@ Backend::~Backend() = default;
 
 Exchange Backend::Begin(std::string_view token, std::string_view peer)
 {
-    return {database, *title, accounts, token, peer};
+    return {database, *title, accounts, token, peer, *reads};
 }
 
 base::Result<> Backend::SetRight(std::string_view idOrMail, Right right, bool isGranted)

@@ -9,6 +9,8 @@
 
 namespace server {
 
+class ReadBudgets;
+
 /// The database and the title that the rules work on, without any network.
 class Backend {
 public:
@@ -26,6 +28,7 @@ private:
     std::unique_ptr<const Title> title;
     Database database;
     AccountSettings accounts;
+    std::unique_ptr<ReadBudgets> reads;
 };
 
 }  // namespace server

@@ -93,6 +93,24 @@ public:
         return operation ? operation->maxBodyBytes : kSmallBodyBytes;
     }
 
+    /// A call that needs a session brings no body without a token, and a large one only with a
+    /// live session. So does one that writes, so that the writers work only for live sessions; a
+    /// small read is taken at once, and its session checked in its own transaction.
+    void Screen(const HttpRequest& head, std::size_t bodyBytes, Screened screened) override
+    {
+        const Operation* operation = Operations::All().Find(head.path);
+        if (!operation || !operation->needsSession) return screened(std::nullopt);
+        if (head.token.empty()) return screened(NotSignedInResponse());
+        if (operation->lane == Lane::Reading && bodyBytes <= kSmallBodyBytes)
+            return screened(std::nullopt);
+
+        const bool isTaken =
+            workers.Of(Lane::Reading).Add([this, token = head.token, peer = head.peer, screened] {
+                screened(CheckSession(token, peer));
+            });
+        if (!isTaken) screened(BusyResponse());
+    }
+
     void Handle(HttpRequest request, Respond respond) override
     {
         if (request.path == kHealthPath) return respond({status::kOk, R"({"Status":"ok"})"});
@@ -144,6 +162,20 @@ private:
             base::log::Warning("{} failed: {}", request.path, error.what());
             return ErrorResponse(status::kServerError, codes::kUnknown,
                                  "The server has a problem. Please try again later");
+        }
+    }
+
+    /// Null for a live session, or the reply that refuses the call.
+    std::optional<HttpResponse> CheckSession(const std::string& token, const std::string& peer)
+    {
+        try {
+            Open().Begin(token, peer).TransactAsCaller(Effect::Reads, [](const Call&) {});
+            return std::nullopt;
+        } catch (const NotSignedIn&) {
+            return NotSignedInResponse();
+        } catch (const std::exception& error) {
+            base::log::Warning("a session could not be checked: {}", error.what());
+            return BusyResponse();
         }
     }
 

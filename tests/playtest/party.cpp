@@ -13,6 +13,7 @@
 
 #include "base/clock.h"
 #include "playtest/command.h"
+#include "server/security/secrets.h"
 #include "support/server/server_process.h"
 #include "support/temporary_folder.h"
 
@@ -255,10 +256,13 @@ private:
     {
         // Forked rather than the program, to run on the party's clock. With one network thread it
         // hears its clients in the order of their turns.
-        server.emplace(server::Settings{.listen = {.port = port, .threads = 1},
-                                        .database = scratch.Path() / "server.db",
-                                        .workers = 1,
-                                        .allowsPrivateAvatarHosts = true});
+        server::Settings settings{.listen = {.port = port, .threads = 1},
+                                  .database = scratch.Path() / "server.db",
+                                  .workers = 1,
+                                  .allowsPrivateAvatarHosts = true};
+        // A restart is the same server again, which the database knows by its key.
+        settings.accounts.hashKey = hashKey;
+        server.emplace(std::move(settings));
     }
 
     void DirectServer(const std::string& verb)
@@ -293,6 +297,7 @@ private:
     const Shared<support::RoomTraffic> traffic;
     const Shared<PartyClock> partyClock;
     int port = 0;
+    const std::string hashKey = server::NewHashKey();
     std::optional<support::ServerProcess> server;
     std::list<Player> players;
 };

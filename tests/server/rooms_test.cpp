@@ -659,6 +659,21 @@ TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
     master.Next(&rooms::Notice::PlayerLeft);
 }
 
+TEST_F(Rooms, WhatWaitsForOneAddressCountsInItsShareOfUnsentBytes)
+{
+    settings.rooms.burst = 1e9;
+    settings.rooms.addressBurst = 1e9;
+    settings.rooms.socket.unsentBytes = 1 << 30;
+    settings.rooms.socket.silence = 1h;
+    settings.listen.unsentBytesPerAddress = 1 << 20;
+    auto [master, guest] = Pair();
+    guest.socket.StopReading();
+    for (int i = 0; i < 400; ++i) {
+        master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
+    }
+    master.Next(&rooms::Notice::PlayerLeft);
+}
+
 // Each would make the service send others more than the player sent.
 TEST_F(Rooms, WhatAPlayerMakesTheServiceSendIsChargedToIt)
 {
@@ -711,23 +726,37 @@ TEST_F(Rooms, OneAddressHoldsFewSeatsAndASearchDoesNotMeetTheSameRivalTwice)
     settings.rooms.seatsPerAddress = 3;
     const rooms::Entry quickRace{
         EntryKind::JoinRandomOrCreate, "", {.Properties = {.Texts = {{"gm", "QR"}}}}};
-    rooms::Entry parking = quickRace;
-    parking.Kind = EntryKind::Create;
+    rooms::Entry ownRoom = quickRace;
+    ownRoom.Kind = EntryKind::Create;
+    std::map<std::string, Client*> parkedIn;
     for (int i = 0; i < 3; ++i) {
-        Connect("parked", "1", "127.0.0.9").Enter(parking);
+        Client& parked = Connect("parked", "1", "127.0.0.9");
+        parkedIn[parked.Enter(ownRoom).Name] = &parked;
     }
-    EXPECT_EQ(Connect("parked", "1", "127.0.0.9").FailToEnter(parking), Problem::NotAllowed);
+    EXPECT_EQ(Connect("parked", "1", "127.0.0.9").FailToEnter(ownRoom), Problem::NotAllowed);
 
+    // The searcher leaves the rival it met for a room of its own, as the game's lobby does.
     Client& seeker = Connect("seeker");
-    std::set<std::string> met;
-    for (int i = 0; i < 3; ++i) {
-        const rooms::Joined joined = seeker.Enter(quickRace);
-        EXPECT_FALSE(joined.WasCreated);
-        met.insert(joined.Name);
-        seeker.Leave();
+    const rooms::Joined met = seeker.Enter(quickRace);
+    ASSERT_TRUE(parkedIn.contains(met.Name));
+    seeker.Leave();
+    const std::string own = seeker.Enter(ownRoom).Name;
+
+    Client& rival = *parkedIn.at(met.Name);
+    rival.Next(&rooms::Notice::PlayerEntered);
+    rival.Next(&rooms::Notice::PlayerLeft);
+    rival.Leave();
+    for (int round = 0; round < 12; ++round) {
+        const rooms::Joined again = rival.Enter(quickRace);
+        EXPECT_NE(again.Name, own);
+        rival.Leave();
     }
-    EXPECT_EQ(met.size(), 3u);
-    EXPECT_TRUE(seeker.Enter(quickRace).WasCreated);
+    // Anyone else finds the searcher: three fill the two parked rooms left and its own.
+    std::set<std::string> others;
+    for (int i = 0; i < 3; ++i) {
+        others.insert(Connect("other", "1", "127.0.0.3").Enter(quickRace).Name);
+    }
+    EXPECT_TRUE(others.contains(own));
 }
 
 /// A WebSocket spoken by hand, for frames that no library would send.

@@ -276,7 +276,7 @@ TEST(TrustedProxies, FromOutsideAProxyThatWritesPortsStillTellsItsClientsApart)
     const std::pair<std::string, std::string> cases[] = {
         {"203.0.113.5:{}", "203.0.113.6:4000"}, {"[2001:db8::7]:{}", "[2001:db8:0:1::8]:4000"}};
     for (const auto& [guesser, other] : cases) {
-        const auto from = [&](int port) {
+        const auto from = [&, &guesser = guesser](int port) {
             return From(url, "127.0.0.2", fmt::format(fmt::runtime(guesser), port));
         };
         for (int port = 40000; port < 40005; ++port) {

@@ -52,6 +52,9 @@ std::size_t BytesOf(const wire::Properties& properties)
 
 void Lobby::Enter(Guest& guest, const wire::Entry& entry)
 {
+    // A player who searches anew may meet again whom the last search left: the game's lobby
+    // moves to a room of its own when it leaves a rival, and searches at random only at first.
+    if (entry.Kind == EntryKind::JoinRandomOrCreate) guest.passedOver.clear();
     Room& room = Choose(guest, entry);
     room.Admit(guest);
     Relist(room);
@@ -103,11 +106,12 @@ Room* Lobby::DrawVacant(const Guest& guest, const Kind& kind) const
     const auto found = vacant.find(kind);
     if (found == vacant.end()) return nullptr;
     const std::vector<Room*>& rooms = found->second;
-    // From a random place on: the guest has passed over only a few, so the search is short.
+    // From a random place on: few of those who wait have passed the guest over, so the search
+    // is short.
     const std::size_t start = base::RandomInt(0, static_cast<int>(rooms.size()));
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         Room* room = rooms[(start + i) % rooms.size()];
-        if (!room->HoldsPassedOver(guest)) return room;
+        if (!room->HoldsOneWhoPassedOver(guest)) return room;
     }
     return nullptr;
 }

@@ -102,10 +102,10 @@ bool Room::TakesStrangers() const
     return options.IsVisible && options.IsOpen && std::ssize(seats) < options.Size;
 }
 
-bool Room::HoldsPassedOver(const Guest& guest) const
+bool Room::HoldsOneWhoPassedOver(const Guest& guest) const
 {
     return std::ranges::any_of(seats, [&](const Seat& seat) {
-        return std::ranges::find(guest.passedOver, seat.guest->id) != guest.passedOver.end();
+        return std::ranges::find(seat.guest->passedOver, guest.id) != seat.guest->passedOver.end();
     });
 }
 

@@ -31,8 +31,9 @@ struct Guest {
     /// Null until then.
     std::shared_ptr<const std::string> playerAfterNumber;
     Room* room = nullptr;
-    /// Whom it left in rooms where no race began since its last race: a random join meets none
-    /// of them again. The latest few.
+    /// Whom it left in this search, in rooms where no race began: none of them is seated beside
+    /// it again by a random join of theirs. The latest few; a random join of its own starts a
+    /// new search.
     std::deque<std::uint64_t> passedOver;
     /// What the service has sent on its behalf, to others or to it, not yet charged to it.
     mutable std::size_t relayedBytes = 0;
@@ -54,8 +55,8 @@ public:
     const std::string& Name() const { return name; }
     bool IsEmpty() const { return seats.empty(); }
     bool TakesStrangers() const;
-    /// Whether anyone whom the guest passed over sits here.
-    bool HoldsPassedOver(const Guest& guest) const;
+    /// Whether anyone who passed the guest over in this search sits here.
+    bool HoldsOneWhoPassedOver(const Guest& guest) const;
     /// Runs `action` when someone besides its creator first comes in, unless the creator has
     /// left by then.
     void WhenJoined(std::function<void()> action) { whenJoined = std::move(action); }

@@ -16,9 +16,11 @@ struct RoomLimits {
     /// A message has room for the largest player properties, escaped.
     SocketLimits socket{.messageBytes = 160 << 10, .unsentBytes = 2 << 20};
     /// A client earns this many messages a second and can save up `burst`. Each full 4 KB of a
-    /// message counts as one more.
+    /// message counts as one more, and so do each 4 KB that the service sends on its behalf: a
+    /// game that enters a room reads every player's car there, so the burst lets it try ten
+    /// rooms in quick succession.
     double messagesPerSecond = 50;
-    double burst = 200;
+    double burst = 400;
     /// What the connections of one network address earn and save up together, on top: as much as
     /// four connections, far more than the players of a household or a small NAT send in races.
     double addressMessagesPerSecond = 200;

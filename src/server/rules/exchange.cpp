@@ -21,6 +21,11 @@ std::string SubjectID(const Call& call, Subject subject, std::string_view profil
 
 }  // namespace
 
+std::string_view CallerOf(const Call& call)
+{
+    return call.caller.id;
+}
+
 void Exchange::Transact(Effect effect, const Work& work) const
 {
     const auto run = [&](Sql& sql) {

@@ -7,6 +7,7 @@ namespace server {
 
 class Database;
 struct AccountSettings;
+class ReadBudgets;
 struct Call;
 struct Title;
 
@@ -20,6 +21,9 @@ enum class Subject {
 
 enum class Effect { Reads, Writes };
 
+/// The id of the account whose session the call runs in.
+std::string_view CallerOf(const Call& call);
+
 /// One request on its way through the rules: who sent it, and the means to run transactions.
 struct Exchange {
     using Work = std::function<void(const Call&)>;
@@ -29,6 +33,7 @@ struct Exchange {
     const AccountSettings& accounts;
     std::string_view token;
     std::string_view peer;
+    ReadBudgets& reads;  ///< For a ReadCharge.
 
     /// A transaction on nobody's behalf.
     void Transact(Effect effect, const Work& work) const;

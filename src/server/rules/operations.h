@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/json.h"
+#include "server/rules/common/read_budgets.h"
 #include "server/rules/exchange.h"
 #include "server/rules/refusal.h"
 #include "services/backend/wire/protocol.h"
@@ -59,6 +61,14 @@ public:
         return Add(name, Effect::Writes, handler, subject);
     }
 
+    /// For a read whose reply can be as large as what players store: its bytes are charged to the
+    /// caller's account and network address, which may read only within their limits.
+    template <class Name>
+    Operation& ReadsStoredData(Name name, Handler<Name> handler, Subject subject = Subject::Self)
+    {
+        return Add(name, Effect::Reads, handler, subject, true);
+    }
+
     /// For a call that hashes a password or asks another service, outside its own transactions.
     template <class Request, class Reply>
     Operation& Takes(services::Endpoint<Request, Reply> endpoint,
@@ -98,18 +108,27 @@ private:
     }
 
     template <class Name>
-    Operation& Add(Name name, Effect effect, Handler<Name> handler, Subject subject)
+    Operation& Add(Name name, Effect effect, Handler<Name> handler, Subject subject,
+                   bool isMetered = false)
     {
         const auto run = [=](const Exchange& exchange, std::string_view body) {
+            std::optional<ReadCharge> charge;
+            if (isMetered) charge.emplace(exchange).Hold({});
             const auto request = Parse<typename Name::Request>(body);
             std::string_view profileID;
             if constexpr (requires { request.ProfileID; }) profileID = request.ProfileID;
 
             typename Name::Reply reply{};
             exchange.TransactAsCaller(
-                effect, [&](const Call& call) { reply = handler(call, request); }, subject,
-                profileID);
-            return base::ToJson(reply, services::kWireStyle);
+                effect,
+                [&](const Call& call) {
+                    if (charge) charge->Hold(CallerOf(call));
+                    reply = handler(call, request);
+                },
+                subject, profileID);
+            std::string json = base::ToJson(reply, services::kWireStyle);
+            if (charge) charge->Settle(std::ssize(json));
+            return json;
         };
         return byPath[PathOf(name)] = {
                    .lane = effect == Effect::Writes ? Lane::Writing : Lane::Reading, .run = run};

@@ -302,10 +302,16 @@ constexpr std::string_view kDatabaseFacts = R"(
 CREATE TABLE database_facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)
 )";
 
+// The network from which each account was made, as a hash of the network; none for those before.
+constexpr std::string_view kAccountOrigins = R"(
+ALTER TABLE accounts ADD COLUMN origin TEXT;
+CREATE INDEX accounts_by_origin ON accounts (origin)
+)";
+
 constexpr std::array kMigrations{kAccounts,          kSocial,         kEconomy,
                                  kRewards,           kStorePurchases, kNotificationSenders,
                                  kProvenNetworks,    kClanSkeletons,  kClanLooks,
-                                 kSingleSpacedNames, kDatabaseFacts};
+                                 kSingleSpacedNames, kDatabaseFacts,  kAccountOrigins};
 
 /// What a migration leaves to the server's code, by the migration's number.
 constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons},

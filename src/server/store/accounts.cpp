@@ -15,10 +15,17 @@ struct NamedAccount {
 
 }  // namespace
 
-void AddAccount(Sql& sql, std::string_view id, base::DateTime now)
+void AddAccount(Sql& sql, std::string_view id, base::DateTime now, std::string_view origin)
 {
     sql.Run("INSERT INTO owners VALUES ($1)", id);
-    sql.Run("INSERT INTO accounts (id, created) VALUES ($1, $2)", id, now);
+    sql.Run("INSERT INTO accounts (id, created, origin) VALUES ($1, $2, $3)", id, now, origin);
+}
+
+std::string OriginOf(Sql& sql, std::string_view accountID)
+{
+    return sql
+        .First<std::string>("SELECT COALESCE(origin, '') FROM accounts WHERE id = $1", accountID)
+        .value_or("");
 }
 
 std::optional<Account> FindAccount(Sql& sql, std::string_view id)

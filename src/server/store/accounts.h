@@ -34,7 +34,10 @@ struct Presence {
     RECORD_FIELDS(lastSeen, onlineUntil)
 };
 
-void AddAccount(Sql& sql, std::string_view id, base::DateTime now);
+/// `origin` is a hash of the network that it was made from.
+void AddAccount(Sql& sql, std::string_view id, base::DateTime now, std::string_view origin);
+/// What that account was made from; empty for an account made before origins were kept.
+std::string OriginOf(Sql& sql, std::string_view accountID);
 std::optional<Account> FindAccount(Sql& sql, std::string_view id);
 std::optional<std::string> OldestAccountNamed(Sql& sql, std::string_view displayName);
 void SaveAccount(Sql& sql, const Account& account);

@@ -26,6 +26,17 @@ void SaveData(Sql& sql, std::string_view ownerID, std::string_view key, std::str
         ownerID, key, std::ssize(value), now, value);
 }
 
+std::int64_t DataBytesByOrigin(Sql& sql, std::string_view origin)
+{
+    return sql
+        .First<std::int64_t>(
+            "SELECT COALESCE(SUM(d.bytes), 0) FROM accounts a JOIN owner_data d ON d.owner_id = "
+            "a.id "
+            "WHERE a.origin = $1",
+            origin)
+        .value_or(0);
+}
+
 DataUsage DataUsageOf(Sql& sql, std::string_view ownerID)
 {
     return *sql.First<DataUsage>("SELECT COUNT(*), SUM(bytes) FROM owner_data WHERE owner_id = $1",

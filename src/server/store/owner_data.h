@@ -36,5 +36,7 @@ std::vector<DataEntry> AllData(Sql& sql, std::string_view ownerID);
 void SaveData(Sql& sql, std::string_view ownerID, std::string_view key, std::string_view value,
               base::DateTime now);
 DataUsage DataUsageOf(Sql& sql, std::string_view ownerID);
+/// Of all the accounts made from that origin together.
+std::int64_t DataBytesByOrigin(Sql& sql, std::string_view origin);
 
 }  // namespace server::store

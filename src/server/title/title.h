@@ -39,6 +39,8 @@ struct ProfileSettings {
     int rankAvatars = 0;                      ///< The avatars "1" up to this need no table row.
     /// Set from the server's settings, never from the file: see Settings.
     bool allowsPrivateAvatarHosts = false;
+    /// Likewise: the data that all accounts made from one network address may hold together.
+    std::int64_t bytesByOrigin = std::int64_t{256} << 20;
 
     RECORD_FIELDS(publicDataKeys, rankAvatars)
 };

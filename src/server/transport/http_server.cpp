@@ -13,7 +13,9 @@
 #include "base/log.h"
 #include "server/security/trusted_proxies.h"
 #include "server/security/unnamed_proxies.h"
+#include "server/transport/address_budget.h"
 #include "server/transport/http.h"
+#include "server/transport/open_files.h"
 #include "server/transport/web_socket.h"
 #include "services/backend/wire/error.h"
 
@@ -29,6 +31,7 @@ constexpr std::chrono::milliseconds kAcceptRetryWait{100};
 constexpr std::chrono::seconds kLongestStop{10};
 constexpr std::chrono::seconds kLongestLinger{2};
 constexpr std::size_t kReadAheadBytes = 4096;
+constexpr int kRetryAfterSeconds = 1;
 
 TrustedProxies TrustedProxiesOf(const ListenSettings& settings)
 {
@@ -38,12 +41,31 @@ TrustedProxies TrustedProxiesOf(const ListenSettings& settings)
     return TrustedProxies(networks);
 }
 
+/// Descriptors kept for the server's own files and its database connections.
+constexpr std::size_t kReservedFiles = 256;
+
+std::size_t ConnectionsInAll(const ListenSettings& settings)
+{
+    const std::size_t files = OpenFileLimit();
+    const std::size_t room = files > 2 * kReservedFiles ? files - kReservedFiles : files / 2;
+    return settings.connections == 0 ? room : std::min(settings.connections, room);
+}
+
 /// What the connections of one server share.
 struct Site {
     ListenSettings settings;
     HttpHandler& handler;
     TrustedProxies proxies = TrustedProxiesOf(settings);
     UnnamedProxies unnamedProxies;
+    std::shared_ptr<AddressBudget> connections =
+        AddressBudget::Make(settings.connectionsPerAddress, ConnectionsInAll(settings));
+    /// Room sockets by the client that each serves, which a proxy's connection does not tell.
+    std::shared_ptr<AddressBudget> sockets = AddressBudget::Make(
+        settings.connectionsPerAddress, std::numeric_limits<std::size_t>::max());
+    std::shared_ptr<AddressBudget> bodies =
+        AddressBudget::Make(settings.bodyBytesPerAddress, settings.bodyBytes);
+    std::shared_ptr<AddressBudget> unsent =
+        AddressBudget::Make(settings.unsentBytesPerAddress, settings.unsentBytes);
     std::atomic<bool> isStopping = false;
     std::atomic<int> unanswered = 0;
 };
@@ -54,13 +76,23 @@ HttpResponse Rejection(http::status status, std::string message)
     return {static_cast<int>(status), base::ToJson(error)};
 }
 
+/// A 503 that asks the client to come back in a moment.
+HttpResponse Busy(std::string message)
+{
+    const services::BackendError error{services::BackendCode::kUnreachable, std::move(message)};
+    return {.status = static_cast<int>(http::status::service_unavailable),
+            .body = base::ToJson(error),
+            .retryAfterSeconds = kRetryAfterSeconds};
+}
+
 /// Reads requests one after another and writes the reply to each.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Stream accepted, std::string peer, Site& site)
+    Connection(Stream accepted, std::string peer, AddressBudget::Lease lease, Site& site)
         : stream(std::move(accepted)),
           deadline(stream.get_executor()),
           peer(std::move(peer)),
+          connectionLease(std::move(lease)),
           site(site)
     {
         buffer.reserve(kReadAheadBytes);
@@ -68,7 +100,7 @@ public:
 
     void Start()
     {
-        CloseAfter(site.settings.transferTimeout);
+        CloseAfter(site.settings.headerTimeout);
         stream.Handshake([self = shared_from_this()](NetworkError error) {
             if (!error) self->ReadHeader();
         });
@@ -100,21 +132,60 @@ private:
         return target.substr(0, target.find('?'));
     }
 
+    /// Waits for the first byte of the next request, and then gives its header a while.
+    void AwaitRequest()
+    {
+        if (buffer.size() > 0) {
+            CloseAfter(site.settings.headerTimeout);
+            return ReadHeader();
+        }
+        CloseAfter(site.settings.idleTimeout);
+        stream.async_read_some(buffer.prepare(kReadAheadBytes),
+                               [self = shared_from_this()](NetworkError error, std::size_t bytes) {
+                                   if (error) return;
+                                   self->buffer.commit(bytes);
+                                   self->CloseAfter(self->site.settings.headerTimeout);
+                                   self->ReadHeader();
+                               });
+    }
+
     void ReadHeader()
     {
         parser.emplace();
         parser->body_limit(std::numeric_limits<std::uint64_t>::max());
-        CloseAfter(site.settings.idleTimeout);
-        http::async_read_header(stream, buffer, *parser, Then(&Connection::ReadBody));
+        http::async_read_header(stream, buffer, *parser, Then(&Connection::ScreenBody));
     }
 
-    void ReadBody()
+    /// Nothing of a body is read until the handler has seen the header and the body's bytes have
+    /// a place in the budget.
+    void ScreenBody()
     {
         if (parser->is_done()) return Dispatch();
         const std::size_t limit = site.handler.MaxBodyBytes(Path());
-        if (parser->content_length().value_or(0) > limit) return Fail(http::error::body_limit);
+        const auto declared = parser->content_length();
+        if (declared.value_or(0) > limit) return Fail(http::error::body_limit);
         parser->body_limit(limit);
+        const std::size_t bodyBytes = declared ? *declared : limit;
+
         CloseAfter(site.settings.transferTimeout);
+        const auto screened = [self = shared_from_this(),
+                               bodyBytes](std::optional<HttpResponse> refusal) {
+            asio::post(self->stream.get_executor(),
+                       [self, bodyBytes, refusal = std::move(refusal)]() mutable {
+                           if (refusal) return self->Refuse(std::move(*refusal));
+                           self->ReadBody(bodyBytes);
+                       });
+        };
+        site.handler.Screen(Describe(), bodyBytes, screened);
+    }
+
+    void ReadBody(std::size_t bodyBytes)
+    {
+        bodyLease = site.bodies->Take(Peer(), bodyBytes);
+        if (!bodyLease)
+            return Refuse(
+                Busy("The server is receiving too much from your address. Please try "
+                     "again"));
         http::async_read(stream, buffer, *parser, Then(&Connection::Dispatch));
     }
 
@@ -122,8 +193,8 @@ private:
     {
         CancelDeadline();
         if (boost::beast::websocket::is_upgrade(parser->get())) {
-            SocketService* service = site.handler.SocketServiceAt(Path());
-            if (service) return AcceptWebSocket(std::move(stream), parser->get(), *service, Peer());
+            if (SocketService* service = site.handler.SocketServiceAt(Path()))
+                return Upgrade(*service);
         }
 
         ++site.unanswered;
@@ -137,13 +208,24 @@ private:
         });
     }
 
-    HttpRequest TakeRequest()
+    /// The socket holds this connection's place, and one of its client's room sockets.
+    void Upgrade(SocketService& service)
     {
-        WireRequest& wire = parser->get();
-        HttpRequest request{.method = wire.method_string(),
-                            .path = std::string(Path()),
-                            .body = std::move(wire.body()),
-                            .peer = Peer()};
+        std::string client = Peer();
+        AddressBudget::Lease socketLease = site.sockets->Take(client, 1);
+        if (!socketLease) return Refuse(Busy("Too many connections from your address"));
+        auto held = std::make_shared<std::pair<AddressBudget::Lease, AddressBudget::Lease>>(
+            std::move(connectionLease), std::move(socketLease));
+        AcceptWebSocket(std::move(stream), parser->get(), service, std::move(client),
+                        std::move(held), site.unsent);
+    }
+
+    /// The request as far as its header tells.
+    HttpRequest Describe() const
+    {
+        const WireRequest& wire = parser->get();
+        HttpRequest request{
+            .method = wire.method_string(), .path = std::string(Path()), .peer = Peer()};
         const std::string_view target = wire.target();
         if (target.size() > request.path.size())
             request.query = target.substr(request.path.size() + 1);
@@ -152,6 +234,14 @@ private:
         if (authorization.starts_with(kBearer))
             request.token = authorization.substr(kBearer.size());
 
+        return request;
+    }
+
+    HttpRequest TakeRequest()
+    {
+        HttpRequest request = Describe();
+        request.body = std::move(parser->get().body());
+        request.bodyLease = std::move(bodyLease);
         return request;
     }
 
@@ -173,15 +263,27 @@ private:
         const bool isProtocolError =
             error.category() == make_error_code(http::error::body_limit).category();
         if (!isProtocolError || error == http::error::end_of_stream) return;
-        ++site.unanswered;
-        Reply(error == http::error::body_limit
-                  ? Rejection(http::status::payload_too_large, "The request is too large")
-                  : Rejection(http::status::bad_request, "The request is not valid HTTP"),
-              false);
+        Refuse(error == http::error::body_limit
+                   ? Rejection(http::status::payload_too_large, "The request is too large")
+                   : Rejection(http::status::bad_request, "The request is not valid HTTP"));
     }
 
+    /// Answers and closes, reading nothing more of the request.
+    void Refuse(HttpResponse answer)
+    {
+        ++site.unanswered;
+        Reply(std::move(answer), false);
+    }
+
+    /// A reply waits for the peer inside the budget of what is unsent, or is not sent at all.
     void Reply(HttpResponse answer, bool keepAlive)
     {
+        const bool isHead = parser->get().method() == http::verb::head;
+        replyLease = site.unsent->Take(Peer(), isHead ? 0 : answer.body.size());
+        if (!replyLease) {
+            answer = Busy("The server is sending too much to your address. Please try again");
+            keepAlive = false;
+        }
         response = {};
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
@@ -191,15 +293,16 @@ private:
         response.keep_alive(keepAlive);
         response.body() = std::move(answer.body);
         response.content_length(response.body().size());
-        if (parser->get().method() == http::verb::head) response.body().clear();
+        if (isHead) response.body().clear();
 
         CloseAfter(site.settings.transferTimeout);
         http::async_write(stream, response,
                           [self = shared_from_this(), keepAlive](NetworkError error, std::size_t) {
                               --self->site.unanswered;
                               self->response.body() = std::string();
+                              self->replyLease.reset();
                               if (error) return;
-                              if (keepAlive) return self->ReadHeader();
+                              if (keepAlive) return self->AwaitRequest();
                               self->stream.FinishSending();
                               self->CloseAfter(kLongestLinger);
                               self->Linger();
@@ -219,6 +322,9 @@ private:
     Stream stream;
     Timer deadline;
     std::string peer;
+    AddressBudget::Lease connectionLease;
+    AddressBudget::Lease bodyLease;
+    AddressBudget::Lease replyLease;
     Site& site;
     boost::beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
@@ -341,9 +447,13 @@ private:
         socket.set_option(asio::ip::tcp::no_delay(true), error);
         std::string peer = socket.remote_endpoint(error).address().to_string();
         if (error) return;
+        // A proxy's connections carry many clients, and count only in the whole.
+        AddressBudget::Lease lease = site.proxies.Contains(peer) ? site.connections->TakeFromAll(1)
+                                                                 : site.connections->Take(peer, 1);
+        if (!lease) return;
         const auto executor = socket.get_executor();
         auto connection = std::make_shared<Connection>(Stream(std::move(socket), tls.get()),
-                                                       std::move(peer), site);
+                                                       std::move(peer), std::move(lease), site);
         asio::post(executor, [connection = std::move(connection)] { connection->Start(); });
     }
 

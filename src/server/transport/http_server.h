@@ -22,8 +22,23 @@ struct ListenSettings {
     /// Trusts a proxy on this machine, as if loopback were among the trusted proxies.
     bool behindProxy = false;
     int threads = 1;
-    std::chrono::milliseconds idleTimeout{120'000};     ///< Until the next request's header is in.
-    std::chrono::milliseconds transferTimeout{30'000};  ///< For a handshake, a body or a reply.
+    /// From the connection, or from a later request's first byte, until its header is in (and the
+    /// TLS handshake before the first).
+    std::chrono::milliseconds headerTimeout{10'000};
+    std::chrono::milliseconds idleTimeout{120'000};     ///< Until the next request's first byte.
+    std::chrono::milliseconds transferTimeout{30'000};  ///< For a body or a reply.
+    /// Open connections, room sockets among them, from one network address; a trusted proxy's
+    /// count only in the whole. The room sockets of one client behind a proxy count alike.
+    std::size_t connectionsPerAddress = 512;
+    /// Open connections in all; 0 for as many as the open-file limit leaves, less what the
+    /// server's own files and its database need.
+    std::size_t connections = 0;
+    /// The bodies of requests being read or waiting to be answered.
+    std::size_t bodyBytesPerAddress = 64 << 20;
+    std::size_t bodyBytes = 512 << 20;
+    /// Replies on their way to peers that have not read them yet.
+    std::size_t unsentBytesPerAddress = 64 << 20;
+    std::size_t unsentBytes = 512 << 20;
 };
 
 /// HTTP/1.1 with keep-alive, TLS and WebSocket upgrades, on threads of its own.

@@ -162,12 +162,15 @@ private:
 
 class WebSocket final : public Socket, public std::enable_shared_from_this<WebSocket> {
 public:
-    WebSocket(Stream stream, SocketService& service, std::string peer)
+    WebSocket(Stream stream, SocketService& service, std::string peer,
+              std::shared_ptr<const void> held, std::shared_ptr<AddressBudget> unsent)
         : socket(std::move(stream), frames),
           messageTimer(socket.get_executor()),
           service(service),
           limits(service.Limits()),
-          peer(std::move(peer))
+          peer(std::move(peer)),
+          held(std::move(held)),
+          addressUnsent(std::move(unsent))
     {
         socket.set_option(websocket::stream_base::timeout{kHandshakeTimeout, limits.silence, true});
         socket.read_message_max(limits.messageBytes);
@@ -257,6 +260,10 @@ private:
         if (isClosing) return;
         unsentBytes += text->size();
         if (unsentBytes > limits.unsentBytes) return Drop();
+        AddressBudget::Lease lease =
+            addressUnsent ? addressUnsent->Take(peer, text->size()) : nullptr;
+        if (addressUnsent && !lease) return Drop();
+        outboxLeases.push_back(std::move(lease));
         outbox.push_back(text);
         if (outbox.size() == 1) WriteNext();
     }
@@ -273,6 +280,7 @@ private:
             if (error) return self->Drop();
             self->unsentBytes -= self->outbox.front()->size();
             self->outbox.pop_front();
+            self->outboxLeases.pop_front();
             self->WriteNext();
         });
     }
@@ -291,9 +299,12 @@ private:
     SocketService& service;
     SocketLimits limits;
     std::string peer;
+    std::shared_ptr<const void> held;
+    std::shared_ptr<AddressBudget> addressUnsent;
     std::unique_ptr<SocketListener> listener;
     boost::beast::flat_buffer inbox;
     std::deque<std::shared_ptr<const std::string>> outbox;  ///< The first is being written.
+    std::deque<AddressBudget::Lease> outboxLeases;          ///< One for each text of the outbox.
     std::size_t unsentBytes = 0;
     bool isClosing = false;
     std::mutex handedMutex;
@@ -304,9 +315,12 @@ private:
 }  // namespace
 
 void AcceptWebSocket(Stream stream, const WireRequest& upgrade, SocketService& service,
-                     std::string peer)
+                     std::string peer, std::shared_ptr<const void> held,
+                     std::shared_ptr<AddressBudget> unsent)
 {
-    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer))->Accept(upgrade);
+    std::make_shared<WebSocket>(std::move(stream), service, std::move(peer), std::move(held),
+                                std::move(unsent))
+        ->Accept(upgrade);
 }
 
 }  // namespace server

@@ -25,6 +25,7 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
+    pid_t Pid() const { return process; }
     /// Throws if it is not listening.
     std::string URL() const;
     /// Sends the signal, unless it is 0, and waits. Returns the exit code, or -1 for a killed one.

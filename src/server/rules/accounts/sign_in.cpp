@@ -14,6 +14,7 @@
 #include "server/rules/progress/levels.h"
 #include "server/rules/progress/statistics.h"
 #include "server/security/network_of.h"
+#include "server/security/secrets.h"
 #include "server/store/bans.h"
 #include "server/store/credentials.h"
 
@@ -99,10 +100,11 @@ SignInReply OpenSession(const Call& call, const AccountSettings& settings,
             .Preloaded = Preload(call, accountID, wanted)};
 }
 
-std::string CreateAccount(const Call& call, store::Credential credential)
+/// `network` is the one that it is made from, as NetworkOf gives it.
+std::string CreateAccount(const Call& call, store::Credential credential, std::string_view network)
 {
     credential.accountID = NewID();
-    store::AddAccount(call.sql, credential.accountID, call.now);
+    store::AddAccount(call.sql, credential.accountID, call.now, HashWithKey(call.hashKey, network));
     store::AddCredential(call.sql, credential);
     BeginLevels(call, credential.accountID);
     return credential.accountID;
@@ -168,6 +170,17 @@ std::string RefundSignInTries(const Call& call, std::string_view mail, std::stri
     return NewDeviceProof(call, accountID);
 }
 
+/// The player's data that a sign-in brings along is a read like any other of it.
+void SettlePreload(std::optional<ReadCharge>& charge, const SignInReply& reply)
+{
+    if (!charge) return;
+    std::int64_t bytes = 0;
+    for (const auto& [key, record] : reply.Preloaded.Data) {
+        bytes += std::ssize(key) + std::ssize(record.Value);
+    }
+    charge->Settle(bytes);
+}
+
 SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& request)
 {
     // The try is counted before the password is looked at, so guessing in parallel gains nothing.
@@ -184,6 +197,8 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
     if (!credential) HashPassword(request.Secret, exchange.accounts.passwordCost);
     Require(credential && MatchesPassword(credential->passwordHash, request.Secret),
             ErrorCode::NOT_ENOUGH_RIGHTS, kWrongPassword);
+    std::optional<ReadCharge> charge;
+    if (request.Preload.Data) charge.emplace(exchange).Hold(credential->accountID);
 
     SignInReply reply;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
@@ -196,6 +211,7 @@ SignInReply SignInWithPassword(const Exchange& exchange, const SignInRequest& re
         reply = OpenSession(call, exchange.accounts, accountID, request.Preload);
         reply.DeviceProof = proof;
     });
+    SettlePreload(charge, reply);
     return reply;
 }
 
@@ -204,14 +220,29 @@ SignInReply SignIn(const Exchange& exchange, const SignInRequest& request)
     if (request.Kind == SignInKind::PASSWORD) return SignInWithPassword(exchange, request);
 
     const std::string identity = ProvenIdentity(exchange.accounts, request);
+    const std::string network = NetworkOf(exchange.peer);
+    // Counted as mail registrations are, in the same window; only a new account counts.
+    const Throttle newAccounts{"new account peer", exchange.accounts.limits.newAccountsPerHour,
+                               kRegistrationsByPeer.window,
+                               "Too many new accounts from your network. Please try again later"};
+    // Looked at first by a reader, so that refusals, however fast they come, take no writer.
+    exchange.Transact(Effect::Reads, [&](const Call& call) {
+        if (!store::FindCredential(call.sql, request.Kind, identity))
+            RequireTry(call, newAccounts, network);
+    });
+    std::optional<ReadCharge> charge;
+    if (request.Preload.Data) charge.emplace(exchange).Hold({});
     SignInReply reply;
     exchange.Transact(Effect::Writes, [&](const Call& call) {
         const auto known = store::FindCredential(call.sql, request.Kind, identity);
+        if (!known) SpendTry(call, newAccounts, network);
         const std::string accountID =
-            known ? known->accountID : CreateAccount(call, {request.Kind, identity});
+            known ? known->accountID : CreateAccount(call, {request.Kind, identity}, network);
+        if (charge) charge->Hold(accountID);
         reply = OpenSession(call, exchange.accounts, accountID, request.Preload);
         reply.NewlyCreated = !known;
     });
+    SettlePreload(charge, reply);
     return reply;
 }
 
@@ -231,7 +262,8 @@ SignInReply Register(const Exchange& exchange, const services::RegisterRequest& 
     exchange.Transact(Effect::Writes, [&](const Call& call) {
         RequireValid(!store::FindCredential(call.sql, SignInKind::PASSWORD, mail),
                      "This mail address already has an account");
-        const std::string accountID = CreateAccount(call, {SignInKind::PASSWORD, mail, "", hash});
+        const std::string accountID =
+            CreateAccount(call, {SignInKind::PASSWORD, mail, "", hash}, network);
         store::SaveAccount(call.sql, {.id = accountID, .displayName = name});
         ProveNetwork(call, accountID, network);
         reply = OpenSession(call, exchange.accounts, accountID, {});

@@ -22,6 +22,12 @@ std::string Pair(std::string_view mail, std::string_view peer)
     return fmt::format("{} {}", mail, peer);
 }
 
+void RequireTry(const Call& call, const Throttle& throttle, std::string_view who)
+{
+    Require(store::Attempts(call.sql, SubjectOf(call, throttle, who), call.now) < throttle.tries,
+            ErrorCode::ACTION_BLOCKED, throttle.refusal);
+}
+
 void SpendTry(const Call& call, const Throttle& throttle, std::string_view who)
 {
     const std::string subject = SubjectOf(call, throttle, who);

@@ -40,6 +40,8 @@ inline constexpr std::chrono::days kDeviceProofLifetime{180};
 /// What a throttle that counts for a pair is given. The peer is given as NetworkOf gives it.
 std::string Pair(std::string_view mail, std::string_view peer);
 
+/// Refuses a try that would be one too many, without counting it.
+void RequireTry(const Call& call, const Throttle& throttle, std::string_view who);
 /// Counts a try, or refuses one too many.
 void SpendTry(const Call& call, const Throttle& throttle, std::string_view who);
 void RefundTry(const Call& call, const Throttle& throttle, std::string_view who);

@@ -4,6 +4,7 @@
 
 #include "server/rules/common/ids.h"
 #include "server/rules/common/player_text.h"
+#include "server/store/accounts.h"
 #include "server/store/owner_data.h"
 #include "vorn/core/records/common/keys.h"
 #include "vorn/core/records/common/lists.h"
@@ -41,6 +42,12 @@ void WriteData(const Call& call, std::string_view ownerID, const TextMap& entrie
     const std::int64_t maxBytes = IsClanID(ownerID) ? kMaxClanDataBytes : kMaxProfileDataBytes;
     RequireValid(usage.keys <= kMaxKeys && usage.bytes <= maxBytes,
                  "There is no room for this much data");
+    if (IsClanID(ownerID)) return;
+    // Otherwise each account that one address makes brings a fresh quota.
+    const std::string origin = store::OriginOf(call.sql, ownerID);
+    RequireValid(origin.empty() || store::DataBytesByOrigin(call.sql, origin) <=
+                                       call.title.profiles.bytesByOrigin,
+                 "There is no room for more data from your network");
 }
 
 services::PlayerData ReadProfileData(const Call& call, std::string_view accountID,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -175,10 +176,12 @@ const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
         ReadFirstWord(bad, std::string::npos, word);
         if (word.bytes == bad.size()) read.readings.insert(std::move(word.reading));
     }
-    const auto [shortest, longest] = std::ranges::minmax(
-        read.readings | std::views::transform([](const std::string& bad) { return bad.size(); }));
-    read.shortest = read.readings.empty() ? 0 : shortest;
-    read.longest = read.readings.empty() ? 0 : longest;
+    read.shortest = read.readings.empty() ? 0 : std::numeric_limits<std::size_t>::max();
+    read.longest = 0;
+    for (const std::string& reading : read.readings) {
+        read.shortest = std::min(read.shortest, reading.size());
+        read.longest = std::max(read.longest, reading.size());
+    }
     return read;
 }
 

@@ -32,7 +32,7 @@ vorn::FunctionEmptyResult SetMany(const Call& call, const vorn::FunctionDictiona
 
 void AddProfileDataOperations(Operations& operations)
 {
-    operations.Reads(functions::GetProfilesDataMethod, GetData, Subject::Anyone);
+    operations.ReadsStoredData(functions::GetProfilesDataMethod, GetData, Subject::Anyone);
     operations.Writes(functions::SetProfilesDataMethod, SetOne).maxBodyBytes = kMaxUploadBytes;
     operations.Writes(functions::SetProfilesMultiplyDataMethod, SetMany).maxBodyBytes =
         kMaxUploadBytes;
