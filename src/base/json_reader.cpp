@@ -1,9 +1,15 @@
 #include "base/json_reader.h"
 
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "base/json_key_comparisons.h"
 
 namespace base {
 namespace {
@@ -52,7 +58,121 @@ void Descend(JsonFaults* faults, const Step& step, Read&& read)
     }
 }
 
+thread_local std::uint64_t keyComparisons = 0;
+
+/// Builds the document as nlohmann's parser does, a later member replacing an earlier one of the
+/// same key in its place, but in time that grows with the text alone: that parser compares each
+/// key with all the members before it.
+class DocumentBuilder : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    using Json = nlohmann::ordered_json;
+
+    /// The document; null if the text is not JSON, with the byte of its first fault if that was
+    /// its syntax.
+    std::optional<Json> Build(std::string_view text)
+    {
+        if (!Json::sax_parse(text, this)) return std::nullopt;
+        return std::move(document);
+    }
+
+    std::optional<std::size_t> FaultyByte() const { return faultyByte; }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& key) override
+    {
+        Opened& object = opened.back();
+        auto& members = *object.value->get_ptr<Json::object_t*>();
+        std::size_t found = members.size();
+        if (members.size() < kIndexedFrom) {
+            for (std::size_t i = 0; i < members.size() && found == members.size(); ++i) {
+                ++keyComparisons;
+                if (members.begin()[i].first == key) found = i;
+            }
+        } else {
+            if (object.index.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    object.index.emplace(members.begin()[i].first, i);
+                }
+            }
+            ++keyComparisons;
+            found = object.index.try_emplace(key, members.size()).first->second;
+        }
+        if (found == members.size()) members.emplace_back(std::move(key), nullptr);
+        next = &members.begin()[found].second;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& fault) override
+    {
+        if (const auto* syntax = dynamic_cast<const Json::parse_error*>(&fault))
+            faultyByte = syntax->byte;
+        return false;
+    }
+
+private:
+    /// Objects of fewer members are searched from the start.
+    static constexpr std::size_t kIndexedFrom = 8;
+
+    struct Opened {
+        Json* value;
+        /// The place of each of its members by key, for an object of many.
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    /// Where the value that comes next goes.
+    Json* Place()
+    {
+        if (opened.empty()) return &document;
+        if (Json* value = std::exchange(next, nullptr)) return value;
+        auto& elements = *opened.back().value->get_ptr<Json::array_t*>();
+        return &elements.emplace_back();
+    }
+
+    template <class Value>
+    bool Put(Value&& value)
+    {
+        *Place() = Json(std::forward<Value>(value));
+        return true;
+    }
+
+    bool Open(Json&& empty)
+    {
+        Json* value = Place();
+        *value = std::move(empty);
+        opened.push_back({value, {}});
+        return true;
+    }
+
+    bool Close()
+    {
+        opened.pop_back();
+        return true;
+    }
+
+    Json document;
+    std::vector<Opened> opened;  ///< The objects and arrays that are open, the innermost last.
+    Json* next = nullptr;        ///< The member whose key came last.
+    std::optional<std::size_t> faultyByte;
+};
+
 }  // namespace
+
+std::uint64_t KeyComparisons()
+{
+    return keyComparisons;
+}
 
 bool JsonReader::IsNull() const
 {
@@ -139,12 +259,14 @@ Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& 
 {
     if (IsNestedTooDeeply(text)) return Failure{"nested too deeply"};
     try {
-        const auto document = nlohmann::ordered_json::parse(text);
-        read(JsonReader(document, faults));
-        return {};
-    } catch (const nlohmann::json::parse_error& error) {
+        DocumentBuilder builder;
+        const auto document = builder.Build(text);
         // The library's own message quotes the input, which may hold a secret.
-        return Failure{fmt::format("invalid JSON at byte {}", error.byte)};
+        if (!document && builder.FaultyByte())
+            return Failure{fmt::format("invalid JSON at byte {}", *builder.FaultyByte())};
+        if (!document) return Failure{"invalid JSON"};
+        read(JsonReader(*document, faults));
+        return {};
     } catch (const nlohmann::json::exception&) {
         return Failure{"invalid JSON"};
     } catch (const JsonError& error) {

@@ -61,8 +61,8 @@ private:
 Result<> ReadJson(std::string_view text, const std::function<void(JsonReader)>& read,
                   JsonFaults* faults = nullptr);
 
-/// The most values that a text from another machine may hold. Parsing an object takes time that
-/// grows with the square of its members, and nothing honest needs more.
+/// The most values that a text from another machine may hold. Reading one costs in proportion to
+/// its bytes whatever its shape, and nothing honest needs more.
 inline constexpr int kMostUntrustedValues = 2000;
 
 /// Whether `json` separates more than `most` values by commas, told without parsing it.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/date_time.h"
+#include "base/json_key_comparisons.h"
 #include "base/ordered_map.h"
 
 namespace {
@@ -74,6 +75,34 @@ TEST(Json, RefusesBadInputAndSaysWhere)
         ASSERT_FALSE(car) << text;
         EXPECT_THAT(car.Error(), testing::HasSubstr(error));
     }
+}
+
+// As the document is built, each key is looked up among the members before it at once, and not
+// compared with each of them: an object of many keys costs no more than their bytes. A key given
+// twice keeps its first place and takes its last value.
+TEST(Json, ReadsAnObjectOfManyKeysInTimeThatGrowsWithItsKeys)
+{
+    constexpr int kKeys = 2000;
+    std::string text = "{";
+    for (int key = 0; key < kKeys; ++key) {
+        text += fmt::format(R"("k{}":{},)", key, key);
+    }
+    text += R"("k1":"again","k0":{"inner":[1,{"k0":2}]}})";
+
+    const std::uint64_t before = base::KeyComparisons();
+    std::vector<std::string> keys;
+    std::string first, second;
+    ASSERT_TRUE(base::ReadJson(text, [&](base::JsonReader root) {
+        root.ForEachMember([&](const std::string& key, base::JsonReader) { keys.push_back(key); });
+        root.Member("k0", [&](base::JsonReader value) { first = value.Raw(); });
+        root.Member("k1", [&](base::JsonReader value) { second = value.Raw(); });
+    }));
+    EXPECT_LT(base::KeyComparisons() - before, 4u * kKeys);
+    ASSERT_EQ(keys.size(), std::size_t{kKeys});
+    EXPECT_EQ(keys.front(), "k0");
+    EXPECT_EQ(keys.back(), fmt::format("k{}", kKeys - 1));
+    EXPECT_EQ(first, R"({"inner":[1,{"k0":2}]})");
+    EXPECT_EQ(second, R"("again")");
 }
 
 TEST(Json, AReadThatListsFaultsGivesEachBadValueItsDefaultAndKeepsTheRest)

@@ -30,6 +30,25 @@ std::shared_ptr<const std::string> Encode(const wire::Notice& notice)
     return std::make_shared<const std::string>(base::ToJson(notice, wire::kStyle));
 }
 
+/// The player's JSON with its members after its number as `afterNumber` gives them.
+std::string PlayerJson(int number, std::string_view afterNumber)
+{
+    return fmt::format(R"({{"Number":{}{})", number, afterNumber);
+}
+
+/// The player's JSON, from what its connection made before the lock where it can.
+std::string PlayerJson(const Guest& guest)
+{
+    if (!guest.playerAfterNumber) return base::ToJson(guest.player, wire::kStyle);
+    return PlayerJson(guest.player.Number, *guest.playerAfterNumber);
+}
+
+/// A notice with one member, whose value is JSON already.
+std::shared_ptr<const std::string> NoticeOf(std::string_view member, std::string_view json)
+{
+    return std::make_shared<const std::string>(fmt::format(R"({{"{}":{}}})", member, json));
+}
+
 bool IsPlainName(const std::string& name)
 {
     const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
@@ -45,6 +64,18 @@ bool IsSpawnable(std::string_view path)
 }
 
 }  // namespace
+
+std::shared_ptr<const std::string> PlayerAfterNumber(const wire::Player& player)
+{
+    std::string text = base::ToJson(player, wire::kStyle);
+    text.erase(0, PlayerJson(player.Number, "").size());
+    return std::make_shared<const std::string>(std::move(text));
+}
+
+std::shared_ptr<const std::string> PlayerChangedNotice(int number, std::string_view afterNumber)
+{
+    return NoticeOf("PlayerChanged", PlayerJson(number, afterNumber));
+}
 
 void Allow(bool holds, std::string_view message, wire::Problem code)
 {
@@ -87,16 +118,8 @@ void Room::Admit(Guest& guest)
     guest.player.Number = ++arrivals;
     seats.push_back({&guest});
 
-    wire::Joined joined{.Name = name,
-                        .Options = options,
-                        .OwnNumber = guest.player.Number,
-                        .MasterNumber = MasterNumber(),
-                        .WasCreated = creates};
-    for (const Seat& seat : seats) {
-        joined.Players.push_back(seat.guest->player);
-    }
     // What the others have put into the room is charged to the one who comes to read it.
-    const auto text = Encode({.Joined = std::move(joined)});
+    const auto text = JoinedNotice(guest, creates);
     guest.Send(text);
     guest.relayedBytes += text->size();
     for (const Cached& cached : cache) {
@@ -104,7 +127,7 @@ void Room::Admit(Guest& guest)
         guest.relayedBytes += cached.text->size();
     }
     if (creates) return;
-    TellOthers(guest, {.PlayerEntered = guest.player});
+    TellOthers(guest, NoticeOf("PlayerEntered", PlayerJson(guest)));
     if (whenJoined) std::exchange(whenJoined, {})();
 }
 
@@ -133,9 +156,9 @@ void Room::Release(Guest& guest)
     if (!IsEmpty()) TellOthers(guest, {.PlayerLeft = wire::Departure{number, MasterNumber()}});
 }
 
-void Room::ShowPlayer(const Guest& sender)
+void Room::ShowPlayer(const Guest& sender, const std::shared_ptr<const std::string>& notice)
 {
-    TellOthers(sender, {.PlayerChanged = sender.player});
+    TellOthers(sender, notice);
 }
 
 void Room::Relay(const Guest& sender, const wire::RoomChange& change)
@@ -196,12 +219,42 @@ Room::Seat& Room::SeatOf(const Guest& guest)
 std::shared_ptr<const std::string> Room::TellOthers(const Guest& sender, const wire::Notice& notice)
 {
     auto text = Encode(notice);
+    TellOthers(sender, text);
+    return text;
+}
+
+void Room::TellOthers(const Guest& sender, const std::shared_ptr<const std::string>& text)
+{
     for (const Seat& seat : seats) {
         if (seat.guest == &sender) continue;
         seat.guest->Send(text);
         sender.relayedBytes += text->size();
     }
-    return text;
+}
+
+std::shared_ptr<const std::string> Room::JoinedNotice(const Guest& guest, bool creates) const
+{
+    // As base::ToJson writes a wire::Joined, with the players' own JSON in place.
+    base::JsonWriter writer(wire::kStyle);
+    writer.BeginObject();
+    writer.Key("Name");
+    base::WriteValue(writer, name);
+    writer.Key("Options");
+    base::WriteValue(writer, options);
+    writer.Key("Players");
+    writer.BeginArray();
+    for (const Seat& seat : seats) {
+        writer.Raw(PlayerJson(*seat.guest));
+    }
+    writer.EndArray();
+    writer.Key("OwnNumber");
+    writer.Integer(guest.player.Number);
+    writer.Key("MasterNumber");
+    writer.Integer(MasterNumber());
+    writer.Key("WasCreated");
+    writer.Bool(creates);
+    writer.EndObject();
+    return NoticeOf("Joined", writer.Take());
 }
 
 void Room::RequireCacheShare(int sender) const

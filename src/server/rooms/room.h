@@ -26,6 +26,10 @@ struct Guest {
     std::weak_ptr<Socket> socket;
     std::string lobby;  ///< Its application and version; empty until it has said hello.
     wire::Player player;
+    /// The JSON of its player's members after its number, which a room gives: made by its own
+    /// connection before the rooms' lock, as it costs in proportion to the player's properties.
+    /// Null until then.
+    std::shared_ptr<const std::string> playerAfterNumber;
     Room* room = nullptr;
     /// Whom it left in this search, in rooms where no race began: none of them is seated beside
     /// it again by a random join of theirs. The latest few; a random join of its own starts a
@@ -37,6 +41,11 @@ struct Guest {
     void Send(const wire::Notice& notice) const;
     void Send(const std::shared_ptr<const std::string>& text) const;
 };
+
+/// What Guest::playerAfterNumber holds for the player.
+std::shared_ptr<const std::string> PlayerAfterNumber(const wire::Player& player);
+/// The notice that tells of a change to a player, from its number and PlayerAfterNumber.
+std::shared_ptr<const std::string> PlayerChangedNotice(int number, std::string_view afterNumber);
 
 /// The players who are together, and what passes between them.
 class Room {
@@ -56,7 +65,8 @@ public:
     void Release(Guest& guest);
 
     // Each tells the others in the room.
-    void ShowPlayer(const Guest& sender);
+    /// With the PlayerChangedNotice of the sender.
+    void ShowPlayer(const Guest& sender, const std::shared_ptr<const std::string>& notice);
     void Relay(const Guest& sender, const wire::RoomChange& change);
     void Relay(const Guest& sender, wire::Event event);
     void Relay(const Guest& sender, wire::SceneLoad load);
@@ -78,6 +88,9 @@ private:
     Seat& SeatOf(const Guest& guest);
     int MasterNumber() const { return seats.front().guest->player.Number; }
     std::shared_ptr<const std::string> TellOthers(const Guest& sender, const wire::Notice& notice);
+    void TellOthers(const Guest& sender, const std::shared_ptr<const std::string>& text);
+    /// The Joined notice for the guest, from the players' JSON made before the lock.
+    std::shared_ptr<const std::string> JoinedNotice(const Guest& guest, bool creates) const;
     /// The sender may keep one more notice for late joiners.
     void RequireCacheShare(int sender) const;
     /// Keeps the notices of those who have left within one share.

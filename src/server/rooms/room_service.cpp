@@ -20,8 +20,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kBytesPerCredit = 4 << 10;
-/// The most values that a request holds, outside the texts: a player's properties are a few, and
-/// reading an object takes time that grows with the square of its members.
+/// The most values that a request holds, outside the texts: a player's properties are a few.
 constexpr int kMostRequestValues = 256;
 
 /// Lets a client send at a steady rate, with some slack. A message costs one credit, and one
@@ -216,6 +215,7 @@ public:
         // The title may have to be read first, which must not hold up the other rooms.
         if (request && !chat && (request->Hello || request->ChangePlayer || request->Enter))
             chat = &chatRules();
+        prepared = {};
         std::optional<wire::Refusal> refused;
         try {
             if (request) Prepare(*request);
@@ -246,10 +246,17 @@ public:
     }
 
 private:
-    /// Checks and masks the texts of the request, which costs in proportion to their bytes and so
-    /// is done before the lock that all rooms share. Only this connection writes its guest, so it
-    /// may read its own properties here.
-    void Prepare(wire::Request& request) const
+    /// What a request makes of the guest's player, and the JSON of it, made before the lock.
+    struct Prepared {
+        std::optional<wire::Player> player;
+        std::shared_ptr<const std::string> afterNumber;  ///< PlayerAfterNumber of the player.
+        std::shared_ptr<const std::string> changed;      ///< Its PlayerChangedNotice, in a room.
+    };
+
+    /// Checks and masks the texts of the request and writes the player that it makes, which
+    /// costs in proportion to their bytes and so is done before the lock that all rooms share.
+    /// Only this connection writes its guest, so it may read its own player here.
+    void Prepare(wire::Request& request)
     {
         if (request.Hello) {
             wire::Hello& hello = *request.Hello;
@@ -259,16 +266,21 @@ private:
             } catch (const wire::Refusal&) {
                 hello.Nickname.clear();
             }
+            wire::Player player = guest.player;
+            player.UserID = Shortened(hello.UserID);
+            player.Nickname = hello.Nickname;
+            Prepare(std::move(player));
         }
         if (request.ChangePlayer) {
             wire::PlayerChange& change = *request.ChangePlayer;
             change.Properties =
                 CensoredProperties(*chat, change.Properties, wire::kMaxPlayerPropertyBytes);
-            wire::Properties merged = guest.player.Properties;
-            merged.Merge(change.Properties);
-            Allow(BytesOf(merged) <= wire::kMaxPlayerPropertyBytes,
+            wire::Player player = guest.player;
+            player.Properties.Merge(change.Properties);
+            Allow(BytesOf(player.Properties) <= wire::kMaxPlayerPropertyBytes,
                   "Your properties are too large");
-            if (change.Nickname) change.Nickname = CheckedNickname(*chat, *change.Nickname);
+            if (change.Nickname) player.Nickname = CheckedNickname(*chat, *change.Nickname);
+            Prepare(std::move(player));
         }
         if (request.Enter && request.Enter->Kind != wire::EntryKind::Join) {
             wire::RoomOptions& options = request.Enter->Options;
@@ -279,13 +291,26 @@ private:
                 key = CensoredText(*chat, key);
             }
         }
+        if (request.Enter && !guest.playerAfterNumber)
+            prepared.afterNumber = PlayerAfterNumber(guest.player);
+    }
+
+    /// The player's JSON is written only when a room is to read it: here in a room, and on entering
+    /// one otherwise.
+    void Prepare(wire::Player player)
+    {
+        if (guest.room) {
+            prepared.afterNumber = PlayerAfterNumber(player);
+            prepared.changed = PlayerChangedNotice(player.Number, *prepared.afterNumber);
+        }
+        prepared.player = std::move(player);
     }
 
     void CarryOut(const wire::Request& request)
     {
         if (request.Hello) return Greet(*request.Hello);
         if (request.Ping) return guest.Send({.Pong = request.Ping});
-        if (request.ChangePlayer) return ChangePlayer(*request.ChangePlayer);
+        if (request.ChangePlayer) return ChangePlayer();
         if (request.Leave) return Leave();
         if (request.Enter) return Enter(*request.Enter);
 
@@ -301,22 +326,27 @@ private:
     {
         guest.lobby =
             base::ToJson(std::array{Shortened(hello.ApplicationID), Shortened(hello.Version)});
-        guest.player.UserID = Shortened(hello.UserID);
-        guest.player.Nickname = hello.Nickname;
+        TakePrepared();
         guest.Send({.Ready = wire::Nothing{}});
     }
 
-    void ChangePlayer(const wire::PlayerChange& change)
+    void ChangePlayer()
     {
-        // Checked and masked by Prepare.
-        guest.player.Properties.Merge(change.Properties);
-        if (change.Nickname) guest.player.Nickname = *change.Nickname;
-        if (guest.room) guest.room->ShowPlayer(guest);
+        TakePrepared();
+        if (guest.room) guest.room->ShowPlayer(guest, prepared.changed);
+    }
+
+    /// The player that Prepare checked, masked and wrote.
+    void TakePrepared()
+    {
+        guest.player = std::move(*prepared.player);
+        guest.playerAfterNumber = std::move(prepared.afterNumber);
     }
 
     void Enter(const wire::Entry& entry)
     {
         Allow(!guest.room, "You are already in a room");
+        if (prepared.afterNumber) guest.playerAfterNumber = std::move(prepared.afterNumber);
         const auto held = venue.seatsHeld.find(network);
         Allow(held == venue.seatsHeld.end() || held->second < limits.seatsPerAddress,
               "Your network address holds too many seats in rooms");
@@ -403,6 +433,7 @@ private:
     const vorn::ChatConfigData* chat = nullptr;
     Allowance allowance;
     MissBudget misses;
+    Prepared prepared;  ///< For the message at hand.
     bool isExpelled = false;
 };
 

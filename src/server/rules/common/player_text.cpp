@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,12 +24,6 @@
 namespace server {
 namespace {
 
-/// As base::IsHidden, told at once for the plain letters of most texts.
-bool IsHidden(char32_t code)
-{
-    return code >= 0x80 && base::IsHidden(code);
-}
-
 constexpr int kMaxNameLength = 32;
 constexpr char32_t kFullWidthFirst = 0xFF01;  ///< The full-width forms of '!' to '~'.
 constexpr char32_t kFullWidthLast = 0xFF5E;
@@ -42,26 +35,64 @@ char32_t Folded(char32_t code)
     return kFullWidthFirst <= code && code <= kFullWidthLast ? code - kFullWidthOffset : code;
 }
 
-/// LatinReading of each character, kept once it is known: the table of confusable characters is
-/// slow to search, and a text may hold thousands of letters. Shared by all threads.
-class Readings {
+/// Whether an ASCII character is a letter, as std::isalpha tells in every locale.
+constexpr bool IsAsciiLetter(unsigned char code)
+{
+    return static_cast<unsigned char>((code | 0x20) - 'a') < 26;
+}
+
+/// How the filter reads one character outside ASCII.
+struct Character {
+    bool isHidden = false;
+    /// Whether, with its full-width form folded, it belongs to a word: a letter or a mark that
+    /// joins them, by Unicode's properties, or one that passes for Latin letters, as "℮" does for
+    /// an "e". Digits, punctuation and symbols of every script end a word.
+    bool isInWord = false;
+    /// Of one in a word: the Latin letters, in lower case, that it passes for.
+    std::string reading;
+};
+
+Character ReadCharacter(char32_t code)
+{
+    if (base::IsHidden(code)) return {.isHidden = true};
+    const char32_t read = Folded(code);
+    if (read < 0x80) {
+        const auto letter = static_cast<unsigned char>(read);
+        if (!IsAsciiLetter(letter)) return {};
+        return {.isInWord = true, .reading = std::string(1, static_cast<char>(letter | 0x20))};
+    }
+    std::string reading = LatinReading(read);
+    const auto character = static_cast<UChar32>(read);
+    const bool passesForLetters = !reading.empty() && std::ranges::all_of(reading, [](char letter) {
+        return letter >= 'a' && letter <= 'z';
+    });
+    if (!u_hasBinaryProperty(character, UCHAR_ALPHABETIC) &&
+        (U_GET_GC_MASK(character) & U_GC_M_MASK) == 0 && !passesForLetters)
+        return {};
+    return {.isInWord = true, .reading = std::move(reading)};
+}
+
+/// ReadCharacter of each character, kept once it is known: Unicode's properties and the table of
+/// confusable characters are slow to search, and a text may hold thousands of letters. Shared by
+/// all threads.
+class Characters {
 public:
-    Readings() : table(std::make_unique<std::atomic<const std::string*>[]>(kCodes)) {}
-    ~Readings()
+    Characters() : table(std::make_unique<std::atomic<const Character*>[]>(kCodes)) {}
+    ~Characters()
     {
         for (char32_t code = 0; code < kCodes; ++code) {
             delete table[code].load();
         }
     }
-    Readings(const Readings&) = delete;
-    Readings& operator=(const Readings&) = delete;
+    Characters(const Characters&) = delete;
+    Characters& operator=(const Characters&) = delete;
 
-    const std::string& Of(char32_t code)
+    const Character& Of(char32_t code)
     {
-        std::atomic<const std::string*>& slot = table[std::min<char32_t>(code, kCodes - 1)];
-        if (const std::string* known = slot.load(std::memory_order_acquire)) return *known;
-        auto read = std::make_unique<const std::string>(LatinReading(code));
-        const std::string* expected = nullptr;
+        std::atomic<const Character*>& slot = table[std::min<char32_t>(code, kCodes - 1)];
+        if (const Character* known = slot.load(std::memory_order_acquire)) return *known;
+        auto read = std::make_unique<const Character>(ReadCharacter(code));
+        const Character* expected = nullptr;
         // Another thread may have read it meanwhile: then its reading is kept.
         if (!slot.compare_exchange_strong(expected, read.get(), std::memory_order_acq_rel))
             return *expected;
@@ -71,31 +102,13 @@ public:
 private:
     static constexpr char32_t kCodes = 0x110000;  ///< Past the last, which is never a letter.
 
-    std::unique_ptr<std::atomic<const std::string*>[]> table;
+    std::unique_ptr<std::atomic<const Character*>[]> table;
 };
 
-const std::string& ReadingOf(char32_t code)
+const Character& CharacterOf(char32_t code)
 {
-    static Readings readings;
-    return readings.Of(code);
-}
-
-/// Whether a character outside ASCII passes for Latin letters, as "℮" does for an "e".
-bool PassesForLetters(char32_t code)
-{
-    const std::string& reading = ReadingOf(code);
-    return !reading.empty() &&
-           std::ranges::all_of(reading, [](char letter) { return letter >= 'a' && letter <= 'z'; });
-}
-
-/// A word is a run of letters and the marks that join them, by Unicode's properties: digits,
-/// punctuation and symbols of every script end it, save those that pass for letters.
-bool IsInWord(char32_t code)
-{
-    if (code < 0x80) return std::isalpha(static_cast<int>(code)) != 0;
-    const auto character = static_cast<UChar32>(code);
-    return u_hasBinaryProperty(character, UCHAR_ALPHABETIC) ||
-           (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0 || PassesForLetters(code);
+    static Characters characters;
+    return characters.Of(code);
 }
 
 /// A word at the start of a text, and how the filter reads it.
@@ -108,25 +121,32 @@ struct Word {
     int shown = 0;  ///< Characters that are not hidden.
 };
 
-/// Hidden characters belong to the word they stand in, so they cannot split it.
-Word FirstWord(std::string_view text)
+/// Reads the word at the start of the text into `word`, whose room it reuses. Hidden characters
+/// belong to the word they stand in, so they cannot split it. Its reading is kept only to
+/// `longest` bytes and a little more: one longer than that is no bad word anyway.
+void ReadFirstWord(std::string_view text, std::size_t longest, Word& word)
 {
-    Word word;
+    word.bytes = 0;
+    word.shown = 0;
+    word.reading.clear();
     while (word.bytes < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[word.bytes]);
+        if (lead < 0x80) {
+            if (!IsAsciiLetter(lead)) break;
+            if (word.reading.size() <= longest) word.reading += static_cast<char>(lead | 0x20);
+            ++word.shown;
+            ++word.bytes;
+            continue;
+        }
         const base::Utf8Character next = base::FirstCharacterOf(text.substr(word.bytes));
-        if (!IsHidden(next.code)) {
-            const char32_t read = Folded(next.code);
-            if (!IsInWord(read)) break;
-            if (read < 0x80) {
-                word.reading += static_cast<char>(std::tolower(static_cast<int>(read)));
-            } else {
-                word.reading += ReadingOf(read);
-            }
+        const Character& read = CharacterOf(next.code);
+        if (!read.isHidden) {
+            if (!read.isInWord) break;
+            if (word.reading.size() <= longest) word.reading += read.reading;
             ++word.shown;
         }
         word.bytes += next.size;
     }
-    return word;
 }
 
 /// How the filter reads the title's bad words, so that a word is looked up at once.
@@ -152,7 +172,8 @@ const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
     read.list = chat.AdditionalBadWorldList;
     read.readings.clear();
     for (const std::string& bad : read.list) {
-        Word word = FirstWord(bad);
+        Word word;
+        ReadFirstWord(bad, std::string::npos, word);
         if (word.bytes == bad.size()) read.readings.insert(std::move(word.reading));
     }
     read.shortest = read.readings.empty() ? 0 : std::numeric_limits<std::size_t>::max();
@@ -286,18 +307,30 @@ std::string Censor(const vorn::ChatConfigData& chat, std::string_view text)
 {
     const BadWords& bad = BadWordsOf(chat);
     if (bad.readings.empty()) return std::string(text);
+    const std::string mask = chat.GetCensorChar();
     std::string result;
     std::size_t kept = 0;  ///< What is in the result of the text so far.
+    Word word;
     for (std::size_t at = 0; at < text.size();) {
-        const Word word = FirstWord(text.substr(at));
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80 && !IsAsciiLetter(lead)) {
+            ++at;
+            continue;
+        }
+        ReadFirstWord(text.substr(at), bad.longest, word);
         if (word.bytes == 0) {
             at += base::FirstCharacterOf(text.substr(at)).size;
             continue;
         }
         if (word.shown > 0 && bad.Has(word.reading)) {
+            if (result.empty()) result.reserve(text.size());
             result += text.substr(kept, at - kept);
-            for (int i = word.shown; i > 0; --i) {
-                result += chat.GetCensorChar();
+            if (mask.size() == 1) {
+                result.append(word.shown, mask.front());
+            } else {
+                for (int i = word.shown; i > 0; --i) {
+                    result += mask;
+                }
             }
             kept = at + word.bytes;
         }
