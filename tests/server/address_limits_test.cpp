@@ -91,14 +91,12 @@ TEST_P(AddressLimits, TheAccountsOfOneAddressShareItsStorage)
 
 TEST_P(AddressLimits, LargeReadsAreChargedToTheAccountAndTheAddress)
 {
-    Start();
+    // A read is let in while its caller owes no more than a minute's worth: here less than one
+    // read, which is paid off far more slowly than the next comes, however slow the build.
+    Start({"--account-reads-mb-per-minute", "1"});
     ApiPlayer hoarder = From(1, "hoarder");
     ASSERT_EQ(Fill(hoarder, 12), "");
-    // A read is let in while its caller owes no more than a minute's worth.
-    const int reads = ReadLimits{}.bytesPerMinuteByAccount / (12 * kMegabyte) + 1;
-    for (int i = 0; i < reads; ++i) {
-        ASSERT_EQ(Read(hoarder), "") << i;
-    }
+    ASSERT_EQ(Read(hoarder), "");
     EXPECT_THAT(Read(hoarder), HasSubstr("downloading too much"));
     ApiPlayer neighbour = From(1, "neighbour");
     EXPECT_EQ(Read(neighbour), "") << "another account at the same address";
@@ -127,14 +125,13 @@ TEST_P(AddressLimits, ReadsAtOnceAreChargedBeforeTheyAllPass)
 
 TEST_P(AddressLimits, AnAddressReadsNoMoreThanItsLimitWhateverTheAccounts)
 {
-    Start({"--address-reads-mb-per-minute", "16"});
+    Start({"--address-reads-mb-per-minute", "1"});
     ApiPlayer first = From(1, "first");
     ApiPlayer second = From(1, "second");
     ASSERT_EQ(Fill(first, 10), "");
     ASSERT_EQ(Fill(second, 10), "");
     EXPECT_EQ(Read(first), "");
-    EXPECT_EQ(Read(second), "");
-    EXPECT_THAT(Read(first), HasSubstr("downloading too much"));
+    EXPECT_THAT(Read(second), HasSubstr("downloading too much"));
     const auto preload = services::SignInRequest{
         .Kind = SignInKind::CUSTOM_ID, .Secret = "first", .Preload = {.Data = true}};
     EXPECT_THAT(first.Ask(endpoints::kSignIn.path, base::ToJson(preload))
