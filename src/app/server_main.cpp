@@ -122,22 +122,18 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
         ->check(CLI::PositiveNumber);
     commandLine.add_flag("--verbose", options.isVerbose, "Log every call");
 
-    commandLine
-        .add_option("--new-accounts-per-hour", settings.accounts.limits.newAccountsPerHour,
-                    "Accounts by device or custom id that one network address may make in an hour")
-        ->check(CLI::Range(1, 1'000'000));
-    commandLine
-        .add_option("--new-accounts-mb-per-address", options.megabytes.newAccountsPerAddress,
-                    "Data that the accounts made from one network address may hold together")
-        ->check(CLI::Range(1, 1'000'000));
-    commandLine
-        .add_option("--account-reads-mb-per-minute", options.megabytes.readsByAccount,
-                    "Stored data that one account may read in a minute")
-        ->check(CLI::Range(1, 1'000'000));
-    commandLine
-        .add_option("--address-reads-mb-per-minute", options.megabytes.readsByAddress,
-                    "Stored data that one network address may read in a minute")
-        ->check(CLI::Range(1, 1'000'000));
+    for (const auto& [name, value, purpose] :
+         {std::tuple{"--new-accounts-per-hour", &settings.accounts.limits.newAccountsPerHour,
+                     "Accounts by device or custom id that one network address may make in an "
+                     "hour"},
+          std::tuple{"--new-accounts-mb-per-address", &options.megabytes.newAccountsPerAddress,
+                     "Data that the accounts made from one network address may hold together"},
+          std::tuple{"--account-reads-mb-per-minute", &options.megabytes.readsByAccount,
+                     "Stored data that one account may read in a minute"},
+          std::tuple{"--address-reads-mb-per-minute", &options.megabytes.readsByAddress,
+                     "Stored data that one network address may read in a minute"}}) {
+        commandLine.add_option(name, *value, purpose)->check(CLI::Range(1, 1'000'000));
+    }
 
     auto* publicURL = commandLine.add_option("--public-url", settings.accounts.publicURL,
                                              "Where players reach this server; for links in mail");

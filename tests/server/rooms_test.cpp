@@ -141,6 +141,22 @@ protected:
         return {master, guest};
     }
 
+    /// A master who sends 25 MB of changes, unchecked by its allowance, to a guest who reads none,
+    /// hears that the guest was dropped.
+    void FloodAGuestThatDoesNotRead()
+    {
+        settings.rooms.burst = 1e9;
+        settings.rooms.addressBurst = 1e9;
+        settings.rooms.socket.silence = std::chrono::hours{1};
+        auto [master, guest] = Pair();
+        guest.socket.StopReading();
+        for (int i = 0; i < 400; ++i) {
+            master.Send(
+                {.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
+        }
+        master.Next(&rooms::Notice::PlayerLeft);
+    }
+
     base::ManualClock clock;
     Settings settings{.listen = {.threads = 2}};
     std::optional<Server> server;
@@ -648,30 +664,14 @@ TEST_F(Rooms, ASilentPeerTimesOutWhileOneThatAnswersPingsStays)
 
 TEST_F(Rooms, AClientThatDoesNotReadIsDropped)
 {
-    settings.rooms.burst = 1e9;
-    settings.rooms.addressBurst = 1e9;
-    settings.rooms.socket.silence = 1h;
-    auto [master, guest] = Pair();
-    guest.socket.StopReading();
-    for (int i = 0; i < 400; ++i) {
-        master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
-    }
-    master.Next(&rooms::Notice::PlayerLeft);
+    FloodAGuestThatDoesNotRead();
 }
 
 TEST_F(Rooms, WhatWaitsForOneAddressCountsInItsShareOfUnsentBytes)
 {
-    settings.rooms.burst = 1e9;
-    settings.rooms.addressBurst = 1e9;
     settings.rooms.socket.unsentBytes = 1 << 30;
-    settings.rooms.socket.silence = 1h;
     settings.listen.unsentBytesPerAddress = 1 << 20;
-    auto [master, guest] = Pair();
-    guest.socket.StopReading();
-    for (int i = 0; i < 400; ++i) {
-        master.Send({.ChangePlayer = {{.Properties = {{{"Car", std::string(64 << 10, 'x')}}}}}});
-    }
-    master.Next(&rooms::Notice::PlayerLeft);
+    FloodAGuestThatDoesNotRead();
 }
 
 // Each would make the service send others more than the player sent.
