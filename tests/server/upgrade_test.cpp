@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/unicode.h"
 #include "server/fixture.h"
+#include "server/security/look_alike.h"
 #include "server/security/secrets.h"
 #include "server/sql/migrations.h"
 #include "server/sql/sql_connection.h"
@@ -218,6 +219,46 @@ TEST_P(Upgrades, SkeletonsMadeWithOtherUnicodeTablesAreMadeAnewAtStart)
     EXPECT_THAT(log.Take(), testing::Not(testing::Contains(HasSubstr("skeletons"))));
 }
 
+// As the last version left it: migrated to 8 over older clans, then a clan and a player of its own.
+TEST_P(Upgrades, WhatTheLastVersionWroteKeepsItsLooksAndItsPlayers)
+{
+    const std::string kings = OldClan("kings", "Speed Kings");
+    OldClan("cyrillic kings", "Sp\u0435\u0435d Kings");
+    Migrate(*old, 8);
+    const std::string shift = "clan-" + NewID();
+    old->Run("INSERT INTO owners VALUES ($1)", shift);
+    old->Run(
+        "INSERT INTO clans (id, name, folded_name, description, visibility, avatar, skeleton, "
+        "written_skeleton) VALUES ($1, 'Night Shift', 'night shift', '', 'OPEN', '{}', $2, $3)",
+        shift, NameSkeleton("Night Shift"), WrittenSkeleton("Night Shift"));
+    OldAccount("last", "Last Lane");
+    old.reset();
+
+    base::log::Capture log(base::log::Level::Info);
+    ApiPlayer newcomer = SignIn("newcomer");
+    const auto logged = log.Take();
+    for (int migration = 9; migration <= 12; ++migration) {
+        EXPECT_THAT(logged,
+                    testing::Contains(HasSubstr(fmt::format("applied migration {} ", migration))));
+    }
+    for (const std::string name : {"NIGHT SHIFT", "SPEED KINGS"}) {
+        EXPECT_EQ(newcomer.Refused(functions::CreateClanMethod, {.DisplayName = name}),
+                  ErrorCode::DISPLAY_NAME_NOT_AVAILABLE)
+            << name;
+    }
+    EXPECT_EQ(Found("Night Shift"), shift);
+    SignIn("kings").Do(functions::UpdateClanDisplayNameMethod,
+                       {.ClanID = kings, .DisplayName = "Velocity Crew"});
+    EXPECT_EQ(newcomer.Refused(functions::CreateClanMethod, {.DisplayName = "Speed Kings"}),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE)
+        << "the look passed on to the look-alike";
+
+    // Made before accounts knew their network, it counts for none and saves as before.
+    ApiPlayer last = SignIn("last");
+    EXPECT_EQ(last.Do(functions::GetProfileDetailMethod).DisplayName, "Last Lane");
+    last.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = "[]"});
+}
+
 TEST_P(Upgrades, AServerSaysWhatItDidAndASecondWithAnotherKeyIsRefused)
 {
     OldClan("kings", "Speed Kings");
@@ -232,7 +273,7 @@ TEST_P(Upgrades, AServerSaysWhatItDidAndASecondWithAnotherKeyIsRefused)
     EXPECT_THAT(second.Output(), HasSubstr("all servers of one database must share one key file"));
 
     EXPECT_EQ(first.End(SIGTERM), 0);
-    for (int migration = 8; migration <= 11; ++migration) {
+    for (int migration = 8; migration <= 12; ++migration) {
         EXPECT_THAT(first.Output(), HasSubstr(fmt::format("applied migration {} ", migration)));
     }
     EXPECT_THAT(first.Output(), HasSubstr("made the hash key file " + key));
