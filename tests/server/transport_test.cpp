@@ -77,6 +77,14 @@ public:
     }
     void Send(std::string_view text) { send(descriptor, text.data(), text.size(), MSG_NOSIGNAL); }
 
+    /// Closes it with a reset, dropping whatever the other side sent and it did not read.
+    void Reset()
+    {
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(std::exchange(descriptor, -1));
+    }
+
     /// Up to and with `end`, or until the other side closes; "timed out" if it never does.
     std::string Receive(std::string_view end = {})
     {
@@ -317,6 +325,37 @@ TEST(Budgets, OneAddressCannotTakeEveryConnectionNorKeepASilentOne)
         ASSERT_LT(tries, 100);
         std::this_thread::sleep_for(20ms);
     }
+}
+
+// The reply to a HEAD holds no unsent bytes, and its lease of nothing comes back like any other,
+// whatever the address's other replies do meanwhile.
+TEST(Budgets, PipelinedHeadsThatAreNeverReadLeaveTheServerWhole)
+{
+    ServerProcess program({"--database", kInMemoryDatabase});
+    const std::string url = program.URL();
+    std::string heads;
+    for (int i = 0; i < 3'000; ++i) {
+        heads += "HEAD /health HTTP/1.1\r\n\r\n";
+    }
+    for (int round = 0; round < 5; ++round) {
+        std::array<Wire, 2> pipelines;
+        for (Wire& wire : pipelines) {
+            wire.ShrinkWindow();
+            wire.Connect(url);
+            wire.Send(heads);
+        }
+        HttpClient beside(url);
+        EXPECT_EQ(beside.Get("/health").status, 200) << round;
+        std::this_thread::sleep_for(100ms);
+        for (Wire& wire : pipelines) {
+            wire.Reset();
+        }
+    }
+    for (int tries = 0; HttpClient(url).Get("/health").status != 200; ++tries) {
+        ASSERT_LT(tries, 100);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(program.End(SIGTERM), 0) << program.Output();
 }
 
 TEST(Budgets, NoConnectionStaysPastTheWhole)

@@ -31,12 +31,13 @@ AddressBudget::Lease AddressBudget::Grant(std::string network, std::size_t amoun
         const std::scoped_lock lock(mutex);
         if (amount > inAll - taken) return nullptr;
         if (countsAddress) {
-            std::size_t& held = takenBy[network];
-            if (amount > perAddress - held) {
-                if (held == 0) takenBy.erase(network);
+            Held& held = takenBy[network];
+            if (amount > perAddress - held.amount) {
+                if (held.leases == 0) takenBy.erase(network);
                 return nullptr;
             }
-            held += amount;
+            held.amount += amount;
+            ++held.leases;
         }
         taken += amount;
     }
@@ -53,8 +54,9 @@ void AddressBudget::GiveBack(const std::string& network, std::size_t amount, boo
     taken -= amount;
     if (!countsAddress) return;
     const auto held = takenBy.find(network);
-    held->second -= amount;
-    if (held->second == 0) takenBy.erase(held);
+    if (held == takenBy.end()) return;  // Never: each lease is counted until it comes back.
+    held->second.amount -= amount;
+    if (--held->second.leases == 0) takenBy.erase(held);
 }
 
 }  // namespace server

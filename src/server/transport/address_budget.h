@@ -33,11 +33,17 @@ private:
     Lease Grant(std::string network, std::size_t amount, bool countsAddress);
     void GiveBack(const std::string& network, std::size_t amount, bool countsAddress);
 
+    /// What one network holds. It is kept while any lease of it is out, even a lease of nothing.
+    struct Held {
+        std::size_t amount = 0;
+        std::size_t leases = 0;
+    };
+
     std::size_t perAddress;
     std::size_t inAll;
     std::mutex mutex;
     std::size_t taken = 0;
-    std::map<std::string, std::size_t, std::less<>> takenBy;
+    std::map<std::string, Held, std::less<>> takenBy;
 };
 
 }  // namespace server
