@@ -787,16 +787,39 @@ public:
 
     static constexpr int kText = 1, kContinuation = 0, kPing = 9;
 
-    /// A frame under 126 bytes, masked by zeros as a client's must be.
-    void Frame(int opcode, bool isFinal, std::string_view payload = {})
+    /// A frame under 126 bytes, masked by zeros as a client's must be; its payload may follow
+    /// apart.
+    static std::string FrameOf(int opcode, bool isFinal, std::string_view payload = {},
+                               std::size_t size = 0)
     {
         std::string frame{static_cast<char>((isFinal ? 0x80 : 0) | opcode),
-                          static_cast<char>(0x80 | payload.size()),
+                          static_cast<char>(0x80 | std::max(size, payload.size())),
                           0,
                           0,
                           0,
                           0};
-        Write(frame + std::string(payload));
+        return frame + std::string(payload);
+    }
+
+    void Frame(int opcode, bool isFinal, std::string_view payload = {})
+    {
+        Write(FrameOf(opcode, isFinal, payload));
+    }
+
+    void Write(std::string_view bytes)
+    {
+        send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    /// Whether the server has closed the connection by now.
+    bool HasClosed()
+    {
+        char bytes[4096];
+        for (;;) {
+            const auto count = recv(descriptor, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
+            if (count < 0) return false;
+        }
     }
 
     /// Whether the server closes the connection before it has been quiet for five seconds.
@@ -829,11 +852,6 @@ public:
     }
 
 private:
-    void Write(std::string_view bytes)
-    {
-        send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    }
-
     bool ReadExactly(void* into, std::size_t size)
     {
         return recv(descriptor, into, size, MSG_WAITALL) == static_cast<ssize_t>(size);
@@ -872,6 +890,32 @@ TEST_F(Rooms, AMessageCompletesInFewFragmentsAndEveryFrameCounts)
         flood(socket);
         EXPECT_TRUE(socket.IsClosed());
     }
+}
+
+// The time of a message runs from its first frame, even when that frame comes in the same read as
+// the end of the message before, which stops that one's time.
+TEST_F(Rooms, AMessageThatBeginsWithTheEndOfTheOneBeforeHasItsOwnTime)
+{
+    settings.rooms.socket.messageTime = 2s;
+    server.emplace(settings);
+    const std::string hello =
+        base::ToJson(rooms::Request{.Hello = rooms::Hello{"holeshot", "1"}}, rooms::kStyle);
+    RawSocket socket(server->URL());
+    socket.Frame(RawSocket::kText, false, hello.substr(0, 10));
+    const std::string next(100, ' ');
+    socket.Write(RawSocket::FrameOf(RawSocket::kContinuation, true, hello.substr(10)) +
+                 RawSocket::FrameOf(RawSocket::kText, true, "", next.size()));
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_THAT(socket.NextText(), HasSubstr("Ready"));
+    // One byte at a time, never all of it.
+    for (std::size_t sent = 0; sent + 1 < next.size() && !socket.HasClosed(); ++sent) {
+        socket.Write(next.substr(sent, 1));
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_TRUE(socket.HasClosed());
+    const auto closed = std::chrono::steady_clock::now() - begun;
+    EXPECT_GT(closed, 1500ms);
+    EXPECT_LT(closed, 3s);
 }
 
 // Deeper JSON than anyone reads is refused wherever it comes, and the server goes on.

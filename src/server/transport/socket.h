@@ -35,6 +35,8 @@ struct SocketLimits {
     std::size_t unsentBytes = 1 << 20;  ///< Waiting for a peer that does not read.
     /// The longest silence. Halfway through it the peer is pinged.
     std::chrono::milliseconds silence{20'000};
+    /// From a message's first frame to its last.
+    std::chrono::milliseconds messageTime{30'000};
 };
 
 /// Takes over the connections that are upgraded to WebSockets.

@@ -16,20 +16,20 @@ namespace {
 namespace websocket = boost::beast::websocket;
 
 constexpr std::chrono::seconds kHandshakeTimeout{10};
-/// A game sends each message whole; a client that splits one into fragments must send them all
-/// within these.
+/// A game sends each message whole; a client that splits one into fragments sends this many at
+/// most, within SocketLimits::messageTime.
 constexpr int kMostFragments = 64;
-constexpr std::chrono::seconds kMessageTime{30};
 /// Every frame is charged, so that empty ones cost something too: a client earns this many a
 /// second and can save up kFrameBurst. Far more than the messages that a service lets through.
 constexpr double kFramesPerSecond = 1000;
 constexpr double kFrameBurst = 4000;
 
 /// Tells the frames of what a client sends apart as they pass, and refuses those past its
-/// budget, which the WebSocket itself reads without a word for empty ones.
+/// budget, which the WebSocket itself reads without a word for empty ones. What it has passed on
+/// may hold the start of the next message too, before the WebSocket delivers the one before.
 class FrameCount {
 public:
-    /// Called when the first frame of a message is in.
+    /// Called when the header of a message's first frame is in.
     std::function<void()> onMessageBegun;
 
     /// Takes what was just read; false once the client has broken a limit.
@@ -49,9 +49,6 @@ public:
         }
         return true;
     }
-
-    /// The message that had begun is complete.
-    void OnMessageDone() { fragments = 0; }
 
 private:
     static constexpr std::size_t kMaskBytes = 4;
@@ -98,7 +95,7 @@ private:
     std::array<unsigned char, 14> header{};
     std::size_t headerSize = 0;
     std::uint64_t payloadLeft = 0;
-    int fragments = 0;  ///< Of the message under way.
+    int fragments = 0;  ///< Of the message whose frames are coming in.
     double credit = kFrameBurst;
     std::chrono::steady_clock::time_point updated = std::chrono::steady_clock::now();
 };
@@ -175,7 +172,7 @@ public:
         socket.set_option(websocket::stream_base::timeout{kHandshakeTimeout, limits.silence, true});
         socket.read_message_max(limits.messageBytes);
         socket.auto_fragment(false);
-        frames.onMessageBegun = [this] { TimeMessage(); };
+        frames.onMessageBegun = [this] { OnMessageBegun(); };
     }
 
     void Accept(const WireRequest& upgrade)
@@ -199,10 +196,17 @@ private:
         });
     }
 
-    /// A message that is not complete in time drops the connection.
+    void OnMessageBegun()
+    {
+        begun.push_back(std::chrono::steady_clock::now() + limits.messageTime);
+        if (begun.size() == 1) TimeMessage();
+    }
+
+    /// The oldest message that has begun and is not delivered drops the connection unless it is
+    /// complete by its deadline.
     void TimeMessage()
     {
-        messageTimer.expires_after(kMessageTime);
+        messageTimer.expires_at(begun.front());
         messageTimer.async_wait([self = shared_from_this()](NetworkError error) {
             if (!error) self->Drop();
         });
@@ -210,8 +214,12 @@ private:
 
     void Deliver()
     {
-        messageTimer.cancel();
-        frames.OnMessageDone();
+        if (!begun.empty()) begun.pop_front();
+        if (begun.empty()) {
+            messageTimer.cancel();
+        } else {
+            TimeMessage();  // The next message's first frame came in the same read.
+        }
         if (!listener) return;
         try {
             const auto* bytes = static_cast<const char*>(inbox.cdata().data());
@@ -296,6 +304,8 @@ private:
     FrameCount frames;  ///< Before the socket, which reads through it.
     websocket::stream<CountedStream, false> socket;
     asio::steady_timer messageTimer;
+    /// The deadlines of the messages whose first frame is in, of which none is delivered yet.
+    std::deque<std::chrono::steady_clock::time_point> begun;
     SocketService& service;
     SocketLimits limits;
     std::string peer;
