@@ -45,7 +45,8 @@ server::Server& BuiltInServer::Start()
     server::Settings settings{.allowsPrivateAvatarHosts = allowsPrivateAvatarHosts};
     if (!dataFolder.empty()) {
         settings.database = std::filesystem::absolute(dataFolder / "server.db");
-        settings.accounts.hashKey = server::KeptHashKey(dataFolder / "server.key");
+        settings.accounts.hashKeyFile = dataFolder / "server.key";
+        settings.accounts.hashKey = server::KeptHashKey(settings.accounts.hashKeyFile);
         // Its one process owns the database: a lost key file only forgets the proofs.
         settings.accounts.replacesHashKey = true;
     }

@@ -155,17 +155,17 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     commandLine.require_subcommand(0, 1);
 }
 
-/// Every process of one PostgreSQL database needs the same key, so there its file is given.
-std::string HashKey(const Options& options)
+/// Every process of one PostgreSQL database needs the same key, so there its file is given. None
+/// for a database in memory: nothing that it hashes outlives the process.
+std::filesystem::path HashKeyFile(const Options& options)
 {
-    if (!options.hashKeyFile.empty()) return server::KeptHashKey(options.hashKeyFile);
+    if (!options.hashKeyFile.empty()) return options.hashKeyFile;
     const std::string& database = options.settings.database;
-    // Nothing that it hashes outlives the process.
-    if (database == server::kInMemoryDatabase) return server::NewHashKey();
+    if (database == server::kInMemoryDatabase) return {};
     if (server::IsPostgresAddress(database))
         throw std::runtime_error(
             "a PostgreSQL database needs --hash-key, the same for all its servers");
-    return server::KeptHashKey(std::filesystem::path(database).replace_extension(".key"));
+    return std::filesystem::path(database).replace_extension(".key");
 }
 
 int ChangeRight(Options options, bool isGranted)
@@ -206,7 +206,9 @@ int Serve(Options options)
     if (const char* password = std::getenv("HOLESHOT_SMTP_PASSWORD"))
         options.smtp.password = password;
     if (!options.smtp.url.empty()) accounts.mailer = server::MakeSmtpMailer(options.smtp);
-    accounts.hashKey = HashKey(options);
+    const std::filesystem::path keyFile = HashKeyFile(options);
+    accounts.hashKey = keyFile.empty() ? server::NewHashKey() : server::KeptHashKey(keyFile);
+    accounts.hashKeyFile = keyFile.string();
     constexpr int kMegabyteShift = 20;
     accounts.limits.newAccountBytesPerAddress =
         std::int64_t{options.megabytes.newAccountsPerAddress} << kMegabyteShift;

@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "base/unicode.h"
 #include "server/fixture.h"
+#include "server/old_database.h"
+#include "server/security/hash_key.h"
 #include "server/security/look_alike.h"
 #include "server/security/secrets.h"
 #include "server/sql/migrations.h"
@@ -60,6 +62,63 @@ protected:
     {
         const auto found = SignIn("finder").Try(functions::FindClanMethod, {.ID = name});
         return found.error ? found.error->Message : found.value.ClanEntity->ClanID;
+    }
+
+    /// A database that the servers of the old versions wrote themselves (old_database.h), at its
+    /// first start with their key file; returns what they were told, and what the start logged.
+    std::pair<OldDatabaseFacts, std::vector<std::string>> StartOn(const std::string& name)
+    {
+        Migrate(*old, 8);
+        OldDatabaseFacts facts = LoadOldDatabase(*old, name);
+        old.reset();
+        clock.Set(facts.madeAt + 1min);
+        settings.accounts.hashKeyFile = folder.Path() / "old.key";
+        std::ofstream(settings.accounts.hashKeyFile) << facts.hashKey << '\n';
+        std::filesystem::permissions(settings.accounts.hashKeyFile,
+                                     std::filesystem::perms::owner_read);
+        settings.accounts.hashKey = KeptHashKey(settings.accounts.hashKeyFile);
+        base::log::Capture log(base::log::Level::Info);
+        Running().Open();
+        return {std::move(facts), log.Take()};
+    }
+
+    /// Every value, session and ban reads back as the old server read it, and neither its bans nor
+    /// its new passwords leave a device proof that counts.
+    void ExpectKeptAndTakenBack(const OldDatabaseFacts& facts,
+                                const std::vector<std::string>& logged)
+    {
+        EXPECT_THAT(logged, testing::Contains(HasSubstr(
+                                "takes the hash key file " + settings.accounts.hashKeyFile +
+                                " as its own; a server of the last version must have used")));
+        EXPECT_THAT(
+            logged,
+            testing::Contains(HasSubstr(
+                "applied migration 14 to the database: took back 3 device proofs that the last "
+                "version gave")));
+        ApiPlayer staff = Resumed(URL(), facts.staffID, facts.staffSession);
+        ApiPlayer rider = Resumed(URL(), facts.riderID, facts.riderSession);
+        EXPECT_EQ(ReadBack(rider, staff, facts.bannedID), facts.reads);
+
+        ApiPlayer device(URL());
+        EXPECT_THAT(
+            device
+                .Refusal(endpoints::kSignIn, ByPassword(kBannedMail, kPassword, facts.bannedProof))
+                .Message,
+            HasSubstr("This account is banned: Burnout"));
+        staff.Do(functions::RevokeAllBansProfileMethod, {facts.bannedID});
+        const auto unbanned =
+            device.Do(endpoints::kSignIn, ByPassword(kBannedMail, kPassword, facts.bannedProof));
+        EXPECT_NE(unbanned.DeviceProof, facts.bannedProof) << "the ban took it back";
+        EXPECT_THAT(device.Refusal(endpoints::kSignIn, ByPassword(kResetMail, kPassword)).Message,
+                    HasSubstr("Wrong mail address or password"));
+        const auto reset =
+            device.Do(endpoints::kSignIn, ByPassword(kResetMail, kNewPassword, facts.resetProof));
+        EXPECT_NE(reset.DeviceProof, facts.resetProof) << "the new password took it back";
+        EXPECT_EQ(
+            device.Do(endpoints::kSignIn, ByPassword(kResetMail, kNewPassword, reset.DeviceProof))
+                .DeviceProof,
+            reset.DeviceProof)
+            << "the proof given now counts";
     }
 
     std::unique_ptr<SqlConnection> old;
@@ -237,7 +296,7 @@ TEST_P(Upgrades, WhatTheLastVersionWroteKeepsItsLooksAndItsPlayers)
     base::log::Capture log(base::log::Level::Info);
     ApiPlayer newcomer = SignIn("newcomer");
     const auto logged = log.Take();
-    for (int migration = 9; migration <= 12; ++migration) {
+    for (int migration = 9; migration <= 14; ++migration) {
         EXPECT_THAT(logged,
                     testing::Contains(HasSubstr(fmt::format("applied migration {} ", migration))));
     }
@@ -273,12 +332,49 @@ TEST_P(Upgrades, AServerSaysWhatItDidAndASecondWithAnotherKeyIsRefused)
     EXPECT_THAT(second.Output(), HasSubstr("all servers of one database must share one key file"));
 
     EXPECT_EQ(first.End(SIGTERM), 0);
-    for (int migration = 8; migration <= 12; ++migration) {
+    for (int migration = 8; migration <= 14; ++migration) {
         EXPECT_THAT(first.Output(), HasSubstr(fmt::format("applied migration {} ", migration)));
     }
     EXPECT_THAT(first.Output(), HasSubstr("made the hash key file " + key));
+    EXPECT_THAT(first.Output(),
+                HasSubstr("this database holds no check of its hash key: it takes the hash key "
+                          "file " +
+                          key + " as its own; a server of the last version must have used"));
     EXPECT_THAT(first.Output(), HasSubstr("made for an unrecorded version: 0 changed"));
     EXPECT_THAT(first.Output(), HasSubstr("clans whose names look like an older clan's: 1"));
+}
+
+TEST_P(Upgrades, WhatTheLastVersionsServerWroteReadsBackAndItsBansAndResetsKeepNoProof)
+{
+    const auto [facts, logged] = StartOn("last_version");
+    ExpectKeptAndTakenBack(facts, logged);
+}
+
+TEST_P(Upgrades, ADatabaseBegunBeforeTheLastVersionKeepsNamesOfSpacesThatCanBeSetAgain)
+{
+    const auto [facts, logged] = StartOn("begun_before");
+    ExpectKeptAndTakenBack(facts, logged);
+
+    ApiPlayer founder = SignIn("wide");
+    EXPECT_EQ(founder.Do(functions::GetClanOfProfileMethod).ClanEntity->DisplayName,
+              "\u2003\u2003");
+    founder.Do(functions::UpdateClanDisplayNameMethod,
+               {.ClanID = facts.spacedClanID, .DisplayName = "\u2003\u2003"});
+    founder.Do(functions::UpdateClanDescriptionMethod,
+               {.ClanID = facts.spacedClanID, .Description = "Wide open"});
+    EXPECT_EQ(founder.Refused(functions::UpdateClanDisplayNameMethod,
+                              {.ClanID = facts.spacedClanID, .DisplayName = "\u2003"}),
+              ErrorCode::DISPLAY_NAME_NOT_AVAILABLE)
+        << "only its own";
+    EXPECT_EQ(founder.Do(functions::GetClanOfProfileMethod).ClanEntity->DisplayName,
+              "\u2003\u2003");
+
+    ApiPlayer ideographic = SignIn("ideographic");
+    EXPECT_EQ(ideographic.Do(functions::GetProfileDetailMethod).DisplayName, "\u3000");
+    ideographic.Do(functions::UpdateProfileDisplayNameMethod, {.DisplayName = "\u3000"});
+    EXPECT_EQ(ideographic.Do(functions::GetProfileDetailMethod).DisplayName, "\u3000");
+    ideographic.Do(functions::UpdateProfileDisplayNameMethod, {.DisplayName = " Ideo "});
+    EXPECT_EQ(ideographic.Do(functions::GetProfileDetailMethod).DisplayName, "Ideo");
 }
 
 }  // namespace

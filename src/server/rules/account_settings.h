@@ -32,6 +32,8 @@ struct AccountSettings {
     /// Network addresses and device proofs are stored hashed with it. Every process that shares a
     /// database needs the same; empty only where nothing is hashed with it.
     std::string hashKey = NewHashKey();
+    /// The file that hashKey was read from, for the log; empty for a key of no file.
+    std::string hashKeyFile;
     /// Lets a database that was used with another hash key take this one; then it forgets what it
     /// hashed with the old.
     bool replacesHashKey = false;

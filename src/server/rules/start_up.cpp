@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "server/security/look_alike.h"
 #include "server/security/secrets.h"
+#include "server/store/accounts.h"
 #include "server/store/clans.h"
 #include "server/store/database_facts.h"
 
@@ -34,6 +35,16 @@ void PrepareData(Database& database, const AccountSettings& accounts)
                 "share one key file (--hash-key). To start with a new key, which forgets every "
                 "proven network, device proof and count of sign-in tries, give --new-hash-key");
         if (isKeyReplaced) store::ForgetKeyedData(sql);
+        // The last version kept no check: what it hashed counts only with the key that it had.
+        if (hasKey && !stored && store::HasAccounts(sql)) {
+            const bool hasFile = !accounts.hashKeyFile.empty();
+            base::log::Warning(
+                "this database holds no check of its hash key: it takes {} as its own; a server "
+                "of the last version must have used that same {}, or every proven network, device "
+                "proof and count of sign-in tries that it stored counts for nothing",
+                hasFile ? "the hash key file " + accounts.hashKeyFile : "the key that it was given",
+                hasFile ? "file" : "key");
+        }
         if (hasKey && stored != check) store::SaveFact(sql, store::kHashKeyCheck, check);
 
         oldUnicode = store::FindFact(sql, store::kSkeletonsUnicode);

@@ -1,6 +1,8 @@
 #include "server/sql/migrations.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 #include "server/sql/sql_connection.h"
 #include "server/store/accounts.h"
 #include "server/store/clans.h"
+#include "server/store/credentials.h"
 
 namespace server {
 namespace {
@@ -308,16 +311,53 @@ ALTER TABLE accounts ADD COLUMN origin TEXT;
 CREATE INDEX accounts_by_origin ON accounts (origin)
 )";
 
-constexpr std::array kMigrations{kAccounts,          kSocial,         kEconomy,
-                                 kRewards,           kStorePurchases, kNotificationSenders,
-                                 kProvenNetworks,    kClanSkeletons,  kClanLooks,
-                                 kSingleSpacedNames, kDatabaseFacts,  kAccountOrigins};
+// Number 13 is kept for the table of storage totals, which comes with them.
+constexpr std::string_view kStorageTotals = "";
 
-/// What a migration leaves to the server's code, by the migration's number.
-constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons},
-                                                           {9, store::CompleteClanLooks},
-                                                           {10, store::SingleSpaceDisplayNames},
-                                                           {10, store::SingleSpaceClanNames}};
+// The last version kept device proofs through a ban or a new password, and no record of when it
+// set a password anew; so every proof that it gave is taken back, as a ban or a new password
+// takes them now. Each device is given a new one at its next sign-in by password.
+constexpr std::string_view kOldProofsTakenBack = "";
+
+constexpr std::array kMigrations{kAccounts,       kSocial,
+                                 kEconomy,        kRewards,
+                                 kStorePurchases, kNotificationSenders,
+                                 kProvenNetworks, kClanSkeletons,
+                                 kClanLooks,      kSingleSpacedNames,
+                                 kDatabaseFacts,  kAccountOrigins,
+                                 kStorageTotals,  kOldProofsTakenBack};
+
+/// What a migration leaves to the server's code, by the migration's number; each says what it
+/// changed, if that is worth a line of the log.
+constexpr std::pair<int, std::string (*)(Sql&)> kCompletions[] = {
+    {8,
+     [](Sql& sql) {
+         store::WriteClanSkeletons(sql);
+         return std::string();
+     }},
+    {9,
+     [](Sql& sql) {
+         store::CompleteClanLooks(sql);
+         return std::string();
+     }},
+    {10,
+     [](Sql& sql) {
+         return fmt::format("single-spaced the names of {} players",
+                            store::SingleSpaceDisplayNames(sql));
+     }},
+    {10,
+     [](Sql& sql) {
+         return fmt::format("single-spaced the names of {} clans",
+                            store::SingleSpaceClanNames(sql));
+     }},
+    {14,
+     [](Sql& sql) {
+         return fmt::format(
+             "took back {} device proofs that the last version gave, which it kept through bans "
+             "and new passwords",
+             store::RemoveAllTokens(sql, store::TokenPurpose::DeviceProof));
+     }},
+};
 
 void Apply(SqlConnection& connection, std::string_view migration)
 {
@@ -350,10 +390,14 @@ void Migrate(SqlConnection& connection, std::optional<int> last)
                         kMigrations.size()));
     }
     const int wanted = last.value_or(std::ssize(kMigrations));
+    std::vector<std::string> changes(std::max(wanted, 0) + 1);
     for (int number = applied + 1; number <= wanted; ++number) {
         Apply(connection, kMigrations[number - 1]);
         for (const auto& [completed, complete] : kCompletions) {
-            if (completed == number) complete(connection);
+            if (completed != number) continue;
+            const std::string changed = complete(connection);
+            if (!changed.empty())
+                changes[number].append(changes[number].empty() ? ": " : "; ").append(changed);
         }
         connection.Run("INSERT INTO migrations VALUES ($1)", number);
     }
@@ -361,7 +405,7 @@ void Migrate(SqlConnection& connection, std::optional<int> last)
 
     if (applied == 0 && wanted > 0) base::log::Info("made the tables, at migration {}", wanted);
     for (int number = applied + 1; applied > 0 && number <= wanted; ++number) {
-        base::log::Info("applied migration {} to the database", number);
+        base::log::Info("applied migration {} to the database{}", number, changes[number]);
     }
 }
 

@@ -52,14 +52,21 @@ void SaveAccount(Sql& sql, const Account& account)
         account.isModerator);
 }
 
-void SingleSpaceDisplayNames(Sql& sql)
+bool HasAccounts(Sql& sql)
 {
+    return sql.Count("SELECT COUNT(*) FROM (SELECT 1 FROM accounts LIMIT 1) AS one") > 0;
+}
+
+int SingleSpaceDisplayNames(Sql& sql)
+{
+    int changed = 0;
     for (const auto& [id, name] :
          sql.All<NamedAccount>("SELECT id, display_name FROM accounts WHERE display_name <> ''")) {
         const std::string spaced = base::SingleSpaced(name);
-        if (spaced != name)
-            sql.Run("UPDATE accounts SET display_name = $2 WHERE id = $1", id, spaced);
+        if (!spaced.empty() && spaced != name)
+            changed += sql.Run("UPDATE accounts SET display_name = $2 WHERE id = $1", id, spaced);
     }
+    return changed;
 }
 
 void DeleteOwner(Sql& sql, std::string_view id)

@@ -41,8 +41,10 @@ std::string OriginOf(Sql& sql, std::string_view accountID);
 std::optional<Account> FindAccount(Sql& sql, std::string_view id);
 std::optional<std::string> OldestAccountNamed(Sql& sql, std::string_view displayName);
 void SaveAccount(Sql& sql, const Account& account);
-/// Single-spaces the display names of accounts, as names are stored now.
-void SingleSpaceDisplayNames(Sql& sql);
+bool HasAccounts(Sql& sql);
+/// Single-spaces the display names of accounts, as names are stored now; one that it would leave
+/// empty stays as it was. Returns how many changed.
+int SingleSpaceDisplayNames(Sql& sql);
 /// Deletes an account or a clan with all that belongs to it.
 void DeleteOwner(Sql& sql, std::string_view id);
 

@@ -184,8 +184,9 @@ int CountClansWithoutLook(Sql& sql)
         "SELECT COUNT(*) FROM clans WHERE holds_skeleton = 0 OR holds_written_skeleton = 0");
 }
 
-void SingleSpaceClanNames(Sql& sql)
+int SingleSpaceClanNames(Sql& sql)
 {
+    int changed = 0;
     // Those that hold their looks first, then the older, so that they keep their folded names.
     for (const auto& [id, name] : sql.All<NamedClan>(
              "SELECT clans.id, clans.name FROM clans "
@@ -194,13 +195,14 @@ void SingleSpaceClanNames(Sql& sql)
              "ORDER BY clans.holds_skeleton DESC, clans.holds_written_skeleton DESC, "
              "COALESCE(MIN(clan_members.joined), 9223372036854775807), clans.id")) {
         const std::string spaced = base::SingleSpaced(name);
-        if (spaced == name) continue;
-        sql.Run(
+        if (spaced.empty() || spaced == name) continue;
+        changed += sql.Run(
             "UPDATE clans SET name = $2, folded_name = CASE WHEN EXISTS "
             "(SELECT 1 FROM clans AS other WHERE other.folded_name = $3) THEN folded_name "
             "ELSE $3 END WHERE id = $1",
             id, spaced, base::ToLower(spaced));
     }
+    return changed;
 }
 
 std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID)

@@ -69,8 +69,9 @@ int CountClans(Sql& sql);
 /// How many clans have a name that looks like an older clan's.
 int CountClansWithoutLook(Sql& sql);
 /// Single-spaces the names of clans, as names are stored now. A clan keeps its look, and the
-/// folded name of its old spelling when another clan's name folds as its new one does.
-void SingleSpaceClanNames(Sql& sql);
+/// folded name of its old spelling when another clan's name folds as its new one does; a name that
+/// it would leave empty stays as it was. Returns how many changed.
+int SingleSpaceClanNames(Sql& sql);
 
 std::optional<Membership> FindMembership(Sql& sql, std::string_view accountID);
 /// Longest-standing first.

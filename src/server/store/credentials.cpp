@@ -70,6 +70,11 @@ void RemoveTokens(Sql& sql, TokenPurpose purpose, std::string_view accountID, in
         accountID, purpose, kept);
 }
 
+int RemoveAllTokens(Sql& sql, TokenPurpose purpose)
+{
+    return sql.Run("DELETE FROM tokens WHERE purpose = $1", purpose);
+}
+
 int Attempts(Sql& sql, std::string_view subject, base::DateTime now)
 {
     return sql.Count("SELECT tries FROM attempts WHERE subject = $1 AND expires > $2", subject,

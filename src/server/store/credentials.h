@@ -38,6 +38,8 @@ std::optional<Account> HolderOfToken(Sql& sql, TokenPurpose purpose, std::string
 void RemoveToken(Sql& sql, TokenPurpose purpose, std::string_view hash);
 /// Removes all of an account's tokens for the purpose but the newest `kept`.
 void RemoveTokens(Sql& sql, TokenPurpose purpose, std::string_view accountID, int kept = 0);
+/// Removes every account's tokens for the purpose; returns how many there were.
+int RemoveAllTokens(Sql& sql, TokenPurpose purpose);
 
 /// The tries counted against `subject` in its current window.
 int Attempts(Sql& sql, std::string_view subject, base::DateTime now);

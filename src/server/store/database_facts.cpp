@@ -20,7 +20,7 @@ void SaveFact(Sql& sql, std::string_view name, std::string_view value)
 void ForgetKeyedData(Sql& sql)
 {
     sql.Run("DELETE FROM proven_networks");
-    sql.Run("DELETE FROM tokens WHERE purpose = $1", TokenPurpose::DeviceProof);
+    RemoveAllTokens(sql, TokenPurpose::DeviceProof);
     sql.Run("DELETE FROM attempts");
 }
 

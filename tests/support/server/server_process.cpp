@@ -20,9 +20,10 @@ constexpr std::string_view kGreeting = "Listening on ";
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments, int port)
+ServerProcess::ServerProcess(std::vector<std::string> arguments, int port, std::string program)
 {
-    arguments.insert(arguments.begin(), {SERVER_PROGRAM, "--port", std::to_string(port)});
+    if (program.empty()) program = SERVER_PROGRAM;
+    arguments.insert(arguments.begin(), {std::move(program), "--port", std::to_string(port)});
     std::vector<char*> words;
     for (std::string& argument : arguments) {
         words.push_back(argument.data());

@@ -14,9 +14,10 @@ namespace support {
 /// A server in a process of its own, killed with this object or with this thread.
 class ServerProcess {
 public:
-    /// The holeshot-server program, by default on a free port. Returns when it has said where it
-    /// listens or has ended.
-    explicit ServerProcess(std::vector<std::string> arguments, int port = 0);
+    /// The holeshot-server program, by default this build's and on a free port. Returns when it has
+    /// said where it listens or has ended.
+    explicit ServerProcess(std::vector<std::string> arguments, int port = 0,
+                           std::string program = {});
     /// The server in a forked copy of this process, which must have a single thread. It keeps
     /// what this process has, the base::ManualClock that stands in for the system's among it.
     /// Returns when it listens or has failed.

@@ -26,9 +26,11 @@ constexpr std::size_t kMaxAvatarBytes = 600;
 /// The settings that creating a clan and changing one have in common.
 using Settings = vorn::FunctionUpdateClanMetaDataRequest;
 
-/// A clan may always set its own name again, though older clans' names look like it.
+/// A clan may always set its own name again, though older clans' names look like it, or the rules
+/// of names came after it.
 void SetName(const Call& call, store::Clan& clan, const Settings& settings)
 {
+    if (!clan.name.empty() && settings.DisplayName == clan.name) return;
     const std::string name = CheckedName(call.title.chat, settings.DisplayName);
     Require(name == clan.name || !store::ClanNameTaken(call.sql, name, clan.id),
             ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "Another clan has this name, or one like it");

@@ -20,6 +20,8 @@ vorn::FunctionEmptyResult UpdateDisplayName(const Call& call,
                                             const vorn::FunctionUpdateDisplayNameRequest& request)
 {
     store::Account account = call.caller;
+    // A player may always set its own name again, though the rules of names came after it.
+    if (!account.displayName.empty() && request.DisplayName == account.displayName) return {};
     // ProfanityCheck can only ask for the word filter, which every name goes through anyway.
     account.displayName = CheckedName(call.title.chat, request.DisplayName);
     store::SaveAccount(call.sql, account);
