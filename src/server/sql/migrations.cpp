@@ -308,10 +308,21 @@ ALTER TABLE accounts ADD COLUMN origin TEXT;
 CREATE INDEX accounts_by_origin ON accounts (origin)
 )";
 
+// How many entries and bytes of owner_data each owner has, kept with every change to it
+// (store::SaveData), so that the share of a network is summed over its accounts, not their data.
+constexpr std::string_view kDataUsage = R"(
+CREATE TABLE data_usage (
+    owner_id TEXT PRIMARY KEY REFERENCES owners ON DELETE CASCADE,
+    entries INTEGER NOT NULL,
+    bytes BIGINT NOT NULL);
+INSERT INTO data_usage SELECT owner_id, COUNT(*), SUM(bytes) FROM owner_data GROUP BY owner_id
+)";
+
 constexpr std::array kMigrations{kAccounts,          kSocial,         kEconomy,
                                  kRewards,           kStorePurchases, kNotificationSenders,
                                  kProvenNetworks,    kClanSkeletons,  kClanLooks,
-                                 kSingleSpacedNames, kDatabaseFacts,  kAccountOrigins};
+                                 kSingleSpacedNames, kDatabaseFacts,  kAccountOrigins,
+                                 kDataUsage};
 
 /// What a migration leaves to the server's code, by the migration's number.
 constexpr std::pair<int, void (*)(Sql&)> kCompletions[] = {{8, store::WriteClanSkeletons},
