@@ -27,7 +27,7 @@ struct NetworkShare {
 NetworkShare ReadNetworkShare(const Call& call);
 
 /// Writes what a client sent into an account's or a clan's key/value data, within its limits and
-/// the share of the account's network.
+/// the share of the account's network, unless that share does not count.
 void WriteData(const Call& call, std::string_view ownerID, const TextMap& entries,
                const NetworkShare& share = {});
 /// The entries of those keys, or of all when none is given, that an account has.
