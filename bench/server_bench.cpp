@@ -345,8 +345,7 @@ void Run()
 }
 
 const bench::Registration kServer("server",
-                                  "1,000 players poll, chat and save, alone and beside a stranger; "
-                                  "twelve save from one address and from twelve",
+                                  "1,000 players poll, chat and save, alone and beside a stranger",
                                   Run);
 
 }  // namespace
