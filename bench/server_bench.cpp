@@ -1,3 +1,5 @@
+#include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <thread>
@@ -250,6 +252,73 @@ void Besiege(Crowd& crowd, const support::ServerProcess& server)
     bench::Report("hostile_peak_rss_mb", PeakMemory(server.Pid()), "MB");
 }
 
+constexpr int kNeighbours = 12;
+constexpr std::size_t kNeighbourSaveBytes = 1000;
+constexpr auto kNeighbourSaveTime = 5s;  // Unless HOLESHOT_BENCH_SAVE_SECONDS says otherwise.
+
+struct SaveCounts {
+    std::atomic<int> saved = 0;
+    std::atomic<int> busy = 0;  ///< Answered 503.
+    std::atomic<int> failed = 0;
+};
+
+/// Twelve players save, each its own account, as fast as the server answers: all from one network
+/// address, as behind a school's NAT, or each from its own. Returns the saves answered in a second.
+double SaveAtOnce(const std::string& url, bool shareAnAddress, SaveCounts& counts)
+{
+    std::vector<support::ApiPlayer> players;
+    for (int i = 0; i < kNeighbours; ++i) {
+        support::ApiPlayer& player = players.emplace_back(url);
+        player.http.ComeFrom(fmt::format("127.0.0.{}", shareAnAddress ? 2 : 3 + i));
+        player.Adopt(player.Do(services::endpoints::kSignIn,
+                               {.Kind = services::SignInKind::CUSTOM_ID,
+                                .Secret = fmt::format("neighbour {} {}", shareAnAddress, i)}));
+    }
+    const char* seconds = std::getenv("HOLESHOT_BENCH_SAVE_SECONDS");
+    const std::chrono::seconds length = seconds ? std::chrono::seconds(std::stoi(seconds))
+                                                : std::chrono::seconds(kNeighbourSaveTime);
+    const auto end = Clock::now() + length;
+    const std::string path = support::ApiPlayer::PathOf(functions::SetProfilesMultiplyDataMethod);
+    const double taken = bench::Milliseconds([&] {
+        std::vector<std::jthread> savers;
+        for (support::ApiPlayer& player : players) {
+            savers.emplace_back([&] {
+                // Of another size each time, so that each save changes what the network holds.
+                for (std::size_t save = 0; Clock::now() < end; ++save) {
+                    const vorn::FunctionDictionaryRequest request{
+                        .Dictionary = {
+                            {"Cars", std::string(kNeighbourSaveBytes + save % 100, 'x')}}};
+                    const support::HttpReply reply = player.http.Post(
+                        path, base::ToJson(request, services::kWireStyle), player.token);
+                    ++(IsSuccess(reply)      ? counts.saved
+                       : reply.status == 503 ? counts.busy
+                                             : counts.failed);
+                }
+            });
+        }
+    });
+    return 1000 * counts.saved / taken;
+}
+
+/// The accounts that one address made store their data against one share of it, which every save
+/// checks; saves of different accounts should not wait on each other for it.
+void SaveFromOneAddress(support::DatabaseKind kind)
+{
+    for (const bool shareAnAddress : {true, false}) {
+        const support::ScratchDatabase database(kind);
+        const support::TemporaryFolder folder;
+        const support::ServerProcess server({"--database", database.Address(), "--hash-key",
+                                             folder.Path() / "key", "--new-accounts-per-hour",
+                                             "1000"});
+        SaveCounts counts;
+        const double rate = SaveAtOnce(server.URL(), shareAnAddress, counts);
+        const std::string_view from = shareAnAddress ? "one_address" : "twelve_addresses";
+        bench::Report(fmt::format("{}_saves_per_s", from), rate, "1/s");
+        bench::Report(fmt::format("{}_busy_saves", from), counts.busy, "saves");
+        bench::Report(fmt::format("{}_failed_saves", from), counts.failed, "saves");
+    }
+}
+
 /// On SQLite, or on PostgreSQL when run under tests/with-postgres.
 void Run()
 {
@@ -272,6 +341,7 @@ void Run()
     bench::Report("peak_health_per_s", crowd.PeakRate({{"/health"}}), "1/s");
     bench::Report("errors", crowd.Errors(), "calls");
     Besiege(crowd, server);
+    SaveFromOneAddress(support::ScratchDatabase::IsAvailable(PostgreSQL) ? PostgreSQL : SQLite);
 }
 
 const bench::Registration kServer("server",

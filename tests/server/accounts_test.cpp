@@ -502,7 +502,8 @@ TEST_P(Accounts, DeletingOneLeavesNothingOfItAndHandsItsClanOn)
                           "+ (SELECT COUNT(*) FROM balances) "
                           "+ (SELECT COUNT(*) FROM friends) + (SELECT COUNT(*) FROM dialogs) + "
                           "(SELECT COUNT(*) FROM messages WHERE chat_id <> $2) "
-                          "+ (SELECT COUNT(*) FROM scores WHERE owner_id = $1)",
+                          "+ (SELECT COUNT(*) FROM scores WHERE owner_id = $1) "
+                          "+ (SELECT COUNT(*) FROM data_usage WHERE owner_id = $1)",
                           ada.id, clan),
               0);
     EXPECT_EQ(bob.Do(functions::PostAuthMethod).ClanRoleID, "admins");

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "server/fixture.h"
+#include "server/sql/sql_connection.h"
 #include "support/server/server_process.h"
 #include "vorn/core/records/profile/functions.h"
 
@@ -32,16 +33,21 @@ protected:
         return player;
     }
 
-    static std::string Fill(ApiPlayer& player, int megabytes)
+    /// Why a save of that many bytes under the key "Cars" is refused; empty when it is not.
+    static std::string Save(ApiPlayer& player, std::size_t bytes)
     {
         return player
             .Ask(ApiPlayer::PathOf(functions::SetProfilesDataMethod),
                  base::ToJson(
-                     vorn::FunctionKeyPairRequest{
-                         .Key = "Cars", .Value = std::string(megabytes * kMegabyte - 4, 'x')},
+                     vorn::FunctionKeyPairRequest{.Key = "Cars", .Value = std::string(bytes, 'x')},
                      services::kWireStyle))
             .value_or(vorn::VornError{})
             .Message;
+    }
+
+    static std::string Fill(ApiPlayer& player, int megabytes)
+    {
+        return Save(player, megabytes * kMegabyte - 4);
     }
 
     static std::string Read(ApiPlayer& player)
@@ -87,6 +93,68 @@ TEST_P(AddressLimits, TheAccountsOfOneAddressShareItsStorage)
 
     ApiPlayer elsewhere = From(2, "elsewhere");
     EXPECT_EQ(Fill(elsewhere, 12), "");
+}
+
+TEST_P(AddressLimits, AccountsOfOneAddressSaveAtOnceWithoutWaitingOnEachOther)
+{
+    Start({"--new-accounts-per-hour", "100"});
+    constexpr int kAccounts = 12;
+    constexpr int kCars = 150;  // Rows enough that a scan of them all takes a while.
+    constexpr int kSaves = 100;
+    std::vector<std::future<std::string>> savers;
+    for (int number = 0; number < kAccounts; ++number) {
+        savers.push_back(std::async(std::launch::async, [this, number] {
+            ApiPlayer player = From(1, fmt::format("sibling {}", number));
+            vorn::FunctionDictionaryRequest garage;
+            for (int car = 0; car < kCars; ++car) {
+                garage.Dictionary[fmt::format("Car {}", car)] = std::string(100, 'x');
+            }
+            if (auto refusal = player.Try(functions::SetProfilesMultiplyDataMethod, garage).error)
+                return refusal->Message;
+            for (int save = 0; save < kSaves; ++save) {
+                // A value of another size each time, so that every save changes the share.
+                std::string refusal = Save(player, 1000 + 10 * save + number);
+                if (!refusal.empty()) return refusal;
+            }
+            return std::string();
+        }));
+    }
+    for (auto& saver : savers) {
+        EXPECT_EQ(saver.get(), "");
+    }
+}
+
+// Each save reads what the others hold before its own transaction, so the saves in flight at once
+// (as many as the server's writers) may each miss what the others add, and no more.
+TEST_P(AddressLimits, TheShareHoldsWithinWhatTheSavesInFlightAddWhenAllSaveAtOnce)
+{
+    constexpr int kWriters = 4;
+    Start({"--new-accounts-per-hour", "100", "--new-accounts-mb-per-address", "1", "--workers",
+           fmt::to_string(kWriters)});
+    constexpr int kAccounts = 12;
+    constexpr std::size_t kStep = 16 << 10;
+    std::vector<std::future<std::string>> savers;
+    for (int number = 0; number < kAccounts; ++number) {
+        savers.push_back(std::async(std::launch::async, [this, number] {
+            ApiPlayer player = From(1, fmt::format("sibling {}", number));
+            std::string refusal;
+            for (std::size_t bytes = kStep; refusal.empty(); bytes += kStep) {
+                refusal = Save(player, bytes);
+            }
+            return refusal;
+        }));
+    }
+    for (auto& saver : savers) {
+        EXPECT_THAT(saver.get(), HasSubstr("no room for more data from your network"));
+    }
+
+    const std::int64_t stored = SqlConnection::Open(settings.database)
+                                    ->First<std::int64_t>("SELECT SUM(bytes) FROM owner_data")
+                                    .value_or(0);
+    EXPECT_GT(stored, kMegabyte - kStep) << "each was refused only when the share was spent";
+    EXPECT_LE(stored, kMegabyte + (kWriters - 1) * kStep);
+    ApiPlayer late = From(1, "late");
+    EXPECT_THAT(Save(late, 2 * kStep), HasSubstr("no room for more data from your network"));
 }
 
 TEST_P(AddressLimits, LargeReadsAreChargedToTheAccountAndTheAddress)

@@ -1,4 +1,6 @@
 #include "server/fixture.h"
+#include "server/sql/sql_connection.h"
+#include "vorn/core/records/clan/functions.h"
 #include "vorn/core/records/leaderboard/functions.h"
 #include "vorn/core/records/notifications/functions.h"
 #include "vorn/core/records/profile/functions.h"
@@ -39,6 +41,60 @@ TEST_P(Profiles, ACloudSaveIsWholeOrAbsentAndOthersSeeOnlyPublicKeys)
                          .ProfileData->Data,
                      keyOf),
                 ElementsAre("Bio"));
+}
+
+TEST_P(Profiles, WhatEachOwnerStoresIsCountedThroughEveryChange)
+{
+    ApiPlayer ada = SignIn("ada");
+    ApiPlayer bob = SignIn("bob");
+    const auto sql = SqlConnection::Open(settings.database);
+    // Owners whose kept count is not what their entries add up to.
+    const auto miscounted = [&] {
+        return sql->Count(
+            "SELECT COUNT(*) FROM owners o LEFT JOIN data_usage u ON u.owner_id = o.id "
+            "LEFT JOIN (SELECT owner_id, COUNT(*) AS entries, SUM(bytes) AS bytes FROM owner_data "
+            "GROUP BY owner_id) d ON d.owner_id = o.id "
+            "WHERE COALESCE(u.entries, 0) <> COALESCE(d.entries, 0) "
+            "OR COALESCE(u.bytes, 0) <> COALESCE(d.bytes, 0)");
+    };
+    const auto saveMany = [](std::string dictionary) {
+        return [dictionary](ApiPlayer& player) {
+            player.Ask(ApiPlayer::PathOf(functions::SetProfilesMultiplyDataMethod),
+                       R"({"Dictionary":)" + dictionary + "}");
+        };
+    };
+    std::string clan;
+    const std::pair<std::string, std::function<void(ApiPlayer&)>> changes[] = {
+        {"no keys", saveMany("{}")},
+        {"one key", saveMany(R"({"Cars":"12345"})")},
+        {"the same value again", saveMany(R"({"Cars":"12345"})")},
+        {"a longer value", saveMany(R"({"Cars":"1234567890","Jobs":""})")},
+        {"a shorter value", saveMany(R"({"Cars":"1"})")},
+        {"a key twice", saveMany(R"({"Bio":"abc","Bio":"abcdef"})")},
+        {"refused for its size",
+         saveMany(fmt::format(R"({{"Cars":"{}"}})", std::string(13 << 20, 'x')))},
+        {"a clan's data",
+         [&](ApiPlayer& player) {
+             clan = player
+                        .Do(functions::CreateClanMethod,
+                            {.DisplayName = "Night Shift", .CustomData = {{"Motto", "Go"}}})
+                        .ClanID;
+             player.Do(functions::UpdateClanCustomDataMethod,
+                       {.ClanID = clan, .UpdateRequest = {{"Motto", "Go faster"}, {"Base", ""}}});
+         }},
+        {"a clan disbanded",
+         [&](ApiPlayer& player) {
+             player.Do(functions::DisbandClanMethod, {{}, clan});
+         }},
+        {"an account deleted",
+         [](ApiPlayer& player) { player.Do(functions::DeleteAccountMethod); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make(ada);
+        saveMany(R"({"Cars":"bob's"})")(bob);
+        EXPECT_EQ(miscounted(), 0) << change;
+    }
+    EXPECT_EQ(sql->Count("SELECT COUNT(*) FROM data_usage"), 1) << "only bob's is left";
 }
 
 TEST_P(Profiles, ANameFindsItsOldestAccountAndPresenceLapses)

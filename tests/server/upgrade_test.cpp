@@ -8,6 +8,7 @@
 #include "server/old_database.h"
 #include "server/security/hash_key.h"
 #include "server/security/look_alike.h"
+#include "server/security/network_of.h"
 #include "server/security/secrets.h"
 #include "server/sql/migrations.h"
 #include "server/sql/sql_connection.h"
@@ -316,6 +317,45 @@ TEST_P(Upgrades, WhatTheLastVersionWroteKeepsItsLooksAndItsPlayers)
     ApiPlayer last = SignIn("last");
     EXPECT_EQ(last.Do(functions::GetProfileDetailMethod).DisplayName, "Last Lane");
     last.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = "[]"});
+}
+
+// As the last version left it: accounts that know their network, with what they stored.
+TEST_P(Upgrades, WhatANetworksAccountsStoredBeforeCountsInItsShare)
+{
+    Migrate(*old, 12);
+    const std::string loopback = HashWithKey(settings.accounts.hashKey, NetworkOf("127.0.0.1"));
+    const auto oldAccount = [&](const std::string& customID, const std::string& origin,
+                                const std::map<std::string, int>& stored) {
+        const std::string id = OldAccount(customID, customID);
+        old->Run("UPDATE accounts SET origin = $2 WHERE id = $1", id, origin);
+        for (const auto& [key, bytes] : stored) {
+            old->Run("INSERT INTO owner_data VALUES ($1, $2, $3, $4, $5)", id, key, bytes,
+                     base::UtcNow(), std::string(bytes, 'x'));
+        }
+    };
+    oldAccount("ada", loopback, {{"Cars", 600}, {"Jobs", 100}});
+    oldAccount("bob", loopback, {});
+    oldAccount("cy", loopback, {{"Cars", 200}});
+    oldAccount("far", "another network", {{"Cars", 900}});
+    old.reset();
+    settings.accounts.limits.newAccountBytesPerAddress = 1000;
+
+    base::log::Capture log(base::log::Level::Info);
+    ApiPlayer dee = SignIn("dee");
+    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("applied migration 13 ")));
+    const auto save = [](ApiPlayer& player, int bytes) {
+        return player.Try(functions::SetProfilesDataMethod,
+                          {.Key = "Cars", .Value = std::string(bytes, 'x')});
+    };
+    EXPECT_THAT(save(dee, 101).error.value_or(vorn::VornError{}).Message,
+                HasSubstr("no room for more data from your network"));
+    EXPECT_FALSE(save(dee, 100).error);
+    ApiPlayer ada = SignIn("ada");
+    EXPECT_TRUE(save(ada, 601).error) << "a longer value where the share is spent";
+    EXPECT_FALSE(save(ada, 500).error) << "a shorter one";
+    ApiPlayer bob = SignIn("bob");
+    EXPECT_FALSE(save(bob, 100).error);
+    EXPECT_TRUE(save(bob, 101).error);
 }
 
 TEST_P(Upgrades, AServerSaysWhatItDidAndASecondWithAnotherKeyIsRefused)

@@ -61,6 +61,31 @@ public:
         return Add(name, Effect::Writes, handler, subject);
     }
 
+    /// For a write that needs a figure that it must not read in its own transaction, such as a sum
+    /// over rows that other players' writes change: `read` finds it, for the caller, in a read
+    /// just before, and the handler is given it.
+    template <class Name, class Seen>
+    Operation& WritesAfterReading(Name name, Seen (*read)(const Call&),
+                                  typename Name::Reply (*handler)(const Call&,
+                                                                  const typename Name::Request&,
+                                                                  const Seen&))
+    {
+        const auto run = [=](const Exchange& exchange, std::string_view body) {
+            const auto request = Parse<typename Name::Request>(body);
+            const std::string_view profileID = ProfileIDOf(request);
+            Seen seen{};
+            exchange.TransactAsCaller(
+                Effect::Reads, [&](const Call& call) { seen = read(call); }, Subject::Self,
+                profileID);
+            typename Name::Reply reply{};
+            exchange.TransactAsCaller(
+                Effect::Writes, [&](const Call& call) { reply = handler(call, request, seen); },
+                Subject::Self, profileID);
+            return base::ToJson(reply, services::kWireStyle);
+        };
+        return byPath[PathOf(name)] = {.lane = Lane::Writing, .run = run};
+    }
+
     /// For a read whose reply can be as large as what players store: its bytes are charged to the
     /// caller's account and network address, which may read only within their limits.
     template <class Name>
@@ -100,6 +125,13 @@ private:
     static void ReadBody(std::string_view body, const std::function<void(base::JsonReader)>& read);
 
     template <class Request>
+    static std::string_view ProfileIDOf(const Request& request)
+    {
+        if constexpr (requires { request.ProfileID; }) return request.ProfileID;
+        return {};
+    }
+
+    template <class Request>
     static Request Parse(std::string_view body)
     {
         Request request{};
@@ -115,9 +147,6 @@ private:
             std::optional<ReadCharge> charge;
             if (isMetered) charge.emplace(exchange).Hold({});
             const auto request = Parse<typename Name::Request>(body);
-            std::string_view profileID;
-            if constexpr (requires { request.ProfileID; }) profileID = request.ProfileID;
-
             typename Name::Reply reply{};
             exchange.TransactAsCaller(
                 effect,
@@ -125,7 +154,7 @@ private:
                     if (charge) charge->Hold(CallerOf(call));
                     reply = handler(call, request);
                 },
-                subject, profileID);
+                subject, ProfileIDOf(request));
             std::string json = base::ToJson(reply, services::kWireStyle);
             if (charge) charge->Settle(std::ssize(json));
             return json;

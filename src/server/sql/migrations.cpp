@@ -311,8 +311,15 @@ ALTER TABLE accounts ADD COLUMN origin TEXT;
 CREATE INDEX accounts_by_origin ON accounts (origin)
 )";
 
-// Number 13 is kept for the table of storage totals, which comes with them.
-constexpr std::string_view kStorageTotals = "";
+// How many entries and bytes of owner_data each owner has, kept with every change to it
+// (store::SaveData), so that the share of a network is summed over its accounts, not their data.
+constexpr std::string_view kDataUsage = R"(
+CREATE TABLE data_usage (
+    owner_id TEXT PRIMARY KEY REFERENCES owners ON DELETE CASCADE,
+    entries INTEGER NOT NULL,
+    bytes BIGINT NOT NULL);
+INSERT INTO data_usage SELECT owner_id, COUNT(*), SUM(bytes) FROM owner_data GROUP BY owner_id
+)";
 
 // The last version kept device proofs through a ban or a new password, and no record of when it
 // set a password anew; so every proof that it gave is taken back, as a ban or a new password
@@ -325,7 +332,7 @@ constexpr std::array kMigrations{kAccounts,       kSocial,
                                  kProvenNetworks, kClanSkeletons,
                                  kClanLooks,      kSingleSpacedNames,
                                  kDatabaseFacts,  kAccountOrigins,
-                                 kStorageTotals,  kOldProofsTakenBack};
+                                 kDataUsage,      kOldProofsTakenBack};
 
 /// What a migration leaves to the server's code, by the migration's number; each says what it
 /// changed, if that is worth a line of the log.

@@ -33,10 +33,11 @@ struct DataUsage {
 
 std::optional<DataEntry> FindData(Sql& sql, std::string_view ownerID, std::string_view key);
 std::vector<DataEntry> AllData(Sql& sql, std::string_view ownerID);
+/// Keeps the owner's DataUsage with it.
 void SaveData(Sql& sql, std::string_view ownerID, std::string_view key, std::string_view value,
               base::DateTime now);
 DataUsage DataUsageOf(Sql& sql, std::string_view ownerID);
-/// Of all the accounts made from that origin together.
-std::int64_t DataBytesByOrigin(Sql& sql, std::string_view origin);
+/// Of all the accounts made from that origin together but the one named.
+std::int64_t DataBytesByOrigin(Sql& sql, std::string_view origin, std::string_view exceptID);
 
 }  // namespace server::store

@@ -24,7 +24,16 @@ bool IsPublic(const Call& call, const std::string& key)
 
 }  // namespace
 
-void WriteData(const Call& call, std::string_view ownerID, const TextMap& entries)
+NetworkShare ReadNetworkShare(const Call& call)
+{
+    const std::string origin = store::OriginOf(call.sql, call.caller.id);
+    if (origin.empty()) return {};
+    return {.counts = true,
+            .othersBytes = store::DataBytesByOrigin(call.sql, origin, call.caller.id)};
+}
+
+void WriteData(const Call& call, std::string_view ownerID, const TextMap& entries,
+               const NetworkShare& share)
 {
     for (const auto& [key, value] : entries) {
         RequireValid(!key.empty() && key.size() <= kMaxKeyBytes, "A data key is empty or too long");
@@ -42,12 +51,10 @@ void WriteData(const Call& call, std::string_view ownerID, const TextMap& entrie
     const std::int64_t maxBytes = IsClanID(ownerID) ? kMaxClanDataBytes : kMaxProfileDataBytes;
     RequireValid(usage.keys <= kMaxKeys && usage.bytes <= maxBytes,
                  "There is no room for this much data");
-    if (IsClanID(ownerID)) return;
-    // Otherwise each account that one address makes brings a fresh quota.
-    const std::string origin = store::OriginOf(call.sql, ownerID);
-    RequireValid(origin.empty() || store::DataBytesByOrigin(call.sql, origin) <=
-                                       call.title.profiles.bytesByOrigin,
-                 "There is no room for more data from your network");
+    // Each account that one address makes would otherwise bring a fresh quota.
+    RequireValid(
+        !share.counts || share.othersBytes + usage.bytes <= call.title.profiles.bytesByOrigin,
+        "There is no room for more data from your network");
 }
 
 services::PlayerData ReadProfileData(const Call& call, std::string_view accountID,

@@ -16,15 +16,17 @@ services::PlayerData GetData(const Call& call, const vorn::FunctionKeysRequest& 
     return ReadProfileData(call, call.subjectID, request.Keys, !seesAll);
 }
 
-vorn::FunctionEmptyResult SetOne(const Call& call, const vorn::FunctionKeyPairRequest& request)
+vorn::FunctionEmptyResult SetOne(const Call& call, const vorn::FunctionKeyPairRequest& request,
+                                 const NetworkShare& share)
 {
-    WriteData(call, call.caller.id, {{request.Key, request.Value}});
+    WriteData(call, call.caller.id, {{request.Key, request.Value}}, share);
     return {};
 }
 
-vorn::FunctionEmptyResult SetMany(const Call& call, const vorn::FunctionDictionaryRequest& request)
+vorn::FunctionEmptyResult SetMany(const Call& call, const vorn::FunctionDictionaryRequest& request,
+                                  const NetworkShare& share)
 {
-    WriteData(call, call.caller.id, request.Dictionary);
+    WriteData(call, call.caller.id, request.Dictionary, share);
     return {};
 }
 
@@ -33,9 +35,11 @@ vorn::FunctionEmptyResult SetMany(const Call& call, const vorn::FunctionDictiona
 void AddProfileDataOperations(Operations& operations)
 {
     operations.ReadsStoredData(functions::GetProfilesDataMethod, GetData, Subject::Anyone);
-    operations.Writes(functions::SetProfilesDataMethod, SetOne).maxBodyBytes = kMaxUploadBytes;
-    operations.Writes(functions::SetProfilesMultiplyDataMethod, SetMany).maxBodyBytes =
-        kMaxUploadBytes;
+    operations.WritesAfterReading(functions::SetProfilesDataMethod, ReadNetworkShare, SetOne)
+        .maxBodyBytes = kMaxUploadBytes;
+    operations
+        .WritesAfterReading(functions::SetProfilesMultiplyDataMethod, ReadNetworkShare, SetMany)
+        .maxBodyBytes = kMaxUploadBytes;
 }
 
 }  // namespace server
