@@ -30,6 +30,8 @@ constexpr int kUnreadReaders = 120;
 constexpr int kMostFloodConnections = 25'000;
 constexpr std::size_t kProfileBytes = 12 << 20;
 constexpr auto kSendTimeout = 2s;
+constexpr int kSavers = 512;  // As many connections as an address may hold by default.
+constexpr std::size_t kSaveBytes = 200;
 
 /// A connection from `from`, or -1.
 int Connect(const std::string& host, int port, const std::string& from)
@@ -159,6 +161,12 @@ void HostilePeer::Prepare()
                              {.Kind = services::SignInKind::CUSTOM_ID, .Secret = "hoarder"}));
     hoarder.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = Incompressible()});
     token = hoarder.token;
+
+    support::ApiPlayer saver(fmt::format("http://{}:{}", host, port));
+    saver.http.ComeFrom(from);
+    saver.Adopt(saver.Do(services::endpoints::kSignIn,
+                         {.Kind = services::SignInKind::CUSTOM_ID, .Secret = "saver"}));
+    saverToken = saver.token;
 }
 
 void HostilePeer::Start()
@@ -179,10 +187,19 @@ void HostilePeer::Start()
     threads.emplace_back([this] { MakeAccounts(); });
 }
 
+void HostilePeer::StartSaving()
+{
+    RaiseOpenFileLimit();
+    for (int i = 0; i < kSavers; ++i) {
+        threads.emplace_back([this, i] { Save(i); });
+    }
+}
+
 void HostilePeer::Stop()
 {
     isStopped = true;
     threads.clear();
+    isStopped = false;
 }
 
 /// All but the last byte of a body, sent before the token is looked at, and then silence.
@@ -298,6 +315,32 @@ void HostilePeer::MakeAccounts()
             const Reply reply = ReadReply(socket, isStopped);
             if (reply.status == 0) break;
             ++(reply.status == 200 ? tally.accounts : tally.refusedAccounts);
+        }
+        close(socket);
+    }
+}
+
+/// Small saves of a key of the connection's own, one after another.
+void HostilePeer::Save(int connection)
+{
+    const std::string body =
+        base::ToJson(vorn::FunctionKeyPairRequest{.Key = fmt::format("Slot{}", connection),
+                                                  .Value = std::string(kSaveBytes, 'x')},
+                     services::kWireStyle);
+    const std::string request =
+        Request(support::ApiPlayer::PathOf(functions::SetProfilesDataMethod), saverToken,
+                body.size()) +
+        body;
+    while (!isStopped) {
+        const int socket = Connect(host, port, from);
+        if (socket < 0) {
+            std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        while (!isStopped && SendAll(socket, request, isStopped)) {
+            const Reply reply = ReadReply(socket, isStopped);
+            if (reply.status == 0) break;
+            ++(reply.status == 200 ? tally.saves : tally.refusedSaves);
         }
         close(socket);
     }
