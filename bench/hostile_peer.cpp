@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -125,6 +126,25 @@ std::string Incompressible()
         letter = kLetters[random() % kLetters.size()];
     }
     return text;
+}
+
+/// Sends the request over and over, on a new connection whenever one fails, until stopped.
+void Repeat(const std::string& host, int port, const std::string& from, std::string_view request,
+            const std::atomic<bool>& isStopped, const std::function<void(const Reply&)>& answered)
+{
+    while (!isStopped) {
+        const int socket = Connect(host, port, from);
+        if (socket < 0) {
+            std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        while (!isStopped && SendAll(socket, request, isStopped)) {
+            const Reply reply = ReadReply(socket, isStopped);
+            if (reply.status == 0) break;
+            answered(reply);
+        }
+        close(socket);
+    }
 }
 
 void RaiseOpenFileLimit()
@@ -260,19 +280,9 @@ void HostilePeer::ReadProfiles()
 {
     const std::string request =
         Request(support::ApiPlayer::PathOf(functions::GetProfilesDataMethod), token, 2) + "{}";
-    while (!isStopped) {
-        const int socket = Connect(host, port, from);
-        if (socket < 0) {
-            std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        while (!isStopped && SendAll(socket, request, isStopped)) {
-            const Reply reply = ReadReply(socket, isStopped);
-            if (reply.status == 0) break;
-            if (reply.bytes >= kProfileBytes / 2) ++tally.profileReads;
-        }
-        close(socket);
-    }
+    Repeat(host, port, from, request, isStopped, [this](const Reply& reply) {
+        if (reply.bytes >= kProfileBytes / 2) ++tally.profileReads;
+    });
 }
 
 /// Asks for the profile on many connections and never reads what comes.
@@ -331,19 +341,9 @@ void HostilePeer::Save(int connection)
         Request(support::ApiPlayer::PathOf(functions::SetProfilesDataMethod), saverToken,
                 body.size()) +
         body;
-    while (!isStopped) {
-        const int socket = Connect(host, port, from);
-        if (socket < 0) {
-            std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        while (!isStopped && SendAll(socket, request, isStopped)) {
-            const Reply reply = ReadReply(socket, isStopped);
-            if (reply.status == 0) break;
-            ++(reply.status == 200 ? tally.saves : tally.refusedSaves);
-        }
-        close(socket);
-    }
+    Repeat(host, port, from, request, isStopped, [this](const Reply& reply) {
+        ++(reply.status == 200 ? tally.saves : tally.refusedSaves);
+    });
 }
 
 }  // namespace bench
