@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -30,6 +31,8 @@ constexpr int kUnreadReaders = 120;
 constexpr int kMostFloodConnections = 25'000;
 constexpr std::size_t kProfileBytes = 12 << 20;
 constexpr auto kSendTimeout = 2s;
+constexpr int kSavers = 512;  // As many connections as an address may hold by default.
+constexpr std::size_t kSaveBytes = 200;
 
 /// A connection from `from`, or -1.
 int Connect(const std::string& host, int port, const std::string& from)
@@ -125,6 +128,25 @@ std::string Incompressible()
     return text;
 }
 
+/// Sends the request over and over, on a new connection whenever one fails, until stopped.
+void Repeat(const std::string& host, int port, const std::string& from, std::string_view request,
+            const std::atomic<bool>& isStopped, const std::function<void(const Reply&)>& answered)
+{
+    while (!isStopped) {
+        const int socket = Connect(host, port, from);
+        if (socket < 0) {
+            std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        while (!isStopped && SendAll(socket, request, isStopped)) {
+            const Reply reply = ReadReply(socket, isStopped);
+            if (reply.status == 0) break;
+            answered(reply);
+        }
+        close(socket);
+    }
+}
+
 void RaiseOpenFileLimit()
 {
     constexpr rlim_t kFiles = 65'536;
@@ -159,6 +181,12 @@ void HostilePeer::Prepare()
                              {.Kind = services::SignInKind::CUSTOM_ID, .Secret = "hoarder"}));
     hoarder.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = Incompressible()});
     token = hoarder.token;
+
+    support::ApiPlayer saver(fmt::format("http://{}:{}", host, port));
+    saver.http.ComeFrom(from);
+    saver.Adopt(saver.Do(services::endpoints::kSignIn,
+                         {.Kind = services::SignInKind::CUSTOM_ID, .Secret = "saver"}));
+    saverToken = saver.token;
 }
 
 void HostilePeer::Start()
@@ -179,10 +207,19 @@ void HostilePeer::Start()
     threads.emplace_back([this] { MakeAccounts(); });
 }
 
+void HostilePeer::StartSaving()
+{
+    RaiseOpenFileLimit();
+    for (int i = 0; i < kSavers; ++i) {
+        threads.emplace_back([this, i] { Save(i); });
+    }
+}
+
 void HostilePeer::Stop()
 {
     isStopped = true;
     threads.clear();
+    isStopped = false;
 }
 
 /// All but the last byte of a body, sent before the token is looked at, and then silence.
@@ -243,19 +280,9 @@ void HostilePeer::ReadProfiles()
 {
     const std::string request =
         Request(support::ApiPlayer::PathOf(functions::GetProfilesDataMethod), token, 2) + "{}";
-    while (!isStopped) {
-        const int socket = Connect(host, port, from);
-        if (socket < 0) {
-            std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        while (!isStopped && SendAll(socket, request, isStopped)) {
-            const Reply reply = ReadReply(socket, isStopped);
-            if (reply.status == 0) break;
-            if (reply.bytes >= kProfileBytes / 2) ++tally.profileReads;
-        }
-        close(socket);
-    }
+    Repeat(host, port, from, request, isStopped, [this](const Reply& reply) {
+        if (reply.bytes >= kProfileBytes / 2) ++tally.profileReads;
+    });
 }
 
 /// Asks for the profile on many connections and never reads what comes.
@@ -301,6 +328,22 @@ void HostilePeer::MakeAccounts()
         }
         close(socket);
     }
+}
+
+/// Small saves of a key of the connection's own, one after another.
+void HostilePeer::Save(int connection)
+{
+    const std::string body =
+        base::ToJson(vorn::FunctionKeyPairRequest{.Key = fmt::format("Slot{}", connection),
+                                                  .Value = std::string(kSaveBytes, 'x')},
+                     services::kWireStyle);
+    const std::string request =
+        Request(support::ApiPlayer::PathOf(functions::SetProfilesDataMethod), saverToken,
+                body.size()) +
+        body;
+    Repeat(host, port, from, request, isStopped, [this](const Reply& reply) {
+        ++(reply.status == 200 ? tally.saves : tally.refusedSaves);
+    });
 }
 
 }  // namespace bench

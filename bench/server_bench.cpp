@@ -33,12 +33,14 @@ constexpr int kSavesPerSecond = 5;
 constexpr std::size_t kSaveBytes = 100 << 10;
 constexpr auto kPeakTime = 3s;
 constexpr int kPeakConnections = 128;
-constexpr auto kSiegeTime = 5s;  // Of the hostile peer alone, before the players are measured.
+constexpr auto kSiegeTime = 5s;   // Of the hostile peer alone, before the players are measured.
+constexpr auto kSavingTime = 2s;  // Of the stranger's saves alone.
 constexpr int kPlayersByAddress = 10;
 
 struct Call {
     std::string path;
     std::string body;
+    bool isWrite = false;  ///< Waits for the writers.
 };
 
 template <class Name>
@@ -65,6 +67,7 @@ bool IsSuccess(const support::HttpReply& reply)
 
 struct Tally {
     std::vector<double> milliseconds;
+    std::vector<double> writeMilliseconds;  ///< Of the calls that write, which are also above.
     int errors = 0;
     int unanswered = 0;
 };
@@ -111,9 +114,11 @@ private:
     {
         const Call& call = *waiting.front().call;
         http.Request(call.path, call.body, token, [this](const support::HttpReply& reply) {
-            tally.milliseconds.push_back(
+            const double milliseconds =
                 std::chrono::duration<double, std::milli>(Clock::now() - waiting.front().time)
-                    .count());
+                    .count();
+            tally.milliseconds.push_back(milliseconds);
+            if (waiting.front().call->isWrite) tally.writeMilliseconds.push_back(milliseconds);
             // Polls of one chat mostly get the same bytes, which need unpacking only once.
             static std::string lastLongSuccess = "?";
             const bool isSuccess = reply.body == lastLongSuccess || IsSuccess(reply);
@@ -155,13 +160,14 @@ public:
     double Play(std::chrono::seconds length)
     {
         tally.milliseconds.clear();
+        tally.writeMilliseconds.clear();
         const std::vector<Call> calls = SecondOfCalls();
-        const Call message =
-            MakeCall(functions::SendMessageToChatMethod,
-                     {.ChatID = vorn::VornConstants::ChatGlobalID,
-                      .MessageBody = "Anyone up for a quarter mile at the docks?"});
-        const Call save = MakeCall(functions::SetProfilesMultiplyDataMethod,
-                                   {.Dictionary = {{"Cars", std::string(kSaveBytes, 'x')}}});
+        Call message = MakeCall(functions::SendMessageToChatMethod,
+                                {.ChatID = vorn::VornConstants::ChatGlobalID,
+                                 .MessageBody = "Anyone up for a quarter mile at the docks?"});
+        Call save = MakeCall(functions::SetProfilesMultiplyDataMethod,
+                             {.Dictionary = {{"Cars", std::string(kSaveBytes, 'x')}}});
+        message.isWrite = save.isWrite = true;
 
         const Clock::time_point start = Clock::now() + 1s;
         for (int i = 0; i < kPlayers * (length / kCallInterval); ++i) {
@@ -192,6 +198,10 @@ public:
     }
 
     double Percentile(double share) const { return bench::Percentile(tally.milliseconds, share); }
+    double WritePercentile(double share) const
+    {
+        return bench::Percentile(tally.writeMilliseconds, share);
+    }
     int Errors() const { return tally.errors; }
 
 private:
@@ -230,14 +240,15 @@ int PortOf(const std::string& url)
     return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
-/// The same players beside one stranger who does what he can to take the server from them.
+/// The same players beside one stranger who does what he can to take the server from them, and
+/// then beside the same stranger saving small data of his own as fast as he is answered.
 void Besiege(Crowd& crowd, const support::ServerProcess& server)
 {
     bench::HostilePeer stranger("127.0.0.1", PortOf(server.URL()), "127.0.0.2");
     stranger.Prepare();
     stranger.Start();
     std::this_thread::sleep_for(kSiegeTime);
-    const int errorsBefore = crowd.Errors();
+    int errorsBefore = crowd.Errors();
     crowd.Play(kPlayTime);
     const auto& counts = stranger.Counts();
     bench::Report("hostile_connections", counts.connections, "connections");
@@ -248,8 +259,23 @@ void Besiege(Crowd& crowd, const support::ServerProcess& server)
     stranger.Stop();
     bench::Report("hostile_p50_ms", crowd.Percentile(0.5), "ms");
     bench::Report("hostile_p99_ms", crowd.Percentile(0.99), "ms");
+    bench::Report("hostile_write_p99_ms", crowd.WritePercentile(0.99), "ms");
     bench::Report("hostile_errors", crowd.Errors() - errorsBefore, "calls");
     bench::Report("hostile_peak_rss_mb", PeakMemory(server.Pid()), "MB");
+
+    stranger.StartSaving();
+    std::this_thread::sleep_for(kSavingTime);
+    errorsBefore = crowd.Errors();
+    const int savesBefore = counts.saves;
+    const double taken = bench::Milliseconds([&] { crowd.Play(kPlayTime); });
+    bench::Report("hostile_saves_per_s", 1000 * (counts.saves - savesBefore) / taken, "1/s");
+    bench::Report("hostile_refused_saves", counts.refusedSaves, "saves");
+    stranger.Stop();
+    bench::Report("hostile_saves_p50_ms", crowd.Percentile(0.5), "ms");
+    bench::Report("hostile_saves_p99_ms", crowd.Percentile(0.99), "ms");
+    bench::Report("hostile_saves_write_p50_ms", crowd.WritePercentile(0.5), "ms");
+    bench::Report("hostile_saves_write_p99_ms", crowd.WritePercentile(0.99), "ms");
+    bench::Report("hostile_saves_errors", crowd.Errors() - errorsBefore, "calls");
 }
 
 constexpr int kNeighbours = 12;
@@ -336,6 +362,7 @@ void Run()
     bench::Report("requests_per_s", crowd.Play(kPlayTime), "1/s");
     bench::Report("p50_ms", crowd.Percentile(0.5), "ms");
     bench::Report("p99_ms", crowd.Percentile(0.99), "ms");
+    bench::Report("write_p99_ms", crowd.WritePercentile(0.99), "ms");
     bench::Report("peak_rss_mb", PeakMemory(server.Pid()), "MB");
     bench::Report("peak_requests_per_s", crowd.PeakRate(SecondOfCalls()), "1/s");
     bench::Report("peak_health_per_s", crowd.PeakRate({{"/health"}}), "1/s");

@@ -9,6 +9,7 @@
 #include "server/rules/accounts/recovery.h"
 #include "server/rules/housekeeping.h"
 #include "server/rules/operations.h"
+#include "server/security/network_of.h"
 #include "server/sql/sql_connection.h"
 #include "server/title/title.h"
 #include "server/transport/calls.h"
@@ -25,13 +26,17 @@ constexpr std::size_t kSmallBodyBytes = 4 << 10;
 constexpr std::size_t kMaxWaitingRequests = 20'000;
 constexpr std::chrono::minutes kHousekeepingInterval{10};
 
-/// The threads that run the rules.
+/// The threads that run the rules. Calls wait by network address, and the addresses take turns.
+/// An address has one call under way on each of its connections at most, so it may keep as many
+/// waiting in each lane; the clients behind a trusted proxy, whose connections are not counted by
+/// client, likewise.
 class Workers {
 public:
     explicit Workers(const Settings& settings)
-        : reading(settings.workers, kMaxWaitingRequests),
-          writing(IsPostgresAddress(settings.database) ? settings.workers : 1, kMaxWaitingRequests),
-          slow(settings.workers, kMaxWaitingRequests)
+        : reading(settings.workers, kMaxWaitingRequests, WaitingPerAddress(settings)),
+          writing(IsPostgresAddress(settings.database) ? settings.workers : 1, kMaxWaitingRequests,
+                  WaitingPerAddress(settings)),
+          slow(settings.workers, kMaxWaitingRequests, WaitingPerAddress(settings))
     {
     }
 
@@ -42,6 +47,11 @@ public:
     }
 
 private:
+    static std::size_t WaitingPerAddress(const Settings& settings)
+    {
+        return settings.listen.connectionsPerAddress;
+    }
+
     WorkQueue reading;
     WorkQueue writing;
     WorkQueue slow;
@@ -105,9 +115,10 @@ public:
             return screened(std::nullopt);
 
         const bool isTaken =
-            workers.Of(Lane::Reading).Add([this, token = head.token, peer = head.peer, screened] {
-                screened(CheckSession(token, peer));
-            });
+            workers.Of(Lane::Reading)
+                .Add(NetworkOf(head.peer), [this, token = head.token, peer = head.peer, screened] {
+                    screened(CheckSession(token, peer));
+                });
         if (!isTaken) screened(BusyResponse());
     }
 
@@ -142,9 +153,11 @@ private:
 
     void Schedule(Lane lane, Answer answer, HttpRequest request, const Respond& respond)
     {
-        const bool isTaken =
-            workers.Of(lane).Add([this, answer = std::move(answer), request = std::move(request),
-                                  respond] { respond(Run(answer, request)); });
+        const std::string network = NetworkOf(request.peer);
+        const bool isTaken = workers.Of(lane).Add(
+            network, [this, answer = std::move(answer), request = std::move(request), respond] {
+                respond(Run(answer, request));
+            });
         if (!isTaken) respond(BusyResponse());
     }
 

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "server/fixture.h"
 #include "server/sql/sql_connection.h"
@@ -209,6 +210,49 @@ TEST_P(AddressLimits, AnAddressReadsNoMoreThanItsLimitWhateverTheAccounts)
 
     ApiPlayer away = From(2, "first");
     EXPECT_EQ(Read(away), "") << "the same account from another address";
+}
+
+TEST_P(AddressLimits, ABacklogOfSavesAtOneAddressHoldsUpNoOther)
+{
+    Start();
+    // Enough connections to keep the writers' queue full, each saving as soon as it is answered.
+    constexpr int kConnections = 256;
+    constexpr int kRounds = 20;
+    const std::string strangerToken = From(2, "stranger").token;
+    std::atomic<int> answered = 0;
+    std::atomic<int> failed = 0;
+    std::vector<std::jthread> stranger;
+    for (int i = 0; i < kConnections; ++i) {
+        stranger.emplace_back([&, i](std::stop_token stop) {
+            ApiPlayer copy(program->URL());
+            copy.http.ComeFrom("127.0.0.2");
+            copy.token = strangerToken;
+            while (!stop.stop_requested()) {
+                failed += copy.Try(functions::SetProfilesDataMethod,
+                                   {.Key = fmt::format("Slot{}", i), .Value = "small"})
+                              .error.has_value();
+                ++answered;
+            }
+        });
+    }
+    while (answered < 4 * kConnections) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    // How many of the stranger's saves are answered while one of the neighbour's waits measures
+    // the neighbour's place in the queue, whatever the speed of the machine.
+    ApiPlayer neighbour = From(3, "neighbour");
+    std::vector<int> passedBy;
+    for (int round = 0; round < kRounds; ++round) {
+        const int before = answered;
+        neighbour.Do(functions::SetProfilesDataMethod, {.Key = "Cars", .Value = "fast"});
+        EXPECT_EQ(Read(neighbour), "");
+        passedBy.push_back(answered - before);
+    }
+    stranger.clear();
+    std::ranges::sort(passedBy);
+    EXPECT_LT(passedBy[kRounds / 2], kConnections / 8) << "in the median round";
+    EXPECT_GT(answered, failed) << "the stranger is answered too";
 }
 
 }  // namespace
