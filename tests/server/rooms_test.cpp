@@ -233,6 +233,80 @@ TEST_F(Rooms, BadWordsInPlayersTextsAreMasked)
     EXPECT_EQ(options.LobbyKeys, std::vector<std::string>{"****"});
 }
 
+// A text that starts as JSON goes on as JSON, its escapes read before its words, or not at all.
+TEST_F(Rooms, TextsThatStartAsJsonAreMaskedAsJsonOrRefused)
+{
+    auto [master, guest] = Pair();
+    guest.Send(
+        {.ChangePlayer = {{.Properties = {{{"Car", R"(["\fuck","\u0066uck","cunt\u0066"])"}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties.Texts.at("Car"),
+              R"(["\fuck","****","cuntf"])");
+
+    struct Case {
+        std::string text;
+        std::string why;
+    };
+    const std::vector<Case> refused{
+        {R"([1e400,"\fuck"])", "number too large"},
+        {R"([1e400,"\u0066uck"])", "number too large"},
+        {R"([1e400,"cunt\u0066"])", "number too large"},
+        {R"({"\udfff":"\twat"})", "half a character"},
+        {R"( ["\ud800"])", "half a character"},
+        {R"([1] fuck)", "is not"},
+    };
+    for (const Case& bad : refused) {
+        SCOPED_TRACE(bad.text);
+        guest.Send({.ChangePlayer = {{.Properties = {{{"Car", bad.text}}}}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(bad.why));
+        guest.Send({.ChangePlayer = {{.Properties = {.Numbers = {{bad.text, 1}}}}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(bad.why));
+    }
+    // The player keeps what it had, and prose stays prose.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"Motto", "(fuck) \\u0066uck"}}}}}});
+    const rooms::Properties kept = master.Next(&rooms::Notice::PlayerChanged).Properties;
+    EXPECT_EQ(kept.Texts.at("Car"), R"(["\fuck","****","cuntf"])");
+    EXPECT_EQ(kept.Texts.at("Motto"), "(****) \\u0066uck");
+    EXPECT_TRUE(kept.Numbers.empty());
+}
+
+// Keys that masking would make the same are refused with the key that they would become, in a
+// player's properties, a room's and the JSON of a text, and in one change or over several.
+TEST_F(Rooms, KeysThatMaskingWouldMakeTheSameAreRefused)
+{
+    auto [master, guest] = Pair();
+    const std::vector<rooms::Properties> refused{
+        {.Texts = {{"fuck", ""}, {"shit", ""}}},
+        {.Texts = {{"a", "1"}, {"****", "2"}, {"shit", "3"}}},
+        {.Numbers = {{"fuck", 1}, {"shit", 2}}},
+        {.Texts = {{"Car", R"({"fucked":1,"fucker":[]})"}}},
+        {.Texts = {{"Car", R"({"a":{"twat":1,"x":0,"****":2}})"}}},
+        {.Texts = {{R"([{"fuck":1,"twat":2}])", "x"}}},
+    };
+    for (const rooms::Properties& properties : refused) {
+        SCOPED_TRACE(base::ToJson(properties));
+        guest.Send({.ChangePlayer = {{.Properties = properties}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"(")"));
+    }
+    guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "1"}}, {{"fuck", 1}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties,
+              (rooms::Properties{{{"****", "1"}}, {{"****", 1}}}));
+    // The masked key stays the one that it was made from.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"fuck", "2"}}}}}});
+    EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"("****")"));
+    guest.Send({.ChangePlayer = {{.Properties = {{{"****", "2"}}}}}});
+    EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"("****")"));
+    guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "2"}}, {{"fuck", 2}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties,
+              (rooms::Properties{{{"****", "2"}}, {{"****", 2}}}));
+
+    Client& host = Connect("host");
+    const rooms::Entry entry{EntryKind::Create,
+                             "Party#keys",
+                             {.Properties = {{{"gm", "x"}, {"fuck", "1"}, {"twat", "2"}}}}};
+    host.Send({.Enter = entry});
+    EXPECT_THAT(host.Next(&rooms::Notice::EntryFailed).Message, HasSubstr(R"("****")"));
+}
+
 TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)
 {
     settings.rooms.seatsPerAddress = 100;

@@ -194,7 +194,7 @@ constexpr int kMaxJsonDepth = 100;
 template <class Check>
 class CheckedJsonWriter : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
-    enum class Outcome { Written, NotJson, TooDeep, TooManyValues };
+    enum class Outcome { Written, NotJson, TooDeep, TooManyValues, SameKeys };
 
     explicit CheckedJsonWriter(const Check& check) : check(check) {}
 
@@ -207,6 +207,11 @@ public:
 
     const std::string& Text() const { return text; }
     bool IsChanged() const { return isChanged; }
+    /// Of a text that is not JSON: why, as the end of a sentence.
+    const std::string& Fault() const { return fault; }
+    /// Of one with the same key twice in an object: that key, and whether `check` made it so.
+    const std::string& SameKey() const { return sameKey; }
+    bool IsSameKeyChecked() const { return isSameKeyChecked; }
 
     bool null() override { return Value("null"); }
     bool boolean(bool value) override { return Value(value ? "true" : "false"); }
@@ -215,23 +220,50 @@ public:
     bool number_float(number_float_t, const string_t& written) override { return Value(written); }
     bool string(string_t& value) override { return Value(Quoted(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open('{'); }
+    bool start_object(std::size_t) override
+    {
+        keys.emplace_back();
+        return Open('{');
+    }
     bool key(string_t& value) override
     {
-        if (!Value(Quoted(value))) return false;
+        std::string checked = check(value);
+        const bool isKeyChecked = checked != value;
+        const auto [known, isNew] = keys.back().try_emplace(checked, isKeyChecked);
+        if (!isNew) {
+            sameKey = std::move(checked);
+            isSameKeyChecked = isKeyChecked || known->second;
+            return Fail(Outcome::SameKeys);
+        }
+        isChanged = isChanged || isKeyChecked;
+        if (!Value(nlohmann::ordered_json(known->first).dump())) return false;
         text += ':';
         isAfterKey = true;
         return true;
     }
-    bool end_object() override { return Close('}'); }
+    bool end_object() override
+    {
+        keys.pop_back();
+        return Close('}');
+    }
     bool start_array(std::size_t) override { return Open('['); }
     bool end_array() override { return Close(']'); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override
     {
+        if (error.id == kNumberOverflow) {
+            fault = "has a number too large to read";
+        } else if (std::string_view(error.what()).find("surrogate") != std::string_view::npos) {
+            fault = "has a \\u escape for half a character";
+        } else {
+            fault = "is not";
+        }
         return false;
     }
 
 private:
+    static constexpr int kNumberOverflow = 406;  ///< nlohmann's error of a number past a double.
+
     std::string Quoted(const std::string& value)
     {
         std::string checked = check(value);
@@ -273,21 +305,29 @@ private:
     const Check& check;
     std::string text;
     std::vector<char> hasMembers;  ///< For each array and object open.
+    /// For each object open, its keys as written, and whether `check` changed each.
+    std::vector<std::unordered_map<std::string, bool>> keys;
+    std::string fault;
+    std::string sameKey;
+    bool isSameKeyChecked = false;
     bool isAfterKey = false;
     bool isChanged = false;
     int values = 0;
     Outcome outcome = Outcome::Written;
 };
 
-/// The JSON with `check` applied to each of its texts and keys: null when it is not JSON, or as it
-/// came when nothing changed. Refuses one that nests too deeply or holds too many values.
+/// The JSON with `check` applied to each of its texts and keys: null when it is not JSON, with
+/// the reason in `fault`, or as it came when nothing changed. Refuses one that nests too deeply,
+/// holds too many values or has two keys of an object that are, or that `check` makes, the same.
 template <class Check>
-std::optional<std::string> WithTextsChecked(std::string_view json, const Check& check)
+std::optional<std::string> WithTextsChecked(std::string_view json, const Check& check,
+                                            std::string& fault)
 {
     CheckedJsonWriter<Check> writer(check);
     using Outcome = typename CheckedJsonWriter<Check>::Outcome;
     switch (writer.Write(json)) {
         case Outcome::NotJson:
+            fault = writer.Fault();
             return std::nullopt;
         case Outcome::TooDeep:
             RequireValid(false, "The data is nested too deeply");
@@ -295,10 +335,23 @@ std::optional<std::string> WithTextsChecked(std::string_view json, const Check& 
         case Outcome::TooManyValues:
             RequireValid(false, "The data has too many values");
             break;
+        case Outcome::SameKeys:
+            RequireValid(false, writer.IsSameKeyChecked()
+                                    ? SameKeysRefusal(writer.SameKey())
+                                    : fmt::format("The data has the key {} twice in one object",
+                                                  QuotedKey(writer.SameKey())));
+            break;
         case Outcome::Written:
             break;
     }
     return writer.IsChanged() ? writer.Text() : std::string(json);
+}
+
+/// Whether a text's first character after JSON's blanks opens an array or an object.
+bool StartsAsJson(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    return first != std::string_view::npos && (text[first] == '[' || text[first] == '{');
 }
 
 }  // namespace
@@ -364,17 +417,36 @@ std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text)
 
 std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json)
 {
-    auto checked =
-        WithTextsChecked(json, [&chat](std::string_view text) { return CheckedText(chat, text); });
+    std::string fault;
+    auto checked = WithTextsChecked(
+        json, [&chat](std::string_view text) { return CheckedText(chat, text); }, fault);
     RequireValid(checked.has_value(), "The data is not JSON");
     return std::move(*checked);
 }
 
 std::string CensoredData(const vorn::ChatConfigData& chat, std::string_view data)
 {
-    auto censored =
-        WithTextsChecked(data, [&chat](std::string_view text) { return Censor(chat, text); });
-    return censored ? std::move(*censored) : Censor(chat, data);
+    std::string fault;
+    auto censored = WithTextsChecked(
+        data, [&chat](std::string_view text) { return Censor(chat, text); }, fault);
+    if (censored) return std::move(*censored);
+    // Masked as prose, its escapes would hide words from the filter, and masks would cut them.
+    RequireValid(!StartsAsJson(data),
+                 "A text that starts with [ or { has to be JSON, and this one " + fault);
+    return Censor(chat, data);
+}
+
+std::string QuotedKey(std::string_view key)
+{
+    constexpr int kMostShown = 64;  ///< Characters of the key, in a notice.
+    return nlohmann::ordered_json(std::string(base::FirstCharacters(key, kMostShown)))
+        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string SameKeysRefusal(std::string_view key)
+{
+    return fmt::format("Two keys would both read {} once their bad words are masked",
+                       QuotedKey(key));
 }
 
 }  // namespace server
