@@ -289,22 +289,32 @@ TEST_F(Rooms, TextsThatStartAsJsonAreMaskedAsJsonOrRefused)
 TEST_F(Rooms, KeysThatMaskingWouldMakeTheSameAreRefused)
 {
     auto [master, guest] = Pair();
-    const std::vector<rooms::Properties> refused{
-        {.Texts = {{"fuck", ""}, {"shit", ""}}},
-        {.Texts = {{"a", "1"}, {"****", "2"}, {"shit", "3"}}},
-        {.Numbers = {{"fuck", 1}, {"shit", 2}}},
-        {.Texts = {{"Car", R"({"fucked":1,"fucker":[]})"}}},
-        {.Texts = {{"Car", R"({"a":{"twat":1,"x":0,"****":2}})"}}},
-        {.Texts = {{R"([{"fuck":1,"twat":2}])", "x"}}},
+    // Objects of many keys are not searched as those of a few are.
+    std::string many = "{";
+    for (int i = 0; i < 40; ++i) {
+        many += fmt::format(R"("k{}":{{"k{}":0}},)", i, i);
+    }
+    const std::vector<std::pair<rooms::Properties, std::string>> refused{
+        {{.Texts = {{"fuck", ""}, {"shit", ""}}}, "****"},
+        {{.Texts = {{"a", "1"}, {"****", "2"}, {"shit", "3"}}}, "****"},
+        {{.Numbers = {{"fuck", 1}, {"shit", 2}}}, "****"},
+        {{.Texts = {{"Car", R"({"fucked":1,"fucker":[]})"}}}, "******"},
+        {{.Texts = {{"Car", R"({"a":{"twat":1,"x":0,"****":2}})"}}}, "****"},
+        {{.Texts = {{R"([{"fuck":1,"twat":2}])", "x"}}}, "****"},
+        {{.Texts = {{"Car", many + R"("fuck":1,"k5x":2,"shit":3})"}}}, "****"},
+        {{.Texts = {{"Car", many + R"("k39":1})"}}}, "k39"},
     };
-    for (const rooms::Properties& properties : refused) {
+    for (const auto& [properties, key] : refused) {
         SCOPED_TRACE(base::ToJson(properties));
         guest.Send({.ChangePlayer = {{.Properties = properties}}});
-        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"(")"));
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr('"' + key + '"'));
     }
+    guest.Send({.ChangePlayer = {{.Properties = {{{"Car", many + R"("fuck":1})"}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties.Texts.at("Car"),
+              many + R"("****":1})");
     guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "1"}}, {{"fuck", 1}}}}}});
     EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties,
-              (rooms::Properties{{{"****", "1"}}, {{"****", 1}}}));
+              (rooms::Properties{{{"Car", many + R"("****":1})"}, {"****", "1"}}, {{"****", 1}}}));
     // The masked key stays the one that it was made from.
     guest.Send({.ChangePlayer = {{.Properties = {{{"fuck", "2"}}}}}});
     EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"("****")"));
@@ -312,7 +322,7 @@ TEST_F(Rooms, KeysThatMaskingWouldMakeTheSameAreRefused)
     EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"("****")"));
     guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "2"}}, {{"fuck", 2}}}}}});
     EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties,
-              (rooms::Properties{{{"****", "2"}}, {{"****", 2}}}));
+              (rooms::Properties{{{"Car", many + R"("****":1})"}, {"****", "2"}}, {{"****", 2}}}));
 
     Client& host = Connect("host");
     const rooms::Entry entry{EntryKind::Create,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -189,6 +190,91 @@ const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
 /// the game, might run out of stack.
 constexpr int kMaxJsonDepth = 100;
 
+/// The keys of the objects open in a text that is being written, each found by the bytes that
+/// wrote it there, so that a key that comes twice in one object is caught in time that grows with
+/// the bytes alone: neither copied nor compared with every other.
+class OpenKeys {
+public:
+    struct Key {
+        std::size_t at = 0;  ///< In the text, as quoted there.
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        bool isChecked = false;  ///< Whether the check changed it.
+    };
+
+    void Open() { starts.push_back({.first = keys.size()}); }
+
+    void Close()
+    {
+        keys.resize(starts.back().first);
+        starts.pop_back();
+    }
+
+    /// The key of the object opened last that was written as `quoted`, or null.
+    const Key* Find(std::string_view text, std::string_view quoted, std::size_t hash)
+    {
+        Object& object = starts.back();
+        const auto isIt = [&](const Key& key) {
+            return key.hash == hash && text.substr(key.at, key.size) == quoted;
+        };
+        if (keys.size() - object.first < kIndexedFrom) {
+            for (std::size_t i = object.first; i < keys.size(); ++i) {
+                if (isIt(keys[i])) return &keys[i];
+            }
+            return nullptr;
+        }
+        if (object.index.empty()) Index(object, 4 * kIndexedFrom);
+        for (std::size_t slot = hash;; ++slot) {
+            const std::size_t taken = object.index[slot & (object.index.size() - 1)];
+            if (taken == 0) return nullptr;
+            if (isIt(keys[taken - 1])) return &keys[taken - 1];
+        }
+    }
+
+    /// After Find, for a key that the object did not have.
+    void Add(const Key& key)
+    {
+        keys.push_back(key);
+        Object& object = starts.back();
+        if (object.index.empty()) return;
+        if (2 * (keys.size() - object.first) > object.index.size()) {
+            Index(object, 2 * object.index.size());
+        } else {
+            Place(object, keys.size() - 1);
+        }
+    }
+
+private:
+    /// Objects of fewer keys are searched from the start.
+    static constexpr std::size_t kIndexedFrom = 8;
+
+    struct Object {
+        std::size_t first = 0;  ///< Of its keys.
+        /// Slots of a table of its keys, a power of two, each the place of one key plus 1 or 0.
+        std::vector<std::size_t> index;
+    };
+
+    void Index(Object& object, std::size_t slots)
+    {
+        object.index.assign(slots, 0);
+        for (std::size_t i = object.first; i < keys.size(); ++i) {
+            Place(object, i);
+        }
+    }
+
+    void Place(Object& object, std::size_t key)
+    {
+        std::size_t slot = keys[key].hash;
+        while (object.index[slot & (object.index.size() - 1)] != 0) {
+            ++slot;
+        }
+        object.index[slot & (object.index.size() - 1)] = key + 1;
+    }
+
+    std::vector<Key> keys;  ///< Of all objects open, in order.
+    std::vector<Object> starts;
+};
+
 /// Writes a JSON text as it reads it, with `check` applied to each string and key, and without
 /// building the document: the work grows with the length of the text alone, whatever its shape.
 template <class Check>
@@ -222,28 +308,33 @@ public:
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override
     {
-        keys.emplace_back();
+        keys.Open();
         return Open('{');
     }
     bool key(string_t& value) override
     {
         std::string checked = check(value);
         const bool isKeyChecked = checked != value;
-        const auto [known, isNew] = keys.back().try_emplace(checked, isKeyChecked);
-        if (!isNew) {
-            sameKey = std::move(checked);
-            isSameKeyChecked = isKeyChecked || known->second;
+        const std::string quoted = nlohmann::ordered_json(std::move(checked)).dump();
+        const std::size_t hash = std::hash<std::string_view>{}(quoted);
+        if (const OpenKeys::Key* same = keys.Find(text, quoted, hash)) {
+            sameKey = check(value);
+            isSameKeyChecked = isKeyChecked || same->isChecked;
             return Fail(Outcome::SameKeys);
         }
         isChanged = isChanged || isKeyChecked;
-        if (!Value(nlohmann::ordered_json(known->first).dump())) return false;
+        if (!Value(quoted)) return false;
+        keys.Add({.at = text.size() - quoted.size(),
+                  .size = quoted.size(),
+                  .hash = hash,
+                  .isChecked = isKeyChecked});
         text += ':';
         isAfterKey = true;
         return true;
     }
     bool end_object() override
     {
-        keys.pop_back();
+        keys.Close();
         return Close('}');
     }
     bool start_array(std::size_t) override { return Open('['); }
@@ -305,8 +396,7 @@ private:
     const Check& check;
     std::string text;
     std::vector<char> hasMembers;  ///< For each array and object open.
-    /// For each object open, its keys as written, and whether `check` changed each.
-    std::vector<std::unordered_map<std::string, bool>> keys;
+    OpenKeys keys;
     std::string fault;
     std::string sameKey;
     bool isSameKeyChecked = false;
