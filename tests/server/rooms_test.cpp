@@ -2,9 +2,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <deque>
+#include <map>
+#include <random>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "base/random.h"
+#include "base/unicode.h"
 #include "server/fixture.h"
 #include "server/rooms/lobby.h"
 #include "server/sql/database.h"
@@ -33,14 +38,24 @@ public:
 
     void Send(const rooms::Request& request) { socket.Send(base::ToJson(request, rooms::kStyle)); }
 
+    /// Whether a notice has come that is not taken yet.
+    bool Hears() const { return !heard.empty(); }
+
+    /// The next notice, of whatever kind.
+    rooms::Notice Next()
+    {
+        if (!loop.RunUntil([this] { return !heard.empty() || !socket.isOpen; }) || heard.empty())
+            throw std::runtime_error("no notice came");
+        rooms::Notice notice = std::move(heard.front());
+        heard.pop_front();
+        return notice;
+    }
+
     /// The next notice, which has to be of the given kind.
     template <class Kind>
     Kind Next(std::optional<Kind> rooms::Notice::*kind)
     {
-        if (!loop.RunUntil([this] { return !heard.empty() || !socket.isOpen; }) || heard.empty())
-            throw std::runtime_error("no notice came");
-        const rooms::Notice notice = std::move(heard.front());
-        heard.pop_front();
+        const rooms::Notice notice = Next();
         if (!(notice.*kind))
             throw std::runtime_error("unexpected " + base::ToJson(notice, rooms::kStyle));
         return *(notice.*kind);
@@ -231,6 +246,578 @@ TEST_F(Rooms, BadWordsInPlayersTextsAreMasked)
     EXPECT_EQ(options.Properties.Texts,
               (base::OrderedMap<std::string, std::string>{{"gm", "****"}, {"****", "QR"}}));
     EXPECT_EQ(options.LobbyKeys, std::vector<std::string>{"****"});
+}
+
+// A text that starts as JSON goes on as JSON, its escapes read before its words, or not at all.
+TEST_F(Rooms, TextsThatStartAsJsonAreMaskedAsJsonOrRefused)
+{
+    auto [master, guest] = Pair();
+    guest.Send(
+        {.ChangePlayer = {{.Properties = {{{"Car", R"(["\fuck","\u0066uck","cunt\u0066"])"}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties.Texts.at("Car"),
+              R"(["\fuck","****","cuntf"])");
+
+    struct Case {
+        std::string text;
+        std::string why;
+    };
+    const std::vector<Case> refused{
+        {R"([1e400,"\fuck"])", "number too large"},
+        {R"([1e400,"\u0066uck"])", "number too large"},
+        {R"([1e400,"cunt\u0066"])", "number too large"},
+        {R"({"\udfff":"\twat"})", "half a character"},
+        {R"( ["\ud800"])", "half a character"},
+        {R"([1] fuck)", "is not"},
+    };
+    for (const Case& bad : refused) {
+        SCOPED_TRACE(bad.text);
+        guest.Send({.ChangePlayer = {{.Properties = {{{"Car", bad.text}}}}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(bad.why));
+        guest.Send({.ChangePlayer = {{.Properties = {.Numbers = {{bad.text, 1}}}}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(bad.why));
+    }
+    // The player keeps what it had, and prose stays prose.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"Motto", "(fuck) \\u0066uck"}}}}}});
+    const rooms::Properties kept = master.Next(&rooms::Notice::PlayerChanged).Properties;
+    EXPECT_EQ(kept.Texts.at("Car"), R"(["\fuck","****","cuntf"])");
+    EXPECT_EQ(kept.Texts.at("Motto"), "(****) \\u0066uck");
+    EXPECT_TRUE(kept.Numbers.empty());
+}
+
+// Keys that masking would make the same are refused with the key that they would become, in a
+// player's properties, a room's and the JSON of a text, and in one change or over several.
+TEST_F(Rooms, KeysThatMaskingWouldMakeTheSameAreRefused)
+{
+    auto [master, guest] = Pair();
+    // Objects of many keys are not searched as those of a few are.
+    std::string many = "{";
+    for (int i = 0; i < 40; ++i) {
+        many += fmt::format(R"("k{}":{{"k{}":0}},)", i, i);
+    }
+    const std::vector<std::pair<rooms::Properties, std::string>> refused{
+        {{.Texts = {{"fuck", ""}, {"shit", ""}}}, "****"},
+        {{.Texts = {{"a", "1"}, {"****", "2"}, {"shit", "3"}}}, "****"},
+        {{.Numbers = {{"fuck", 1}, {"shit", 2}}}, "****"},
+        {{.Texts = {{"Car", R"({"fucked":1,"fucker":[]})"}}}, "******"},
+        {{.Texts = {{"Car", R"({"a":{"twat":1,"x":0,"****":2}})"}}}, "****"},
+        {{.Texts = {{R"([{"fuck":1,"twat":2}])", "x"}}}, "****"},
+        {{.Texts = {{"Car", many + R"("fuck":1,"k5x":2,"shit":3})"}}}, "****"},
+        {{.Texts = {{"Car", many + R"("k39":1})"}}}, "k39"},
+    };
+    for (const auto& [properties, key] : refused) {
+        SCOPED_TRACE(base::ToJson(properties));
+        guest.Send({.ChangePlayer = {{.Properties = properties}}});
+        EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr('"' + key + '"'));
+    }
+    guest.Send({.ChangePlayer = {{.Properties = {{{"Car", many + R"("fuck":1})"}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties.Texts.at("Car"),
+              many + R"("****":1})");
+    guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "1"}}, {{"fuck", 1}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties,
+              (rooms::Properties{{{"Car", many + R"("****":1})"}, {"****", "1"}}, {{"****", 1}}}));
+    // The masked key stays the one that it was made from.
+    guest.Send({.ChangePlayer = {{.Properties = {{{"fuck", "2"}}}}}});
+    EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"("****")"));
+    guest.Send({.ChangePlayer = {{.Properties = {{{"****", "2"}}}}}});
+    EXPECT_THAT(guest.Next(&rooms::Notice::Refused).Message, HasSubstr(R"("****")"));
+    guest.Send({.ChangePlayer = {{.Properties = {{{"shit", "2"}}, {{"fuck", 2}}}}}});
+    EXPECT_EQ(master.Next(&rooms::Notice::PlayerChanged).Properties,
+              (rooms::Properties{{{"Car", many + R"("****":1})"}, {"****", "2"}}, {{"****", 2}}}));
+
+    Client& host = Connect("host");
+    const rooms::Entry entry{EntryKind::Create,
+                             "Party#keys",
+                             {.Properties = {{{"gm", "x"}, {"fuck", "1"}, {"twat", "2"}}}}};
+    host.Send({.Enter = entry});
+    EXPECT_THAT(host.Next(&rooms::Notice::EntryFailed).Message, HasSubstr(R"("****")"));
+}
+
+/// Texts that start as JSON, and prose, drawn at random with what the room service must make of
+/// each: a text that it relays has to read as the one sent with each bad word masked, or it is
+/// refused. The draws know where each word begins and ends, and so what it reads as, however its
+/// letters are written: plainly, escaped, full-width, as look-alikes, with hidden characters.
+class RoomTexts {
+public:
+    explicit RoomTexts(std::uint32_t seed) : random(seed) {}
+
+    struct Text {
+        std::string written;
+        /// Of one that starts as JSON: what it reads as, with its bad words masked.
+        std::optional<nlohmann::ordered_json> json;
+        /// As it is relayed, where that is known to the byte: prose, and the keys.
+        std::string relayed;
+        bool isRefused = false;
+    };
+
+    Text Json(int depth = 3)
+    {
+        Text text{.json = nlohmann::ordered_json()};
+        if (Chance(0.1)) text.written += "  ";
+        Value(depth, text, *text.json, true);
+        if (Chance(0.03)) Spoil(text, " x");
+        if (Chance(0.02)) Spoil(text, "\t");
+        return text;
+    }
+
+    Text Prose()
+    {
+        Text text;
+        const Words words = String(false);
+        text.written = words.written;
+        text.relayed = words.masked;
+        text.isRefused = words.isRefused;
+        return text;
+    }
+
+    Text AnyText() { return Chance(0.7) ? Json() : Prose(); }
+
+    /// A property's key: most would all become "****" or another, and some start as JSON.
+    Text Key()
+    {
+        static const std::vector<std::pair<std::string, std::string>> json{
+            {R"(["\u0066uck"])", R"(["****"])"},
+            {R"([1,"ok"])", R"([1,"ok"])"},
+            {R"( {"k":"sh\u0069t"})", R"({"k":"****"})"},
+            {R"([1e400])", ""},
+            {R"({"a":1,"a":2})", ""},
+        };
+        const int kind = Int(0, 19);
+        if (kind == 0) return {.written = "****", .relayed = "****"};
+        if (kind == 1) return {};
+        if (kind == 2) {
+            const auto& [written, relayed] = json[Int(0, std::ssize(json) - 1)];
+            return {.written = written, .relayed = relayed, .isRefused = relayed.empty()};
+        }
+        if (kind < 5) {
+            const Words word = Word(Pick(kKeyWords), false);
+            return {.written = word.written, .relayed = word.masked};
+        }
+        const std::string plain = "t" + std::to_string(kind % 8);
+        return {.written = plain, .relayed = plain};
+    }
+
+    int Int(int least, int most) { return std::uniform_int_distribution(least, most)(random); }
+    bool Chance(double odds) { return std::bernoulli_distribution(odds)(random); }
+
+private:
+    /// A run of words and what lies between them, as written and as read.
+    struct Words {
+        std::string written;
+        std::string decoded;
+        std::string masked;  ///< Decoded, with its bad words masked.
+        bool isRefused = false;
+
+        void Add(const Words& more)
+        {
+            written += more.written;
+            decoded += more.decoded;
+            masked += more.masked;
+            isRefused = isRefused || more.isRefused;
+        }
+    };
+
+    static constexpr std::array kBadWords{"fuck",   "shit",   "twat", "cunt",
+                                          "fucked", "fucker", "bitch"};
+    static constexpr std::array kCleanWords{"car", "uck", "fuc", "fucks", "shi", "plate", "x"};
+    static constexpr std::array kKeyWords{"fuck", "shit", "fucked", "fucker", "bitch", "key"};
+
+    static Words Plain(const std::string& text) { return {text, text, text}; }
+
+    template <class List>
+    typename List::value_type Pick(const List& list)
+    {
+        return list[Int(0, static_cast<int>(std::size(list)) - 1)];
+    }
+
+    /// Of a character below U+10000.
+    static std::string Utf8(char32_t code)
+    {
+        const std::string escaped = fmt::format(R"("\u{:04x}")", static_cast<unsigned>(code));
+        return nlohmann::ordered_json::parse(escaped).get<std::string>();
+    }
+
+    std::string EscapeOf(char32_t code)
+    {
+        std::string escape = fmt::format("\\u{:04x}", static_cast<unsigned>(code));
+        if (Chance(0.5)) {
+            std::transform(escape.begin() + 2, escape.end(), escape.begin() + 2,
+                           [](char digit) { return static_cast<char>(std::toupper(digit)); });
+        }
+        return escape;
+    }
+
+    /// One character, raw or (in JSON) escaped.
+    void Character(char32_t code, bool isJson, Words& words)
+    {
+        const std::string raw = Utf8(code);
+        words.written += isJson && Chance(0.4) ? EscapeOf(code) : raw;
+        words.decoded += raw;
+    }
+
+    Words Word(std::string_view letters, bool isJson)
+    {
+        static const std::map<char, char32_t> kLookAlikes{{'a', 0x430}, {'e', 0x435}, {'o', 0x43E},
+                                                          {'c', 0x441}, {'s', 0x455}, {'i', 0x456}};
+        Words word;
+        for (const char letter : letters) {
+            const char shown = Chance(0.3) ? static_cast<char>(std::toupper(letter)) : letter;
+            const auto lookAlike = kLookAlikes.find(letter);
+            const int form = Int(0, 3);
+            if (form == 1) {
+                Character(static_cast<char32_t>(shown) + 0xFEE0, isJson, word);  // Full-width.
+            } else if (form == 2 && lookAlike != kLookAlikes.end()) {
+                Character(lookAlike->second, isJson, word);
+            } else if (form == 3 && isJson) {
+                word.written += EscapeOf(static_cast<unsigned char>(shown));
+                word.decoded += shown;
+            } else {
+                word.written += shown;
+                word.decoded += shown;
+            }
+            if (Chance(0.1)) Character(Chance(0.5) ? 0x200B : 0xAD, isJson, word);  // Hidden.
+        }
+        const bool isBad = std::ranges::find(kBadWords, letters) != kBadWords.end();
+        word.masked = isBad ? std::string(letters.size(), '*') : word.decoded;
+        return word;
+    }
+
+    /// What may come between words; it belongs to none.
+    Words Between(bool isJson)
+    {
+        struct Kind {
+            std::string written;
+            std::string decoded;
+            bool isRefused = false;
+        };
+        static const std::vector<Kind> kProse{{" ", " "},
+                                              {"-", "-"},
+                                              {"1", "1"},
+                                              {"*", "*"},
+                                              {"!", "!"},
+                                              {"\u3002", "\u3002"},
+                                              {"\U0001F697", "\U0001F697"},
+                                              {"\x01", "\x01", true}};
+        static const std::vector<Kind> kJson{{" ", " "},
+                                             {"1", "1"},
+                                             {"*", "*"},
+                                             {R"(\/)", "/"},
+                                             {R"(\\)", "\\"},
+                                             {R"(\")", "\""},
+                                             {R"(\b)", "\b"},
+                                             {R"(\f)", "\f"},
+                                             {R"(\n)", "\n"},
+                                             {R"(\r)", "\r"},
+                                             {R"(\t)", "\t"},
+                                             {R"(\u0000)", std::string(1, '\0')},
+                                             {R"(\u001F)", "\x1f"},
+                                             {R"(\ud83d\ude97)", "\U0001F697"},
+                                             {"\U0001F697", "\U0001F697"},
+                                             {"\u3002", "\u3002"},
+                                             {R"(\ud800)", "", true},
+                                             {R"(\uDFFF)", "", true},
+                                             {R"(\ud83dx)", "", true},
+                                             {"\x01", "", true}};
+        const Kind& kind =
+            isJson ? kJson[Int(0, std::ssize(kJson) - 1)] : kProse[Int(0, std::ssize(kProse) - 1)];
+        if (kind.isRefused && Chance(0.95)) return {" ", " ", " "};  // Seldom.
+        return {kind.written, kind.decoded, kind.decoded, kind.isRefused};
+    }
+
+    Words String(bool isJson)
+    {
+        Words words;
+        if (!isJson && Chance(0.1)) {
+            // As prose, an escape is what it says.
+            words.Add({R"(\u0066uck)", R"(\u0066uck)", R"(\u0066uck)"});
+            words.Add(Between(isJson));
+        }
+        const int count = Int(0, 4);
+        if (Chance(0.3)) words.Add(Between(isJson));
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) words.Add(Between(isJson));
+            words.Add(Word(Chance(0.5) ? Pick(kBadWords) : Pick(kCleanWords), isJson));
+        }
+        if (Chance(0.3)) words.Add(Between(isJson));
+        return words;
+    }
+
+    void Spoil(Text& text, std::string_view with)
+    {
+        text.written += with;
+        text.isRefused = true;
+    }
+
+    void Value(int depth, Text& text, nlohmann::ordered_json& value, bool isRoot = false)
+    {
+        static const std::vector<std::string> kNumbers{"0",
+                                                       "-0",
+                                                       "7",
+                                                       "-12",
+                                                       "0.5",
+                                                       "-1.25e3",
+                                                       "1E5",
+                                                       "2.5E+2",
+                                                       "1.0",
+                                                       "1e-400",
+                                                       "9223372036854775807",
+                                                       "9223372036854775808",
+                                                       "18446744073709551615",
+                                                       "123456789012345678901234567890",
+                                                       "1e400",
+                                                       "-1e309"};
+        const int kind = isRoot ? Int(4, 5) : Int(0, depth > 0 ? 5 : 3);
+        if (kind == 0) {
+            const Words words = String(true);
+            text.written += '"' + words.written + '"';
+            text.isRefused = text.isRefused || words.isRefused;
+            value = words.masked;
+        } else if (kind == 1) {
+            const std::string& number = Pick(kNumbers);
+            text.written += number;
+            const auto read = nlohmann::ordered_json::parse(number, nullptr, false);
+            if (read.is_discarded()) text.isRefused = true;
+            value = read;
+        } else if (kind == 2 || kind == 3) {
+            const std::string literal = Pick(std::array{"true", "false", "null"});
+            text.written += literal;
+            value = nlohmann::ordered_json::parse(literal);
+        } else if (kind == 4) {
+            text.written += '[';
+            value = nlohmann::ordered_json::array();
+            for (int i = Int(0, 4); i > 0; --i) {
+                if (!value.empty()) text.written += Chance(0.2) ? " , " : ",";
+                Value(depth - 1, text, value.emplace_back());
+            }
+            text.written += ']';
+        } else {
+            Object(depth, text, value);
+        }
+    }
+
+    /// Its keys are drawn from a few, so that two are often the same or would be once masked.
+    void Object(int depth, Text& text, nlohmann::ordered_json& value)
+    {
+        text.written += '{';
+        value = nlohmann::ordered_json::object();
+        std::set<std::string> decoded;
+        for (int i = Int(0, 4); i > 0; --i) {
+            if (!decoded.empty()) text.written += ',';
+            const int kind = Int(0, 9);
+            const Words key = kind == 0  ? Plain("****")
+                              : kind < 8 ? Plain("k" + std::to_string(Int(0, 7)))
+                                         : Word(Pick(kKeyWords), true);
+            text.written += '"' + key.written + "\":";
+            const bool isSame = !decoded.insert(key.decoded).second || value.contains(key.masked);
+            text.isRefused = text.isRefused || isSame;
+            Value(depth - 1, text, value[key.masked]);
+        }
+        text.written += '}';
+    }
+
+    std::mt19937 random;
+};
+
+/// Whether a relayed text is JSON that a strict reader takes, with no key twice in an object.
+std::optional<nlohmann::ordered_json> StrictlyRead(const std::string& text)
+{
+    std::vector<std::set<std::string>> keys;
+    bool hasSameKeys = false;
+    const auto read = nlohmann::ordered_json::parse(
+        text,
+        [&](int, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+            using Event = nlohmann::ordered_json::parse_event_t;
+            if (event == Event::object_start) keys.emplace_back();
+            if (event == Event::object_end) keys.pop_back();
+            if (event == Event::key)
+                hasSameKeys = hasSameKeys || !keys.back().insert(parsed.get<std::string>()).second;
+            return true;
+        },
+        false);
+    if (read.is_discarded() || hasSameKeys) return std::nullopt;
+    return read;
+}
+
+/// The words of a text, as the filter reads them in the characters that RoomTexts draws.
+std::vector<std::string> WordsOf(std::string_view text)
+{
+    static const std::map<char32_t, char> kLookAlikes{{0x430, 'a'}, {0x435, 'e'}, {0x43E, 'o'},
+                                                      {0x441, 'c'}, {0x455, 's'}, {0x456, 'i'}};
+    std::vector<std::string> words(1);
+    while (!text.empty()) {
+        const base::Utf8Character next = base::FirstCharacterOf(text);
+        text.remove_prefix(next.size);
+        char32_t code = next.code;
+        if (code == 0x200B || code == 0xAD) continue;
+        if (code >= 0xFF21 && code <= 0xFF5A) code -= 0xFEE0;
+        const auto lookAlike = kLookAlikes.find(code);
+        if (lookAlike != kLookAlikes.end()) code = static_cast<unsigned char>(lookAlike->second);
+        if (code < 0x80 && std::isalpha(static_cast<int>(code))) {
+            words.back() += static_cast<char>(std::tolower(static_cast<int>(code)));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    return words;
+}
+
+/// Whether any text or key of the JSON holds a bad word of the title's.
+bool HasBadWord(const nlohmann::ordered_json& json)
+{
+    static const std::set<std::string> kBad{
+        "arsehole", "asshole", "bastard", "bitch",  "bullshit", "cunt",
+        "dickhead", "fuck",    "fucked",  "fucker", "fucking",  "motherfucker",
+        "shit",     "slut",    "twat",    "wanker", "whore"};
+    const auto isBad = [](std::string_view text) {
+        return std::ranges::any_of(WordsOf(text),
+                                   [](const std::string& word) { return kBad.contains(word); });
+    };
+    if (json.is_string()) return isBad(json.get<std::string>());
+    if (!json.is_structured()) return false;
+    return std::ranges::any_of(json.items(), [&](const auto& item) {
+        return (json.is_object() && isBad(item.key())) || HasBadWord(item.value());
+    });
+}
+
+/// Why a relayed text is not what the service had to make of the one sent, if it is not.
+std::optional<std::string> FaultOf(const RoomTexts::Text& sent, const std::string& relayed)
+{
+    if (!sent.json) {
+        if (relayed != sent.relayed) return "prose relayed as " + relayed;
+        if (HasBadWord(relayed)) return "a bad word shown: " + relayed;
+        return std::nullopt;
+    }
+    const auto read = StrictlyRead(relayed);
+    if (!read) return "relayed as what no strict reader takes: " + relayed;
+    if (*read != *sent.json) return "relayed as " + relayed + ", not " + sent.json->dump();
+    if (HasBadWord(*read)) return "a bad word shown: " + relayed;
+    return std::nullopt;
+}
+
+/// A property that a player sent, by the key that it is relayed as.
+template <class Value>
+struct SentProperty {
+    std::string sentAs;
+    Value value;
+};
+
+// Texts drawn at random, sent as a player's and a room's properties and their keys: each comes to
+// the roommate as the same JSON or prose with its bad words masked, or is refused and changes
+// nothing. A key that masking would make one of the player's others is refused too.
+TEST_F(Rooms, TextsDrawnAtRandomAreRelayedMaskedOrRefused)
+{
+    settings.rooms.messagesPerSecond = settings.rooms.addressMessagesPerSecond = 1e9;
+    settings.rooms.burst = settings.rooms.addressBurst = 1e9;
+    constexpr std::uint32_t kSeed = 1;
+    constexpr int kChanges = 3000;
+    constexpr std::size_t kMostTextBytes = 4 << 10;
+    RoomTexts draw(kSeed);
+    // Not a structured binding, which clang 14 cannot capture.
+    const auto pair = Pair();
+    Client& master = pair.first;
+    Client& guest = pair.second;
+    Client& host = Connect("host");
+
+    using Texts = std::map<std::string, SentProperty<RoomTexts::Text>>;
+    using Numbers = std::map<std::string, SentProperty<int>>;
+    Texts keptTexts;  ///< The guest's.
+    Numbers keptNumbers;
+    int faults = 0;
+    int refusals = 0;
+    const auto fault = [&](int change, const std::string& what) {
+        ADD_FAILURE() << "change " << change << " of seed " << kSeed << ": " << what;
+        ++faults;
+    };
+
+    for (int change = 0; change < kChanges && faults < 10; ++change) {
+        const bool isRoom = change % 8 == 7;
+        rooms::Properties properties;
+        Texts texts;
+        Numbers numbers;
+        bool isRefused = false;
+        // Refused if masking makes it another key of the change, or one that the player has
+        // from another.
+        const auto add = [&](auto& given, const auto& kept, const RoomTexts::Text& key,
+                             auto value) {
+            const auto known = kept.find(key.relayed);
+            isRefused = isRefused || key.isRefused || given.contains(key.relayed) ||
+                        (!isRoom && known != kept.end() && known->second.sentAs != key.written);
+            given[key.relayed] = {key.written, std::move(value)};
+        };
+        for (int i = draw.Int(1, 3); i > 0; --i) {
+            const RoomTexts::Text key = draw.Key();
+            if (properties.Texts.contains(key.written)) continue;
+            RoomTexts::Text text = isRoom ? draw.Json(1) : draw.AnyText();
+            // So that the player's properties stay far below their limit.
+            if (text.written.size() > kMostTextBytes) continue;
+            isRefused = isRefused || text.isRefused;
+            properties.Texts[key.written] = text.written;
+            add(texts, keptTexts, key, std::move(text));
+        }
+        for (int i = draw.Int(0, 2); i > 0; --i) {
+            const RoomTexts::Text key = draw.Key();
+            if (properties.Numbers.contains(key.written)) continue;
+            const int number = draw.Int(-5, 5);
+            properties.Numbers[key.written] = number;
+            add(numbers, keptNumbers, key, number);
+        }
+        if (isRoom && BytesOf(properties) > rooms::kMaxRoomPropertyBytes) continue;
+        SCOPED_TRACE(base::ToJson(properties));
+
+        std::optional<rooms::Properties> relayed;
+        if (isRoom) {
+            host.Send({.Enter = rooms::Entry{EntryKind::Create, "", {.Properties = properties}}});
+            const rooms::Notice answer = host.Next();
+            if (answer.Joined) {
+                relayed = answer.Joined->Options.Properties;
+                host.Leave();
+            } else if (!answer.EntryFailed) {
+                throw std::runtime_error("unexpected " + base::ToJson(answer, rooms::kStyle));
+            }
+        } else {
+            // The server takes only so many frames a second: no ping follows.
+            guest.Send({.ChangePlayer = {{.Properties = properties}}});
+            if (!loop->RunUntil([&] { return guest.Hears() || master.Hears(); }))
+                throw std::runtime_error("no notice came");
+            if (guest.Hears()) {
+                guest.Next(&rooms::Notice::Refused);
+            } else {
+                relayed = master.Next(&rooms::Notice::PlayerChanged).Properties;
+            }
+        }
+        refusals += !relayed;
+        if (relayed.has_value() == isRefused) {
+            fault(change, isRefused ? "relayed" : "refused");
+            continue;
+        }
+        if (!relayed) continue;
+        if (!isRoom) {
+            for (auto& [key, text] : texts) {
+                keptTexts.insert_or_assign(key, std::move(text));
+            }
+            for (auto& [key, number] : numbers) {
+                keptNumbers.insert_or_assign(key, std::move(number));
+            }
+        }
+        const Texts& expected = isRoom ? texts : keptTexts;
+        std::map<std::string, int> expectedNumbers;
+        for (const auto& [key, number] : isRoom ? numbers : keptNumbers) {
+            expectedNumbers[key] = number.value;
+        }
+        const std::map<std::string, int> relayedNumbers(relayed->Numbers.begin(),
+                                                        relayed->Numbers.end());
+        if (relayedNumbers != expectedNumbers || relayed->Texts.size() != expected.size())
+            fault(change, "relayed as " + base::ToJson(*relayed));
+        for (const auto& [key, text] : expected) {
+            const auto found = relayed->Texts.find(key);
+            const std::optional<std::string> wrong = found == relayed->Texts.end()
+                                                         ? "the key " + key + " is lost"
+                                                         : FaultOf(text.value, found->second);
+            if (wrong) fault(change, *wrong);
+        }
+    }
+    // The draws are worth something only if many are relayed and many refused.
+    EXPECT_GT(refusals, kChanges / 10);
+    EXPECT_LT(refusals, kChanges * 9 / 10);
 }
 
 TEST_F(Rooms, RandomJoinsAtOnceFillEveryRoomAndSpareTheHidden)

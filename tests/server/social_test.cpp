@@ -310,6 +310,10 @@ TEST_P(Social, NamesHideNothingAndTheFilterSeesThroughWhatTextsHide)
     bob.Do(functions::SendNotificationToProfileMethod, {{}, ada.id, note});
     const auto sent = ada.Do(functions::GetNotificationsMethod).Notifications.at(0);
     EXPECT_EQ(*vorn::Compressor::Decompress(sent.CustomRawData), R"({"Line":"******","Count":3})");
+    // Nor may masking make two of its keys one.
+    note.CustomData.text = R"({"fucked":1,"fucker":2})";
+    EXPECT_THAT(bob.Refusal(functions::SendNotificationToProfileMethod, {{}, ada.id, note}).Message,
+                HasSubstr(R"("******")"));
 }
 
 TEST_P(Social, NamesAreReadAsTheyLookAndNoClanTakesANameThatLooksTaken)

@@ -154,19 +154,45 @@ std::string CensoredText(const vorn::ChatConfigData& chat, const std::string& te
     }
 }
 
-/// The properties with each key and text censored; refused before they are read if they are
+/// The key that each masked key of a player's properties was sent as, where masking changed it.
+struct KeySources {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> numbers;
+};
+
+/// Masks each key of `given` into `censored`, with its value `Censored`. Refuses two keys that
+/// would become one, and a key that would become one that the player has from another.
+template <class Value, class Censored>
+void AddCensored(const vorn::ChatConfigData& chat,
+                 const base::OrderedMap<std::string, Value>& given,
+                 const base::OrderedMap<std::string, Value>& kept,
+                 std::map<std::string, std::string>& sources,
+                 base::OrderedMap<std::string, Value>& censored, const Censored& censoredValue)
+{
+    for (const auto& [key, value] : given) {
+        std::string masked = CensoredText(chat, key);
+        const auto source = sources.find(masked);
+        const bool isKeptFromOther =
+            kept.contains(masked) && (source == sources.end() ? masked : source->second) != key;
+        Allow(!censored.contains(masked) && !isKeptFromOther, SameKeysRefusal(masked));
+        if (masked != key) sources[masked] = key;
+        censored[std::move(masked)] = censoredValue(value);
+    }
+}
+
+/// The properties with each key and text censored, to be merged into `kept`, whose keys came as
+/// `sources` tells and will come as it then tells; refused before they are read if they are
 /// larger than `most`.
 wire::Properties CensoredProperties(const vorn::ChatConfigData& chat,
-                                    const wire::Properties& properties, std::size_t most)
+                                    const wire::Properties& properties, std::size_t most,
+                                    const wire::Properties& kept, KeySources& sources)
 {
     Allow(BytesOf(properties) <= most, "The properties are too large");
     wire::Properties censored;
-    for (const auto& [key, text] : properties.Texts) {
-        censored.Texts[CensoredText(chat, key)] = CensoredText(chat, text);
-    }
-    for (const auto& [key, number] : properties.Numbers) {
-        censored.Numbers[CensoredText(chat, key)] = number;
-    }
+    AddCensored(chat, properties.Texts, kept.Texts, sources.texts, censored.Texts,
+                [&chat](const std::string& text) { return CensoredText(chat, text); });
+    AddCensored(chat, properties.Numbers, kept.Numbers, sources.numbers, censored.Numbers,
+                [](int number) { return number; });
     return censored;
 }
 
@@ -251,6 +277,7 @@ private:
         std::optional<wire::Player> player;
         std::shared_ptr<const std::string> afterNumber;  ///< PlayerAfterNumber of the player.
         std::shared_ptr<const std::string> changed;      ///< Its PlayerChangedNotice, in a room.
+        std::optional<KeySources> keySources;            ///< Of the player's properties.
     };
 
     /// Checks and masks the texts of the request and writes the player that it makes, which
@@ -273,8 +300,10 @@ private:
         }
         if (request.ChangePlayer) {
             wire::PlayerChange& change = *request.ChangePlayer;
+            prepared.keySources = keySources;
             change.Properties =
-                CensoredProperties(*chat, change.Properties, wire::kMaxPlayerPropertyBytes);
+                CensoredProperties(*chat, change.Properties, wire::kMaxPlayerPropertyBytes,
+                                   guest.player.Properties, *prepared.keySources);
             wire::Player player = guest.player;
             player.Properties.Merge(change.Properties);
             Allow(BytesOf(player.Properties) <= wire::kMaxPlayerPropertyBytes,
@@ -284,8 +313,9 @@ private:
         }
         if (request.Enter && request.Enter->Kind != wire::EntryKind::Join) {
             wire::RoomOptions& options = request.Enter->Options;
-            options.Properties =
-                CensoredProperties(*chat, options.Properties, wire::kMaxRoomPropertyBytes);
+            KeySources sources;
+            options.Properties = CensoredProperties(*chat, options.Properties,
+                                                    wire::kMaxRoomPropertyBytes, {}, sources);
             Allow(std::ssize(options.LobbyKeys) <= kMostRequestValues, "Too many lobby keys");
             for (std::string& key : options.LobbyKeys) {
                 key = CensoredText(*chat, key);
@@ -333,6 +363,7 @@ private:
     void ChangePlayer()
     {
         TakePrepared();
+        keySources = std::move(*prepared.keySources);
         if (guest.room) guest.room->ShowPlayer(guest, prepared.changed);
     }
 
@@ -433,7 +464,8 @@ private:
     const vorn::ChatConfigData* chat = nullptr;
     Allowance allowance;
     MissBudget misses;
-    Prepared prepared;  ///< For the message at hand.
+    Prepared prepared;      ///< For the message at hand.
+    KeySources keySources;  ///< Of the guest's player's properties.
     bool isExpelled = false;
 };
 

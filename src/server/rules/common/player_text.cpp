@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -189,12 +190,97 @@ const BadWords& BadWordsOf(const vorn::ChatConfigData& chat)
 /// the game, might run out of stack.
 constexpr int kMaxJsonDepth = 100;
 
+/// The keys of the objects open in a text that is being written, each found by the bytes that
+/// wrote it there, so that a key that comes twice in one object is caught in time that grows with
+/// the bytes alone: neither copied nor compared with every other.
+class OpenKeys {
+public:
+    struct Key {
+        std::size_t at = 0;  ///< In the text, as quoted there.
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        bool isChecked = false;  ///< Whether the check changed it.
+    };
+
+    void Open() { starts.push_back({.first = keys.size()}); }
+
+    void Close()
+    {
+        keys.resize(starts.back().first);
+        starts.pop_back();
+    }
+
+    /// The key of the object opened last that was written as `quoted`, or null.
+    const Key* Find(std::string_view text, std::string_view quoted, std::size_t hash)
+    {
+        Object& object = starts.back();
+        const auto isIt = [&](const Key& key) {
+            return key.hash == hash && text.substr(key.at, key.size) == quoted;
+        };
+        if (keys.size() - object.first < kIndexedFrom) {
+            for (std::size_t i = object.first; i < keys.size(); ++i) {
+                if (isIt(keys[i])) return &keys[i];
+            }
+            return nullptr;
+        }
+        if (object.index.empty()) Index(object, 4 * kIndexedFrom);
+        for (std::size_t slot = hash;; ++slot) {
+            const std::size_t taken = object.index[slot & (object.index.size() - 1)];
+            if (taken == 0) return nullptr;
+            if (isIt(keys[taken - 1])) return &keys[taken - 1];
+        }
+    }
+
+    /// After Find, for a key that the object did not have.
+    void Add(const Key& key)
+    {
+        keys.push_back(key);
+        Object& object = starts.back();
+        if (object.index.empty()) return;
+        if (2 * (keys.size() - object.first) > object.index.size()) {
+            Index(object, 2 * object.index.size());
+        } else {
+            Place(object, keys.size() - 1);
+        }
+    }
+
+private:
+    /// Objects of fewer keys are searched from the start.
+    static constexpr std::size_t kIndexedFrom = 8;
+
+    struct Object {
+        std::size_t first = 0;  ///< Of its keys.
+        /// Slots of a table of its keys, a power of two, each the place of one key plus 1 or 0.
+        std::vector<std::size_t> index;
+    };
+
+    void Index(Object& object, std::size_t slots)
+    {
+        object.index.assign(slots, 0);
+        for (std::size_t i = object.first; i < keys.size(); ++i) {
+            Place(object, i);
+        }
+    }
+
+    void Place(Object& object, std::size_t key)
+    {
+        std::size_t slot = keys[key].hash;
+        while (object.index[slot & (object.index.size() - 1)] != 0) {
+            ++slot;
+        }
+        object.index[slot & (object.index.size() - 1)] = key + 1;
+    }
+
+    std::vector<Key> keys;  ///< Of all objects open, in order.
+    std::vector<Object> starts;
+};
+
 /// Writes a JSON text as it reads it, with `check` applied to each string and key, and without
 /// building the document: the work grows with the length of the text alone, whatever its shape.
 template <class Check>
 class CheckedJsonWriter : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
-    enum class Outcome { Written, NotJson, TooDeep, TooManyValues };
+    enum class Outcome { Written, NotJson, TooDeep, TooManyValues, SameKeys };
 
     explicit CheckedJsonWriter(const Check& check) : check(check) {}
 
@@ -207,6 +293,11 @@ public:
 
     const std::string& Text() const { return text; }
     bool IsChanged() const { return isChanged; }
+    /// Of a text that is not JSON: why, as the end of a sentence.
+    const std::string& Fault() const { return fault; }
+    /// Of one with the same key twice in an object: that key, and whether `check` made it so.
+    const std::string& SameKey() const { return sameKey; }
+    bool IsSameKeyChecked() const { return isSameKeyChecked; }
 
     bool null() override { return Value("null"); }
     bool boolean(bool value) override { return Value(value ? "true" : "false"); }
@@ -215,23 +306,55 @@ public:
     bool number_float(number_float_t, const string_t& written) override { return Value(written); }
     bool string(string_t& value) override { return Value(Quoted(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open('{'); }
+    bool start_object(std::size_t) override
+    {
+        keys.Open();
+        return Open('{');
+    }
     bool key(string_t& value) override
     {
-        if (!Value(Quoted(value))) return false;
+        std::string checked = check(value);
+        const bool isKeyChecked = checked != value;
+        const std::string quoted = nlohmann::ordered_json(std::move(checked)).dump();
+        const std::size_t hash = std::hash<std::string_view>{}(quoted);
+        if (const OpenKeys::Key* same = keys.Find(text, quoted, hash)) {
+            sameKey = check(value);
+            isSameKeyChecked = isKeyChecked || same->isChecked;
+            return Fail(Outcome::SameKeys);
+        }
+        isChanged = isChanged || isKeyChecked;
+        if (!Value(quoted)) return false;
+        keys.Add({.at = text.size() - quoted.size(),
+                  .size = quoted.size(),
+                  .hash = hash,
+                  .isChecked = isKeyChecked});
         text += ':';
         isAfterKey = true;
         return true;
     }
-    bool end_object() override { return Close('}'); }
+    bool end_object() override
+    {
+        keys.Close();
+        return Close('}');
+    }
     bool start_array(std::size_t) override { return Open('['); }
     bool end_array() override { return Close(']'); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override
     {
+        if (error.id == kNumberOverflow) {
+            fault = "has a number too large to read";
+        } else if (std::string_view(error.what()).find("surrogate") != std::string_view::npos) {
+            fault = "has a \\u escape for half a character";
+        } else {
+            fault = "is not";
+        }
         return false;
     }
 
 private:
+    static constexpr int kNumberOverflow = 406;  ///< nlohmann's error of a number past a double.
+
     std::string Quoted(const std::string& value)
     {
         std::string checked = check(value);
@@ -273,21 +396,28 @@ private:
     const Check& check;
     std::string text;
     std::vector<char> hasMembers;  ///< For each array and object open.
+    OpenKeys keys;
+    std::string fault;
+    std::string sameKey;
+    bool isSameKeyChecked = false;
     bool isAfterKey = false;
     bool isChanged = false;
     int values = 0;
     Outcome outcome = Outcome::Written;
 };
 
-/// The JSON with `check` applied to each of its texts and keys: null when it is not JSON, or as it
-/// came when nothing changed. Refuses one that nests too deeply or holds too many values.
+/// The JSON with `check` applied to each of its texts and keys: null when it is not JSON, with
+/// the reason in `fault`, or as it came when nothing changed. Refuses one that nests too deeply,
+/// holds too many values or has two keys of an object that are, or that `check` makes, the same.
 template <class Check>
-std::optional<std::string> WithTextsChecked(std::string_view json, const Check& check)
+std::optional<std::string> WithTextsChecked(std::string_view json, const Check& check,
+                                            std::string& fault)
 {
     CheckedJsonWriter<Check> writer(check);
     using Outcome = typename CheckedJsonWriter<Check>::Outcome;
     switch (writer.Write(json)) {
         case Outcome::NotJson:
+            fault = writer.Fault();
             return std::nullopt;
         case Outcome::TooDeep:
             RequireValid(false, "The data is nested too deeply");
@@ -295,10 +425,23 @@ std::optional<std::string> WithTextsChecked(std::string_view json, const Check& 
         case Outcome::TooManyValues:
             RequireValid(false, "The data has too many values");
             break;
+        case Outcome::SameKeys:
+            RequireValid(false, writer.IsSameKeyChecked()
+                                    ? SameKeysRefusal(writer.SameKey())
+                                    : fmt::format("The data has the key {} twice in one object",
+                                                  QuotedKey(writer.SameKey())));
+            break;
         case Outcome::Written:
             break;
     }
     return writer.IsChanged() ? writer.Text() : std::string(json);
+}
+
+/// Whether a text's first character after JSON's blanks opens an array or an object.
+bool StartsAsJson(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    return first != std::string_view::npos && (text[first] == '[' || text[first] == '{');
 }
 
 }  // namespace
@@ -364,17 +507,36 @@ std::string CheckedText(const vorn::ChatConfigData& chat, std::string_view text)
 
 std::string CheckedJson(const vorn::ChatConfigData& chat, std::string_view json)
 {
-    auto checked =
-        WithTextsChecked(json, [&chat](std::string_view text) { return CheckedText(chat, text); });
+    std::string fault;
+    auto checked = WithTextsChecked(
+        json, [&chat](std::string_view text) { return CheckedText(chat, text); }, fault);
     RequireValid(checked.has_value(), "The data is not JSON");
     return std::move(*checked);
 }
 
 std::string CensoredData(const vorn::ChatConfigData& chat, std::string_view data)
 {
-    auto censored =
-        WithTextsChecked(data, [&chat](std::string_view text) { return Censor(chat, text); });
-    return censored ? std::move(*censored) : Censor(chat, data);
+    std::string fault;
+    auto censored = WithTextsChecked(
+        data, [&chat](std::string_view text) { return Censor(chat, text); }, fault);
+    if (censored) return std::move(*censored);
+    // Masked as prose, its escapes would hide words from the filter, and masks would cut them.
+    RequireValid(!StartsAsJson(data),
+                 "A text that starts with [ or { has to be JSON, and this one " + fault);
+    return Censor(chat, data);
+}
+
+std::string QuotedKey(std::string_view key)
+{
+    constexpr int kMostShown = 64;  ///< Characters of the key, in a notice.
+    return nlohmann::ordered_json(std::string(base::FirstCharacters(key, kMostShown)))
+        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string SameKeysRefusal(std::string_view key)
+{
+    return fmt::format("Two keys would both read {} once their bad words are masked",
+                       QuotedKey(key));
 }
 
 }  // namespace server
