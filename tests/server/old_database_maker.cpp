@@ -136,7 +136,7 @@ void Write(const std::string& folder, const std::string& name, bool isBegunBefor
 TEST(OldDatabases, AreWrittenByTheServersOfTheOldVersions)
 {
     const char* folder = std::getenv("HOLESHOT_OLD_DATABASES");
-    if (!folder) GTEST_SKIP() << "tests/server/upgrade/remake runs this";
+    ASSERT_TRUE(folder) << "tests/server/upgrade/remake runs this";
     Write(folder, "last_version", false);
     Write(folder, "begun_before", true);
 }
