@@ -342,7 +342,10 @@ TEST_P(Upgrades, WhatANetworksAccountsStoredBeforeCountsInItsShare)
 
     base::log::Capture log(base::log::Level::Info);
     ApiPlayer dee = SignIn("dee");
-    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("applied migration 13 ")));
+    EXPECT_THAT(
+        log.Take(),
+        testing::Contains(HasSubstr(
+            "applied migration 13 to the database: counted what 3 players and clans store")));
     const auto save = [](ApiPlayer& player, int bytes) {
         return player.Try(functions::SetProfilesDataMethod,
                           {.Key = "Cars", .Value = std::string(bytes, 'x')});

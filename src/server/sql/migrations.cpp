@@ -357,6 +357,11 @@ constexpr std::pair<int, std::string (*)(Sql&)> kCompletions[] = {
          return fmt::format("single-spaced the names of {} clans",
                             store::SingleSpaceClanNames(sql));
      }},
+    {13,
+     [](Sql& sql) {
+         return fmt::format("counted what {} players and clans store",
+                            sql.Count("SELECT COUNT(*) FROM data_usage"));
+     }},
     {14,
      [](Sql& sql) {
          return fmt::format(
