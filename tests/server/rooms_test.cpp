@@ -1398,23 +1398,13 @@ public:
         send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
 
-    /// Whether the server has closed the connection by now.
-    bool HasClosed()
+    /// Whether the server closes the connection before it has been quiet for five seconds, or
+    /// by now when it is not to be waited for.
+    bool IsClosed(bool isWaited = true)
     {
         char bytes[4096];
         for (;;) {
-            const auto count = recv(descriptor, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
-            if (count < 0) return false;
-        }
-    }
-
-    /// Whether the server closes the connection before it has been quiet for five seconds.
-    bool IsClosed()
-    {
-        char bytes[4096];
-        for (;;) {
-            const auto count = recv(descriptor, bytes, sizeof bytes, 0);
+            const auto count = recv(descriptor, bytes, sizeof bytes, isWaited ? 0 : MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
             if (count < 0) return false;
         }
@@ -1495,11 +1485,11 @@ TEST_F(Rooms, AMessageThatBeginsWithTheEndOfTheOneBeforeHasItsOwnTime)
     const auto begun = std::chrono::steady_clock::now();
     EXPECT_THAT(socket.NextText(), HasSubstr("Ready"));
     // One byte at a time, never all of it.
-    for (std::size_t sent = 0; sent + 1 < next.size() && !socket.HasClosed(); ++sent) {
+    for (std::size_t sent = 0; sent + 1 < next.size() && !socket.IsClosed(false); ++sent) {
         socket.Write(next.substr(sent, 1));
         std::this_thread::sleep_for(250ms);
     }
-    EXPECT_TRUE(socket.HasClosed());
+    EXPECT_TRUE(socket.IsClosed(false));
     const auto closed = std::chrono::steady_clock::now() - begun;
     EXPECT_GT(closed, 1500ms);
     EXPECT_LT(closed, 3s);
